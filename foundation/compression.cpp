@@ -1,0 +1,119 @@
+#include "foundation/compression.h"
+
+#include <zlib.h>
+#include <zstd.h>
+
+#include <memory>
+
+namespace {
+
+// Streams `input` through a zstd decoder into `sink`; false on error, truncation or output past `maxOut`.
+template <typename Sink>
+bool zstdDecode(const void* input, size_t inputSize, int64_t maxOut, Sink&& sink) {
+  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> ctx(ZSTD_createDCtx(), &ZSTD_freeDCtx);
+  if (!ctx) return false;
+  std::vector<unsigned char> buffer(ZSTD_DStreamOutSize());
+  ZSTD_inBuffer in{input, inputSize, 0};
+  int64_t total = 0;
+  for (;;) {
+    ZSTD_outBuffer out{buffer.data(), buffer.size(), 0};
+    const size_t ret = ZSTD_decompressStream(ctx.get(), &out, &in);
+    if (ZSTD_isError(ret)) return false;
+    total += static_cast<int64_t>(out.pos);
+    if (total > maxOut) return false;
+    sink(buffer.data(), out.pos);
+    if (ret == 0) return true;  // frame complete and flushed; anything after it is ignored
+    // The decoder wants more input but there is none: the frame was cut short.
+    if (in.pos == in.size && out.pos < out.size) return false;
+  }
+}
+
+}  // namespace
+
+bool TMyZLibCompressor::gzipCompress(const QByteArray& data, QByteArray& out, int level) {
+  if (data.isEmpty()) {
+    out.clear();
+    return true;
+  }
+  const QByteArray compressed = qCompress(data, level);
+  if (compressed.size() <= 4) return false;
+  out = compressed.mid(4);
+  return true;
+}
+
+bool TMyZLibCompressor::gzipDecompress(const QByteArray& data, QByteArray& out, int64_t maxOut) {
+  out.clear();
+  if (data.isNull() || data.isEmpty()) return false;
+  z_stream zs{};
+  if (inflateInit(&zs) != Z_OK) return false;
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+  zs.avail_in = static_cast<uInt>(data.size());
+  constexpr int kChunk = 64 * 1024;
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    const qsizetype before = out.size();
+    if (before + kChunk > maxOut + kChunk) {  // already past the cap
+      rc = Z_MEM_ERROR;
+      break;
+    }
+    out.resize(before + kChunk);
+    zs.next_out = reinterpret_cast<Bytef*>(out.data() + before);
+    zs.avail_out = kChunk;
+    rc = inflate(&zs, Z_NO_FLUSH);
+    out.resize(before + (kChunk - static_cast<qsizetype>(zs.avail_out)));
+    if (out.size() > maxOut) rc = Z_MEM_ERROR;
+    // No progress with input left means a damaged stream; no input left means a truncated one.
+    if (rc == Z_BUF_ERROR || (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0)) rc = Z_DATA_ERROR;
+  }
+  inflateEnd(&zs);
+  if (rc != Z_STREAM_END || out.isEmpty()) {
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
+std::vector<unsigned char> TZstdCompression::compressData(const std::vector<unsigned char>& data, int level) {
+  std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> ctx(ZSTD_createCCtx(), &ZSTD_freeCCtx);
+  if (!ctx) return {};
+  if (level != 3 && ZSTD_isError(ZSTD_CCtx_setParameter(ctx.get(), ZSTD_c_compressionLevel, level))) return {};
+  std::vector<unsigned char> result;
+  std::vector<unsigned char> buffer(ZSTD_CStreamOutSize());
+  ZSTD_inBuffer in{data.data(), data.size(), 0};
+  while (in.pos < in.size) {
+    ZSTD_outBuffer out{buffer.data(), buffer.size(), 0};
+    if (ZSTD_isError(ZSTD_compressStream2(ctx.get(), &out, &in, ZSTD_e_continue))) return {};
+    result.insert(result.end(), buffer.data(), buffer.data() + out.pos);
+  }
+  for (;;) {
+    ZSTD_outBuffer out{buffer.data(), buffer.size(), 0};
+    const size_t remaining = ZSTD_compressStream2(ctx.get(), &out, &in, ZSTD_e_end);
+    if (ZSTD_isError(remaining)) return {};
+    result.insert(result.end(), buffer.data(), buffer.data() + out.pos);
+    if (remaining == 0) break;
+  }
+  return result;
+}
+
+bool TZstdCompression::decompressData(const std::vector<unsigned char>& data, std::vector<unsigned char>& out,
+                                      int64_t maxOut) {
+  out.clear();
+  return zstdDecode(data.data(), data.size(), maxOut,
+                    [&out](const unsigned char* p, size_t n) { out.insert(out.end(), p, p + n); });
+}
+
+QByteArray TZstdCompressionQt::compressData(const QByteArray& data, int level) {
+  const std::vector<unsigned char> in(data.begin(), data.end());
+  const std::vector<unsigned char> frame = TZstdCompression::compressData(in, level);
+  return QByteArray(reinterpret_cast<const char*>(frame.data()), static_cast<qsizetype>(frame.size()));
+}
+
+bool TZstdCompressionQt::decompressData(const QByteArray& data, QByteArray& out, int64_t maxOut) {
+  QByteArray result;
+  const bool ok = zstdDecode(data.constData(), static_cast<size_t>(data.size()), maxOut,
+                             [&result](const unsigned char* p, size_t n) {
+                               result.append(reinterpret_cast<const char*>(p), static_cast<qsizetype>(n));
+                             });
+  if (ok) out = result;
+  return ok;
+}

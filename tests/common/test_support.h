@@ -1,0 +1,22 @@
+#pragma once
+// Shared fixtures of the test suites: every test process runs under its own temporary sysroot.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace testsupport {
+
+// The temporary sysroot of this test process (set as KELVANE_SYSROOT before any test runs).
+QString sysroot();
+
+// Writes a file below the sysroot, creating its folders; `path` is absolute as the host would see it.
+bool writeSysrootFile(const QString& path, const QByteArray& content);
+
+// Calls `check` for every way of cutting `input` in two (offset 0..size), so a parser fed in pieces is
+// compared with the whole; the callback gets the two pieces.
+void forEachSplit(const QByteArray& input, const std::function<void(const QByteArray&, const QByteArray&)>& check);
+
+// Calls `check` with every proper prefix of `input` (length 0..size-1).
+void forEachTruncation(const QByteArray& input, const std::function<void(const QByteArray&)>& check);
+
+}  // namespace testsupport
