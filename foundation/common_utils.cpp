@@ -1,9 +1,212 @@
 #include "foundation/common_utils.h"
 
+#include <QDir>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QUuid>
 #include <QtEndian>
+
+#include "platform/system_info.h"
 
 QByteArray TCommonUtils::stringToUtf16ByteArray(const QString& text) {
   QByteArray out(text.size() * 2, Qt::Uninitialized);
   for (qsizetype i = 0; i < text.size(); ++i) qToLittleEndian<quint16>(text.at(i).unicode(), out.data() + 2 * i);
   return out;
 }
+
+QString TCommonUtils::utf16ByteArrayToString(const QByteArray& data) {
+  const qsizetype units = data.size() / 2;
+  QString text(units, Qt::Uninitialized);
+  for (qsizetype i = 0; i < units; ++i) text[i] = QChar(qFromLittleEndian<quint16>(data.constData() + 2 * i));
+  return text;
+}
+
+bool TCommonUtils::isByteArrayEqual(const QByteArray& a, const QByteArray& b) {
+  return a.size() == b.size() && std::equal(a.cbegin(), a.cend(), b.cbegin());
+}
+
+QByteArray TCommonUtils::saveTextAsStringListUtf16(const QStringList& lines) {
+  if (lines.isEmpty()) return QByteArray();
+  QByteArray out("\xFF\xFE", 2);
+  for (const QString& line : lines) out += stringToUtf16ByteArray(line + QStringLiteral("\r\n"));
+  return out;
+}
+
+QStringList TCommonUtils::parseStringListUtf16(const QByteArray& data) {
+  QStringList lines;
+  QTextStream stream(data);  // UTF-8 unless a byte-order mark says otherwise
+  stream.setAutoDetectUnicode(true);
+  while (!stream.atEnd()) lines << stream.readLine();
+  return lines;
+}
+
+QStringList TCommonUtils::delphiCommaTextToStrings(const QString& text) {
+  QStringList items;
+  const qsizetype n = text.size();
+  // Older peers' texts end at the first zero character; one outside a quoted item ends the text here too,
+  // so the parser never stalls on a character that can neither start an item nor separate two.
+  auto atEnd = [&](qsizetype i) { return i >= n || text.at(i).unicode() == 0; };
+  auto isBlank = [&](qsizetype i) {
+    const char16_t c = text.at(i).unicode();
+    return c >= 1 && c <= 32;
+  };
+  qsizetype i = 0;
+  while (!atEnd(i) && isBlank(i)) ++i;
+  while (!atEnd(i)) {
+    QString item;
+    if (text.at(i) == u'"') {
+      ++i;
+      while (i < n) {
+        if (text.at(i) == u'"') {
+          if (i + 1 < n && text.at(i + 1) == u'"') {
+            item += u'"';
+            i += 2;
+            continue;
+          }
+          ++i;  // the closing quote
+          break;
+        }
+        item += text.at(i++);
+      }
+    } else {
+      const qsizetype start = i;
+      while (i < n && text.at(i).unicode() >= 33 && text.at(i) != u',') ++i;
+      item = text.mid(start, i - start);
+    }
+    items << item;
+    while (!atEnd(i) && isBlank(i)) ++i;
+    if (!atEnd(i) && text.at(i) == u',') {
+      ++i;
+      if (atEnd(i)) items << QString();
+      while (!atEnd(i) && isBlank(i)) ++i;
+    }
+  }
+  return items;
+}
+
+TCommonUtils::TVclPixelFormat TCommonUtils::intToPixelFormat(int bitsPerPixel) {
+  switch (bitsPerPixel) {
+    case 1: return pf1bit;
+    case 4: return pf4bit;
+    case 8: return pf8bit;
+    case 15: return pf15bit;
+    case 16: return pf16bit;
+    case 24: return pf24bit;
+    default: return pf32bit;
+  }
+}
+
+QImage::Format TCommonUtils::vclPixelFormatToQImageFormat(TVclPixelFormat format) {
+  switch (format) {
+    case pf1bit: return QImage::Format_Mono;
+    case pf4bit:
+    case pf8bit: return QImage::Format_Indexed8;
+    case pf15bit: return QImage::Format_RGB555;
+    case pf16bit: return QImage::Format_RGB16;
+    default: return QImage::Format_RGB888;
+  }
+}
+
+QString TCommonUtils::includeTrailingPathDelimiter(const QString& path) {
+  if (path.endsWith(u'/') || path.endsWith(u'\\')) return path;
+  return path + u'/';
+}
+
+QString TCommonUtils::excludeTrailingPathDelimiter(const QString& path) {
+  QString result = path;
+  while (result.size() >= 2 && (result.endsWith(u'/') || result.endsWith(u'\\'))) result.chop(1);
+  return result;
+}
+
+std::string TCommonUtils::toFsPath(const QString& path) { return path.toUtf8().toStdString(); }
+
+QString TCommonUtils::generateCheckDigit(const QString& digits) {
+  const QString trimmed = digits.trimmed();
+  if (trimmed.isEmpty()) return QString();
+  int sum = 0;
+  for (qsizetype i = 0; i < trimmed.size(); ++i) {
+    const QChar c = trimmed.at(i);
+    if (!c.isDigit()) return QString();
+    sum += c.digitValue() * static_cast<int>(i + 1);
+  }
+  return QString::number(sum % 11).right(1);  // 10 is written as its last digit, 0
+}
+
+QString TCommonUtils::normalizeInternetId(const QString& id) {
+  QString result = id.trimmed().toUpper();
+  result.removeIf([](QChar c) { return QStringView(u" -;:\"'").contains(c); });
+  return result;
+}
+
+bool TCommonUtils::isPasswordSecure(const QString& password) {
+  if (password.trimmed().isEmpty()) return false;
+  const QChar first = password.at(0);
+  bool allSame = true;
+  for (QChar c : password) {
+    if (c != first) {
+      allSame = false;
+      break;
+    }
+  }
+  if (allSame) return false;
+  if (!first.isDigit()) return true;
+  bool ok = false;
+  const int d = QString(first).toInt(&ok);
+  if (!ok) return true;
+  // A run of digits rising or falling by one over the whole password is easy to guess.
+  auto isRun = [&](int step) {
+    for (qsizetype j = 0; j < password.size(); ++j) {
+      bool digitOk = false;
+      const int v = QString(password.at(j)).toInt(&digitOk);
+      if (!digitOk || v != d + step * static_cast<int>(j)) return false;
+    }
+    return true;
+  };
+  return !isRun(1) && !isRun(-1);
+}
+
+QString TCommonUtils::generateNewPassword(bool strong) {
+  if (strong) return QUuid::createUuid().toString(QUuid::Id128);
+  return QString::number(QRandomGenerator::global()->bounded(8999u) + 1000u);
+}
+
+QString TCommonUtils::generateInternetId(const QString& separator) {
+  QRandomGenerator* random = QRandomGenerator::global();
+  const QString a = QString::number(random->bounded(100, 1000));
+  const QString b = QString::number(random->bounded(100, 1000));
+  const QString c = QString::number(random->bounded(100, 1000));
+  const QString d = QString::number(random->bounded(10, 100));
+  return a + separator + b + separator + c + separator + d + separator + generateCheckDigit(a + b + c + d);
+}
+
+QString TCommonUtils::decorateInternetId(const QString& id) {
+  const QString normal = normalizeInternetId(id);
+  if ((normal.size() != 9 && normal.size() != 12) || normal.trimmed().isEmpty()) return id;
+  for (QChar c : normal)
+    if (!c.isDigit()) return id;
+  QString result = normal.left(3) + u'-' + normal.mid(3, 3) + u'-' + normal.mid(6, 3);
+  if (normal.size() == 12) result += u'-' + normal.mid(9, 3);
+  return result.toUpper();
+}
+
+QString TCommonUtils::generateIpcIdWork() { return QString::number(QRandomGenerator::global()->generate64()); }
+
+QString TCommonUtils::getGlobalConfigDir(const QString& applicationName) {
+  return platform::machineOptionsDir(applicationName);
+}
+
+QString TCommonUtils::getCurrentUserName() {
+  QString name = platform::passwordDatabaseUserName();
+  if (!name.isEmpty()) return name;
+  for (const char* variable : {"USER", "LOGNAME"}) {
+    name = qEnvironmentVariable(variable);
+    if (!name.isEmpty()) return name;
+  }
+  const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+  name = QDir(home).dirName();
+  if (!home.isEmpty() && !name.isEmpty()) return name;
+  return QString();
+}
+
+std::string TCommonUtils::getExecutablePath() { return platform::executablePath(); }

@@ -2,12 +2,63 @@
 // Small stateless helpers shared across the system: UTF-16 text, comma text, paths, Internet-IDs,
 // passwords, IPC ids, the configuration folder, the user name and the executable's path.
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <string>
 
 class TCommonUtils {
  public:
+  // Pixel depths numbered as older peers number the pixel formats of their bitmaps.
+  enum TVclPixelFormat {
+    pfDevice = 0,
+    pf1bit = 1,
+    pf4bit = 2,
+    pf8bit = 3,
+    pf15bit = 4,
+    pf16bit = 5,
+    pf24bit = 6,
+    pf32bit = 7,  // also every depth without a format of its own
+  };
+
   // The string's UTF-16 code units in little-endian order, no byte-order mark.
   static QByteArray stringToUtf16ByteArray(const QString& text);
+  // The reverse; an odd last byte is ignored.
+  static QString utf16ByteArrayToString(const QByteArray& data);
+  static bool isByteArrayEqual(const QByteArray& a, const QByteArray& b);
+
+  // UTF-16LE with a byte-order mark, every line ended by CR LF; no lines give no bytes at all.
+  static QByteArray saveTextAsStringListUtf16(const QStringList& lines);
+  // Lines of a text whose encoding follows its byte-order mark (UTF-8 without one).
+  static QStringList parseStringListUtf16(const QByteArray& data);
+  // Items of comma text as older peers write it: separated by commas and blanks, optionally in double
+  // quotes with doubled inner quotes.
+  static QStringList delphiCommaTextToStrings(const QString& text);
+
+  static TVclPixelFormat intToPixelFormat(int bitsPerPixel);
+  static QImage::Format vclPixelFormatToQImageFormat(TVclPixelFormat format);
+
+  static QString includeTrailingPathDelimiter(const QString& path);
+  static QString excludeTrailingPathDelimiter(const QString& path);
+  // UTF-8 form of a path for file-system and POSIX calls.
+  static std::string toFsPath(const QString& path);
+
+  // Check digit of an Internet-ID's digits; empty for empty or non-digit text.
+  static QString generateCheckDigit(const QString& digits);
+  static QString normalizeInternetId(const QString& id);
+  static bool isPasswordSecure(const QString& password);
+  // strong: 32 hex digits of a new UUID; otherwise a number from 1000 to 9998.
+  static QString generateNewPassword(bool strong);
+  // Four random groups joined by `separator`, then the check digit: 12 digits when the separator is empty.
+  static QString generateInternetId(const QString& separator);
+  // "123-456-789[-012]" for 9 or 12 digits; any other text comes back unchanged.
+  static QString decorateInternetId(const QString& id);
+  static QString generateIpcIdWork();
+
+  // The machine-wide options folder of an application (no trailing "/").
+  static QString getGlobalConfigDir(const QString& applicationName);
+  // Login name of the process's user; null when the system has no answer.
+  static QString getCurrentUserName();
+  // Absolute path of the running executable; empty when the system has no answer.
+  static std::string getExecutablePath();
 };

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "foundation/common_utils.h"
+#include "platform/sysroot.h"
+#include "platform/system_info.h"
+
+namespace {
+
+using U = TCommonUtils;
+
+QByteArray bytes(std::initializer_list<unsigned char> list) {
+  QByteArray out;
+  for (unsigned char b : list) out.append(static_cast<char>(b));
+  return out;
+}
+
+TEST(CommonUtilsUtf16, StringAndBytesRoundTrip) {
+  const QString text = QStringLiteral("a\u00e9\u4e2d") + QChar(0xD83D) + QChar(0xDE00);  // with a surrogate pair
+  const QByteArray data = U::stringToUtf16ByteArray(text);
+  EXPECT_EQ(data, bytes({0x61, 0, 0xE9, 0, 0x2D, 0x4E, 0x3D, 0xD8, 0x00, 0xDE}));
+  EXPECT_EQ(U::utf16ByteArrayToString(data), text);
+  EXPECT_TRUE(U::stringToUtf16ByteArray(QString()).isEmpty());
+  EXPECT_TRUE(U::utf16ByteArrayToString(QByteArray()).isEmpty());
+  EXPECT_TRUE(U::utf16ByteArrayToString(QByteArray("")).isEmpty());
+  // An odd last byte is ignored.
+  EXPECT_EQ(U::utf16ByteArrayToString(bytes({0x61, 0x00, 0x62})), QStringLiteral("a"));
+}
+
+TEST(CommonUtilsUtf16, ByteArrayEquality) {
+  EXPECT_TRUE(U::isByteArrayEqual(QByteArray(), QByteArray("")));
+  EXPECT_TRUE(U::isByteArrayEqual("abc", "abc"));
+  EXPECT_FALSE(U::isByteArrayEqual("abc", "abd"));
+  EXPECT_FALSE(U::isByteArrayEqual("abc", "ab"));
+  EXPECT_TRUE(U::isByteArrayEqual(QByteArray("a\0b", 3), QByteArray("a\0b", 3)));
+  EXPECT_FALSE(U::isByteArrayEqual(QByteArray("a\0b", 3), QByteArray("a\0c", 3)));
+}
+
+TEST(CommonUtilsLines, SavedUtf16TextHasMarkAndCrLf) {
+  const QByteArray saved = U::saveTextAsStringListUtf16({"a", "b"});
+  EXPECT_EQ(saved, bytes({0xFF, 0xFE, 0x61, 0, 0x0D, 0, 0x0A, 0, 0x62, 0, 0x0D, 0, 0x0A, 0}));
+  EXPECT_EQ(U::parseStringListUtf16(saved), QStringList({"a", "b"}));
+  EXPECT_TRUE(U::saveTextAsStringListUtf16({}).isEmpty());
+}
+
+TEST(CommonUtilsLines, ParseFollowsTheByteOrderMark) {
+  const QStringList lines = {QStringLiteral("\u00fcber"), QString(), QStringLiteral("\u4e2d, x")};
+  EXPECT_EQ(U::parseStringListUtf16(U::saveTextAsStringListUtf16(lines)), lines);
+  // No mark: UTF-8, with LF or CR LF line ends and no end after the last line.
+  EXPECT_EQ(U::parseStringListUtf16(QStringLiteral("\u00fcber\n\r\n\u4e2d, x").toUtf8()), lines);
+  EXPECT_TRUE(U::parseStringListUtf16(QByteArray()).isEmpty());
+}
+
+struct CommaCase {
+  const char* name;
+  QString text;
+  QStringList items;
+};
+
+TEST(CommonUtilsCommaText, Items) {
+  const CommaCase kCases[] = {
+      {"empty", "", {}},
+      {"blanks only", " \t \n ", {}},
+      {"two items", "a, b", {"a", "b"}},
+      {"comma last", "a,", {"a", ""}},
+      {"comma then blank last", "a, ", {"a"}},
+      {"comma first", ",a", {"", "a"}},
+      {"double comma", "a,,b", {"a", "", "b"}},
+      {"blank separates", "a b\tc", {"a", "b", "c"}},
+      {"leading and trailing blanks", "  a  ,  b  ", {"a", "b"}},
+      {"quoted keeps commas and blanks", "\"a, b\",c", {"a, b", "c"}},
+      {"doubled quotes", "\"say \"\"hi\"\"\"", {"say \"hi\""}},
+      {"quoted empty", "\"\",x", {"", "x"}},
+      {"quote directly followed", "\"a\"b", {"a", "b"}},
+      {"unclosed quote takes the rest", "x,\"a, b", {"x", "a, b"}},
+      {"quote inside unquoted item", "a\"b", {"a\"b"}},
+      {"control characters are blanks", QString("a") + QChar(1) + "b", {"a", "b"}},
+  };
+  for (const CommaCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(U::delphiCommaTextToStrings(c.text), c.items);
+  }
+}
+
+// A zero character outside quotes can neither start an item nor separate two: the text ends there, as it does
+// for the older peers that write this form. Inside quotes it is an ordinary character.
+TEST(CommonUtilsCommaText, ZeroCharacterEndsTheTextOutsideQuotes) {
+  const QChar zero(0);
+  const CommaCase kCases[] = {
+      {"zero alone", QString(zero), {}},
+      {"zero after blanks", QString("  ") + zero + "a", {}},
+      {"zero ends an item", QString("a") + zero + "b", {"a"}},
+      {"zero after a comma", QString("a,") + zero + "b", {"a", ""}},
+      {"zero after an item and blank", QString("a ") + zero + ",b", {"a"}},
+      {"zero inside quotes", QString("\"a") + zero + "b\",c", {QString("a") + zero + "b", "c"}},
+  };
+  for (const CommaCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(U::delphiCommaTextToStrings(c.text), c.items);
+  }
+}
+
+TEST(CommonUtilsPixelFormat, DepthsAndImageFormats) {
+  const std::pair<int, U::TVclPixelFormat> kDepths[] = {{1, U::pf1bit},   {4, U::pf4bit},   {8, U::pf8bit},
+                                                        {15, U::pf15bit}, {16, U::pf16bit}, {24, U::pf24bit},
+                                                        {32, U::pf32bit}, {0, U::pf32bit},  {2, U::pf32bit},
+                                                        {-1, U::pf32bit}, {64, U::pf32bit}};
+  for (const auto& [bits, format] : kDepths) {
+    SCOPED_TRACE(bits);
+    EXPECT_EQ(U::intToPixelFormat(bits), format);
+    EXPECT_EQ(static_cast<int>(U::intToPixelFormat(bits)), static_cast<int>(format));
+  }
+  EXPECT_EQ(static_cast<int>(U::intToPixelFormat(32)), 7);
+  const std::pair<int, QImage::Format> kFormats[] = {
+      {1, QImage::Format_Mono},      {2, QImage::Format_Indexed8}, {3, QImage::Format_Indexed8},
+      {4, QImage::Format_RGB555},    {5, QImage::Format_RGB16},    {6, QImage::Format_RGB888},
+      {7, QImage::Format_RGB888},    {0, QImage::Format_RGB888},   {99, QImage::Format_RGB888}};
+  for (const auto& [format, image] : kFormats) {
+    SCOPED_TRACE(format);
+    EXPECT_EQ(U::vclPixelFormatToQImageFormat(static_cast<U::TVclPixelFormat>(format)), image);
+  }
+}
+
+TEST(CommonUtilsPaths, TrailingDelimiters) {
+  const std::pair<QString, QString> kInclude[] = {
+      {"", "/"}, {"/", "/"}, {"/a", "/a/"}, {"/a/", "/a/"}, {"C:\\dir\\", "C:\\dir\\"}, {"a", "a/"}};
+  for (const auto& [in, out] : kInclude) {
+    SCOPED_TRACE(in.toStdString());
+    EXPECT_EQ(U::includeTrailingPathDelimiter(in), out);
+  }
+  const std::pair<QString, QString> kExclude[] = {{"", ""},       {"/", "/"},     {"//", "/"}, {"/a//", "/a"},
+                                                  {"/a\\/", "/a"}, {"\\", "\\"}, {"a", "a"},  {"a/b", "a/b"}};
+  for (const auto& [in, out] : kExclude) {
+    SCOPED_TRACE(in.toStdString());
+    EXPECT_EQ(U::excludeTrailingPathDelimiter(in), out);
+  }
+  EXPECT_EQ(U::toFsPath(QStringLiteral("/tmp/\u00fc")), std::string("/tmp/\xC3\xBC"));
+}
+
+TEST(CommonUtilsInternetId, CheckDigit) {
+  const std::pair<QString, QString> kCases[] = {
+      {"12312312312", "7"}, {"12345678901", "0"}, {" 12312312312 ", "7"}, {"1", "1"},
+      {"", ""},             {"   ", ""},          {"12a", ""},            {"12 3", ""}, {"-1", ""}};
+  for (const auto& [digits, check] : kCases) {
+    SCOPED_TRACE(digits.toStdString());
+    EXPECT_EQ(U::generateCheckDigit(digits), check);
+  }
+}
+
+TEST(CommonUtilsInternetId, NormalizeAndDecorate) {
+  EXPECT_EQ(U::normalizeInternetId("'123-456;789'"), "123456789");
+  EXPECT_EQ(U::normalizeInternetId(" ab:c\"d "), "ABCD");
+  const std::pair<QString, QString> kDecorate[] = {
+      {" 123 456 789 012 ", "123-456-789-012"},
+      {"123456789", "123-456-789"},
+      {"123-456-789", "123-456-789"},
+      {"12-34", "12-34"},
+      {"12345678a", "12345678a"},
+      {"1234567890", "1234567890"},
+      {"", ""},
+      {QStringLiteral("\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"),
+       QStringLiteral("\u0661\u0662\u0663-\u0664\u0665\u0666-\u0667\u0668\u0669")},
+  };
+  for (const auto& [in, out] : kDecorate) {
+    SCOPED_TRACE(in.toStdString());
+    EXPECT_EQ(U::decorateInternetId(in), out);
+  }
+}
+
+TEST(CommonUtilsInternetId, GeneratedIdsAreTwelveDigitsWithValidCheckDigit) {
+  QSet<QString> seen;
+  for (int i = 0; i < 200; ++i) {
+    const QString id = U::generateInternetId(QString());
+    ASSERT_TRUE(QRegularExpression("^[1-9][0-9]{11}$").match(id).hasMatch()) << id.toStdString();
+    EXPECT_EQ(id.right(1), U::generateCheckDigit(id.left(11)));
+    seen.insert(id);
+  }
+  EXPECT_GT(seen.size(), 1);
+  const QString withSeparator = U::generateInternetId("-");
+  ASSERT_TRUE(QRegularExpression("^[1-9][0-9]{2}-[1-9][0-9]{2}-[1-9][0-9]{2}-[1-9][0-9]-[0-9]$")
+                  .match(withSeparator)
+                  .hasMatch())
+      << withSeparator.toStdString();
+  EXPECT_EQ(withSeparator.right(1), U::generateCheckDigit(QString(withSeparator).remove('-').left(11)));
+}
+
+TEST(CommonUtilsPasswords, SecureRule) {
+  const std::pair<QString, bool> kCases[] = {
+      {"", false},      {"   ", false},     {"aaaa", false},   {"a", false},       {"ab", true},
+      {"0123", false},  {"456789", false},  {"9876", false},   {"3210", false},    {"89", false},
+      {"90", true},     {"1234 ", true},    {" 1234", true},   {"1123", true},     {"1111", false},
+      {"13579", true},  {"12a", true},      {"abcd", true},    {"  a", true},      {"x1234", true},
+  };
+  for (const auto& [password, secure] : kCases) {
+    SCOPED_TRACE(password.toStdString());
+    EXPECT_EQ(U::isPasswordSecure(password), secure);
+  }
+}
+
+TEST(CommonUtilsPasswords, GeneratedPasswords) {
+  for (int i = 0; i < 200; ++i) {
+    const QString strong = U::generateNewPassword(true);
+    ASSERT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(strong).hasMatch()) << strong.toStdString();
+    const QString weak = U::generateNewPassword(false);
+    bool ok = false;
+    const int value = weak.toInt(&ok);
+    ASSERT_TRUE(ok) << weak.toStdString();
+    EXPECT_GE(value, 1000);
+    EXPECT_LE(value, 9998);
+  }
+  EXPECT_NE(U::generateNewPassword(true), U::generateNewPassword(true));
+}
+
+TEST(CommonUtilsIds, IpcIdIsDecimalUnsigned64) {
+  const QString id = U::generateIpcIdWork();
+  bool ok = false;
+  id.toULongLong(&ok);
+  EXPECT_TRUE(ok) << id.toStdString();
+  EXPECT_TRUE(QRegularExpression("^[0-9]{1,20}$").match(id).hasMatch());
+  EXPECT_NE(U::generateIpcIdWork(), U::generateIpcIdWork());
+}
+
+TEST(CommonUtilsSystem, GlobalConfigDirIsBelowTheSysroot) {
+  const QString dir = U::getGlobalConfigDir("Kelvane Host");
+  EXPECT_EQ(dir, platform::sysrootPath("/var/lib/kelvane-host"));
+  EXPECT_FALSE(dir.endsWith('/'));
+}
+
+TEST(CommonUtilsSystem, ExecutablePathIsThisTest) {
+  const std::string path = U::getExecutablePath();
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.front(), '/');
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isExecutable());
+  EXPECT_EQ(QFileInfo(QString::fromStdString(path)).canonicalFilePath(),
+            QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+}
+
+TEST(CommonUtilsSystem, UserNameComesFromThePasswordDatabaseFirst) {
+  const QString fromDatabase = platform::passwordDatabaseUserName();
+  qputenv("USER", "someone-else");
+  const QString name = U::getCurrentUserName();
+  qunsetenv("USER");
+  if (!fromDatabase.isEmpty()) {
+    EXPECT_EQ(name, fromDatabase);
+  } else {
+    EXPECT_EQ(name, "someone-else");
+  }
+}
+
+}  // namespace
