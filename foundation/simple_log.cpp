@@ -1,0 +1,198 @@
+#include "foundation/simple_log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+std::recursive_mutex TSimpleLogBase::fLogMutex;
+std::atomic<bool> TSimpleLogBase::fEnable{true};
+TSimpleLogBase::Clock TSimpleLogBase::fClock;
+
+std::string TSimpleLogTech::fLogPath;
+std::atomic<bool> TSimpleLogTech::fLogEnabled{true};
+std::string TSimpleLogUser::fLogPath;
+std::atomic<bool> TSimpleLogUser::fLogEnabled{true};
+
+namespace {
+
+// Processes of different users (the root daemon, a user's work process) append to the same monthly file.
+constexpr mode_t kLogFileMode = 0666;
+
+void writeStderr(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
+// The path in double quotes, with a backslash before any double quote or backslash inside.
+std::string quoted(const std::string& path) {
+  std::string out = "\"";
+  for (char c : path) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+std::string formatTime(const char* format, const std::tm& local) {
+  char buffer[64];
+  const size_t n = std::strftime(buffer, sizeof buffer, format, &local);
+  return std::string(buffer, n);
+}
+
+// One write of the whole line, so that lines of processes sharing the file never interleave.
+bool writeAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += size_t(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+void TSimpleLogBase::log(const std::string& message, const std::string& filePath) {
+  logUnix(message, filePath);
+}
+
+void TSimpleLogBase::logUnix(const std::string& message, const std::string& filePath) {
+  if (!fEnable.load()) return;
+  try {
+    std::lock_guard<std::recursive_mutex> lock(fLogMutex);
+    if (filePath.empty()) {
+      writeStderr("File path is empty. Cannot log message.\n");
+      return;
+    }
+    const std::time_t now = std::chrono::system_clock::to_time_t(fClock ? fClock() : std::chrono::system_clock::now());
+    std::tm local{};
+    if (!localtime_r(&now, &local)) {
+      writeStderr("Failed to read the local time for log file: " + quoted(filePath) + "\n");
+      return;
+    }
+    const std::string path = monthlyFilePath(filePath, local);
+
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+      std::error_code ec;
+      std::filesystem::create_directories(folder, ec);
+      if (ec) {
+        writeStderr("Failed to create directories for path: " + quoted(path) + "\nReason: " + ec.message() + "\n");
+        return;
+      }
+    }
+
+    // Non-blocking open: a FIFO planted at the path must not stall the calling thread.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          kLogFileMode);
+    if (fd < 0) {
+      writeStderr("Failed to open or create file: " + quoted(path) + "\n");
+      return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      writeStderr("Failed to open or create file: " + quoted(path) + "\n");
+      return;
+    }
+    // The umask narrowed the mode at creation; a file someone else owns keeps its mode (fchmod fails).
+    if ((st.st_mode & 07777) != kLogFileMode) ::fchmod(fd, kLogFileMode);
+
+    const bool written = writeAll(fd, formatLine(escapeControlChars(message), local));
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) writeStderr("Failed to write to log file: " + quoted(path) + "\n");
+  } catch (...) {
+    // Out of memory or a lock failure: the line is lost, the caller goes on.
+  }
+}
+
+std::string TSimpleLogBase::escapeControlChars(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    } else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+      const unsigned char c1 = static_cast<unsigned char>(text[++i]);
+      out += "\\u00";
+      out += kHex[c1 >> 4];
+      out += kHex[c1 & 0xf];
+    } else {
+      out += char(c);
+    }
+  }
+  return out;
+}
+
+std::string TSimpleLogBase::monthlyFilePath(const std::string& filePath, const std::tm& local) {
+  const std::filesystem::path path(filePath);
+  const std::string name = path.stem().string() + "_" + formatTime("%Y-%m", local) + path.extension().string();
+  return (path.parent_path() / name).string();
+}
+
+std::string TSimpleLogBase::formatLine(const std::string& message, const std::tm& local) {
+  return "[" + formatTime("%Y-%m-%d %H:%M:%S", local) + "] " + message + "\n";
+}
+
+void TSimpleLogBase::setClock(Clock clock) {
+  std::lock_guard<std::recursive_mutex> lock(fLogMutex);
+  fClock = std::move(clock);
+}
+
+std::string TSimpleLogBase::joinLogFile(const std::string& folder, const std::string& fileName) {
+  if (folder.empty()) return {};
+  return folder.back() == '/' ? folder + fileName : folder + "/" + fileName;
+}
+
+void TSimpleLogTech::log(const std::string& message) {
+  if (!fLogEnabled.load()) return;
+  try {
+    std::lock_guard<std::recursive_mutex> lock(fLogMutex);
+    const std::string file = joinLogFile(fLogPath, fProductAbbr + "_tech.log");
+    if (!file.empty()) TSimpleLogBase::log(message, file);
+  } catch (...) {
+    // Logging never throws into the caller.
+  }
+}
+
+void TSimpleLogTech::setLogPath(const std::string& path) {
+  std::lock_guard<std::recursive_mutex> lock(fLogMutex);
+  fLogPath = path;
+}
+
+void TSimpleLogTech::setEnabled(bool enabled) { fLogEnabled.store(enabled); }
+bool TSimpleLogTech::isEnabled() { return fLogEnabled.load(); }
+
+void TSimpleLogUser::log(const std::string& message) {
+  if (!fLogEnabled.load()) return;
+  try {
+    std::lock_guard<std::recursive_mutex> lock(fLogMutex);
+    const std::string file = joinLogFile(fLogPath, fProductAbbr + "_user.log");
+    if (!file.empty()) TSimpleLogBase::log(message, file);
+  } catch (...) {
+    // Logging never throws into the caller.
+  }
+}
+
+void TSimpleLogUser::setEnabled(bool enabled) { fLogEnabled.store(enabled); }
+bool TSimpleLogUser::isEnabled() { return fLogEnabled.load(); }

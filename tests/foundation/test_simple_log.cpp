@@ -1,0 +1,352 @@
+// The technical and user logs: file names per month, exact line bytes, escaping of control characters,
+// month roll-over on an injected clock, failures that stay on stderr, and whole lines under concurrent writers.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "foundation/simple_log.h"
+
+namespace {
+
+using std::chrono::system_clock;
+
+system_clock::time_point utc(int year, int month, int day, int hour, int minute, int second) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  return system_clock::from_time_t(timegm(&tm));
+}
+
+void setTimeZone(const char* tz) {
+  setenv("TZ", tz, 1);
+  tzset();
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Paths, switches and clock back to their start values; each case gets its own folder.
+class SimpleLog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fDir.isValid());
+    setTimeZone("UTC");
+    TSimpleLogBase::fEnable = true;
+    TSimpleLogTech::setEnabled(true);
+    TSimpleLogUser::setEnabled(true);
+    TSimpleLogTech::setLogPath("");
+    TSimpleLogUser::fLogPath.clear();
+    setNow(utc(2026, 3, 7, 9, 5, 3));
+  }
+  void TearDown() override { TSimpleLogBase::setClock({}); }
+
+  void setNow(system_clock::time_point now) {
+    fNow = now;
+    TSimpleLogBase::setClock([this] { return fNow.load(); });
+  }
+  std::string folder() const { return fDir.path().toStdString() + "/log/"; }
+  QString file(const char* name) const { return fDir.path() + "/log/" + name; }
+
+  QTemporaryDir fDir;
+  std::atomic<system_clock::time_point> fNow;
+};
+
+TEST_F(SimpleLog, EachLogWritesItsOwnMonthlyFileWithExactLineBytes) {
+  TSimpleLogTech::setLogPath(folder());
+  TSimpleLogUser::fLogPath = fDir.path().toStdString() + "/log";  // no trailing "/": joined with one
+
+  TSimpleLogTech::log("Host started.");
+  TSimpleLogUser::log("Viewer connected: J\xc3\xbcrgen");
+  TSimpleLogTech::log("second");
+
+  EXPECT_EQ(readFile(file("zoq_tech_2026-03.log")), QByteArray("[2026-03-07 09:05:03] Host started.\n"
+                                                                "[2026-03-07 09:05:03] second\n"));
+  EXPECT_EQ(readFile(file("zoq_user_2026-03.log")), QByteArray("[2026-03-07 09:05:03] Viewer connected: J\xc3\xbcrgen\n"));
+  EXPECT_EQ(QDir(fDir.path() + "/log").entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(SimpleLog, MonthlyNameKeepsFolderStemAndExtension) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"tech", "/var/log/zoq_tech.log", "/var/log/zoq_tech_2026-11.log"},
+      {"user", "/a/b/zoq_user.log", "/a/b/zoq_user_2026-11.log"},
+      {"dotted folder", "/a.d/zoq_tech.log", "/a.d/zoq_tech_2026-11.log"},
+      {"no extension", "/a/zoq", "/a/zoq_2026-11"},
+      {"no folder", "zoq_tech.log", "zoq_tech_2026-11.log"},
+  };
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 10;
+  local.tm_mday = 30;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TSimpleLogBase::monthlyFilePath(c.path, local), c.expected);
+  }
+}
+
+TEST_F(SimpleLog, NewFileStartsWithEachLocalCalendarMonth) {
+  TSimpleLogTech::setLogPath(folder());
+  setNow(utc(2026, 3, 31, 23, 59, 59));
+  TSimpleLogTech::log("last of March");
+  setNow(utc(2026, 4, 1, 0, 0, 0));
+  TSimpleLogTech::log("first of April");
+  setNow(utc(2026, 12, 31, 23, 59, 59));
+  TSimpleLogTech::log("last of the year");
+  setNow(utc(2027, 1, 1, 0, 0, 0));
+  TSimpleLogTech::log("new year");
+
+  EXPECT_EQ(readFile(file("zoq_tech_2026-03.log")), QByteArray("[2026-03-31 23:59:59] last of March\n"));
+  EXPECT_EQ(readFile(file("zoq_tech_2026-04.log")), QByteArray("[2026-04-01 00:00:00] first of April\n"));
+  EXPECT_EQ(readFile(file("zoq_tech_2026-12.log")), QByteArray("[2026-12-31 23:59:59] last of the year\n"));
+  EXPECT_EQ(readFile(file("zoq_tech_2027-01.log")), QByteArray("[2027-01-01 00:00:00] new year\n"));
+}
+
+TEST_F(SimpleLog, TimeAndMonthAreLocalTime) {
+  setTimeZone("XYZ-3");  // three hours east of UTC
+  TSimpleLogUser::fLogPath = folder();
+  setNow(utc(2026, 3, 31, 21, 30, 0));
+  TSimpleLogUser::log("after local midnight");
+  EXPECT_EQ(readFile(file("zoq_user_2026-04.log")), QByteArray("[2026-04-01 00:30:00] after local midnight\n"));
+  EXPECT_FALSE(QFile::exists(file("zoq_user_2026-03.log")));
+}
+
+TEST_F(SimpleLog, ControlCharactersAreEscaped) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"plain", "user alice", "user alice"},
+      {"LF forging a line", "bob\n[2026-03-07 09:05:03] Admin logged on", "bob\\n[2026-03-07 09:05:03] Admin logged on"},
+      {"CR", "a\rb", "a\\rb"},
+      {"CRLF", "a\r\nb", "a\\r\\nb"},
+      {"tab", "a\tb", "a\\tb"},
+      {"NUL", std::string("a\0b", 3), "a\\x00b"},
+      {"escape sequence", "\x1b[2J", "\\x1b[2J"},
+      {"unit separator", "\x1f", "\\x1f"},
+      {"DEL", "\x7f", "\\x7f"},
+      {"C1 NEL", "a\xc2\x85" "b", "a\\u0085b"},
+      {"C1 CSI", "\xc2\x9b" "2J", "\\u009b2J"},
+      {"latin-1 supplement stays", "\xc2\xa0\xc3\xa9", "\xc2\xa0\xc3\xa9"},
+      {"lone C2 at end stays", "a\xc2", "a\xc2"},
+      {"backslash and quotes stay", "C:\\dir \"x\"", "C:\\dir \"x\""},
+      {"CJK stays", "\xe6\x97\xa5\xe6\x9c\xac", "\xe6\x97\xa5\xe6\x9c\xac"},
+      {"empty", "", ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TSimpleLogBase::escapeControlChars(c.input), c.expected);
+  }
+
+  // End to end: a name carrying a line break stays on its one line.
+  TSimpleLogUser::fLogPath = folder();
+  TSimpleLogUser::log("Logon denied for: eve\n[2026-03-07 09:05:03] Logon accepted");
+  EXPECT_EQ(readFile(file("zoq_user_2026-03.log")),
+            QByteArray("[2026-03-07 09:05:03] Logon denied for: eve\\n[2026-03-07 09:05:03] Logon accepted\n"));
+}
+
+TEST_F(SimpleLog, UnsetFolderDoesNothingSilently) {
+  testing::internal::CaptureStderr();
+  TSimpleLogTech::log("lost");
+  TSimpleLogUser::log("lost");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(QDir(fDir.path() + "/log").exists());
+}
+
+TEST_F(SimpleLog, EmptyFilePathIsReportedOnStderr) {
+  testing::internal::CaptureStderr();
+  TSimpleLogBase::log("lost", "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "File path is empty. Cannot log message.\n");
+}
+
+TEST_F(SimpleLog, SwitchesSilenceTheirLogs) {
+  TSimpleLogTech::setLogPath(folder());
+  TSimpleLogUser::fLogPath = folder();
+
+  // The per-log switches ("use_log_tech", "use_log_user") act independently.
+  TSimpleLogTech::setEnabled(false);
+  TSimpleLogTech::log("tech off");
+  TSimpleLogUser::log("user on");
+  TSimpleLogTech::setEnabled(true);
+  TSimpleLogUser::setEnabled(false);
+  TSimpleLogTech::log("tech on");
+  TSimpleLogUser::log("user off");
+  TSimpleLogUser::setEnabled(true);
+  EXPECT_EQ(readFile(file("zoq_tech_2026-03.log")), QByteArray("[2026-03-07 09:05:03] tech on\n"));
+  EXPECT_EQ(readFile(file("zoq_user_2026-03.log")), QByteArray("[2026-03-07 09:05:03] user on\n"));
+
+  // The process-wide switch silences everything, error messages included.
+  TSimpleLogBase::fEnable = false;
+  testing::internal::CaptureStderr();
+  TSimpleLogTech::log("all off");
+  TSimpleLogUser::log("all off");
+  TSimpleLogBase::log("all off", "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(readFile(file("zoq_tech_2026-03.log")), QByteArray("[2026-03-07 09:05:03] tech on\n"));
+  EXPECT_EQ(readFile(file("zoq_user_2026-03.log")), QByteArray("[2026-03-07 09:05:03] user on\n"));
+}
+
+TEST_F(SimpleLog, MissingFoldersAreCreatedOnFirstMessage) {
+  const std::string deep = fDir.path().toStdString() + "/options/sub/log/";
+  TSimpleLogTech::setLogPath(deep);
+  TSimpleLogTech::log("first");
+  EXPECT_EQ(readFile(QString::fromStdString(deep) + "zoq_tech_2026-03.log"),
+            QByteArray("[2026-03-07 09:05:03] first\n"));
+}
+
+TEST_F(SimpleLog, FileModeIsWorldWritableDespiteUmask) {
+  const mode_t previous = umask(077);
+  TSimpleLogTech::setLogPath(folder());
+  TSimpleLogTech::log("first");
+  umask(previous);
+  struct stat st {};
+  ASSERT_EQ(stat(file("zoq_tech_2026-03.log").toLocal8Bit().constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0666u);
+}
+
+TEST_F(SimpleLog, CallerHoldingTheLogLockCanLog) {
+  // The host assigns the folders under the shared lock and may log while holding it.
+  std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);
+  TSimpleLogUser::fLogPath = folder();
+  TSimpleLogUser::log("under lock");
+  EXPECT_EQ(readFile(file("zoq_user_2026-03.log")), QByteArray("[2026-03-07 09:05:03] under lock\n"));
+}
+
+// Where the folder or the file cannot be used, the failure goes to stderr and the caller carries on.
+TEST_F(SimpleLog, UnusableFolderOrFileIsReportedAndSwallowed) {
+  const QString root = fDir.path();
+
+  // The folder's place is taken by a regular file; its name needs quoting on stderr.
+  const QString blocked = root + "/we\"ird\\dir";
+  QFile blocker(blocked);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  TSimpleLogTech::setLogPath(blocked.toStdString() + "/log/");
+  testing::internal::CaptureStderr();
+  TSimpleLogTech::log("lost");
+  const std::string folderError = testing::internal::GetCapturedStderr();
+  const std::string quotedPath = "\"" + root.toStdString() + "/we\\\"ird\\\\dir/log/zoq_tech_2026-03.log\"";
+  EXPECT_EQ(folderError.rfind("Failed to create directories for path: " + quotedPath + "\nReason: ", 0), 0u)
+      << folderError;
+  EXPECT_EQ(folderError.back(), '\n');
+
+  // The monthly file's place is taken by a folder.
+  ASSERT_TRUE(QDir().mkpath(root + "/log/zoq_tech_2026-03.log"));
+  TSimpleLogTech::setLogPath(folder());
+  testing::internal::CaptureStderr();
+  TSimpleLogTech::log("lost");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Failed to open or create file: \"" + folder() + "zoq_tech_2026-03.log\"\n");
+
+  // A FIFO without a reader at the file's place must not block the caller.
+  ASSERT_EQ(mkfifo(file("zoq_user_2026-03.log").toLocal8Bit().constData(), 0600), 0);
+  TSimpleLogUser::fLogPath = folder();
+  testing::internal::CaptureStderr();
+  TSimpleLogUser::log("lost");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Failed to open or create file: \"" + folder() + "zoq_user_2026-03.log\"\n");
+
+  // Once the month changes, the log writes again.
+  setNow(utc(2026, 4, 1, 0, 0, 0));
+  TSimpleLogTech::log("back");
+  EXPECT_EQ(readFile(file("zoq_tech_2026-04.log")), QByteArray("[2026-04-01 00:00:00] back\n"));
+}
+
+// Lines long enough to cross any stream buffer; each writer tags its lines so they can be told apart.
+constexpr int kLinesPerWriter = 200;
+std::string writerLine(const std::string& tag, int n) {
+  return tag + "-" + std::to_string(n) + " " + std::string(1000 + (n * 37) % 7000, char('a' + n % 26));
+}
+
+// Run only as a child of ConcurrentWritersKeepWholeLines.
+TEST_F(SimpleLog, DISABLED_ChildWriter) {
+  const char* dir = std::getenv("KELVANE_TEST_LOG_DIR");
+  const char* tag = std::getenv("KELVANE_TEST_LOG_TAG");
+  ASSERT_TRUE(dir && tag);
+  TSimpleLogBase::setClock({});
+  TSimpleLogUser::fLogPath = dir;
+  for (int n = 0; n < kLinesPerWriter; ++n) TSimpleLogUser::log(writerLine(tag, n));
+}
+
+TEST_F(SimpleLog, ConcurrentWritersKeepWholeLines) {
+  const system_clock::time_point now = system_clock::now();
+  TSimpleLogBase::setClock([now] { return now; });
+  TSimpleLogUser::fLogPath = folder();
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder())));
+
+  constexpr int kChildren = 3;
+  constexpr int kThreads = 4;
+  std::vector<std::unique_ptr<QProcess>> children;
+  for (int i = 0; i < kChildren; ++i) {
+    auto child = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KELVANE_TEST_LOG_DIR", QString::fromStdString(folder()));
+    env.insert("KELVANE_TEST_LOG_TAG", QString("p%1").arg(i));
+    child->setProcessEnvironment(env);
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_also_run_disabled_tests", "--gtest_filter=SimpleLog.DISABLED_ChildWriter"});
+    children.push_back(std::move(child));
+  }
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t] {
+      for (int n = 0; n < kLinesPerWriter; ++n) TSimpleLogUser::log(writerLine("t" + std::to_string(t), n));
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (auto& child : children) {
+    ASSERT_TRUE(child->waitForFinished(-1));
+    ASSERT_EQ(child->exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(child->exitCode(), 0) << child->readAllStandardOutput().toStdString();
+  }
+
+  // The children may have seen a later month than the injected one near a month end: read every file.
+  std::map<std::string, int> linesPerWriter;
+  int total = 0;
+  const QDir logDir(QString::fromStdString(folder()));
+  static const QRegularExpression kLine(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\] ((?:p|t)\d+)-(\d+) ([a-z]+)$)");
+  for (const QString& name : logDir.entryList({"zoq_user_*.log"}, QDir::Files)) {
+    const QByteArray content = readFile(logDir.filePath(name));
+    ASSERT_TRUE(content.endsWith('\n'));
+    for (const QByteArray& line : content.chopped(1).split('\n')) {
+      const auto match = kLine.match(QString::fromLatin1(line));
+      ASSERT_TRUE(match.hasMatch()) << line.left(80).toStdString();
+      const std::string tag = match.captured(1).toStdString();
+      const int n = match.captured(2).toInt();
+      ASSERT_EQ(match.captured(3).toStdString(), writerLine(tag, n).substr(tag.size() + std::to_string(n).size() + 2));
+      ++linesPerWriter[tag];
+      ++total;
+    }
+  }
+  EXPECT_EQ(total, (kChildren + kThreads) * kLinesPerWriter);
+  EXPECT_EQ(linesPerWriter.size(), size_t(kChildren + kThreads));
+  for (const auto& [tag, count] : linesPerWriter) EXPECT_EQ(count, kLinesPerWriter) << tag;
+}
+
+}  // namespace
