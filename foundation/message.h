@@ -1,0 +1,34 @@
+#pragma once
+// The general message of the system: a numeric code with a fixed set of parameters. Each channel decides
+// what its codes mean. Bulk bytes may travel beside the XML in a binary envelope instead of as base64.
+#include <QByteArray>
+#include <QString>
+
+#include "foundation/xml_base.h"
+
+class TMyMessage : public TMyXmlBase {
+ public:
+  TMyMessage();
+  ~TMyMessage() override;
+
+  // With fBinaryEnvelope set: [int32 version][int64 X][X bytes of XML][int64 P][P payload bytes],
+  // little-endian. Otherwise exactly the record base's document.
+  bool serialize(QByteArray& out) override;
+  // In envelope form false when a length does not fit the input; in plain form always true.
+  bool unSerialize(const QByteArray& in) override;
+  void serializeToNode(QDomElement& el) override;
+  void unSerializeFromNode(QDomElement& el) override;
+
+  int code = 0;
+  QString string_param;
+  QString string_param_2;
+  QString string_param_3;
+  qint64 int_param = 0;
+  int int_32_param = 0;
+  QByteArray data;
+
+  // Not part of either form and not guarded: a message is built by one thread and handed over whole.
+  QByteArray fBinaryData;
+  // Both ends of a channel agree on it; set before serializing or reading.
+  bool fBinaryEnvelope = false;
+};
