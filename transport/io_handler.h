@@ -1,0 +1,40 @@
+#pragma once
+// The blocking byte stream every framed protocol is written against, whatever carries it (TCP or local socket).
+#include <QByteArray>
+#include <QString>
+
+namespace network {
+
+class TIOHandlerQt {
+ public:
+  // A line on the wire is the preamble's session id, a few dozen bytes; anything longer is a flood.
+  static constexpr int kMaxLineBytes = 256;
+
+  // Blocks until exactly n bytes are in `out`; false when the stream fails, closes or times out first.
+  virtual bool readData(long long n, QByteArray& out) = 0;
+  // Sends all of `bytes`.
+  virtual bool writeData(QByteArray bytes) = 0;
+  virtual bool connected() = 0;
+  // True as soon as a byte can be read, false after `ms` or when closed; consumes nothing.
+  virtual bool checkForDataOnSource(int ms) = 0;
+  virtual QString peerIp() = 0;
+
+  // `swap` true: big-endian on the stream; false: host order (little-endian on every supported machine).
+  bool readInt32(int& v, bool swap);
+  bool readInt32(unsigned int& v, bool swap);
+  bool readInt64(long long& v, bool swap);
+  bool writeInt32(int v, bool swap);
+  bool writeInt32(unsigned int v, bool swap);
+  bool writeInt64(long long v, bool swap);
+  // Writes v as 32 bits when it fits 0..4294967295; otherwise writes nothing and fails.
+  bool writeSize32(long long v, bool swap);
+  bool writeSize64(long long v, bool swap);
+  // Reads byte by byte until the bytes end with `terminator` (Latin-1); `line` gets them all, terminator
+  // included, decoded as UTF-8. Fails on a read failure or when maxBytes pass without the terminator.
+  bool readLn(QString& line, QString terminator, int maxBytes = kMaxLineBytes);
+
+  // The hardware address of the first up interface with an address matching `ip` (substring either way).
+  static QString getMacAddressByIp(QString ip);
+};
+
+}  // namespace network

@@ -1,0 +1,167 @@
+#include "transport/tcp_server.h"
+
+#include "transport/deadline.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <chrono>
+
+namespace network {
+
+TTcpServer::TTcpServer(short port, bool ipv6, QObject* parent) : QObject(parent), fAcceptor(fIoContext) {
+  try {
+    const auto protocol = ipv6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4();
+    fAcceptor.open(protocol);
+    fAcceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    fAcceptor.bind(asio::ip::tcp::endpoint(protocol, static_cast<unsigned short>(port)));
+    fAcceptor.listen(kListenBacklog);
+  } catch (const std::exception& e) {
+    qCritical() << "TTcpServer: Failed to bind/listen on port" << port << ":" << e.what();
+    throw;
+  }
+}
+
+unsigned short TTcpServer::localPort() const {
+  std::error_code ec;
+  const auto endpoint = fAcceptor.local_endpoint(ec);
+  return ec ? 0 : endpoint.port();
+}
+
+void TTcpServer::startServer() {
+  startAccept();
+  // The guard keeps the context alive while no accept is pending (after a failed start, or during shutdown
+  // while connection threads still wait for completions).
+  fWorkGuard.emplace(asio::make_work_guard(fIoContext));
+  fIoThread = std::thread([this] {
+    try {
+      fIoContext.run();
+    } catch (const std::exception& e) {
+      qWarning() << "TTcpServer: I/O thread ended:" << e.what();
+    }
+  });
+}
+
+void TTcpServer::startAccept() {
+  try {
+    auto s = std::make_shared<asio::ip::tcp::socket>(fIoContext);
+    fAcceptor.async_accept(*s, [this, s](const std::error_code& ec) { onAccepted(ec, s); });
+  } catch (...) {
+    qDebug() << "Fatal exception in startAccept, server may not function properly.";
+  }
+}
+
+void TTcpServer::onAccepted(const std::error_code& ec, std::shared_ptr<asio::ip::tcp::socket> s) {
+  // Once stopping, nothing is accepted or restarted, so the destructor never races a new thread.
+  if (fStopping.load() || !fAcceptor.is_open()) {
+    std::error_code ignored;
+    s->close(ignored);
+    return;
+  }
+  if (!ec) {
+    if (fLiveConnectionThreads.load() >= kMaxConnectionThreads) {
+      qWarning() << "TTcpServer: connection refused, already" << kMaxConnectionThreads << "connection threads";
+      std::error_code ignored;
+      s->close(ignored);
+    } else {
+      ++fActiveConnections;
+      ++fLiveConnectionThreads;
+      QThread* thread = QThread::create([this, s] {
+        try {
+          handleConnection(s);
+        } catch (...) {
+          qDebug() << "...";
+        }
+        --fLiveConnectionThreads;
+      });
+      // Its finished signal and its deletion belong to the server's thread.
+      thread->moveToThread(this->thread());
+      {
+        QMutexLocker lock(&fConnMutex);
+        fThreads.insert(thread);
+      }
+      connect(thread, &QThread::finished, this, [this, thread] { onThreadFinished(thread); }, Qt::QueuedConnection);
+      thread->start(QThread::InheritPriority);
+    }
+  }
+  startAccept();
+}
+
+void TTcpServer::handleConnection(std::shared_ptr<asio::ip::tcp::socket> s) {
+  TTCPSocket socket(std::move(*s));
+  bool stopping = false;
+  {
+    QMutexLocker lock(&fConnMutex);
+    fSockets.insert(&socket);
+    // A connection that arrives while the server is going away is not served: nobody would close it.
+    stopping = fStopping.load();
+  }
+  struct Unregister {
+    TTcpServer* server;
+    TTCPSocket* socket;
+    ~Unregister() {
+      QMutexLocker lock(&server->fConnMutex);
+      server->fSockets.remove(socket);
+    }
+  };
+  {
+    Unregister unregister{this, &socket};
+    if (!stopping) emit processConnection(socket);
+  }
+  socket.close();
+}
+
+void TTcpServer::onThreadFinished(QThread* thread) {
+  if (!fStopping.load()) {
+    {
+      QMutexLocker lock(&fConnMutex);
+      fThreads.remove(thread);
+    }
+    thread->wait();
+    delete thread;
+  }
+  --fActiveConnections;
+}
+
+TTcpServer::~TTcpServer() {
+  fStopping = true;
+  // Close the listener on the I/O thread; once this has run, no accept handler touches fConnMutex again.
+  auto closeAcceptor = [this] {
+    std::error_code ignored;
+    fAcceptor.close(ignored);
+  };
+  if (fIoThread.joinable())
+    runOnContext(fIoContext, closeAcceptor);
+  else
+    closeAcceptor();
+  {
+    QMutexLocker lock(&fConnMutex);
+    for (TTCPSocket* socket : std::as_const(fSockets)) socket->close();
+  }
+  // The I/O context keeps running until every connection thread is gone, so every cancelled operation's
+  // completion reaches the thread waiting for it.
+  for (;;) {
+    QThread* thread = nullptr;
+    {
+      QMutexLocker lock(&fConnMutex);
+      if (fThreads.isEmpty()) break;
+      thread = *fThreads.begin();
+    }
+    while (!thread->wait(QDeadlineTimer(50))) QCoreApplication::processEvents();
+    {
+      QMutexLocker lock(&fConnMutex);
+      fThreads.remove(thread);
+    }
+    delete thread;
+  }
+  while (fActiveConnections.load() > 0) {
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  fWorkGuard.reset();
+  fIoContext.stop();
+  if (fIoThread.joinable()) fIoThread.join();
+}
+
+}  // namespace network

@@ -1,0 +1,64 @@
+#pragma once
+// The host's listening TCP socket: every accepted connection gets a thread of its own, on which the connection
+// signal runs the whole conversation with blocking reads and writes.
+#include "transport/tcp_socket.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QThread>
+
+#include <asio.hpp>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace network {
+
+class TTcpServer : public QObject {
+  Q_OBJECT
+ public:
+  // Connection threads alive at once; a flood past this is closed on accept instead of exhausting threads.
+  static constexpr int kMaxConnectionThreads = 256;
+  // Pending connections the kernel queues before we accept them.
+  static constexpr int kListenBacklog = 128;
+
+  // Opens, binds (SO_REUSEADDR) and listens; throws what asio throws after a critical log line.
+  TTcpServer(short port, bool ipv6, QObject* parent = nullptr);
+  // Closes the listener and every connection, waits for every connection thread. Runs on the server's thread.
+  ~TTcpServer() override;
+
+  // Starts accepting on the server's I/O thread.
+  void startServer();
+
+  // The bound port (useful when constructed with port 0).
+  unsigned short localPort() const;
+  // Connection threads started and not yet reaped on the server's thread.
+  int activeConnections() const { return fActiveConnections.load(); }
+
+ signals:
+  // Emitted on the connection's own thread; connect it directly. The socket is closed when the handler returns.
+  void processConnection(network::TTCPSocket& socket);
+
+ private:
+  void startAccept();
+  void onAccepted(const std::error_code& ec, std::shared_ptr<asio::ip::tcp::socket> s);
+  void handleConnection(std::shared_ptr<asio::ip::tcp::socket> s);
+  void onThreadFinished(QThread* thread);
+
+  std::atomic<int32_t> fActiveConnections{0};
+  std::atomic<bool> fStopping{false};
+  // Threads whose handler has not returned yet; what the cap counts.
+  std::atomic<int32_t> fLiveConnectionThreads{0};
+  QMutex fConnMutex;
+  QSet<QThread*> fThreads;
+  QSet<TTCPSocket*> fSockets;
+  asio::io_context fIoContext;
+  asio::ip::tcp::acceptor fAcceptor;
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> fWorkGuard;
+  std::thread fIoThread;
+};
+
+}  // namespace network

@@ -1,0 +1,30 @@
+#pragma once
+// The TCP socket the rest of the system holds: the TLS-capable socket plus the blocking byte-stream face that
+// every framed protocol is written against.
+#include "transport/io_handler.h"
+#include "transport/tcp_socket_base.h"
+
+#include <QString>
+
+namespace network {
+
+class TTCPSocket : public TTcpSocketBase, public TIOHandlerQt {
+ public:
+  TTCPSocket() = default;
+  explicit TTCPSocket(asio::ip::tcp::socket&& s) : TTcpSocketBase(std::move(s)) {}
+  ~TTCPSocket() override = default;
+
+  using TTcpSocketBase::connectToHost;
+  // timeoutMs < 1 means the 10000 ms default.
+  bool connectToHost(QString host, int port, int timeoutMs);
+
+  bool readData(long long n, QByteArray& out) override;
+  bool writeData(QByteArray data) override;
+  bool connected() override;
+  bool checkForDataOnSource(int ms) override;
+  QString peerIp() override;
+  // The host's own address on this connection.
+  QString localIp();
+};
+
+}  // namespace network

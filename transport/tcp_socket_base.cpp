@@ -1,0 +1,500 @@
+#include "transport/tcp_socket_base.h"
+
+#include "transport/deadline.h"
+
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <charconv>
+#include <iostream>
+
+namespace network {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+std::error_code cancelledError() { return std::make_error_code(std::errc::operation_canceled); }
+
+}  // namespace
+
+// ---- in-flight accounting ----
+
+TTcpSocketBase::InFlightGuard::InFlightGuard(TTcpSocketBase* socket) : fSocket(socket) { ++fSocket->fInFlightCount; }
+
+TTcpSocketBase::InFlightGuard::~InFlightGuard() {
+  if (--fSocket->fInFlightCount == 0) {
+    std::lock_guard<std::mutex> lock(fSocket->fInFlightMutex);
+    fSocket->fInFlightDone.notify_all();
+  }
+}
+
+// ---- construction ----
+
+asio::ssl::context TTcpSocketBase::makeSslContext() {
+  asio::ssl::context ctx(asio::ssl::context::tls);
+  // Only TLS 1.2 and 1.3 are negotiated; ciphers, curves and session cache stay at OpenSSL's defaults.
+  SSL_CTX_set_options(ctx.native_handle(), SSL_OP_ALL | SSL_OP_NO_SSLv3 | SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1);
+  return ctx;
+}
+
+TTcpSocketBase::TTcpSocketBase()
+    : fOwnIoContext(std::make_unique<asio::io_context>()),
+      fIoContext(fOwnIoContext.get()),
+      fSslContext(makeSslContext()),
+      fSocket(*fIoContext) {
+  initStrand();
+  startIoContext();
+}
+
+TTcpSocketBase::TTcpSocketBase(asio::ip::tcp::socket&& s)
+    : fIoContext(&static_cast<asio::io_context&>(s.get_executor().context())),
+      fSslContext(makeSslContext()),
+      fSocket(std::move(s)) {
+  fAccepted = true;
+  fConnected = true;
+  initStrand();
+  recordAddresses();
+}
+
+TTcpSocketBase::~TTcpSocketBase() {
+  fClosing = true;
+  close();
+  // Whatever still holds a descriptor (a stream left by a failed handshake, a socket whose read failed) goes now,
+  // on the context that owns it.
+  runOnContext(*fIoContext, [this] {
+    closeOnContext();
+    fSslStream.reset();
+  });
+  if (fOwnIoContext) {
+    fWorkGuard.reset();
+    if (fIoThread.joinable()) fIoThread.join();
+  }
+  if (fOwnIoContext || fAsyncUsed.load()) {
+    std::unique_lock<std::mutex> lock(fInFlightMutex);
+    fInFlightDone.wait(lock, [this] { return fInFlightCount.load() == 0; });
+  }
+}
+
+void TTcpSocketBase::startIoContext() {
+  fWorkGuard.emplace(asio::make_work_guard(*fIoContext));
+  asio::io_context* ctx = fIoContext;
+  fIoThread = std::thread([ctx] {
+    try {
+      ctx->run();
+    } catch (const std::exception& e) {
+      std::cerr << "io_context.run() exception: " << e.what() << std::endl;
+    } catch (...) {
+      std::cerr << "io_context.run() unknown exception" << std::endl;
+    }
+  });
+}
+
+void TTcpSocketBase::initStrand() {
+  if (!fStrandExecutor) fStrandExecutor = std::make_shared<TAsioStrandExecutor>(*fIoContext);
+}
+
+void TTcpSocketBase::recordAddresses() {
+  // Runs where fSocket may be touched: the constructor, or the I/O thread.
+  std::error_code ec;
+  const auto remote = fSocket.remote_endpoint(ec);
+  if (!ec) fPeerIp = remote.address().to_string();
+  const auto local = fSocket.local_endpoint(ec);
+  if (!ec) fLocalIp = local.address().to_string();
+}
+
+std::string TTcpSocketBase::peerIpText() {
+  std::lock_guard<std::mutex> lock(fStateMutex);
+  return fPeerIp;
+}
+
+std::string TTcpSocketBase::localIpText() {
+  std::lock_guard<std::mutex> lock(fStateMutex);
+  return fLocalIp;
+}
+
+// ---- connect ----
+
+bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& port, int timeoutMs) {
+  if (fAsyncUsed.load()) return false;
+  std::scoped_lock lock(fStateMutex, fWriteMutex, fReadMutex);
+  fProxyError.clear();
+  const bool useProxy = fProxy.has_value() && !fProxy->host.empty();
+  const std::string resolveHost = useProxy ? fProxy->host : host;
+  const std::string resolvePort = useProxy ? std::to_string(fProxy->port) : port;
+
+  asio::ip::tcp::resolver resolver(*fIoContext);
+  std::error_code ec;
+  const auto endpoints = resolver.resolve(resolveHost, resolvePort, ec);
+  if (ec) {
+    std::cerr << "Error resolving address: " << ec.message() << std::endl;
+    return false;
+  }
+
+  const milliseconds timeout(timeoutMs >= 1 ? timeoutMs : fConnectTimeoutMs);
+  auto dropSocket = [this] {
+    runOnContext(*fIoContext, [this] {
+      std::error_code ignored;
+      fSocket.cancel(ignored);
+      fSocket.close(ignored);
+    });
+  };
+
+  const TDeadlineResult connected = runWithDeadline(
+      *fIoContext, timeout,
+      [this, &endpoints](TDeadlineHandler done) {
+        // A socket from an earlier connection (and its TLS stream) is replaced by this one.
+        fTlsActive = false;
+        fSslStream.reset();
+        asio::async_connect(fSocket, endpoints,
+                            [done](std::error_code e, const asio::ip::tcp::endpoint&) { done(e, 0); });
+      },
+      [this] {
+        // Closing (not just cancelling) stops the range connect from trying the next endpoint.
+        std::error_code ignored;
+        fSocket.close(ignored);
+      });
+  if (connected.error) {
+    fConnected = false;
+    dropSocket();
+    std::cerr << "Error connecting: " << connected.error.message() << std::endl;
+    return false;
+  }
+
+  if (useProxy) {
+    bool tunnelled = false;
+    unsigned long targetPort = 0;
+    const auto parsed = std::from_chars(port.data(), port.data() + port.size(), targetPort, 10);
+    if (parsed.ec != std::errc() || parsed.ptr != port.data() + port.size() || targetPort < 1 || targetPort > 65535) {
+      fProxyError = "bad target port";
+    } else {
+      const auto target = static_cast<uint16_t>(targetPort);
+      switch (fProxy->type) {
+        case proxy::kHttp:
+          tunnelled = proxy::connectHttp(fSocket, *fProxy, host, target, timeout, fProxyError);
+          break;
+        case proxy::kSocks4:
+        case proxy::kSocks4a:
+          tunnelled = proxy::connectSocks4(fSocket, *fProxy, host, target, timeout, fProxyError);
+          break;
+        case proxy::kSocks5:
+          tunnelled = proxy::connectSocks5(fSocket, *fProxy, host, target, timeout, fProxyError);
+          break;
+        default:
+          fProxyError = "unknown proxy type";
+      }
+    }
+    if (!tunnelled) {
+      std::cerr << "Proxy tunnel failed: " << fProxyError << std::endl;
+      fConnected = false;
+      dropSocket();
+      return false;
+    }
+  }
+
+  std::error_code nodelayError;
+  runOnContext(*fIoContext, [this, &nodelayError] {
+    fConnected = true;
+    recordAddresses();
+    fSocket.set_option(asio::ip::tcp::no_delay(true), nodelayError);
+  });
+  if (nodelayError) std::cerr << "Error setting TCP_NODELAY: " << nodelayError.message() << std::endl;
+  return true;
+}
+
+// ---- TLS ----
+
+bool TTcpSocketBase::runHandshake(asio::ssl::stream_base::handshake_type role, milliseconds timeout,
+                                  std::error_code& error) {
+  const TDeadlineResult r = runWithDeadline(
+      *fIoContext, timeout,
+      [this, role](TDeadlineHandler done) {
+        fSslStream = std::make_unique<TSslStream>(std::move(fSocket), fSslContext);
+        if (role == asio::ssl::stream_base::server) {
+          fSslStream->set_verify_mode(asio::ssl::verify_none);
+        } else {
+          fSslStream->set_verify_mode(asio::ssl::verify_peer);
+          fSslStream->set_verify_callback(
+              [this](bool preverified, asio::ssl::verify_context& ctx) { return verifyCertificate(preverified, ctx); });
+        }
+        fSslStream->async_handshake(role, [done](std::error_code e) { done(e, 0); });
+      },
+      [this] {
+        std::error_code ignored;
+        if (fSslStream) fSslStream->lowest_layer().cancel(ignored);
+      });
+  error = r.error;
+  return !r.error;
+}
+
+bool TTcpSocketBase::serverHandshake(milliseconds timeout) {
+  fSslContext = makeSslContext();
+  if (fCertificatePem.empty() || fPrivateKeyPem.empty()) {
+    std::cerr << "Server certificate or key not set" << std::endl;
+    return false;
+  }
+  std::error_code ec;
+  fSslContext.use_certificate(asio::buffer(fCertificatePem), asio::ssl::context::pem, ec);
+  if (ec) {
+    std::cerr << "Error loading server certificate: " << ec.message() << std::endl;
+    return false;
+  }
+  fSslContext.use_private_key(asio::buffer(fPrivateKeyPem), asio::ssl::context::pem, ec);
+  if (ec) {
+    std::cerr << "Error loading server private key: " << ec.message() << std::endl;
+    return false;
+  }
+  if (!fCertificateChainPem.empty()) {
+    // Further certificates sent after ours; the leaf loaded above stays in place.
+    BIO* bio = BIO_new_mem_buf(fCertificateChainPem.data(), int(fCertificateChainPem.size()));
+    int added = 0;
+    while (bio) {
+      X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+      if (!cert) break;
+      if (SSL_CTX_add0_chain_cert(fSslContext.native_handle(), cert) != 1) {
+        X509_free(cert);
+        added = -1;
+        break;
+      }
+      ++added;
+    }
+    if (bio) BIO_free(bio);
+    if (added <= 0) {
+      std::cerr << "Error loading server certificate chain: "
+                << asio::error_code(int(ERR_get_error()), asio::error::get_ssl_category()).message() << std::endl;
+      ERR_clear_error();
+      return false;
+    }
+    ERR_clear_error();  // the end-of-data marker of the PEM loop
+  }
+  if (SSL_CTX_check_private_key(fSslContext.native_handle()) != 1) {
+    ERR_clear_error();
+    std::cerr << "Server key does not match the certificate" << std::endl;
+    return false;
+  }
+  if (!runHandshake(asio::ssl::stream_base::server, timeout, ec)) {
+    std::cerr << "Server handshake failed: " << ec.message() << std::endl;
+    return false;
+  }
+  fTlsActive = true;
+  std::cout << "TLS Handshake successful (Server)" << std::endl;
+  return true;
+}
+
+bool TTcpSocketBase::clientHandshake(milliseconds timeout) {
+  std::error_code ec;
+  if (!runHandshake(asio::ssl::stream_base::client, timeout, ec)) {
+    std::cerr << "Client handshake failed: " << ec.message() << std::endl;
+    return false;
+  }
+  fTlsActive = true;
+  return true;
+}
+
+bool TTcpSocketBase::doHandshake() {
+  std::scoped_lock lock(fStateMutex, fReadMutex, fWriteMutex);
+  if (!fConnected.load()) {
+    std::cerr << "Cannot perform handshake, not connected" << std::endl;
+    return false;
+  }
+  const bool server = fMode == 2 || (fMode != 1 && fAccepted.load());
+  const milliseconds timeout(fReadTimeoutMs);
+  return server ? serverHandshake(timeout) : clientHandshake(timeout);
+}
+
+bool TTcpSocketBase::verifyCertificate(bool /*preverified*/, asio::ssl::verify_context& ctx) {
+  X509_STORE_CTX* store = ctx.native_handle();
+  if (X509_STORE_CTX_get_error_depth(store) != 0) return true;
+  X509* cert = X509_STORE_CTX_get_current_cert(store);
+  if (!cert) return true;
+  BIO* bio = BIO_new(BIO_s_mem());
+  if (!bio) {
+    std::cerr << "Failed to create BIO for certificate" << std::endl;
+    return false;
+  }
+  if (PEM_write_bio_X509(bio, cert) != 1) {
+    BIO_free(bio);
+    std::cerr << "Failed to write certificate in PEM format" << std::endl;
+    return false;
+  }
+  char* bytes = nullptr;
+  const long length = BIO_get_mem_data(bio, &bytes);
+  fPeerCertificatePem.assign(bytes, bytes + length);
+  BIO_free(bio);
+  return true;
+}
+
+// ---- blocking I/O ----
+
+bool TTcpSocketBase::read(std::vector<uint8_t>& data, size_t n) {
+  if (fAsyncUsed.load()) {
+    data.clear();
+    return false;
+  }
+  std::lock_guard<std::mutex> lock(fReadMutex);
+  if (n == 0 || !fConnected.load()) {
+    data.clear();
+    return false;
+  }
+  data.assign(n, 0);
+  const TDeadlineResult r = runWithDeadline(
+      *fIoContext, milliseconds(fReadTimeoutMs),
+      [this, &data](TDeadlineHandler done) {
+        if (hasTlsStream())
+          asio::async_read(*fSslStream, asio::buffer(data), done);
+        else
+          asio::async_read(fSocket, asio::buffer(data), done);
+      },
+      [this] { closeOnContextCancelOnly(); });
+  if (r.error) {
+    data.clear();
+    fConnected = false;
+    return false;
+  }
+  data.resize(r.bytes);
+  return true;
+}
+
+bool TTcpSocketBase::write(const std::vector<uint8_t>& data) {
+  if (fAsyncUsed.load()) return false;
+  std::lock_guard<std::mutex> lock(fWriteMutex);
+  if (!fConnected.load() || data.empty()) return false;
+  const TDeadlineResult r = runWithDeadline(
+      *fIoContext, milliseconds(fWriteTimeoutMs),
+      [this, &data](TDeadlineHandler done) {
+        if (hasTlsStream())
+          asio::async_write(*fSslStream, asio::buffer(data), done);
+        else
+          asio::async_write(fSocket, asio::buffer(data), done);
+      },
+      [this] { closeOnContextCancelOnly(); });
+  if (r.error) {
+    fConnected = false;
+    return false;
+  }
+  return true;
+}
+
+bool TTcpSocketBase::isDataOnSource(int ms) {
+  if (fAsyncUsed.load()) return false;
+  const auto start = std::chrono::steady_clock::now();
+  // Poll step while waiting for a first byte: short enough for prompt replies, long enough not to spin.
+  constexpr auto kPollStep = milliseconds(10);
+  auto checkOnce = [this] {
+    bool readable = false;
+    runOnContext(*fIoContext, [this, &readable] {
+      std::error_code ec;
+      if (hasTlsStream()) {
+        readable = SSL_pending(fSslStream->native_handle()) > 0 || fSslStream->lowest_layer().available(ec) > 0;
+      } else if (fSocket.is_open()) {
+        readable = fSocket.available(ec) > 0;
+      }
+    });
+    return readable;
+  };
+  std::unique_lock<std::mutex> lock(fReadMutex);
+  if (!fConnected.load()) return false;
+  if (ms <= 0) return checkOnce();
+  for (;;) {
+    if (checkOnce()) return true;
+    lock.unlock();
+    if (std::chrono::steady_clock::now() - start >= milliseconds(ms)) return false;
+    std::this_thread::sleep_for(kPollStep);
+    lock.lock();
+    if (!fConnected.load()) return false;
+  }
+}
+
+// ---- closing ----
+
+void TTcpSocketBase::closeOnContextCancelOnly() {
+  std::error_code ignored;
+  if (fSslStream)
+    fSslStream->lowest_layer().cancel(ignored);
+  else if (fSocket.is_open())
+    fSocket.cancel(ignored);
+}
+
+void TTcpSocketBase::closeOnContext() {
+  // No close-notify: the TCP connection simply ends. After a failed handshake the descriptor belongs to the
+  // stream although TLS is not active, so whichever object holds it is closed.
+  std::error_code ignored;
+  fTlsActive = false;
+  if (fSslStream && fSslStream->lowest_layer().is_open()) {
+    fSslStream->lowest_layer().cancel(ignored);
+    fSslStream->lowest_layer().close(ignored);
+  }
+  if (fSocket.is_open()) {
+    fSocket.cancel(ignored);
+    fSocket.close(ignored);
+  }
+}
+
+void TTcpSocketBase::close() {
+  bool expected = true;
+  if (!fConnected.compare_exchange_strong(expected, false)) return;
+  runOnContext(*fIoContext, [this] { closeOnContext(); });
+}
+
+// ---- asynchronous face ----
+
+void TTcpSocketBase::asyncReadSome(void* data, size_t n, THandler handler) {
+  fAsyncUsed = 1;
+  initStrand();
+  auto guard = std::make_shared<InFlightGuard>(this);
+  auto& strand = fStrandExecutor->strand();
+  if (fClosing.load() || !fConnected.load()) {
+    asio::post(strand, [handler, guard] { handler(cancelledError(), 0); });
+    return;
+  }
+  asio::dispatch(strand, [this, data, n, handler, guard, &strand] {
+    auto completion = asio::bind_executor(strand, [handler, guard](std::error_code ec, size_t bytes) {
+      handler(ec, bytes);
+    });
+    if (hasTlsStream())
+      fSslStream->async_read_some(asio::buffer(data, n), completion);
+    else
+      fSocket.async_read_some(asio::buffer(data, n), completion);
+  });
+}
+
+void TTcpSocketBase::asyncWriteAll(const void* data, size_t n, THandler handler) {
+  fAsyncUsed = 1;
+  initStrand();
+  auto guard = std::make_shared<InFlightGuard>(this);
+  auto& strand = fStrandExecutor->strand();
+  if (n == 0 || fClosing.load() || !fConnected.load()) {
+    asio::post(strand, [handler, guard] { handler(cancelledError(), 0); });
+    return;
+  }
+  asio::dispatch(strand, [this, data, n, handler, guard, &strand] {
+    auto completion = asio::bind_executor(strand, [handler, guard](std::error_code ec, size_t bytes) {
+      handler(ec, bytes);
+    });
+    if (hasTlsStream())
+      asio::async_write(*fSslStream, asio::buffer(data, n), completion);
+    else
+      asio::async_write(fSocket, asio::buffer(data, n), completion);
+  });
+}
+
+void TTcpSocketBase::cancelAndClose() {
+  fClosing = true;
+  if (fAsyncUsed.load() && fStrandExecutor) {
+    // Queued behind running completions; counted so the destructor never outruns it.
+    auto guard = std::make_shared<InFlightGuard>(this);
+    asio::dispatch(fStrandExecutor->strand(), [this, guard] { close(); });
+  } else {
+    close();
+  }
+}
+
+std::shared_ptr<IExecutor> TTcpSocketBase::executor() {
+  initStrand();
+  return fStrandExecutor;
+}
+
+bool TTcpSocketBase::isOpen() const { return fConnected.load() && !fClosing.load(); }
+
+}  // namespace network

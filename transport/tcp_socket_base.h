@@ -1,0 +1,150 @@
+#pragma once
+// One TCP connection with optional TLS: blocking operations with time-outs for conversation threads, plus an
+// asynchronous byte-stream face whose completions run on a strand. Every operation on the asio objects runs on
+// the socket's I/O context thread; conversation threads only wait for the results.
+#include "transport/proxy_tunnel.h"
+
+#include <asio.hpp>
+#include <asio/ssl.hpp>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace network {
+
+class IExecutor {
+ public:
+  virtual ~IExecutor() = default;
+  virtual void post(std::function<void()> fn) = 0;
+};
+
+// Posted functions never run concurrently with each other or with the socket's completion handlers.
+class TAsioStrandExecutor : public IExecutor {
+ public:
+  explicit TAsioStrandExecutor(asio::io_context& ctx) : fStrand(asio::make_strand(ctx)) {}
+  void post(std::function<void()> fn) override { asio::post(fStrand, std::move(fn)); }
+  asio::strand<asio::io_context::executor_type>& strand() { return fStrand; }
+
+ private:
+  asio::strand<asio::io_context::executor_type> fStrand;
+};
+
+class IByteStream {
+ public:
+  using THandler = std::function<void(std::error_code, size_t)>;
+  virtual ~IByteStream() = default;
+  virtual void asyncReadSome(void* data, size_t n, THandler handler) = 0;
+  virtual void asyncWriteAll(const void* data, size_t n, THandler handler) = 0;
+  virtual void cancelAndClose() = 0;
+  virtual std::shared_ptr<IExecutor> executor() = 0;
+  virtual bool isOpen() const = 0;
+};
+
+class TTcpSocketBase : public IByteStream {
+ public:
+  using TSslStream = asio::ssl::stream<asio::ip::tcp::socket>;
+
+  // Counts one asynchronous operation from its start until its handler has run.
+  class InFlightGuard {
+   public:
+    explicit InFlightGuard(TTcpSocketBase* socket);
+    ~InFlightGuard();
+    InFlightGuard(const InFlightGuard&) = delete;
+    InFlightGuard& operator=(const InFlightGuard&) = delete;
+
+   private:
+    TTcpSocketBase* fSocket;
+  };
+
+  // Outgoing socket with its own I/O context and thread.
+  TTcpSocketBase();
+  // An accepted connection; runs on the context of `s`'s executor (the server's).
+  explicit TTcpSocketBase(asio::ip::tcp::socket&& s);
+  ~TTcpSocketBase() override;
+  TTcpSocketBase(const TTcpSocketBase&) = delete;
+  TTcpSocketBase& operator=(const TTcpSocketBase&) = delete;
+
+  // Blocking operations: call them on a conversation thread, never on the socket's I/O thread.
+  bool connectToHost(const std::string& host, const std::string& port, int timeoutMs);
+  bool doHandshake();
+  bool read(std::vector<uint8_t>& data, size_t n);
+  bool write(const std::vector<uint8_t>& data);
+  bool isDataOnSource(int ms);
+  void close();
+  // Client role: accepts every chain and keeps the peer's own certificate as PEM for the caller to pin.
+  bool verifyCertificate(bool preverified, asio::ssl::verify_context& ctx);
+
+  // IByteStream
+  void asyncReadSome(void* data, size_t n, THandler handler) override;
+  void asyncWriteAll(const void* data, size_t n, THandler handler) override;
+  void cancelAndClose() override;
+  std::shared_ptr<IExecutor> executor() override;
+  bool isOpen() const override;
+
+  // Set and read directly by the owning code (TLS role, server identity, pinned peer certificate, origin).
+  int32_t fMode = 0;  // 0 by origin, 1 client, 2 server
+  std::vector<uint8_t> fCertificatePem;
+  std::vector<uint8_t> fPrivateKeyPem;
+  std::vector<uint8_t> fCertificateChainPem;
+  std::vector<uint8_t> fPeerCertificatePem;
+  std::atomic<bool> fAccepted{false};
+  // Time-outs; set before the socket is used.
+  int32_t fConnectTimeoutMs = 10000;
+  int32_t fReadTimeoutMs = 15000;  // also the TLS handshake's
+  int32_t fWriteTimeoutMs = 15000;
+  // The proxy that connectToHost tunnels through (none or an empty host: direct), and why it last failed.
+  std::optional<TProxyParams> fProxy;
+  std::string fProxyError;
+
+ protected:
+  void startIoContext();
+  void initStrand();
+  static asio::ssl::context makeSslContext();
+  // Reads the address texts under the state mutex.
+  std::string peerIpText();
+  std::string localIpText();
+  std::atomic<bool> fConnected{false};
+
+ private:
+  bool hasTlsStream() const { return fTlsActive.load() && fSslStream != nullptr; }
+  bool serverHandshake(std::chrono::milliseconds timeout);
+  bool clientHandshake(std::chrono::milliseconds timeout);
+  bool runHandshake(asio::ssl::stream_base::handshake_type role, std::chrono::milliseconds timeout,
+                    std::error_code& error);
+  // On the I/O thread: drop the connection's descriptor.
+  void closeOnContext();
+  // On the I/O thread: a time-out's cancel of the pending read or write.
+  void closeOnContextCancelOnly();
+  void recordAddresses();
+
+  std::unique_ptr<asio::io_context> fOwnIoContext;
+  asio::io_context* fIoContext = nullptr;
+  std::thread fIoThread;
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> fWorkGuard;
+  asio::ssl::context fSslContext;
+  asio::ip::tcp::socket fSocket;
+  std::unique_ptr<TSslStream> fSslStream;
+  std::shared_ptr<TAsioStrandExecutor> fStrandExecutor;
+  std::mutex fStateMutex;
+  std::mutex fReadMutex;
+  std::mutex fWriteMutex;
+  std::string fPeerIp;
+  std::string fLocalIp;
+  std::atomic<bool> fTlsActive{false};
+  std::atomic<int32_t> fAsyncUsed{0};
+  std::atomic<bool> fClosing{false};
+  std::atomic<int32_t> fInFlightCount{0};
+  std::mutex fInFlightMutex;
+  std::condition_variable fInFlightDone;
+};
+
+}  // namespace network
