@@ -1,0 +1,70 @@
+// A second process for the single-instance tests. Usage:
+//   app_instance_helper [--as-uid N] own <name> <heartbeat-ms> <window-ms>
+//       takes the mutex the way a role does: prints "declined" and exits when it is alive, else prints "owner",
+//       keeps the heartbeat until its standard input closes, then stops the heartbeat and removes the record.
+//   app_instance_helper [--as-uid N] alive <name> <window-ms>   prints "alive" or "dead"
+//   app_instance_helper [--as-uid N] kill <name>                prints "removed" or "kept"
+//   app_instance_helper [--as-uid N] username                   prints the user name for per-user names
+// --as-uid drops to that uid (and gid) first; only root can do that.
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <grp.h>
+#include <string>
+#include <unistd.h>
+
+#include "transport/app_instance.h"
+
+namespace {
+
+TMutexTiming timingFor(int heartbeatMs) {
+  TMutexTiming timing;
+  timing.heartbeatMs = heartbeatMs;
+  timing.pollMs = qBound(5, heartbeatMs / 10, 200);
+  return timing;
+}
+
+int say(const char* word) {
+  std::printf("%s\n", word);
+  std::fflush(stdout);
+  return 0;
+}
+
+int own(const QString& name, int heartbeatMs, int windowMs) {
+  const TMutexTiming timing = timingFor(heartbeatMs);
+  if (TAppInstanceThread::isMutexAlive(name, windowMs, timing)) return say("declined");
+  if (!TAppInstanceThread::killMutex(name, timing)) return say("not removable"), 1;
+  TAppInstanceThread heartbeat(name, TAppInstanceThread::kMarker, timing);
+  heartbeat.start(QThread::InheritPriority);
+  while (!TAppInstanceThread::isMutexExists(name) && heartbeat.isRunning()) QThread::msleep(5);
+  if (!heartbeat.isRunning()) return say("failed"), 1;
+  say("owner");
+  char buffer[64];
+  while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+  }
+  heartbeat.requestInterruption();
+  heartbeat.wait();
+  TAppInstanceThread::killMutex(name, timing);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int arg = 1;
+  if (arg + 1 < argc && std::strcmp(argv[arg], "--as-uid") == 0) {
+    const uid_t uid = uid_t(std::strtoul(argv[arg + 1], nullptr, 10));
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(uid)) != 0 || ::setuid(uid) != 0) return say("no uid"), 3;
+    arg += 2;
+  }
+  if (arg >= argc) return 2;
+  const std::string command = argv[arg];
+  const auto text = [&](int i) { return arg + i < argc ? QString::fromLocal8Bit(argv[arg + i]) : QString(); };
+  const auto number = [&](int i) { return arg + i < argc ? std::atoi(argv[arg + i]) : 0; };
+  if (command == "own") return own(text(1), number(2), number(3));
+  if (command == "alive") return say(TAppInstanceThread::isMutexAlive(text(1), number(2), timingFor(100)) ? "alive" : "dead");
+  if (command == "kill") return say(TAppInstanceThread::killMutex(text(1)) ? "removed" : "kept");
+  if (command == "username") return std::printf("%s\n", qPrintable(TAppInstanceThread::getCurrentUserName())), 0;
+  return 2;
+}

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/sysroot.h"
+#include "transport/app_instance.h"
+
+namespace {
+
+// Heartbeats every 50 ms: liveness is decided in a fraction of a second instead of seconds.
+TMutexTiming fastTiming() {
+  TMutexTiming timing;
+  timing.heartbeatMs = 50;
+  timing.pollMs = 10;
+  timing.lockTimeoutMs = 100;
+  return timing;
+}
+
+TMutexTiming shiftedClock(TMutexTiming timing, qint64 shiftMs) {
+  timing.clock = [shiftMs] { return QDateTime::currentMSecsSinceEpoch() + shiftMs; };
+  return timing;
+}
+
+// Where the system keeps the two names of a record.
+std::string shmFile(const QString& name) { return "/dev/shm/" + platform::sysrootName(name).toStdString(); }
+std::string semFile(const QString& name) { return "/dev/shm/sem.sem_" + platform::sysrootName(name).toStdString(); }
+
+bool fileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+mode_t fileMode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t(-1);
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
+  QDeadlineTimer deadline(ms);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+// An owner in this process, stopped the way owners stop it.
+class Owner {
+ public:
+  Owner(const QString& name, const TMutexTiming& timing) : fThread(name, TAppInstanceThread::kMarker, timing) {
+    fThread.start(QThread::InheritPriority);
+  }
+  ~Owner() { stop(); }
+  void stop() {
+    fThread.requestInterruption();
+    fThread.wait();
+  }
+  TAppInstanceThread& thread() { return fThread; }
+
+ private:
+  TAppInstanceThread fThread;
+};
+
+// A record written by hand, as a crashed owner leaves it.
+std::unique_ptr<TPosixSharedMemory> leftRecord(const QString& name, qint64 stamp) {
+  auto shm = std::make_unique<TPosixSharedMemory>(name.toStdString());
+  const bool made = shm->create(TAppInstanceThread::kRecordSize, 0600, [stamp](void* data, size_t) {
+    if (stamp != 0) TAppInstanceThread::writeRecord(data, TAppInstanceThread::kMarker, stamp);
+  });
+  return made ? std::move(shm) : nullptr;
+}
+
+QString readLine(QProcess& process, int ms = 20000) {
+  QDeadlineTimer deadline(ms);
+  while (!process.canReadLine()) {
+    if (deadline.hasExpired() || !process.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
+      if (!process.canReadLine()) return process.state() == QProcess::NotRunning ? QString::fromLocal8Bit(process.readAll()).trimmed() : QString();
+    }
+  }
+  return QString::fromLocal8Bit(process.readLine()).trimmed();
+}
+
+QString runHelper(const QStringList& arguments) {
+  QProcess process;
+  process.start(APP_INSTANCE_HELPER, arguments);
+  if (!process.waitForStarted()) return "not started";
+  process.closeWriteChannel();
+  const QString line = readLine(process);
+  process.waitForFinished();
+  return line;
+}
+
+}  // namespace
+
+// ---- the record ------------------------------------------------------------------------------------------------
+
+TEST(AppInstanceRecord, IsStampedFromTheMomentItExists) {
+  const QString name = "vyx_user_tray_alice";
+  const qint64 before = QDateTime::currentMSecsSinceEpoch();
+  TMutexTiming slow;
+  slow.heartbeatMs = 60000;  // only the stamp written at creation can be in the record
+  Owner owner(name, slow);
+  ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
+
+  TPosixSharedMemory reader(name.toStdString());
+  ASSERT_TRUE(reader.attach());
+  ASSERT_EQ(reader.size(), 16u);
+  const auto* bytes = static_cast<const unsigned char*>(reader.data());
+  const unsigned char head[8] = {16, 0, 0, 0, 0xE4, 0x14, 0x01, 0x00};  // 16 and 70884, little-endian
+  EXPECT_EQ(std::memcmp(bytes, head, 8), 0);
+  qint64 stamp = 0;
+  for (int i = 0; i < 8; ++i) stamp |= qint64(bytes[8 + i]) << (8 * i);
+  EXPECT_GE(stamp, before);
+  EXPECT_LE(stamp, QDateTime::currentMSecsSinceEpoch());
+  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000));
+}
+
+TEST(AppInstanceRecord, ModesAreMachineWideReadableAndPerUserPrivate) {
+  struct Case {
+    QString name;
+    mode_t mode;
+  };
+  const Case kCases[] = {
+      {TAppInstanceThread::Mutex_VYX_Global_Host_Agent, 0644},
+      {TAppInstanceThread::Mutex_VYX_User_Agent + "alice", 0600},
+      {TAppInstanceThread::Mutex_VYX_User_Config + "alice", 0600},
+      {TAppInstanceThread::Mutex_VYX_User_Tray + "alice", 0600},
+  };
+  const mode_t oldMask = ::umask(0077);  // a strict mask must not take the read bits off the machine-wide record
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name.toStdString());
+    Owner owner(c.name, fastTiming());
+    ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(c.name); }));
+    EXPECT_EQ(fileMode(shmFile(c.name)), c.mode);
+    EXPECT_EQ(fileMode(semFile(c.name)), c.mode);
+  }
+  ::umask(oldMask);
+}
+
+TEST(AppInstanceRecord, OwnerRemovesBothNamesWhenItStops) {
+  const QString name = "vyx_user_config_alice";
+  Owner owner(name, fastTiming());
+  ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
+  ASSERT_TRUE(fileExists(shmFile(name)));
+  ASSERT_TRUE(fileExists(semFile(name)));
+  owner.stop();
+  EXPECT_FALSE(fileExists(shmFile(name)));
+  EXPECT_FALSE(fileExists(semFile(name)));
+  EXPECT_TRUE(TAppInstanceThread::killMutex(name));
+}
+
+TEST(AppInstanceRecord, SecondThreadLeavesAnExistingRecordAlone) {
+  const QString name = "vyx_user_tray_alice";
+  const qint64 stamp = 1234567;
+  auto left = leftRecord(name, stamp);
+  ASSERT_TRUE(left);
+  TAppInstanceThread second(name, TAppInstanceThread::kMarker, fastTiming());
+  second.start();
+  ASSERT_TRUE(second.wait(QDeadlineTimer(10000)));
+  EXPECT_TRUE(TAppInstanceThread::isMutexExists(name));
+  EXPECT_EQ(TAppInstanceThread::readStamp(left->data()), stamp);
+}
+
+TEST(AppInstanceRecord, NamesWithSpacesMeetOnceCorrected) {
+  const QString spaced = TAppInstanceThread::Mutex_VYX_User_Config + "Jo Ann Smith";
+  const QString corrected = TAppInstanceThread::correctMutexName(spaced);
+  EXPECT_EQ(corrected, "vyx_user_config_JoAnnSmith");
+  Owner owner(TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Config + " JoAnn Smith "),
+              fastTiming());
+  EXPECT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(corrected); }));
+}
+
+// ---- liveness --------------------------------------------------------------------------------------------------
+
+TEST(AppInstanceLiveness, NobodyOwnsIt) {
+  const QString name = "vyx_user_agent_nobody";
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));
+  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 60000));  // answers at once, not after the window
+  EXPECT_FALSE(TAppInstanceThread::isMutexAliveWithin(name, 5000));
+  EXPECT_TRUE(TAppInstanceThread::killMutex(name));
+}
+
+TEST(AppInstanceLiveness, LiveOwnerIsSeenAndCannotBeMistakenForStale) {
+  const QString name = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
+  Owner owner(name, fastTiming());
+  ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 5000, fastTiming()));
+  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
+}
+
+TEST(AppInstanceLiveness, StandingStampIsStale) {
+  const QString name = "vyx_user_tray_alice";
+  struct Case {
+    const char* what;
+    qint64 ageMs;
+    bool within;
+  };
+  const Case kCases[] = {{"fresh", 1000, true}, {"just inside", 4500, true}, {"older than 5 s", 6000, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    auto left = leftRecord(name, QDateTime::currentMSecsSinceEpoch() - c.ageMs);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(TAppInstanceThread::isMutexAliveWithin(name, 5000), c.within);
+    EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 300, fastTiming()));  // it never moves
+  }
+}
+
+TEST(AppInstanceLiveness, UnstampedRecordIsAliveOnlyWhileYoung) {
+  const QString name = "vyx_user_config_alice";
+  auto left = leftRecord(name, 0);
+  ASSERT_TRUE(left);
+  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 100, fastTiming()));
+
+  const TMutexTiming sixSecondsLater = shiftedClock(fastTiming(), 6000);
+  EXPECT_FALSE(TAppInstanceThread::isMutexAliveWithin(name, 5000, sixSecondsLater));
+  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 60000, sixSecondsLater));  // at once, not after the window
+
+  // The owner's first write makes it an ordinary record, judged by its stamp.
+  TAppInstanceThread::writeRecord(left->data(), TAppInstanceThread::kMarker, QDateTime::currentMSecsSinceEpoch());
+  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
+}
+
+TEST(AppInstanceLiveness, SemaphoreLeftHeldCountsAsStaleAndIsRemovable) {
+  const QString name = "vyx_user_agent_alice";
+  auto left = leftRecord(name, QDateTime::currentMSecsSinceEpoch());
+  ASSERT_TRUE(left);
+  ASSERT_TRUE(left->lock());  // as if its holder died while writing
+
+  EXPECT_FALSE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
+  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 5000, fastTiming()));
+  EXPECT_TRUE(TAppInstanceThread::killMutex(name, fastTiming()));
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));
+  EXPECT_FALSE(fileExists(shmFile(name)));
+  EXPECT_FALSE(fileExists(semFile(name)));
+}
+
+TEST(AppInstanceLiveness, KillRemovesAStaleRecord) {
+  const QString name = "vyx_user_tray_alice";
+  auto left = leftRecord(name, QDateTime::currentMSecsSinceEpoch() - 60000);
+  ASSERT_TRUE(left);
+  EXPECT_TRUE(TAppInstanceThread::killMutex(name));
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));
+  EXPECT_FALSE(fileExists(shmFile(name)));
+  EXPECT_FALSE(fileExists(semFile(name)));
+  EXPECT_FALSE(TPosixSharedMemory::kill(name.toStdString()));  // nothing left to remove
+}
+
+// ---- two processes ---------------------------------------------------------------------------------------------
+
+TEST(AppInstanceProcesses, SecondInstanceDeclinesWhileTheFirstLives) {
+  const QString name = "vyx_user_config_alice";
+  {
+    Owner first(name, fastTiming());
+    ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
+    EXPECT_EQ(runHelper({"own", name, "50", "2000"}), "declined");
+    EXPECT_TRUE(TAppInstanceThread::isMutexExists(name));
+  }
+  // The first one is gone (its thread removed the record), so the next one starts.
+  EXPECT_EQ(runHelper({"own", name, "50", "2000"}), "owner");
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));  // and leaves nothing behind when it ends
+}
+
+TEST(AppInstanceProcesses, OwnerKilledOutrightIsStaleWithinTheDefaultWindow) {
+  const QString name = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
+  QProcess owner;
+  owner.start(APP_INSTANCE_HELPER, {"own", name, "2000", "5000"});  // production heartbeat
+  ASSERT_TRUE(owner.waitForStarted());
+  ASSERT_EQ(readLine(owner), "owner");
+
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 5000));
+  owner.kill();  // SIGKILL: no chance to remove the record
+  owner.waitForFinished();
+  ASSERT_TRUE(TAppInstanceThread::isMutexExists(name));
+  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 5000));
+  EXPECT_TRUE(TAppInstanceThread::killMutex(name));
+
+  QProcess next;
+  next.start(APP_INSTANCE_HELPER, {"own", name, "50", "500"});
+  ASSERT_TRUE(next.waitForStarted());
+  EXPECT_EQ(readLine(next), "owner");
+  next.closeWriteChannel();
+  EXPECT_TRUE(next.waitForFinished());
+}
+
+TEST(AppInstanceProcesses, OtherUsersReadTheMachineWideRecordButCannotRemoveIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the helper as another user";
+  const QString global = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
+  const QString perUser = TAppInstanceThread::Mutex_VYX_User_Config + "root";
+  Owner globalOwner(global, fastTiming());
+  Owner userOwner(perUser, fastTiming());
+  ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(global) && TAppInstanceThread::isMutexExists(perUser); }));
+
+  EXPECT_EQ(runHelper({"--as-uid", "65534", "alive", global, "2000"}), "alive");
+  EXPECT_EQ(runHelper({"--as-uid", "65534", "kill", global}), "kept");
+  EXPECT_EQ(runHelper({"--as-uid", "65534", "alive", perUser, "2000"}), "dead");
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(global, 5000, fastTiming()));
+}
+
+// ---- the user name ---------------------------------------------------------------------------------------------
+
+TEST(AppInstanceUserName, FallsBackFromAccountToEnvironmentToHome) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the helper under a uid without an account";
+  struct Case {
+    const char* what;
+    QStringList environment;
+    QString expected;
+  };
+  const Case kCases[] = {
+      {"USER first", {"USER=u1", "LOGNAME=l1", "SUDO_USER=s1", "HOME=/home/h1"}, "u1"},
+      {"then LOGNAME", {"LOGNAME=l1", "SUDO_USER=s1", "HOME=/home/h1"}, "l1"},
+      {"then SUDO_USER", {"USER=", "SUDO_USER=s1", "HOME=/home/h1"}, "s1"},
+      {"then the home folder", {"HOME=/home/Jo Ann"}, "Jo Ann"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    QProcess process;
+    process.setEnvironment(c.environment);
+    process.start(APP_INSTANCE_HELPER, {"--as-uid", "54321", "username"});
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(), c.expected);
+  }
+  // An account entry wins over the environment.
+  QProcess process;
+  process.setEnvironment({"USER=someone_else"});
+  process.start(APP_INSTANCE_HELPER, {"--as-uid", "0", "username"});
+  ASSERT_TRUE(process.waitForFinished());
+  EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(), "root");
+}

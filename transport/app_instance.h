@@ -1,0 +1,113 @@
+#pragma once
+// Single-instance mutexes: a small named shared-memory record with a heartbeat, guarded by a named semaphore.
+// A crashed owner never blocks the next start, because a record whose stamp stops moving counts as stale.
+#include <QString>
+#include <QThread>
+#include <QtGlobal>
+#include <cstddef>
+#include <functional>
+#include <semaphore.h>
+#include <string>
+#include <sys/types.h>
+
+// Time-outs and the clock of the single-instance records. The defaults are the production values; tests pass
+// shorter ones (and a shifted clock) so that liveness can be checked in milliseconds.
+struct TMutexTiming {
+  int heartbeatMs = 2000;       // the owner rewrites its stamp this often
+  int pollMs = 200;             // sleep between looks at the stop request or at a moving stamp
+  int lockTimeoutMs = 1000;     // nobody holds the semaphore longer than one read or write: longer means a dead holder
+  int zeroStampGraceMs = 5000;  // a record not stamped yet counts as alive this long after it was made
+  std::function<qint64()> clock;  // milliseconds since the Unix epoch; empty = the system clock
+
+  qint64 nowMs() const;
+};
+
+// Thin layer over one named shared-memory object ("/" + name) and its named semaphore ("/sem_" + name).
+// The names are made unique to the sysroot, so parallel test runs never meet.
+class TPosixSharedMemory {
+ public:
+  explicit TPosixSharedMemory(const std::string& name);
+  ~TPosixSharedMemory();
+  TPosixSharedMemory(const TPosixSharedMemory&) = delete;
+  TPosixSharedMemory& operator=(const TPosixSharedMemory&) = delete;
+
+  // Creates (or reuses) the object with `mode`, sizes and maps it, lets `initialise` fill the mapping, and only
+  // then creates the semaphore: nobody can attach to a record whose first contents are not written yet.
+  bool create(size_t size, mode_t mode, const std::function<void(void* data, size_t size)>& initialise = {});
+  // Opens an existing record. Without write permission on it (a machine-wide record of another user) the mapping
+  // is read-only and there is no semaphore to take; readOnly() says so.
+  bool attach();
+  // Unmaps and closes; the owner also removes both names. True when every needed step succeeded.
+  bool detach();
+  // Takes the semaphore, waiting at most `timeoutMs`; false on time-out, failure or no semaphore.
+  bool lock(int timeoutMs = TMutexTiming{}.lockTimeoutMs);
+  bool unlock();
+
+  void* data() const { return fData; }
+  size_t size() const { return fSize; }
+  bool readOnly() const { return fReadOnly; }
+  bool hasSemaphore() const { return fSem != nullptr; }
+  // When the object was made (its status-change time), in ms since the epoch; -1 when unknown.
+  qint64 createdAtMs() const;
+
+  // Removes a record nobody holds. A semaphore still held after `lockTimeoutMs` belongs to a dead process and
+  // does not keep the record.
+  static bool kill(const std::string& name, int lockTimeoutMs = TMutexTiming{}.lockTimeoutMs);
+
+ private:
+  std::string fShmName;
+  std::string fSemName;
+  int fFd = -1;
+  void* fData = nullptr;
+  size_t fSize = 0;
+  sem_t* fSem = nullptr;
+  bool fOwner = false;
+  bool fReadOnly = false;
+};
+
+// The owner's heartbeat thread, plus the static operations everybody else uses to look at a mutex.
+// Owners stop the thread (interruption request, wait) before anything else touches the record: the thread
+// removes its own record when it ends, and removing it earlier could let the departing thread remove a
+// successor's record.
+class TAppInstanceThread : public QThread {
+  Q_OBJECT
+ public:
+  TAppInstanceThread(QString name, int marker, TMutexTiming timing = {});
+
+  static const QString Mutex_VYX_Global_Host_Agent;
+  static const QString Mutex_VYX_User_Agent;
+  static const QString Mutex_VYX_User_Config;
+  static const QString Mutex_VYX_User_Tray;
+
+  static const QString Ipc_VYX_Host;
+  static const QString Ipc_VYX_User_Agent;
+  static const QString Ipc_VYX_Config_Settings;
+  static const QString Ipc_VYX_Session_Agent;
+
+  static constexpr int kRecordSize = 16;
+  static constexpr int kMarker = 70884;
+
+  static bool isMutexExists(QString name);
+  // True when the owner's stamp is seen to move within `ms`.
+  static bool isMutexAlive(QString name, int ms, const TMutexTiming& timing = {});
+  // True when the stored stamp is at most `ms` old.
+  static bool isMutexAliveWithin(QString name, int ms, const TMutexTiming& timing = {});
+  static bool killMutex(QString name, const TMutexTiming& timing = {});
+  static QString correctMutexName(QString name);
+  static QString getCurrentUserName();
+
+  // The machine-wide record is readable by every user (trays and settings clients of all users look at it);
+  // per-user records are private to their user.
+  static mode_t recordMode(const QString& name);
+  // The 16-byte record: size, marker, stamp (host byte order).
+  static void writeRecord(void* data, int marker, qint64 stampMs);
+  static qint64 readStamp(const void* data);
+
+ protected:
+  void run() override;
+
+ private:
+  QString fName;
+  qint32 fMarker;
+  TMutexTiming fTiming;
+};
