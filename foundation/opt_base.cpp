@@ -1,0 +1,127 @@
+#include "foundation/opt_base.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+#include "foundation/compression.h"
+
+namespace {
+
+// Options and their backups hold password hashes and encrypted secrets: readable by the owner only.
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+enum class AtomicResult { Written, Failed, CannotOpen };
+
+// Writes `data` through a temporary file renamed over `path` on commit; the target is never left half written.
+AtomicResult writeAtomically(const QString& path, const QByteArray& data) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return AtomicResult::CannotOpen;
+  // The temporary file takes the target's mode (or the umask's); narrow it before any byte goes in.
+  if (!file.setPermissions(kOwnerOnly)) {
+    file.cancelWriting();
+    return AtomicResult::Failed;
+  }
+  if (file.write(data) != data.size()) {
+    file.cancelWriting();
+    return AtomicResult::Failed;
+  }
+  return file.commit() ? AtomicResult::Written : AtomicResult::Failed;
+}
+
+// Used only when no temporary file can be made beside the target (e.g. a folder we may not write to).
+bool writeInPlace(const QString& path, const QByteArray& data) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  file.setPermissions(kOwnerOnly);
+  const qint64 written = file.write(data);
+  file.close();
+  return written == data.size() && file.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+QString TSafeFile::backupFileName(const QString& path) { return path + QStringLiteral(".bak"); }
+
+bool TSafeFile::write(const QString& path, const QByteArray& data, bool backup) {
+  if (path.isEmpty()) return false;
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QDir(folder).exists() && !QDir().mkpath(folder)) return false;
+
+  if (backup && QFileInfo::exists(path)) {
+    // Replaced atomically rather than removed and copied, so a copy that fails keeps the older backup.
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly)) {
+      const QByteArray previous = current.readAll();
+      if (current.error() == QFileDevice::NoError) writeAtomically(backupFileName(path), previous);
+    }
+  }
+
+  switch (writeAtomically(path, data)) {
+    case AtomicResult::Written:
+      return true;
+    case AtomicResult::Failed:
+      return false;
+    case AtomicResult::CannotOpen:
+      break;
+  }
+  return writeInPlace(path, data);
+}
+
+QByteArray TSafeFile::readAll(const QString& path) {
+  if (path.isEmpty()) return QByteArray();
+  QFile file(path);
+  if (!file.exists() || !file.open(QIODevice::ReadOnly)) return QByteArray();
+  return file.readAll();
+}
+
+QString TOptBase::fDefaultFileName;
+
+TOptBase::TOptBase(const QString& fileName) : fFileName(fileName.isEmpty() ? fDefaultFileName : fileName) {}
+
+TOptBase::~TOptBase() = default;
+
+bool TOptBase::isValidStoredData(const QByteArray& data) {
+  if (data.isEmpty()) return false;
+  QByteArray plain;
+  if (fCompress) {
+    if (!TMyZLibCompressor::gzipDecompress(data, plain)) return false;
+  } else {
+    plain = data;
+  }
+  QDomDocument doc;
+  return bool(doc.setContent(plain));
+}
+
+bool TOptBase::load() {
+  QMutexLocker locker(&fMutex);
+  const QByteArray main = TSafeFile::readAll(fFileName);
+  if (isValidStoredData(main)) return unSerialize(main);
+  const QByteArray backup = TSafeFile::readAll(TSafeFile::backupFileName(fFileName));
+  if (isValidStoredData(backup)) {
+    qWarning("%s", qPrintable(QStringLiteral("TOptBase: options file is missing or corrupt, restored from backup: \"") +
+                              fFileName + QStringLiteral("\"")));
+    return unSerialize(backup);
+  }
+  // Neither parses: the record reads from an empty element and keeps what it held.
+  return unSerialize(main);
+}
+
+bool TOptBase::save(bool force) {
+  QMutexLocker locker(&fMutex);
+  if (!force && fSaveDeferred) {
+    fSavePending = true;
+    return true;
+  }
+  fSavePending = false;
+  if (fFileName.isEmpty()) return false;
+  QByteArray bytes;
+  if (!serialize(bytes)) return false;
+  // A damaged main file (e.g. cut short by a crash) must never take the place of a good backup.
+  const bool keepBackup = isValidStoredData(TSafeFile::readAll(fFileName));
+  return TSafeFile::write(fFileName, bytes, keepBackup);
+}
