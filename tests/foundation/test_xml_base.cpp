@@ -3,7 +3,9 @@
 
 #include <QDomDocument>
 #include <QRegularExpression>
+#include <atomic>
 #include <climits>
+#include <thread>
 
 #include "foundation/hash_utils.h"
 #include "foundation/xml_base.h"
@@ -401,4 +403,27 @@ TEST(XmlRecordCompressed, PlainOrBrokenInputGivesDefaults) {
     EXPECT_TRUE(q.unSerialize(input));
     EXPECT_TRUE(q.isDefault());
   }
+}
+
+// Two records copied into each other from two threads at once: assign takes the two mutexes one after the
+// other, so the opposite orders cannot deadlock, and every copy is a whole record, never a mix.
+TEST(XmlRecordThreads, CrossAssignNeitherDeadlocksNorTears) {
+  TProbe a, b;
+  a.s = "a";
+  a.i = 1;
+  b.s = "b";
+  b.i = 2;
+  std::atomic<bool> torn{false};
+  auto run = [&torn](TProbe* into, TProbe* from) {
+    for (int k = 0; k < 300; ++k) {
+      into->assign(*from);
+      QMutexLocker locker(&into->fMutex);
+      if ((into->s == "a") != (into->i == 1)) torn = true;
+    }
+  };
+  std::thread t1(run, &a, &b);
+  std::thread t2(run, &b, &a);
+  t1.join();
+  t2.join();
+  EXPECT_FALSE(torn);
 }
