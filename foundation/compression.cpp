@@ -3,9 +3,21 @@
 #include <zlib.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// Makes room for `extra` more bytes without ever reserving past `maxOut`: a container's own growth could
+// otherwise allocate up to twice the cap. The caller has already checked size + extra <= maxOut.
+template <typename Container>
+void reserveBounded(Container& c, size_t extra, int64_t maxOut) {
+  const size_t needed = static_cast<size_t>(c.size()) + extra;
+  const size_t capacity = static_cast<size_t>(c.capacity());
+  if (needed <= capacity) return;
+  const size_t grown = std::max(needed, capacity * 2);
+  c.reserve(static_cast<decltype(c.size())>(std::min(grown, static_cast<size_t>(maxOut))));
+}
 
 // Streams `input` through a zstd decoder into `sink`; false on error, truncation or output past `maxOut`.
 template <typename Sink>
@@ -43,31 +55,31 @@ bool TMyZLibCompressor::gzipCompress(const QByteArray& data, QByteArray& out, in
 
 bool TMyZLibCompressor::gzipDecompress(const QByteArray& data, QByteArray& out, int64_t maxOut) {
   out.clear();
-  if (data.isNull() || data.isEmpty()) return false;
+  if (data.isEmpty()) return false;
   z_stream zs{};
   if (inflateInit(&zs) != Z_OK) return false;
   zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
   zs.avail_in = static_cast<uInt>(data.size());
-  constexpr int kChunk = 64 * 1024;
+  std::vector<unsigned char> chunk(64 * 1024);
   int rc = Z_OK;
   while (rc == Z_OK) {
-    const qsizetype before = out.size();
-    if (before + kChunk > maxOut + kChunk) {  // already past the cap
+    zs.next_out = chunk.data();
+    zs.avail_out = static_cast<uInt>(chunk.size());
+    rc = inflate(&zs, Z_NO_FLUSH);
+    const size_t produced = chunk.size() - zs.avail_out;
+    if (rc != Z_OK && rc != Z_STREAM_END) break;
+    if (static_cast<int64_t>(out.size()) + static_cast<int64_t>(produced) > maxOut) {
       rc = Z_MEM_ERROR;
       break;
     }
-    out.resize(before + kChunk);
-    zs.next_out = reinterpret_cast<Bytef*>(out.data() + before);
-    zs.avail_out = kChunk;
-    rc = inflate(&zs, Z_NO_FLUSH);
-    out.resize(before + (kChunk - static_cast<qsizetype>(zs.avail_out)));
-    if (out.size() > maxOut) rc = Z_MEM_ERROR;
-    // No progress with input left means a damaged stream; no input left means a truncated one.
-    if (rc == Z_BUF_ERROR || (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0)) rc = Z_DATA_ERROR;
+    reserveBounded(out, produced, maxOut);
+    out.append(reinterpret_cast<const char*>(chunk.data()), static_cast<qsizetype>(produced));
+    // Input used up while the output still had room: the stream was cut short.
+    if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) rc = Z_DATA_ERROR;
   }
   inflateEnd(&zs);
   if (rc != Z_STREAM_END || out.isEmpty()) {
-    out.clear();
+    out = QByteArray();
     return false;
   }
   return true;
@@ -98,8 +110,10 @@ std::vector<unsigned char> TZstdCompression::compressData(const std::vector<unsi
 bool TZstdCompression::decompressData(const std::vector<unsigned char>& data, std::vector<unsigned char>& out,
                                       int64_t maxOut) {
   out.clear();
-  return zstdDecode(data.data(), data.size(), maxOut,
-                    [&out](const unsigned char* p, size_t n) { out.insert(out.end(), p, p + n); });
+  return zstdDecode(data.data(), data.size(), maxOut, [&out, maxOut](const unsigned char* p, size_t n) {
+    reserveBounded(out, n, maxOut);
+    out.insert(out.end(), p, p + n);
+  });
 }
 
 QByteArray TZstdCompressionQt::compressData(const QByteArray& data, int level) {
@@ -111,7 +125,8 @@ QByteArray TZstdCompressionQt::compressData(const QByteArray& data, int level) {
 bool TZstdCompressionQt::decompressData(const QByteArray& data, QByteArray& out, int64_t maxOut) {
   QByteArray result;
   const bool ok = zstdDecode(data.constData(), static_cast<size_t>(data.size()), maxOut,
-                             [&result](const unsigned char* p, size_t n) {
+                             [&result, maxOut](const unsigned char* p, size_t n) {
+                               reserveBounded(result, n, maxOut);
                                result.append(reinterpret_cast<const char*>(p), static_cast<qsizetype>(n));
                              });
   if (ok) out = result;
