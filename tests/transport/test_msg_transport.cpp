@@ -1,0 +1,284 @@
+// The framed transport's threads over a socket pair: two transports talking, and one transport facing a
+// scripted raw peer that sends exactly the bytes a test wants.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtEndian>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "foundation/encryption.h"
+#include "tests/transport/socket_pair_stream.h"
+#include "transport/msg_transport.h"
+
+namespace {
+
+using testsupport::TSocketPairStream;
+using Status = TMsgTransportThread::TFrameStatus;
+
+// Waits are bounded only so that a broken build fails instead of hanging; no test depends on their length.
+constexpr int kPatienceMs = 20000;
+
+template <typename Pred>
+bool eventually(Pred pred) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!pred()) {
+    if (timer.elapsed() > kPatienceMs) return false;
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+struct TRecord {
+  int code;
+  QByteArray payload;
+};
+
+bool receive(TMsgTransportThread& t, TRecord& out) {
+  return eventually([&] { return t.read(out.code, out.payload); });
+}
+
+// A manual clock for the silence rule.
+struct TManualClock {
+  std::shared_ptr<std::atomic<qint64>> now = std::make_shared<std::atomic<qint64>>(1000);
+  std::function<qint64()> fn() const {
+    auto n = now;
+    return [n] { return n->load(); };
+  }
+};
+
+QByteArray frame(const std::vector<TRecord>& records, bool zstd = false, unsigned key = 0) {
+  QByteArray batch;
+  for (auto r : records) TMsgTransportThread::writeMessage(r.code, &r.payload, batch);
+  QByteArray body;
+  EXPECT_EQ(TMsgTransportThread::encodeFrameBody(batch, zstd, key, body), Status::Ok);
+  return TMsgTransportThread::encodeFrameHeader(body.size()) + body;
+}
+
+QByteArray header(qint64 length) { return TMsgTransportThread::encodeFrameHeader(length); }
+
+class MsgTransportPair : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto ends = TSocketPairStream::makePair();
+    ASSERT_TRUE(ends.first && ends.second);
+    fEndA = std::move(ends.first);
+    fEndB = std::move(ends.second);
+  }
+
+  std::unique_ptr<TMsgTransportThread> startOn(TSocketPairStream& end, unsigned key, bool zstd,
+                                               const TMsgTransportThread::TTiming& timing = {}) {
+    auto t = std::make_unique<TMsgTransportThread>(end, key);
+    t->fUseZstd = zstd;
+    t->fTiming = timing;
+    t->start();
+    EXPECT_TRUE(t->waitForInit());
+    return t;
+  }
+
+  // Starts a transport on end A with the raw peer on end B, and waits until it has ended.
+  int endCodeAfter(const QByteArray& bytes, unsigned key = 0, bool closeAfter = false) {
+    auto t = startOn(*fEndA, key, false);
+    if (!bytes.isEmpty()) EXPECT_TRUE(fEndB->writeData(bytes));
+    if (closeAfter) fEndB->shutdownWrite();
+    EXPECT_TRUE(t->wait(kPatienceMs));
+    EXPECT_FALSE(t->isRunning());
+    return t->fErrorCode.load();
+  }
+
+  std::unique_ptr<TSocketPairStream> fEndA;
+  std::unique_ptr<TSocketPairStream> fEndB;
+};
+
+TEST_F(MsgTransportPair, RecordsTravelBothWaysInEveryCodec) {
+  const unsigned key = TMyEncryption::generateOpenSSLKey();
+  struct Case {
+    const char* name;
+    bool zstd;
+    bool encrypted;
+  };
+  const Case kCases[] = {{"zlib", false, false}, {"zstd", true, false}, {"zlib+aes", false, true},
+                         {"zstd+aes", true, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto a = startOn(*fEndA, c.encrypted ? key : 0, c.zstd);
+    auto b = startOn(*fEndB, c.encrypted ? key : 0, c.zstd);
+    const std::vector<TRecord> sent = {{1, "first"}, {2, QByteArray()}, {3, QByteArray(200000, 'z')}};
+    for (auto r : sent) a->send(r.code, r.payload);
+    QByteArray reply("reply");
+    b->send(-9, reply);
+    for (const auto& expected : sent) {
+      TRecord got;
+      ASSERT_TRUE(receive(*b, got));
+      EXPECT_EQ(got.code, expected.code);
+      EXPECT_EQ(got.payload, expected.payload);
+    }
+    TRecord back;
+    ASSERT_TRUE(receive(*a, back));
+    EXPECT_EQ(back.code, -9);
+    EXPECT_EQ(back.payload, reply);
+    EXPECT_EQ(a->fErrorCode.load(), 0);
+    EXPECT_EQ(b->fErrorCode.load(), 0);
+  }
+}
+
+TEST_F(MsgTransportPair, IdleTransportSendsBareKeepAlives) {
+  TMsgTransportThread::TTiming fast;
+  fast.outputWaitMs = 5;
+  auto t = startOn(*fEndA, 0, false, fast);
+  for (int i = 0; i < 3; ++i) {
+    QByteArray bytes;
+    ASSERT_TRUE(fEndB->readData(8, bytes));
+    EXPECT_EQ(bytes, header(0));
+  }
+  EXPECT_TRUE(t->isRunning());
+}
+
+TEST_F(MsgTransportPair, AnnouncedLengthsDecideTheEnd) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    int code;
+  };
+  const Case kCases[] = {
+      {"one over the cap", header(TMsgTransportThread::kMaxFrameBodyBytes + 1), 20},
+      {"2^62", header(qint64(1) << 62), 20},
+      // Exactly the cap is read, so only the missing body ends it.
+      {"the cap, then the peer leaves", header(TMsgTransportThread::kMaxFrameBodyBytes), 0},
+      {"body cut short", frame({{1, "abc"}}).chopped(3), 0},
+      {"header cut short", header(16).left(5), 0},
+      {"body that is no zlib", header(4) + "junk", 0},
+      {"record with a negative length", [] {
+         QByteArray batch(12, '\0');
+         batch[4] = char(0xff), batch[5] = char(0xff), batch[11] = char(0xff);
+         QByteArray body;
+         TMsgTransportThread::encodeFrameBody(batch, false, 0, body);
+         return header(body.size()) + body;
+       }(), 0},
+      {"record running past its frame", [] {
+         QByteArray batch(12, '\0');
+         batch[4] = 40;
+         QByteArray body;
+         TMsgTransportThread::encodeFrameBody(batch + "short", false, 0, body);
+         return header(body.size()) + body;
+       }(), 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    EXPECT_EQ(endCodeAfter(c.bytes, 0, true), c.code);
+  }
+}
+
+TEST_F(MsgTransportPair, KeepAlivesOfZeroAndNegativeLengthAreSkipped) {
+  auto t = startOn(*fEndA, 0, false);
+  ASSERT_TRUE(fEndB->writeData(header(0) + header(-1) + header(std::numeric_limits<qint64>::min()) +
+                               frame({{4, "after"}})));
+  TRecord got;
+  ASSERT_TRUE(receive(*t, got));
+  EXPECT_EQ(got.code, 4);
+  EXPECT_EQ(got.payload, "after");
+}
+
+TEST_F(MsgTransportPair, FrameThatDoesNotDecryptEndsWithCode10) {
+  const unsigned key = TMyEncryption::generateOpenSSLKey();
+  // The records before the bad frame are readable while the transport still runs.
+  auto t = startOn(*fEndA, key, false);
+  ASSERT_TRUE(fEndB->writeData(frame({{1, "good"}}, false, key)));
+  TRecord got;
+  ASSERT_TRUE(receive(*t, got));
+  EXPECT_EQ(got.payload, "good");
+  const QByteArray sealed = frame({{2, "cut"}}, false, key).mid(8).chopped(1);
+  ASSERT_TRUE(fEndB->writeData(header(sealed.size()) + sealed));
+  ASSERT_TRUE(t->wait(kPatienceMs));
+  EXPECT_EQ(t->fErrorCode.load(), 10);
+  EXPECT_FALSE(t->read(got.code, got.payload));
+}
+
+TEST_F(MsgTransportPair, BodyTooShortToBeSealedEndsWithCode10) {
+  const unsigned key = TMyEncryption::generateOpenSSLKey();
+  EXPECT_EQ(endCodeAfter(header(5) + QByteArray(5, 'p'), key), 10);
+}
+
+TEST_F(MsgTransportPair, UnregisteredSendingKeyEndsWithCode10) {
+  auto t = startOn(*fEndA, 0x7ffffff1, false);
+  QByteArray payload("secret");
+  t->send(1, payload);
+  ASSERT_TRUE(t->wait(kPatienceMs));
+  EXPECT_EQ(t->fErrorCode.load(), 10);
+}
+
+TEST_F(MsgTransportPair, SilenceEndsWithCode30AndEveryHeaderRestartsTheClock) {
+  TManualClock clock;
+  TMsgTransportThread::TTiming timing;
+  timing.clock = clock.fn();
+  auto t = startOn(*fEndA, 0, false, timing);
+
+  clock.now->store(1000 + 20000);
+  ASSERT_TRUE(fEndB->writeData(header(0) + frame({{1, "a"}})));
+  TRecord got;
+  ASSERT_TRUE(receive(*t, got));  // the header above was seen at 21000
+  clock.now->store(1000 + 45000);  // 45 s since start, 24 s since the last header
+  ASSERT_TRUE(fEndB->writeData(frame({{2, "b"}})));
+  ASSERT_TRUE(receive(*t, got));
+  EXPECT_EQ(got.code, 2);
+  EXPECT_TRUE(t->isRunning());
+
+  clock.now->store(1000 + 45000 + 30001);
+  ASSERT_TRUE(t->wait(kPatienceMs));
+  EXPECT_EQ(t->fErrorCode.load(), 30);
+}
+
+TEST_F(MsgTransportPair, PeerCloseEndsAtOnceWithoutCode) {
+  auto a = startOn(*fEndA, 0, false);
+  auto b = startOn(*fEndB, 0, false);
+  b.reset();
+  fEndB->closeFd();
+  ASSERT_TRUE(a->wait(kPatienceMs));
+  EXPECT_EQ(a->fErrorCode.load(), 0);
+  // Once stopped, the transport neither reads nor queues.
+  QByteArray payload("late");
+  a->send(1, payload);
+  int code = 0;
+  EXPECT_FALSE(a->read(code, payload));
+}
+
+TEST_F(MsgTransportPair, KeyChangeWhileRunningSealsLaterFrames) {
+  const unsigned key = TMyEncryption::generateOpenSSLKey();
+  auto t = startOn(*fEndA, 0, false);
+  t->fKeyHandle.store(key);
+  // The supervisor hands the new handle on within a round; until then frames still go out plain.
+  QByteArray payload("now sealed");
+  bool sealedSeen = false;
+  for (int frames = 0; frames < 1000 && !sealedSeen; ++frames) {
+    t->send(1, payload);
+    QByteArray lengthBytes, body;
+    ASSERT_TRUE(fEndB->readData(8, lengthBytes));
+    const qint64 length = qFromBigEndian<qint64>(lengthBytes.constData());
+    if (length < 1) continue;
+    ASSERT_TRUE(fEndB->readData(length, body));
+    QByteArray records;
+    sealedSeen = TMsgTransportThread::decodeFrameBody(body, false, key, records) == Status::Ok;
+    if (!sealedSeen) {
+      ASSERT_EQ(TMsgTransportThread::decodeFrameBody(body, false, 0, records), Status::Ok);
+    }
+  }
+  EXPECT_TRUE(sealedSeen);
+}
+
+TEST(MsgTransport, UnstartedTransportNeitherReadsNorQueues) {
+  testsupport::TMemoryStream stream;
+  TMsgTransportThread t(stream, 0);
+  QByteArray payload("x");
+  t.send(1, payload);
+  int code = 0;
+  EXPECT_FALSE(t.read(code, payload));
+  EXPECT_TRUE(stream.fWritten.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include "transport/msg_transport.h"
+
+#include <QMutexLocker>
+#include <QtEndian>
+
+#include <memory>
+#include <string>
+
+#include "foundation/encryption.h"
+#include "foundation/simple_log.h"
+#include "foundation/tick_count.h"
+
+namespace {
+
+// The supervisor's round: how quickly a stopped worker, a closed stream or a new key handle is noticed.
+constexpr unsigned long kSupervisorRoundMs = 100;
+// How long the input worker waits for a frame before it looks at the clock and the stop request again.
+constexpr int kInputPollMs = 100;
+
+std::string peerText(network::TIOHandlerQt& stream) { return stream.peerIp().toStdString(); }
+
+}  // namespace
+
+// ---- records and frames as bytes ----
+
+void TMsgTransportThread::writeMessage(int code, QByteArray* payload, QByteArray& buffer) {
+  const qint64 length = payload ? payload->size() : 0;
+  char header[kRecordHeaderBytes];
+  qToLittleEndian<qint32>(code, header);
+  qToLittleEndian<qint64>(length, header + 4);
+  buffer.append(header, kRecordHeaderBytes);
+  if (length > 0) buffer.append(*payload);
+}
+
+bool TMsgTransportThread::readMessage(int& code, QByteArray& payload, QByteArray& buffer) {
+  payload.clear();
+  if (buffer.size() < kRecordHeaderBytes) return false;
+  code = qFromLittleEndian<qint32>(buffer.constData());
+  const qint64 length = qFromLittleEndian<qint64>(buffer.constData() + 4);
+  if (length < 0 || length > buffer.size() - kRecordHeaderBytes) return false;
+  payload = buffer.mid(kRecordHeaderBytes, length);
+  buffer.remove(0, kRecordHeaderBytes + length);
+  return true;
+}
+
+bool TMsgTransportThread::checkRecords(const QByteArray& records) {
+  qint64 offset = 0;
+  const qint64 size = records.size();
+  while (offset < size) {
+    if (size - offset < kRecordHeaderBytes) return false;
+    const qint64 length = qFromLittleEndian<qint64>(records.constData() + offset + 4);
+    if (length < 0 || length > kMaxRecordPayloadBytes || length > size - offset - kRecordHeaderBytes) return false;
+    offset += kRecordHeaderBytes + length;
+  }
+  return true;
+}
+
+TMsgTransportThread::TFrameStatus TMsgTransportThread::encodeFrameBody(const QByteArray& records, bool useZstd,
+                                                                       unsigned keyHandle, QByteArray& body) {
+  body.clear();
+  if (useZstd) {
+    body = TZstdCompressionQt::compressData(records, 3);
+    // The zstd routine reports a failure only as an empty result; a real frame is never empty.
+    if (body.isEmpty()) return TFrameStatus::CompressionFailed;
+  } else if (!TMyZLibCompressor::gzipCompress(records, body, -1)) {
+    return TFrameStatus::CompressionFailed;
+  }
+  if (keyHandle != 0 && !TMyEncryptionQt::encryptData(keyHandle, body)) return TFrameStatus::CryptoFailed;
+  return TFrameStatus::Ok;
+}
+
+TMsgTransportThread::TFrameStatus TMsgTransportThread::decodeFrameBody(const QByteArray& body, bool useZstd,
+                                                                       unsigned keyHandle, QByteArray& records) {
+  records.clear();
+  QByteArray plain = body;
+  if (keyHandle != 0 && !TMyEncryptionQt::decryptData(keyHandle, plain)) return TFrameStatus::CryptoFailed;
+  const bool inflated = useZstd ? TZstdCompressionQt::decompressData(plain, records, kMaxDecompressedBytes)
+                                : TMyZLibCompressor::gzipDecompress(plain, records, kMaxDecompressedBytes);
+  if (!inflated) {
+    records.clear();
+    return TFrameStatus::CompressionFailed;
+  }
+  if (!checkRecords(records)) {
+    records.clear();
+    return TFrameStatus::BadRecords;
+  }
+  return TFrameStatus::Ok;
+}
+
+QByteArray TMsgTransportThread::encodeFrameHeader(qint64 bodyLength) {
+  QByteArray header(8, Qt::Uninitialized);
+  qToBigEndian<qint64>(bodyLength, header.data());
+  return header;
+}
+
+// ---- the transport ----
+
+TMsgTransportThread::TMsgTransportThread(network::TIOHandlerQt& stream, unsigned int keyHandle)
+    : fIOHandler(stream), fKeyHandle(keyHandle) {}
+
+TMsgTransportThread::~TMsgTransportThread() {
+  requestInterruption();
+  wait();
+}
+
+bool TMsgTransportThread::waitForInit() {
+  while (!fInited.load() && isRunning() && !isInterruptionRequested()) QThread::msleep(10);
+  return fInited.load();
+}
+
+void TMsgTransportThread::send(int code, QByteArray& payload) {
+  QMutexLocker locker(&fWorkersMutex);
+  if (isInterruptionRequested() || !isRunning() || fOutput == nullptr) return;
+  fOutput->queueRecord(code, payload);
+}
+
+bool TMsgTransportThread::read(int& code, QByteArray& payload) {
+  QMutexLocker locker(&fWorkersMutex);
+  if (isInterruptionRequested() || !isRunning() || fInput == nullptr) return false;
+  return fInput->takeRecord(code, payload);
+}
+
+void TMsgTransportThread::run() {
+  TIOSynchronizer sync;
+  uint32_t key = fKeyHandle.load();
+  auto input = std::make_unique<TInputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming);
+  auto output = std::make_unique<TOutputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming);
+  {
+    QMutexLocker locker(&fWorkersMutex);
+    fInput = input.get();
+    fOutput = output.get();
+  }
+  input->start(QThread::InheritPriority);
+  output->start(QThread::InheritPriority);
+  fInited.store(true);
+
+  for (;;) {
+    if (isInterruptionRequested() || !fIOHandler.connected()) break;
+    if (!input->isRunning() || !output->isRunning()) break;
+    if (input->isInterruptionRequested() || output->isInterruptionRequested()) break;
+    const uint32_t current = fKeyHandle.load();
+    if (current != key) {
+      key = current;
+      input->fKeyHandle.store(key);
+      output->fKeyHandle.store(key);
+    }
+    QThread::msleep(kSupervisorRoundMs);
+  }
+
+  input->requestInterruption();
+  output->requestInterruption();
+  input->wait();
+  output->wait();
+  if (output->fErrorCode.load() != 0)
+    fErrorCode.store(output->fErrorCode.load());
+  else if (input->fErrorCode.load() != 0)
+    fErrorCode.store(input->fErrorCode.load());
+
+  QMutexLocker locker(&fWorkersMutex);
+  fInput = nullptr;
+  fOutput = nullptr;
+}
+
+// ---- input worker ----
+
+TMsgTransportThread::TInputDataThread::TInputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync,
+                                                        unsigned keyHandle, bool useZstd, const TTiming& timing)
+    : fKeyHandle(keyHandle), fStream(stream), fSync(sync), fUseZstd(useZstd), fTiming(timing) {}
+
+qint64 TMsgTransportThread::TInputDataThread::now() const {
+  return fTiming.clock ? fTiming.clock() : TTickCount::getTickCount();
+}
+
+bool TMsgTransportThread::TInputDataThread::takeRecord(int& code, QByteArray& payload) {
+  QMutexLocker locker(&fBufferMutex);
+  return readMessage(code, payload, fReceiveBuffer);
+}
+
+TMsgTransportThread::TInputDataThread::TReadResult TMsgTransportThread::TInputDataThread::readFrame(
+    QByteArray& body, qint64& lastHeader) {
+  QMutexLocker locker(&fSync.fReadLock);
+  if (!fStream.checkForDataOnSource(kInputPollMs)) return TReadResult::Idle;
+  long long length = 0;
+  if (!fStream.readInt64(length, true)) {
+    requestInterruption();
+    return TReadResult::End;
+  }
+  lastHeader = now();
+  if (length < 1) return TReadResult::KeepAlive;
+  if (length > kMaxFrameBodyBytes) {
+    fErrorCode.store(kErrorFrameTooLarge);
+    TSimpleLogTech::log("Framed transport: refused a frame of " + std::to_string(length) + " bytes from " +
+                        peerText(fStream));
+    return TReadResult::End;
+  }
+  if (!fStream.readData(length, body) || body.size() != length) return TReadResult::End;
+  return TReadResult::Frame;
+}
+
+void TMsgTransportThread::TInputDataThread::run() {
+  qint64 lastHeader = now();
+  while (fStream.connected() && !isInterruptionRequested()) {
+    if (now() - lastHeader > fTiming.silenceTimeoutMs) {
+      fErrorCode.store(kErrorSilence);
+      requestInterruption();
+      return;
+    }
+    QByteArray body;
+    const TReadResult result = readFrame(body, lastHeader);
+    if (result == TReadResult::End) return;
+    if (result != TReadResult::Frame) continue;
+
+    QByteArray records;
+    switch (decodeFrameBody(body, fUseZstd, fKeyHandle.load(), records)) {
+      case TFrameStatus::Ok:
+        break;
+      case TFrameStatus::CryptoFailed:
+        fErrorCode.store(kErrorCrypto);
+        return;
+      case TFrameStatus::CompressionFailed:
+        return;
+      case TFrameStatus::BadRecords:
+        TSimpleLogTech::log("Framed transport: a frame from " + peerText(fStream) +
+                            " held a record with a bad length; connection dropped");
+        return;
+    }
+    QMutexLocker locker(&fBufferMutex);
+    fReceiveBuffer.append(records);
+  }
+}
+
+// ---- output worker ----
+
+TMsgTransportThread::TOutputDataThread::TOutputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync,
+                                                          unsigned keyHandle, bool useZstd, const TTiming& timing)
+    : fKeyHandle(keyHandle), fStream(stream), fSync(sync), fUseZstd(useZstd), fTiming(timing) {}
+
+void TMsgTransportThread::TOutputDataThread::queueRecord(int code, QByteArray& payload) {
+  if (isInterruptionRequested() || isFinished()) return;
+  QMutexLocker locker(&fBufferMutex);
+  writeMessage(code, &payload, fSendBuffer);
+  if (fWake.available() == 0) fWake.release();
+}
+
+void TMsgTransportThread::TOutputDataThread::run() {
+  int idleRounds = 0;
+  while (fStream.connected()) {
+    fWake.tryAcquire(1, fTiming.outputWaitMs);
+    if (idleRounds < fTiming.keepAliveRounds) {
+      ++idleRounds;
+    } else {
+      bool written;
+      {
+        QMutexLocker locker(&fSync.fWriteLock);
+        written = fStream.writeInt64(0, true);
+      }
+      idleRounds = 0;
+      if (!written) return;
+    }
+
+    QByteArray batch;
+    {
+      QMutexLocker locker(&fBufferMutex);
+      batch.swap(fSendBuffer);
+    }
+    if (!batch.isEmpty()) {
+      QByteArray body;
+      switch (encodeFrameBody(batch, fUseZstd, fKeyHandle.load(), body)) {
+        case TFrameStatus::Ok:
+          break;
+        case TFrameStatus::CryptoFailed:
+          fErrorCode.store(kErrorCrypto);
+          return;
+        default:
+          return;
+      }
+      if (!fStream.writeInt64(body.size(), true) || !fStream.writeData(body)) return;
+      idleRounds = 0;
+    }
+    if (isInterruptionRequested()) return;
+  }
+}

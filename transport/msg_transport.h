@@ -1,0 +1,139 @@
+#pragma once
+// A two-way queue of records (int32 code + payload) over a blocking byte stream. Records queued between two
+// rounds of the output thread travel as one frame: big-endian int64 body length, then the batch compressed
+// (zlib or zstd) and, with a key handle, encrypted. An input thread undoes both and fills a receive buffer.
+#include <QByteArray>
+#include <QRecursiveMutex>
+#include <QSemaphore>
+#include <QThread>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "foundation/compression.h"
+#include "transport/io_handler.h"
+#include "transport/io_synchronizer.h"
+
+class TMsgTransportThread : public QThread {
+  Q_OBJECT
+
+ public:
+  // Reasons in fErrorCode; a closed stream or a body that does not decompress leaves it at 0.
+  static constexpr int32_t kErrorCrypto = 10;        // a body did not encrypt or decrypt
+  static constexpr int32_t kErrorFrameTooLarge = 20;  // a peer announced a body above kMaxFrameBodyBytes
+  static constexpr int32_t kErrorSilence = 30;        // no frame header for fTiming.silenceTimeoutMs
+
+  // No sender of ours makes larger frames; refusing before the read keeps a hostile length from allocating.
+  static constexpr qint64 kMaxFrameBodyBytes = 104857600;
+  // int32 code + int64 length in front of every record.
+  static constexpr qint64 kRecordHeaderBytes = 12;
+  // A record cannot outgrow the decompressed frame it came in, which is capped while inflating.
+  static constexpr qint64 kMaxRecordPayloadBytes = kMaxDecompressedBytes;
+
+  // The clocks of the two workers; tests shorten them or drive time by hand.
+  struct TTiming {
+    int silenceTimeoutMs = 30000;  // the peer keeps alive every ~2.2 s; this much quiet means it is gone
+    int outputWaitMs = 200;        // one idle round of the output worker
+    int keepAliveRounds = 10;      // idle rounds before a keep-alive (sent on the round after)
+    std::function<qint64()> clock;  // monotonic milliseconds; empty = TTickCount
+  };
+
+  enum class TFrameStatus { Ok, CryptoFailed, CompressionFailed, BadRecords };
+
+  TMsgTransportThread(network::TIOHandlerQt& stream, unsigned int keyHandle);
+  ~TMsgTransportThread() override;
+
+  // Polls every 10 ms until both workers run (true), or the transport stopped or was asked to (false).
+  bool waitForInit();
+  // Queues one record for the next frame; ignored once the transport stops.
+  void send(int code, QByteArray& payload);
+  // Takes the first complete record from the receive buffer; never blocks on the stream.
+  bool read(int& code, QByteArray& payload);
+
+  // Record buffers: append one record (a null payload is length 0) / take the first complete one. A record
+  // with a negative length is never taken (the input worker refuses frames holding one).
+  static void writeMessage(int code, QByteArray* payload, QByteArray& buffer);
+  static bool readMessage(int& code, QByteArray& payload, QByteArray& buffer);
+  // True when `records` is a sequence of whole records with non-negative lengths, nothing left over.
+  static bool checkRecords(const QByteArray& records);
+
+  // Frame bodies: the batch compressed and, with a non-zero key handle, encrypted; and back.
+  static TFrameStatus encodeFrameBody(const QByteArray& records, bool useZstd, unsigned keyHandle, QByteArray& body);
+  static TFrameStatus decodeFrameBody(const QByteArray& body, bool useZstd, unsigned keyHandle, QByteArray& records);
+  // The whole frame as it goes on the stream (length then body); a keep-alive is encodeFrameHeader(0).
+  static QByteArray encodeFrameHeader(qint64 bodyLength);
+
+  class TInputDataThread;
+  class TOutputDataThread;
+
+  network::TIOHandlerQt& fIOHandler;
+  // May change while running; the workers pick it up within one supervisor round.
+  std::atomic<uint32_t> fKeyHandle;
+  std::atomic<int32_t> fErrorCode{0};
+  // zstd instead of zlib; both ends must agree. Set before start.
+  bool fUseZstd = false;
+  std::atomic<bool> fInited{false};
+  // Set before start.
+  TTiming fTiming;
+
+ protected:
+  void run() override;
+
+ private:
+  // Guards the worker pointers; taken before a worker's buffer mutex.
+  QRecursiveMutex fWorkersMutex;
+  TInputDataThread* fInput = nullptr;
+  TOutputDataThread* fOutput = nullptr;
+};
+
+class TMsgTransportThread::TInputDataThread : public QThread {
+ public:
+  TInputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync, unsigned keyHandle, bool useZstd,
+                   const TTiming& timing);
+  // Takes the first complete record out of the receive buffer.
+  bool takeRecord(int& code, QByteArray& payload);
+
+  std::atomic<uint32_t> fKeyHandle;
+  std::atomic<int32_t> fErrorCode{0};
+
+ protected:
+  void run() override;
+
+ private:
+  enum class TReadResult { Frame, Idle, KeepAlive, End };
+  // One frame header (and body) under the read lock.
+  TReadResult readFrame(QByteArray& body, qint64& lastHeader);
+  qint64 now() const;
+
+  network::TIOHandlerQt& fStream;
+  TIOSynchronizer& fSync;
+  const bool fUseZstd;
+  const TTiming fTiming;
+  QRecursiveMutex fBufferMutex;
+  QByteArray fReceiveBuffer;
+};
+
+class TMsgTransportThread::TOutputDataThread : public QThread {
+ public:
+  TOutputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync, unsigned keyHandle, bool useZstd,
+                    const TTiming& timing);
+  // Appends one record to the send buffer and wakes the worker.
+  void queueRecord(int code, QByteArray& payload);
+
+  std::atomic<uint32_t> fKeyHandle;
+  std::atomic<int32_t> fErrorCode{0};
+
+ protected:
+  void run() override;
+
+ private:
+  network::TIOHandlerQt& fStream;
+  TIOSynchronizer& fSync;
+  const bool fUseZstd;
+  const TTiming fTiming;
+  QRecursiveMutex fBufferMutex;
+  QByteArray fSendBuffer;
+  // Holds at most one permit: many sends between two rounds cost one wake-up.
+  QSemaphore fWake{1};
+};
