@@ -1,0 +1,340 @@
+#include "host/host_opt.h"
+
+#include <QMutexLocker>
+#include <QSet>
+
+#include "foundation/encryption.h"
+#include "foundation/hash_utils.h"
+
+// ---------------------------------------------------------------------------------------------------------------
+// THostOptNotificationPanel
+
+THostOptNotificationPanel::THostOptNotificationPanel() { XmlRootName = QStringLiteral("notification_panel"); }
+
+THostOptNotificationPanel::~THostOptNotificationPanel() = default;
+
+void THostOptNotificationPanel::serializeToNode(QDomElement& el) {
+  writeInt32NodeValue(el, QStringLiteral("notification_panel_x"), notification_panel_x);
+  writeInt32NodeValue(el, QStringLiteral("notification_panel_y"), notification_panel_y);
+  writeBoolNodeValue(el, QStringLiteral("notification_panel_mini"), notification_panel_mini);
+  writeBoolNodeValue(el, QStringLiteral("do_not_show_x11_permissions"), do_not_show_x11_permissions);
+}
+
+void THostOptNotificationPanel::unSerializeFromNode(QDomElement& el) {
+  notification_panel_x = readInt32NodeValue(el, QStringLiteral("notification_panel_x"), 0);
+  notification_panel_y = readInt32NodeValue(el, QStringLiteral("notification_panel_y"), 0);
+  notification_panel_mini = readBoolNodeValue(el, QStringLiteral("notification_panel_mini"), false);
+  do_not_show_x11_permissions = readBoolNodeValue(el, QStringLiteral("do_not_show_x11_permissions"), false);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// THostOptGeneral
+
+THostOptGeneral::THostOptGeneral() { XmlRootName = QStringLiteral("host_general"); }
+
+THostOptGeneral::~THostOptGeneral() = default;
+
+void THostOptGeneral::serializeToNode(QDomElement& el) {
+  writeInt32NodeValue(el, QStringLiteral("port"), port);
+  writeBoolNodeValue(el, QStringLiteral("use_ipv6"), use_ipv6);
+  writeBoolNodeValue(el, QStringLiteral("use_log_tech"), use_log_tech);
+  writeBoolNodeValue(el, QStringLiteral("use_log_user"), use_log_user);
+  writeInt32NodeValue(el, QStringLiteral("clipboard_transfer_mode"), clipboard_transfer_mode);
+  writeInt32NodeValue(el, QStringLiteral("linux_input_backend"), linux_input_backend);
+  writeInt32NodeValue(el, QStringLiteral("linux_capture_backend"), linux_capture_backend);
+  writeInt32NodeValue(el, QStringLiteral("mac_capture_resolution"), mac_capture_resolution);
+  writeStringNodeValue(el, QStringLiteral("proxy_settings"), proxy_settings);
+  writeStringNodeValue(el, QStringLiteral("language"), language);
+  notification_panel.serializeToParentNode(el);
+}
+
+void THostOptGeneral::unSerializeFromNode(QDomElement& el) {
+  port = readInt32NodeValue(el, QStringLiteral("port"), DefaultPort);
+  use_ipv6 = readBoolNodeValue(el, QStringLiteral("use_ipv6"), false);
+  use_log_tech = readBoolNodeValue(el, QStringLiteral("use_log_tech"), true);
+  use_log_user = readBoolNodeValue(el, QStringLiteral("use_log_user"), true);
+  clipboard_transfer_mode = readInt32NodeValue(el, QStringLiteral("clipboard_transfer_mode"), 0);
+  linux_input_backend = readInt32NodeValue(el, QStringLiteral("linux_input_backend"), 0);
+  linux_capture_backend = readInt32NodeValue(el, QStringLiteral("linux_capture_backend"), 0);
+  mac_capture_resolution = readInt32NodeValue(el, QStringLiteral("mac_capture_resolution"), 0);
+  proxy_settings = readStringNodeValue(el, QStringLiteral("proxy_settings"), QString());
+  language = readStringNodeValue(el, QStringLiteral("language"), QString());
+  notification_panel.unSerializeFromParentNode(el);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// THostOptSecurity
+
+const THostOptSecurity::TDisabledModeItem THostOptSecurity::DisabledModeMap[DisabledModeCount] = {
+    {0x1, "disable_remote_control"},     {0x2, "disable_remote_screen"},    {0x4, "disable_file_transfer"},
+    {0x8, "disable_redirect"},           {0x10, "disable_telnet"},          {0x20, "disable_remote_execute"},
+    {0x40, "disable_task_manager"},      {0x80, "disable_shutdown"},        {0x100, "disable_remote_upgrade"},
+    {0x200, "disable_preview_capture"},  {0x400, "disable_device_manager"}, {0x800, "disable_chat"},
+    {0x1000, "disable_screen_record"},   {0x2000, "disable_send_message"},  {0x4000, "disable_registry"},
+    {0x8000, "disable_av_chat"},         {0x10000, "disable_remote_settings"},
+    {0x20000, "disable_remote_printing"}, {0x40000, "disable_rdp"},
+};
+
+THostOptSecurity::THostOptSecurity() { XmlRootName = QStringLiteral("host_security"); }
+
+THostOptSecurity::~THostOptSecurity() = default;
+
+void THostOptSecurity::serializeToNode(QDomElement& el) {
+  writeInt32NodeValue(el, QStringLiteral("auth_kind"), auth_kind);
+  writeStringNodeValue(el, QStringLiteral("pwd_hash"), pwd_hash);
+  writeStringNodeValue(el, QStringLiteral("ap"), ap);
+  writeBoolNodeValue(el, QStringLiteral("user_permissions_ask"), user_permissions_ask);
+  writeInt32NodeValue(el, QStringLiteral("user_permissions_interval"), user_permissions_interval);
+  writeBoolNodeValue(el, QStringLiteral("user_permissions_allow_default"), user_permissions_allow_default);
+  writeBoolNodeValue(el, QStringLiteral("user_permissions_only_if_user_logged_on"),
+                     user_permissions_only_if_user_logged_on);
+  for (const TDisabledModeItem& row : DisabledModeMap)
+    writeBoolNodeValue(el, QString::fromLatin1(row.key), (disabled_modes & row.bit) != 0);
+  writeStringNodeValue(el, QStringLiteral("custom_server_list"), custom_server_list);
+  writeStringNodeValue(el, QStringLiteral("selected_custom_server_id"), selected_custom_server_id);
+  writeDataNodeValue(el, QStringLiteral("custom_server_access"), custom_server_access);
+  my_user_access_list.serializeToParentNode(el);
+}
+
+void THostOptSecurity::unSerializeFromNode(QDomElement& el) {
+  auth_kind = readInt32NodeValue(el, QStringLiteral("auth_kind"), 0);
+  pwd_hash = readStringNodeValue(el, QStringLiteral("pwd_hash"), QString());
+  ap = readStringNodeValue(el, QStringLiteral("ap"), QString());
+  user_permissions_ask = readBoolNodeValue(el, QStringLiteral("user_permissions_ask"), false);
+  user_permissions_interval = readInt32NodeValue(el, QStringLiteral("user_permissions_interval"), 10000);
+  user_permissions_allow_default = readBoolNodeValue(el, QStringLiteral("user_permissions_allow_default"), false);
+  user_permissions_only_if_user_logged_on =
+      readBoolNodeValue(el, QStringLiteral("user_permissions_only_if_user_logged_on"), false);
+  disabled_modes = 0;
+  for (const TDisabledModeItem& row : DisabledModeMap) {
+    if (readBoolNodeValue(el, QString::fromLatin1(row.key), false))
+      disabled_modes |= row.bit;
+    else
+      disabled_modes &= ~row.bit;
+  }
+  custom_server_list = readStringNodeValue(el, QStringLiteral("custom_server_list"), QString());
+  selected_custom_server_id = readStringNodeValue(el, QStringLiteral("selected_custom_server_id"), QString());
+  custom_server_access = readDataNodeValue(el, QStringLiteral("custom_server_access"));
+  my_user_access_list.unSerializeFromParentNode(el);
+}
+
+QString THostOptSecurity::makePasswordHash(QString password) {
+  if (password.isEmpty()) return QString();
+  QByteArray digest;
+  if (!TSCrypt::scrypt(password, digest)) return QString();
+  return QString::fromLatin1(digest.toHex());
+}
+
+bool THostOptSecurity::passwordHashEquals(const QString& a, const QString& b) {
+  return TSCrypt::equalConstantTime(a.toUtf8(), b.toUtf8());
+}
+
+bool THostOptSecurity::isAuthKindActive(unsigned bits) {
+  QMutexLocker locker(&fMutex);
+  return (static_cast<unsigned>(auth_kind) & bits) == bits;
+}
+
+void THostOptSecurity::setAuthKindActive(unsigned bits, bool on) {
+  QMutexLocker locker(&fMutex);
+  if (on)
+    auth_kind = static_cast<int>(static_cast<unsigned>(auth_kind) | bits);
+  else
+    auth_kind = static_cast<int>(static_cast<unsigned>(auth_kind) & ~bits);
+}
+
+bool THostOptSecurity::checkSinglePassword(const QString& password) {
+  QString stored;
+  {
+    QMutexLocker locker(&fMutex);
+    stored = pwd_hash;
+  }
+  if (stored.isEmpty()) return false;
+  const QString offered = makePasswordHash(password);
+  if (offered.isEmpty()) return false;
+  return passwordHashEquals(offered, stored);
+}
+
+bool THostOptSecurity::checkUserPassword(const QString& userName, const QString& password,
+                                         TUserPwdAccessItem& entry) {
+  if (userName.isEmpty() || password.isEmpty()) return false;
+  QMutexLocker locker(&fMutex);
+  TUserPwdAccessItem* found = my_user_access_list.getUserAccessByName(userName);
+  if (!found || !found->active) return false;
+  const QString offered = makePasswordHash(password);
+  if (offered.isEmpty() || !passwordHashEquals(offered, found->password)) return false;
+  entry.assign(*found);
+  return true;
+}
+
+bool THostOptSecurity::setAgentPwd(QString password) {
+  QMutexLocker locker(&fMutex);
+  if (password.isEmpty()) {
+    ap.clear();
+    return true;
+  }
+  QByteArray block = password.toUtf8();
+  if (!TMyEncryptionQt::encryptData(TMyEncryption::simpleEncKeyHandle(), block)) {
+    ap.clear();
+    return false;
+  }
+  ap = THashUtils::DataToBase64(block);
+  return true;
+}
+
+QString THostOptSecurity::agentPwd() {
+  QMutexLocker locker(&fMutex);
+  if (ap.isEmpty()) return QString();
+  QByteArray block = THashUtils::Base64ToData(ap);
+  if (block.isEmpty()) return QString();
+  if (!TMyEncryptionQt::decryptData(TMyEncryption::simpleEncKeyHandle(), block)) return QString();
+  return QString::fromUtf8(block);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// THostOptCertificte
+
+THostOptCertificte::THostOptCertificte() { XmlRootName = QStringLiteral("host_certificte"); }
+
+THostOptCertificte::~THostOptCertificte() = default;
+
+void THostOptCertificte::serializeToNode(QDomElement& el) {
+  writeDataNodeValue(el, QStringLiteral("certificate"), certificate);
+  writeDataNodeValue(el, QStringLiteral("private_key"), private_key);
+}
+
+void THostOptCertificte::unSerializeFromNode(QDomElement& el) {
+  certificate = readDataNodeValue(el, QStringLiteral("certificate"));
+  private_key = readDataNodeValue(el, QStringLiteral("private_key"));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// THostOptInternetIdServerEntity
+
+THostOptInternetIdServerEntity::THostOptInternetIdServerEntity() {
+  XmlRootName = QStringLiteral("host_internet_id_server_entity");
+}
+
+THostOptInternetIdServerEntity::~THostOptInternetIdServerEntity() = default;
+
+void THostOptInternetIdServerEntity::serializeToNode(QDomElement& el) {
+  TMyXmlBaseWithId::serializeToNode(el);
+  writeStringNodeValue(el, QStringLiteral("host_name"), host_name);
+  writeStringNodeValue(el, QStringLiteral("host_address"), host_address);
+  writeInt32NodeValue(el, QStringLiteral("port"), port);
+  writeBoolNodeValue(el, QStringLiteral("use_ipv6"), use_ipv6);
+  writeBoolNodeValue(el, QStringLiteral("use_pin"), use_pin);
+  writeStringNodeValue(el, QStringLiteral("pin"), pin);
+}
+
+void THostOptInternetIdServerEntity::unSerializeFromNode(QDomElement& el) {
+  TMyXmlBaseWithId::unSerializeFromNode(el);
+  host_name = readStringNodeValue(el, QStringLiteral("host_name"), QString());
+  host_address = readStringNodeValue(el, QStringLiteral("host_address"), QString());
+  port = readInt32NodeValue(el, QStringLiteral("port"), DefaultPort);
+  use_ipv6 = readBoolNodeValue(el, QStringLiteral("use_ipv6"), false);
+  use_pin = readBoolNodeValue(el, QStringLiteral("use_pin"), false);
+  pin = readStringNodeValue(el, QStringLiteral("pin"), QString());
+}
+
+int THostOptInternetIdServerEntity::connectPort() const { return port == 0 ? DefaultPort : port; }
+
+// ---------------------------------------------------------------------------------------------------------------
+// THostOptInternetId
+
+THostOptInternetId::THostOptInternetId() { XmlRootName = QStringLiteral("host_internet_id_settings"); }
+
+THostOptInternetId::~THostOptInternetId() { clearServerList(); }
+
+void THostOptInternetId::serializeToNode(QDomElement& el) {
+  writeBoolNodeValue(el, QStringLiteral("use_internet_id"), use_internet_id);
+  writeStringNodeValue(el, QStringLiteral("internet_id"), internet_id);
+  writeStringNodeValue(el, QStringLiteral("selected_server_id"), selected_server_id);
+  saveList(QStringLiteral("server_list"), server_list, el);
+}
+
+void THostOptInternetId::unSerializeFromNode(QDomElement& el) {
+  clearServerList();
+  use_internet_id = readBoolNodeValue(el, QStringLiteral("use_internet_id"), false);
+  internet_id = readStringNodeValue(el, QStringLiteral("internet_id"), QString());
+  selected_server_id = readStringNodeValue(el, QStringLiteral("selected_server_id"), QString());
+  if (!el.isNull()) loadList(QStringLiteral("server_list"), server_list, el);
+}
+
+THostOptInternetIdServerEntity* THostOptInternetId::getServerById(QString id) {
+  QMutexLocker locker(&fMutex);
+  const QString wanted = id.toLower();
+  for (THostOptInternetIdServerEntity* entry : server_list) {
+    if (entry->fId.toLower() == wanted) return entry;
+  }
+  return nullptr;
+}
+
+THostOptInternetIdServerEntity* THostOptInternetId::getCurrentServer() {
+  QMutexLocker locker(&fMutex);
+  if (server_list.isEmpty()) return nullptr;
+  return getServerById(selected_server_id);
+}
+
+void THostOptInternetId::clearServerList() {
+  QMutexLocker locker(&fMutex);
+  qDeleteAll(server_list);
+  server_list.clear();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// THostOpt
+
+const QString THostOpt::OptionsFileName = QStringLiteral("host_settings.xml");
+
+namespace {
+
+// Records whose element holds named values of its own: their unknown children are merged one level further
+// down. List containers are not among them, so an entry removed from a list stays removed.
+const QSet<QString>& recordTags() {
+  static const QSet<QString> tags = {
+      QStringLiteral("host_general"),      QStringLiteral("notification_panel"),
+      QStringLiteral("host_security"),     QStringLiteral("my_user_access_list"),
+      QStringLiteral("host_certificte"),   QStringLiteral("host_internet_id_settings"),
+  };
+  return tags;
+}
+
+// Appends to `written` a copy of every child of `read` whose name `written` does not use.
+void keepUnknownChildren(QDomElement& written, const QDomElement& read) {
+  QSet<QString> writtenTags;
+  for (QDomElement c = written.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+    writtenTags.insert(c.tagName());
+  QDomDocument doc = written.ownerDocument();
+  for (QDomElement c = read.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+    if (!writtenTags.contains(c.tagName())) {
+      written.appendChild(doc.importNode(c, true));
+    } else if (recordTags().contains(c.tagName())) {
+      QDomElement target = written.firstChildElement(c.tagName());
+      keepUnknownChildren(target, c);
+    }
+  }
+}
+
+}  // namespace
+
+THostOpt::THostOpt(QString path) : TOptBase(path) { XmlRootName = QStringLiteral("host_settings"); }
+
+THostOpt::~THostOpt() = default;
+
+void THostOpt::serializeToNode(QDomElement& el) {
+  if (fSectionMask & smGeneral) general.serializeToParentNode(el);
+  if (fSectionMask & smSecurity) security.serializeToParentNode(el);
+  if (fSectionMask & smCertificate) certificate.serializeToParentNode(el);
+  if (fSectionMask & smInternetId) internet_id.serializeToParentNode(el);
+  const QDomElement read = fReadDocument.documentElement();
+  if (!read.isNull()) keepUnknownChildren(el, read);
+}
+
+void THostOpt::unSerializeFromNode(QDomElement& el) {
+  if (fSectionMask & smGeneral) general.unSerializeFromParentNode(el);
+  if (fSectionMask & smSecurity) security.unSerializeFromParentNode(el);
+  if (fSectionMask & smCertificate) certificate.unSerializeFromParentNode(el);
+  if (fSectionMask & smInternetId) internet_id.unSerializeFromParentNode(el);
+  fReadDocument = QDomDocument();
+  if (!el.isNull() && el.hasChildNodes()) fReadDocument.appendChild(fReadDocument.importNode(el, true));
+}
