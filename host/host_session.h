@@ -1,0 +1,133 @@
+#pragma once
+// Sessions: what a successful logon leaves behind, the viewer's identity for all of its later connections.
+// Sessions are marked deleted, never unlisted at once, so pointers handed out stay valid while a channel may
+// still use them; marked sessions without open channels are purged (with their keys) after a while.
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+
+#include "foundation/version.h"
+#include "foundation/xml_base.h"
+#include "host/host_opt.h"
+
+// The monotonic clock of session activity and expiry; tests put their own source in its place.
+class THostSessionClock {
+ public:
+  using Source = qint64 (*)();
+  // Milliseconds on the monotonic clock (TTickCount) unless a source is set.
+  static qint64 now();
+  // nullptr restores the monotonic clock.
+  static void setSource(Source source);
+
+ private:
+  static std::atomic<Source> fSource;
+};
+
+class THostSessionMode : public TMyXmlBaseWithId {
+ public:
+  THostSessionMode();
+  ~THostSessionMode() override;
+  void serializeToNode(QDomElement& el) override;
+  void unSerializeFromNode(QDomElement& el) override;
+
+  int mode = 0;               // channel kind: 1 remote screen, 23 file transfer
+  qint64 started_mark = 0;    // milliseconds since the epoch when the channel opened
+  std::atomic<bool> closed{false};  // asks the channel's owner to end it; polled by that channel
+};
+
+class THostSession : public TMyXmlBaseWithId {
+ public:
+  THostSession();
+  // Closes every listed mode and unregisters the session key.
+  ~THostSession() override;
+  void serializeToNode(QDomElement& el) override;
+  void unSerializeFromNode(QDomElement& el) override;
+
+  // Appends the mode unless it is listed already; the session does not own it.
+  void addSessionMode(THostSessionMode& mode);
+  // Removes every listed mode whose id equals `id` exactly (letter case counts); nothing is destroyed.
+  void deleteSessionMode(QString id);
+  // First listed mode whose id matches without regard to letter case.
+  THostSessionMode* getSessionModeById(QString id);
+  void closeAllModes();
+  void clearModes();
+  int modeCount();
+  // Closes every mode and marks the session deleted now.
+  void deleteSession();
+  bool isDeleted() const { return fDeletedMark.load() != 0; }
+  // Monotonic milliseconds of the marking; 0 while live.
+  qint64 deletedMark() const { return fDeletedMark.load(); }
+
+  // Set by the logon and by keep-alives: the session stays live while it is refreshed within the expiry time.
+  void updateLastActivity();
+  void setLastActivity(qint64 monotonicMs) { fLastActivity.store(monotonicMs); }
+  qint64 lastActivity() const { return fLastActivity.load(); }
+
+  // Takes the handle of the session key; a previous different key is unregistered, so a second key request
+  // never leaves the first key behind.
+  void setKeyHandle(uint32_t handle);
+  uint32_t keyHandle() const { return fKeyHandle.load(); }
+
+  TVersion r_version;
+  QString ip;
+  bool is_direct_connection = false;
+  qint64 started_time = 0;  // milliseconds since the epoch at the end of the logon
+  uint32_t allowed_rights = 0;
+  bool check_rights = false;  // false grants every right
+  QList<THostSessionMode*> modes;
+
+ private:
+  // Mode records made by reading a session document; nobody else would release them.
+  QList<THostSessionMode*> fReadModes;
+  std::atomic<uint32_t> fKeyHandle{0};
+  std::atomic<qint64> fDeletedMark{0};
+  std::atomic<qint64> fLastActivity{0};
+};
+
+class THostSessionManager : public TMyXmlBase {
+ public:
+  // A viewer that keeps its session sends a keep-alive at least this often.
+  static constexpr qint64 SessionExpireMs = 180000;
+  // A marked session's key stays registered this long, then the session goes with it.
+  static constexpr qint64 DeletedSessionPurgeMs = 600000;
+
+  THostSessionManager();
+  ~THostSessionManager() override;
+  // Writes live sessions only.
+  void serializeToNode(QDomElement& el) override;
+  // Replaces the whole list.
+  void unSerializeFromNode(QDomElement& el) override;
+
+  // Takes ownership and returns true, unless a live session with the same id (letter case ignored) is listed:
+  // then false and nothing changes (the caller keeps the session).
+  bool addSession(THostSession& session);
+  THostSession* getSessionById(QString id, bool includeDeleted = false);
+  // Closes the live session's modes; then unlists and destroys it with `remove`, else marks it deleted.
+  void deleteSession(QString id, bool remove);
+  // First mode with that id (letter case ignored) in any listed session, marked ones included.
+  THostSessionMode* getSessionModeById(QString id);
+  void setInternetIdSettings(THostOptInternetId& options);
+  QString getStatusText();
+
+  // The expiry pass: marks every live session idle for more than SessionExpireMs at `now`, then purges.
+  // Returns how many sessions were marked.
+  int expireSessions(qint64 now);
+  int expireSessions() { return expireSessions(THostSessionClock::now()); }
+  // Unlists and destroys sessions marked more than DeletedSessionPurgeMs before `now` that have no open
+  // channel left, unregistering their keys. Returns how many went.
+  int purgeDeletedSessions(qint64 now);
+  int sessionCount();
+
+  QList<THostSession*> sessions;
+  // The daemon's Internet-ID options as last given; its internet_id is also the record's "internet_id".
+  THostOptInternetId fInternetIdSettings;
+  bool enabled = false;
+  bool connected = false;
+  bool connecting = false;
+  bool fake_internet_id = false;
+  QString agent_pwd;
+
+ private:
+  void clearSessions();
+};
