@@ -439,11 +439,11 @@ TEST_F(HostOptAgentPwd, RoundTripThroughTheFile) {
   THostOpt opt(optionsPath());
   ASSERT_TRUE(opt.security.setAgentPwd(QString::fromUtf8("päss wörd")));
   EXPECT_FALSE(opt.security.ap.isEmpty());
-  EXPECT_FALSE(opt.security.ap.contains("p"));
+  EXPECT_FALSE(THashUtils::Base64ToData(opt.security.ap).contains(QString::fromUtf8("wörd").toUtf8()));
   ASSERT_TRUE(opt.save(true));
   QFile f(optionsPath());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_FALSE(f.readAll().contains("wörd"));
+  EXPECT_FALSE(f.readAll().contains(QString::fromUtf8("wörd").toUtf8()));
   THostOpt back(optionsPath());
   ASSERT_TRUE(back.load());
   EXPECT_EQ(back.security.agentPwd(), QString::fromUtf8("päss wörd"));
