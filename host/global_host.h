@@ -1,0 +1,37 @@
+#pragma once
+// The objects every part of one host process reaches without being handed them. Each process (each role) has
+// its own set; nothing here is shared between processes.
+//
+// The flags and strings are written on the main thread during start-up, before any reader thread starts, and
+// only read afterwards. The three managers guard their own contents.
+//
+// The objects are made on first use and never destroyed: roles may end the process while worker threads still
+// run, and those threads must never meet a destroyed object.
+#include <QByteArray>
+#include <QString>
+
+#include "host/host_session.h"
+#include "host/internet_id_manager.h"
+#include "host/term_session_manager.h"
+
+class TGlobalHost {
+ public:
+  TGlobalHost() = delete;
+
+  // This process is the per-user agent rather than the root daemon.
+  static inline bool fIsAgent = false;
+  // This process is the settings dialog.
+  static inline bool fIsConfig = false;
+  // Folder of the options file and of the log folder, with a trailing path delimiter.
+  static QString& fConfigPath;
+  // Viewer sessions and the Internet-ID status.
+  static THostSessionManager& fSessionManager;
+  // The Internet-ID client; no parent.
+  static TInternetIdManager& fInternetIdManager;
+  // The machine's user sessions.
+  static TTermSessionManager& fTermSessionManager;
+  // Drawn anew at each start of the daemon or the agent and handed to its tray and work processes; never stored.
+  static QByteArray& fGlobalHostId;
+  // Resource path of the notification panel's window icon.
+  static const QString& Main_Icon_Path;
+};

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include "host/global_host.h"
+
+TEST(GlobalHost, StartValues) {
+  EXPECT_FALSE(TGlobalHost::fIsAgent);
+  EXPECT_FALSE(TGlobalHost::fIsConfig);
+  EXPECT_TRUE(TGlobalHost::fConfigPath.isEmpty());
+  EXPECT_EQ(TGlobalHost::fSessionManager.sessionCount(), 0);
+  EXPECT_TRUE(TGlobalHost::fTermSessionManager.sessions.isEmpty());
+  EXPECT_TRUE(TGlobalHost::fInternetIdManager.fIpCheckMap.isEmpty());
+  EXPECT_EQ(TGlobalHost::fInternetIdManager.parent(), nullptr);
+  EXPECT_TRUE(TGlobalHost::fGlobalHostId.isEmpty());
+  EXPECT_EQ(TGlobalHost::Main_Icon_Path, ":/images/red-32.svg");
+}
+
+// Every thread of the process reaches the same objects.
+TEST(GlobalHost, OneSetPerProcess) {
+  TGlobalHost::fGlobalHostId = "abc";
+  const void* seen[3] = {};
+  QByteArray idSeen;
+  QThread* other = QThread::create([&] {
+    seen[0] = &TGlobalHost::fSessionManager;
+    seen[1] = &TGlobalHost::fTermSessionManager;
+    seen[2] = &TGlobalHost::fInternetIdManager;
+    idSeen = TGlobalHost::fGlobalHostId;
+  });
+  other->start();
+  ASSERT_TRUE(other->wait());
+  delete other;
+  EXPECT_EQ(seen[0], &TGlobalHost::fSessionManager);
+  EXPECT_EQ(seen[1], &TGlobalHost::fTermSessionManager);
+  EXPECT_EQ(seen[2], &TGlobalHost::fInternetIdManager);
+  EXPECT_EQ(idSeen, "abc");
+}
