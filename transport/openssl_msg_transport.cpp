@@ -1,0 +1,225 @@
+#include "transport/openssl_msg_transport.h"
+
+#include <QMutexLocker>
+#include <QtEndian>
+
+#include <string>
+
+#include "foundation/global_const.h"
+#include "foundation/simple_log.h"
+#include "foundation/tick_count.h"
+#include "transport/tcp_socket.h"
+
+namespace {
+
+// Every round starts with a short pause; an idle conversation slows down to spare both ends.
+constexpr unsigned long kRoundPauseMs = 10;
+constexpr unsigned long kIdlePauseMs = 300;
+constexpr qint64 kIdleAfterMs = 1000;
+constexpr qint64 kVeryIdleAfterMs = 2000;
+
+void appendLe32(QByteArray& out, qint32 v) {
+  char b[4];
+  qToLittleEndian<qint32>(v, b);
+  out.append(b, 4);
+}
+
+void appendLe64(QByteArray& out, qint64 v) {
+  char b[8];
+  qToLittleEndian<qint64>(v, b);
+  out.append(b, 8);
+}
+
+}  // namespace
+
+// ---- turns as bytes ----
+
+QByteArray TOpenSSLMsgTransportThread::encodeTurn(const QList<QByteArray>& messages) {
+  QByteArray out;
+  if (messages.isEmpty()) {
+    appendLe32(out, kCmdNothing);
+    return out;
+  }
+  appendLe32(out, kCmdBatch);
+  for (const QByteArray& m : messages) {
+    appendLe64(out, m.size());
+    out.append(m);
+  }
+  appendLe64(out, 0);
+  return out;
+}
+
+TOpenSSLMsgTransportThread::TTurnStatus TOpenSSLMsgTransportThread::readTurn(network::TIOHandlerQt& stream,
+                                                                             int& command,
+                                                                             QList<QByteArray>& messages) {
+  messages.clear();
+  int cmd = 0;
+  if (!stream.readInt32(cmd, false)) return TTurnStatus::ReadFailed;
+  command = cmd;
+  if (cmd != kCmdBatch) return TTurnStatus::Ok;
+  for (;;) {
+    long long length = 0;
+    if (!stream.readInt64(length, false)) return TTurnStatus::ReadFailed;
+    if (length < 1) return TTurnStatus::Ok;
+    if (length > kMaxMessageBytes) return TTurnStatus::TooLarge;
+    if (messages.size() >= kMaxBatchMessages) return TTurnStatus::TooMany;
+    QByteArray message;
+    if (!stream.readData(length, message) || message.size() != length) return TTurnStatus::ReadFailed;
+    messages.append(message);
+  }
+}
+
+// ---- the conversation ----
+
+TOpenSSLMsgTransportThread::TOpenSSLMsgTransportThread(network::TTCPSocket& socket, bool server,
+                                                       QByteArray& certificatePem, QByteArray& keyPem)
+    : fSocket(socket), fServer(server) {
+  if (!certificatePem.isEmpty()) fCertificate = certificatePem;
+  if (!keyPem.isEmpty()) fPrivateKey = keyPem;
+}
+
+TOpenSSLMsgTransportThread::~TOpenSSLMsgTransportThread() {
+  if (isRunning()) {
+    requestInterruption();
+    quit();
+    wait();
+  }
+}
+
+void TOpenSSLMsgTransportThread::sendMsg(QByteArray& message) {
+  if (message.isEmpty()) return;
+  if (message.size() > kMaxMessageBytes) {
+    // The peer would refuse it and drop the connection; keep the conversation instead.
+    TSimpleLogTech::log("TLS transport: dropped an outgoing message of " + std::to_string(message.size()) +
+                        " bytes");
+    return;
+  }
+  QMutexLocker locker(&fOutgoingMutex);
+  fOutgoing.append(message);
+}
+
+bool TOpenSSLMsgTransportThread::readMsg(QByteArray& message) {
+  message.clear();
+  QMutexLocker locker(&fIncomingMutex);
+  if (fIncoming.isEmpty()) return false;
+  message = fIncoming.takeFirst();
+  return true;
+}
+
+QByteArray TOpenSSLMsgTransportThread::realCertificate() {
+  QMutexLocker locker(&fIncomingMutex);
+  return fPeerCertificate;
+}
+
+bool TOpenSSLMsgTransportThread::versionExchange() {
+  int peerVersion = 0;
+  // Any version word is accepted; it only proves the peer speaks this conversation.
+  if (fServer) return fSocket.readInt32(peerVersion, false) && fSocket.writeInt32(GlobalConst::VersionNumber, false);
+  return fSocket.writeInt32(GlobalConst::VersionNumber, false) && fSocket.readInt32(peerVersion, false);
+}
+
+bool TOpenSSLMsgTransportThread::readTurnAndQueue(qint64& lastBatch) {
+  int command = 0;
+  QList<QByteArray> messages;
+  const TTurnStatus status = readTurn(fSocket, command, messages);
+  if (!messages.isEmpty()) {
+    QMutexLocker locker(&fIncomingMutex);
+    fIncoming.append(messages);
+  }
+  switch (status) {
+    case TTurnStatus::Ok:
+      break;
+    case TTurnStatus::ReadFailed:
+      fErrorCode.store(kErrorExchange);
+      return false;
+    case TTurnStatus::TooLarge:
+    case TTurnStatus::TooMany:
+      fErrorCode.store(kErrorExchange);
+      TSimpleLogTech::log(std::string("TLS transport: ") +
+                          (status == TTurnStatus::TooLarge ? "a message over 1 MiB" : "a batch over 64 messages") +
+                          " from " + fSocket.peerIp().toStdString() + "; connection dropped");
+      return false;
+  }
+  if (command == kCmdBatch) lastBatch = TTickCount::getTickCount();
+  if (command == kCmdClosing) {
+    requestInterruption();
+    return false;
+  }
+  return true;
+}
+
+bool TOpenSSLMsgTransportThread::writeTurn() {
+  QList<QByteArray> batch;
+  {
+    QMutexLocker locker(&fOutgoingMutex);
+    // The peer takes at most kMaxBatchMessages a turn; the rest wait for the next one.
+    const qsizetype count = std::min<qsizetype>(fOutgoing.size(), kMaxBatchMessages);
+    batch = fOutgoing.mid(0, count);
+    fOutgoing.remove(0, count);
+  }
+  if (!fSocket.writeData(encodeTurn(batch))) {
+    fErrorCode.store(kErrorExchange);
+    return false;
+  }
+  return true;
+}
+
+void TOpenSSLMsgTransportThread::closePolitely() {
+  if (!fSocket.writeInt32(kCmdClosing, false)) {
+    fErrorCode.store(kErrorExchange);
+    return;
+  }
+  // Wait for the peer to hang up. A read returns at once on its close (connected() alone would only change
+  // after a failed read), so read whatever it still sends until the close or the deadline.
+  const qint64 deadline = TTickCount::getTickCount() + fCloseWaitMs;
+  const int savedTimeout = fSocket.fReadTimeoutMs;
+  bool peerClosed = false;
+  while (fSocket.connected()) {
+    const qint64 left = deadline - TTickCount::getTickCount();
+    if (left <= 0) break;
+    fSocket.fReadTimeoutMs = int(left);
+    QByteArray drained;
+    if (!fSocket.readData(1, drained)) peerClosed = TTickCount::getTickCount() < deadline;
+  }
+  fSocket.fReadTimeoutMs = savedTimeout;
+  if (!peerClosed) fSocket.close();
+}
+
+void TOpenSSLMsgTransportThread::run() {
+  if (!fCertificate.isEmpty()) fSocket.fCertificatePem.assign(fCertificate.begin(), fCertificate.end());
+  if (!fPrivateKey.isEmpty()) fSocket.fPrivateKeyPem.assign(fPrivateKey.begin(), fPrivateKey.end());
+  if (!fSocket.doHandshake()) {
+    fErrorCode.store(kErrorHandshake);
+    return;
+  }
+  {
+    QMutexLocker locker(&fIncomingMutex);
+    fPeerCertificate = QByteArray(reinterpret_cast<const char*>(fSocket.fPeerCertificatePem.data()),
+                                  qsizetype(fSocket.fPeerCertificatePem.size()));
+  }
+  if (!versionExchange()) {
+    fErrorCode.store(kErrorExchange);
+    return;
+  }
+  qint64 lastBatch = TTickCount::getTickCount();
+  fReady.store(true);
+
+  bool firstRound = true;
+  while (!isInterruptionRequested() && fSocket.connected()) {
+    QThread::msleep(kRoundPauseMs);
+    const qint64 idle = TTickCount::getTickCount() - lastBatch;
+    if (idle > kIdleAfterMs) QThread::msleep(kIdlePauseMs);
+    if (idle > kVeryIdleAfterMs) QThread::msleep(kIdlePauseMs);
+
+    if (fStop.load()) {
+      closePolitely();
+      return;
+    }
+    // The client opens the conversation with a write; from then on both sides read, then write.
+    if (fServer || !firstRound) {
+      if (!readTurnAndQueue(lastBatch)) return;
+    }
+    firstRound = false;
+    if (!writeTurn()) return;
+  }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Whole messages over one TLS connection in strict turns: after the handshake and a version word each side,
+// on its turn, sends a batch (10), says it has nothing (20) or says it is closing (30). The server reads
+// first, the client writes first. The owner only touches two queues and two flags.
+#include <QByteArray>
+#include <QList>
+#include <QRecursiveMutex>
+#include <QThread>
+
+#include <atomic>
+#include <cstdint>
+
+#include "transport/io_handler.h"
+
+namespace network {
+class TTCPSocket;
+}
+
+class TOpenSSLMsgTransportThread : public QThread {
+  Q_OBJECT
+
+ public:
+  static constexpr int32_t kCmdBatch = 10;
+  static constexpr int32_t kCmdNothing = 20;
+  static constexpr int32_t kCmdClosing = 30;
+
+  // Reasons in fErrorCode.
+  static constexpr int32_t kErrorExchange = 10;   // version word, command, length, message or a write failed
+  static constexpr int32_t kErrorHandshake = 20;  // the TLS handshake failed
+
+  // Logon messages are a few kilobytes; a larger one or a longer batch is a flood, not a peer of ours.
+  static constexpr qint64 kMaxMessageBytes = qint64(1) << 20;
+  static constexpr int kMaxBatchMessages = 64;
+  // How long a closing side waits for its peer to hang up before it closes the connection itself.
+  static constexpr int kCloseWaitMs = 2000;
+
+  enum class TTurnStatus { Ok, ReadFailed, TooLarge, TooMany };
+
+  TOpenSSLMsgTransportThread(network::TTCPSocket& socket, bool server, QByteArray& certificatePem,
+                             QByteArray& keyPem);
+  ~TOpenSSLMsgTransportThread() override;
+
+  // Queues a non-empty message for the next write turn; empty and oversized ones are dropped.
+  void sendMsg(QByteArray& message);
+  // The oldest received message; false when none is waiting.
+  bool readMsg(QByteArray& message);
+  // The peer's certificate (PEM) as the handshake saw it.
+  QByteArray realCertificate();
+
+  // One write turn as bytes: command 20 when `messages` is empty, else command 10, each message as int64
+  // length + bytes, and an int64 0.
+  static QByteArray encodeTurn(const QList<QByteArray>& messages);
+  // Reads one turn of the peer: its command and, after 10, its batch. Messages read before a failure are in
+  // `messages`; nothing is allocated for a length past the bounds.
+  static TTurnStatus readTurn(network::TIOHandlerQt& stream, int& command, QList<QByteArray>& messages);
+
+  network::TTCPSocket& fSocket;
+  const bool fServer;
+  std::atomic<bool> fReady{false};
+  // Set by the owner to end the conversation politely (command 30, then wait for the peer to hang up).
+  std::atomic<bool> fStop{false};
+  QByteArray fCertificate;
+  QByteArray fPrivateKey;
+  QByteArray fPeerCertificate;  // guarded by the incoming mutex
+  std::atomic<int32_t> fErrorCode{0};
+  // A test seam; the conversation waits kCloseWaitMs.
+  int fCloseWaitMs = kCloseWaitMs;
+
+ protected:
+  void run() override;
+
+ private:
+  bool versionExchange();
+  // Read turn; false when the conversation is over (fErrorCode says whether by failure).
+  bool readTurnAndQueue(qint64& lastBatch);
+  bool writeTurn();
+  void closePolitely();
+
+  QRecursiveMutex fIncomingMutex;
+  QRecursiveMutex fOutgoingMutex;
+  QList<QByteArray> fIncoming;
+  QList<QByteArray> fOutgoing;
+};
