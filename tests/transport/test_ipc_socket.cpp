@@ -1,0 +1,317 @@
+// Local socket threads and the IPC server: the blocking byte stream over a real local connection, the
+// asynchronous face, connection attempts, and the checks on who is at the other end.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "ipc_test_support.h"
+#include "platform/sysroot.h"
+
+using ipctest::TAcceptor;
+
+namespace {
+
+struct TPair {
+  std::unique_ptr<TAcceptor> acceptor;
+  std::unique_ptr<TIpcSocket> client;
+  std::unique_ptr<TIpcSocket> server;
+};
+
+TPair connectedPair(const QString& name, int clientReadTimeoutMs = 4000) {
+  TPair pair;
+  pair.acceptor = std::make_unique<TAcceptor>(name);
+  if (!pair.acceptor->listen()) return pair;
+  pair.client = ipctest::startClient(pair.acceptor->fPath, clientReadTimeoutMs);
+  pair.server = pair.acceptor->accept();
+  if (pair.client && !pair.client->waitConnected(10000)) pair.client.reset();
+  return pair;
+}
+
+}  // namespace
+
+TEST(IpcSocketTest, ReadsExactlyTheCountAskedAndKeepsTheRest) {
+  TPair pair = connectedPair("exact");
+  ASSERT_TRUE(pair.client && pair.server);
+
+  QByteArray empty("x");
+  EXPECT_TRUE(pair.client->readData(0, empty));
+  EXPECT_TRUE(empty.isEmpty());
+
+  QByteArray first;
+  bool ok = false;
+  std::thread reader([&] { ok = pair.client->readData(8, first); });
+  ASSERT_TRUE(pair.server->writeData("abcde"));
+  QThread::msleep(50);  // the reader is waiting with 5 of its 8 bytes
+  ASSERT_TRUE(pair.server->writeData("fghi"));
+  reader.join();
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(first, QByteArray("abcdefgh"));
+
+  QByteArray rest;
+  EXPECT_TRUE(pair.client->readData(1, rest));
+  EXPECT_EQ(rest, QByteArray("i"));
+}
+
+TEST(IpcSocketTest, KeepsBytesOfManyNotificationsInOrder) {
+  TPair pair = connectedPair("order");
+  ASSERT_TRUE(pair.client && pair.server);
+  QByteArray expected;
+  for (int i = 0; i < 200; ++i) {
+    const QByteArray chunk = QByteArray::number(i) + ',';
+    expected += chunk;
+    ASSERT_TRUE(pair.server->writeData(chunk));
+    if (i % 50 == 0) QThread::msleep(5);
+  }
+  QByteArray got;
+  ASSERT_TRUE(pair.client->readData(expected.size(), got));
+  EXPECT_EQ(got, expected);
+  // Both directions carry the same way.
+  ASSERT_TRUE(pair.client->writeInt32(70884, true));
+  int v = 0;
+  ASSERT_TRUE(pair.server->readInt32(v, true));
+  EXPECT_EQ(v, 70884);
+}
+
+TEST(IpcSocketTest, SilentPeerEndsTheReadAndTheSocket) {
+  TPair pair = connectedPair("silent", 300);
+  ASSERT_TRUE(pair.client && pair.server);
+  ASSERT_TRUE(pair.server->writeData("12345"));
+  QByteArray out;
+  EXPECT_FALSE(pair.client->readData(8, out));
+  // The time-out ended the connection: nothing more goes through it, and its thread ends.
+  EXPECT_FALSE(pair.client->writeData("late"));
+  EXPECT_FALSE(pair.client->readData(1, out));
+  EXPECT_TRUE(pair.client->wait(10000));
+  EXPECT_FALSE(pair.client->connected());
+}
+
+TEST(IpcSocketTest, PeerThatLeavesIsSeenAtOnceAndItsLastBytesStayReadable) {
+  // A read time-out far beyond the test's run: only noticing the close can end these reads.
+  TPair pair = connectedPair("leaves", 600000);
+  ASSERT_TRUE(pair.client && pair.server);
+  ASSERT_TRUE(pair.server->writeData("last"));
+  QThread::msleep(50);
+  pair.server.reset();
+
+  QByteArray out;
+  ASSERT_TRUE(pair.client->readData(4, out));
+  EXPECT_EQ(out, QByteArray("last"));
+  EXPECT_FALSE(pair.client->readData(1, out));
+  EXPECT_FALSE(pair.client->checkForDataOnSource(0));
+  EXPECT_TRUE(pair.client->wait(10000));
+  EXPECT_FALSE(pair.client->connected());
+}
+
+TEST(IpcSocketTest, WritesAreRefusedUnlessConnected) {
+  TIpcSocket unstarted;
+  EXPECT_FALSE(unstarted.writeData("x"));
+  QByteArray out;
+  EXPECT_FALSE(unstarted.readData(1, out));
+  EXPECT_FALSE(unstarted.waitConnected(100));
+
+  TPair pair = connectedPair("refuse");
+  ASSERT_TRUE(pair.client && pair.server);
+  EXPECT_TRUE(pair.client->writeData("x"));
+  pair.client->myTerminate();
+  EXPECT_FALSE(pair.client->writeData("x"));
+  EXPECT_FALSE(pair.client->readData(1, out));
+  EXPECT_TRUE(pair.client->wait(10000));
+}
+
+TEST(IpcSocketTest, DataPollingWaitsForBytesOrTheLimit) {
+  TPair pair = connectedPair("poll");
+  ASSERT_TRUE(pair.client && pair.server);
+  EXPECT_FALSE(pair.client->checkForDataOnSource(300));
+  std::thread writer([&] {
+    QThread::msleep(50);
+    pair.server->writeData("z");
+  });
+  EXPECT_TRUE(pair.client->checkForDataOnSource(0));
+  writer.join();
+  QByteArray out;
+  ASSERT_TRUE(pair.client->readData(1, out));  // polling consumed nothing
+  EXPECT_EQ(out, QByteArray("z"));
+}
+
+TEST(IpcSocketTest, AsynchronousFaceCompletesAndThenShutsTheBlockingOneOut) {
+  TPair pair = connectedPair("async");
+  ASSERT_TRUE(pair.client && pair.server);
+
+  struct TResult {
+    std::atomic<bool> done{false};
+    std::error_code error;
+    size_t bytes = 0;
+    void set(std::error_code e, size_t n) {
+      error = e;
+      bytes = n;
+      done.store(true);
+    }
+  };
+
+  char buffer[16] = {};
+  TResult read1;
+  ASSERT_TRUE(pair.server->writeData("hello"));
+  pair.client->asyncReadSome(buffer, sizeof buffer, [&](std::error_code e, size_t n) { read1.set(e, n); });
+  ASSERT_TRUE(ipctest::pumpUntil([&] { return read1.done.load(); }));
+  EXPECT_FALSE(read1.error);
+  EXPECT_EQ(QByteArray(buffer, int(read1.bytes)), QByteArray("hello"));
+
+  TResult write1;
+  pair.client->asyncWriteAll("pong", 4, [&](std::error_code e, size_t n) { write1.set(e, n); });
+  ASSERT_TRUE(ipctest::pumpUntil([&] { return write1.done.load(); }));
+  EXPECT_FALSE(write1.error);
+  EXPECT_EQ(write1.bytes, 4u);
+  QByteArray pong;
+  ASSERT_TRUE(pair.server->readData(4, pong));
+  EXPECT_EQ(pong, QByteArray("pong"));
+
+  // From now on the blocking face refuses.
+  QByteArray out;
+  EXPECT_FALSE(pair.client->readData(1, out));
+  EXPECT_FALSE(pair.client->writeData("x"));
+  EXPECT_FALSE(pair.client->checkForDataOnSource(10));
+
+  TResult empty;
+  pair.client->asyncWriteAll("", 0, [&](std::error_code e, size_t n) { empty.set(e, n); });
+  ASSERT_TRUE(ipctest::pumpUntil([&] { return empty.done.load(); }));
+  EXPECT_EQ(empty.error, std::make_error_code(std::errc::operation_canceled));
+
+  TResult pending;
+  TResult second;
+  pair.client->asyncReadSome(buffer, sizeof buffer, [&](std::error_code e, size_t n) { pending.set(e, n); });
+  pair.client->asyncReadSome(buffer, sizeof buffer, [&](std::error_code e, size_t n) { second.set(e, n); });
+  ASSERT_TRUE(ipctest::pumpUntil([&] { return second.done.load(); }));
+  EXPECT_EQ(second.error, std::make_error_code(std::errc::operation_in_progress));
+  EXPECT_FALSE(pending.done.load());
+
+  pair.client->cancelAndClose();
+  ASSERT_TRUE(pending.done.load());
+  EXPECT_EQ(pending.error, std::make_error_code(std::errc::operation_canceled));
+  EXPECT_FALSE(pair.client->isOpen());
+  EXPECT_TRUE(pair.client->wait(10000));
+}
+
+TEST(IpcSocketTest, ClientKeepsTryingUntilItsBudgetEnds) {
+  auto client = ipctest::startClient(TIpcChannel::prepareIpcName("nobody_listens"));
+  EXPECT_FALSE(client->waitConnected(500));
+  EXPECT_TRUE(client->isRunning());  // still retrying within its 10 s
+  EXPECT_TRUE(client->wait(20000));
+  EXPECT_FALSE(client->connected());
+}
+
+TEST(IpcSocketTest, ListenerSocketIsPrivateToItsOwner) {
+  TAcceptor acceptor("private_mode");
+  ASSERT_TRUE(acceptor.listen());
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(acceptor.fPath).constData(), &info), 0);
+  EXPECT_TRUE(S_ISSOCK(info.st_mode));
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(info.st_uid, ::geteuid());
+}
+
+TEST(IpcSocketTest, ClientTalksOnlyToASocketFileOfTheExpectedOwner) {
+  TAcceptor acceptor("owner_check");
+  ASSERT_TRUE(acceptor.listen());
+  const QString link = TIpcChannel::prepareIpcName("owner_check_link");
+  ASSERT_TRUE(QFile::link(acceptor.fPath, link));
+  const QString plain = TIpcChannel::prepareIpcName("owner_check_plain");
+  {
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+
+  struct Case {
+    const char* name;
+    QString path;
+    qint64 expectedUid;
+    bool connects;
+  };
+  const qint64 own = qint64(::geteuid());
+  const Case cases[] = {
+      {"own socket", acceptor.fPath, -1, true},
+      {"own socket, own uid expected", acceptor.fPath, own, true},
+      {"own socket, other uid expected", acceptor.fPath, own + 4242, false},
+      {"link to a live socket", link, -1, false},
+      {"plain file", plain, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto client = std::make_unique<TIpcSocket>();
+    client->fServerName = c.path;
+    client->fExpectedServerUid = c.expectedUid;
+    client->start();
+    if (c.connects) {
+      EXPECT_TRUE(client->waitConnected(10000));
+    } else {
+      EXPECT_TRUE(client->wait(20000));
+      EXPECT_FALSE(client->connected());
+    }
+  }
+  // The refused attempts never reached the listener: only the two good ones were accepted.
+  ipctest::pumpUntil([&] {
+    acceptor.fServer.waitForNewConnection(5);
+    return acceptor.fAccepted.size() >= 2;
+  });
+  acceptor.fServer.waitForNewConnection(100);
+  EXPECT_EQ(acceptor.fAccepted.size(), 2u);
+  for (quintptr fd : acceptor.fAccepted) ::close(int(fd));
+}
+
+TEST(IpcSocketTest, RootClientRefusesSocketFileOwnedBySomeoneElse) {
+  if (::geteuid() != 0) GTEST_SKIP() << "changing a file's owner needs root";
+  TAcceptor acceptor("chowned");
+  ASSERT_TRUE(acceptor.listen());
+  // The listener is still ours; only the file says otherwise, and the file is what a client checks first.
+  ASSERT_EQ(::chown(QFile::encodeName(acceptor.fPath).constData(), 65534, 65534), 0);
+  auto refused = ipctest::startClient(acceptor.fPath);
+  EXPECT_TRUE(refused->wait(20000));
+  EXPECT_FALSE(refused->connected());
+
+  // Expecting that owner gets past the file, but the listener's own credentials still say root.
+  auto stillRefused = std::make_unique<TIpcSocket>();
+  stillRefused->fServerName = acceptor.fPath;
+  stillRefused->fExpectedServerUid = 65534;
+  stillRefused->start();
+  EXPECT_TRUE(stillRefused->wait(20000));
+  EXPECT_FALSE(stillRefused->connected());
+}
+
+TEST(IpcChannelNameTest, SocketPathOfAnIpcName) {
+  struct Case {
+    const char* name;
+    QString input;
+    QString expected;
+  };
+  const QByteArray saved = qgetenv("KELVANE_SYSROOT");
+  {
+    qunsetenv("KELVANE_SYSROOT");
+    const Case cases[] = {
+        {"spaces removed, folder added", "zoq ipc  12", "/tmp/zoqipc12"},
+        {"already in the folder", "/tmp/abc", "/tmp/abc"},
+        {"the folder test minds case", "/TMP/abc", "/tmp//TMP/abc"},
+        {"empty", "", "/tmp/"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(TIpcChannel::prepareIpcName(c.input), c.expected);
+    }
+  }
+  qputenv("KELVANE_SYSROOT", saved);
+  const QString root = platform::sysroot();
+  ASSERT_FALSE(root.isEmpty());
+  const Case rooted[] = {
+      {"below the sysroot", "zoq ipc  12", root + "/tmp/zoqipc12"},
+      {"a plain socket path moves with the folder", "/tmp/abc", root + "/tmp/abc"},
+      {"a prepared path stays", root + "/tmp/abc", root + "/tmp/abc"},
+  };
+  for (const Case& c : rooted) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TIpcChannel::prepareIpcName(c.input), c.expected);
+  }
+}

@@ -1,0 +1,66 @@
+#include "transport/ipc_channel.h"
+
+#include <QMutexLocker>
+
+#include "platform/local_peer.h"
+#include "platform/sysroot.h"
+
+namespace {
+
+std::atomic<int> gChannelCount{0};
+
+// Waited for by the channel's thread before it gives up on a connection.
+constexpr int kConnectWaitMs = 10000;
+
+}  // namespace
+
+TIpcChannel::TIpcChannel(quintptr socketDescriptor, QString name, QObject* parent)
+    : QThread(parent), fSocketDescriptor(int32_t(quint32(socketDescriptor & 0xFFFFFFFFu))), fName(std::move(name)) {
+  gChannelCount.fetch_add(1);
+}
+
+TIpcChannel::~TIpcChannel() {
+  // An accepted connection that never got a socket (the channel was refused or never started).
+  if (fSocketDescriptor != 0 && !fDescriptorTaken) platform::closeLocalSocket(qintptr(fSocketDescriptor));
+  gChannelCount.fetch_sub(1);
+}
+
+int TIpcChannel::instanceCount() { return gChannelCount.load(); }
+
+QString TIpcChannel::prepareIpcName(QString name) {
+  name.remove(QLatin1Char(' '), Qt::CaseSensitive);
+  const QString folder = QStringLiteral("/tmp/");
+  const QString rootedFolder = platform::sysrootPath(folder);
+  if (name.startsWith(rootedFolder, Qt::CaseSensitive)) return name;
+  // A name already in the socket folder is moved below the sysroot with it (the same path when none is set).
+  if (name.startsWith(folder, Qt::CaseSensitive)) return platform::sysrootPath(name);
+  return rootedFolder + name;
+}
+
+void TIpcChannel::sendMsg(TMyMessage* message) {
+  if (!message) return;
+  QByteArray bytes;
+  message->serialize(bytes);
+  QMutexLocker lock(&fSendMutex);
+  fSendQueue.emplace_back(int32_t(message->code), std::move(bytes));
+}
+
+void TIpcChannel::myTerminate() { fTerminated.store(true); }
+
+void TIpcChannel::run() {
+  auto socket = std::make_shared<TIpcSocket>();
+  if (fSocketDescriptor != 0) {
+    socket->fSocketDescriptor = fSocketDescriptor;
+    fDescriptorTaken = true;
+  } else {
+    socket->fServerName = prepareIpcName(fName);
+    socket->fExpectedServerUid = fExpectedServerUid;
+  }
+  fSocket = socket;
+  socket->start(QThread::InheritPriority);
+  if (socket->waitConnected(kConnectWaitMs)) emit process(*this);
+  emit disconnectEvent(*this);
+  // The last holder's release ends the socket's thread.
+  socket.reset();
+  fSocket.reset();
+}

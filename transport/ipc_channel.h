@@ -1,0 +1,64 @@
+#pragma once
+// One local connection between two of the system's processes, served by a thread of its own. Its thread
+// connects the socket and hands the whole conversation to whoever listens to `process`; other threads queue
+// outgoing messages, which the conversation sends.
+#include <QByteArray>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <utility>
+
+#include "foundation/message.h"
+#include "transport/ipc_socket.h"
+
+class TIpcManager;
+
+class TIpcChannel : public QThread {
+  Q_OBJECT
+
+ public:
+  // Server side: the accepted descriptor and an empty name. Client side: 0 and the IPC name.
+  TIpcChannel(quintptr socketDescriptor, QString name, QObject* parent = nullptr);
+  ~TIpcChannel() override;
+
+  // The socket path of an IPC name: spaces removed, the socket folder in front unless already there.
+  static QString prepareIpcName(QString name);
+
+  // Serializes and queues; never touches the socket. Messages still queued when the conversation ends are
+  // never sent.
+  void sendMsg(TMyMessage* message);
+  // The conversation notices at its next check.
+  void myTerminate();
+  bool isTerminated() const { return fTerminated.load(); }
+
+  // Channel objects alive in this process.
+  static int instanceCount();
+
+  // Client side, set before start: passed on to the socket (see TIpcSocket::fExpectedServerUid).
+  qint64 fExpectedServerUid = -1;
+  // The connection while run is active; `process` handlers talk over it.
+  std::shared_ptr<TIpcSocket> fSocket;
+
+ signals:
+  void process(TIpcChannel& aChannel);
+  void disconnectEvent(TIpcChannel& aChannel);
+
+ protected:
+  void run() override;
+
+ private:
+  friend class TIpcManager;
+
+  QRecursiveMutex fSendMutex;
+  int32_t fSocketDescriptor = 0;
+  QString fName;
+  std::deque<std::pair<int32_t, QByteArray>> fSendQueue;
+  std::atomic<bool> fTerminated{false};
+  // Set once run has handed the accepted descriptor to a socket; until then the channel must close it.
+  bool fDescriptorTaken = false;
+};

@@ -1,0 +1,177 @@
+#include "transport/ipc_manager.h"
+
+#include <QMetaObject>
+#include <QMutexLocker>
+
+#include "foundation/global_const.h"
+#include "transport/app_instance.h"
+#include "transport/msg_transport.h"
+
+namespace {
+
+// Polled by closeAllChannelsAndWait while the owners' disconnect handlers remove the channels.
+constexpr int kCloseWaitPassMs = 50;
+
+QString abbr() { return GlobalConst::VerAbbr.toLower(); }
+
+// Ends the socket whatever way the conversation ends.
+class TSocketEnd {
+ public:
+  explicit TSocketEnd(TIpcSocket& socket) : fSocket(socket) {}
+  ~TSocketEnd() { fSocket.myTerminate(); }
+  TSocketEnd(const TSocketEnd&) = delete;
+  TSocketEnd& operator=(const TSocketEnd&) = delete;
+
+ private:
+  TIpcSocket& fSocket;
+};
+
+}  // namespace
+
+TIpcManager::TIpcManager() = default;
+
+TIpcManager::~TIpcManager() {
+  closeAllChannelsAndWait();
+  blockSignals(true);
+  QList<TIpcChannel*> owned;
+  {
+    QMutexLocker lock(&fMutex);
+    owned.swap(fOwned);
+    fFinished.clear();
+  }
+  for (TIpcChannel* channel : owned) {
+    channel->wait();
+    delete channel;
+  }
+}
+
+// ---- the list ----
+
+bool TIpcManager::addChannel(TIpcChannel* channel) {
+  if (!channel || fClosing.load()) return false;
+  releaseFinishedChannels();
+  QMutexLocker lock(&fMutex);
+  if (fChannels.contains(channel)) return false;
+  fChannels.append(channel);
+  if (!fOwned.contains(channel)) {
+    fOwned.append(channel);
+    connect(channel, &QThread::finished, this, [this, channel]() { channelFinished(channel); },
+            Qt::DirectConnection);
+  }
+  return true;
+}
+
+bool TIpcManager::removeChannel(TIpcChannel* channel) {
+  if (!channel) return false;
+  QMutexLocker lock(&fMutex);
+  return fChannels.removeAll(channel) > 0;
+}
+
+int TIpcManager::getActiveChannelCount() {
+  QMutexLocker lock(&fMutex);
+  return int(fChannels.size());
+}
+
+void TIpcManager::sendMsg(TMyMessage* message) {
+  QMutexLocker lock(&fMutex);
+  for (TIpcChannel* channel : fChannels) channel->sendMsg(message);
+}
+
+void TIpcManager::closeAllChannelsAndWait() {
+  fClosing.store(true);
+  {
+    QMutexLocker lock(&fMutex);
+    for (TIpcChannel* channel : fChannels) channel->myTerminate();
+  }
+  while (getActiveChannelCount() > 0) QThread::msleep(kCloseWaitPassMs);
+  releaseFinishedChannels();
+}
+
+void TIpcManager::channelFinished(TIpcChannel* channel) {
+  // Runs at the very end of the channel's own thread, which cannot free itself: the manager's thread does.
+  {
+    QMutexLocker lock(&fMutex);
+    if (!fOwned.contains(channel) || fFinished.contains(channel)) return;
+    fFinished.append(channel);
+  }
+  QMetaObject::invokeMethod(this, [this]() { releaseFinishedChannels(); }, Qt::QueuedConnection);
+}
+
+void TIpcManager::releaseFinishedChannels() {
+  QList<TIpcChannel*> finished;
+  {
+    QMutexLocker lock(&fMutex);
+    finished.swap(fFinished);
+    for (TIpcChannel* channel : finished) {
+      fOwned.removeAll(channel);
+      fChannels.removeAll(channel);
+    }
+  }
+  for (TIpcChannel* channel : finished) {
+    channel->wait();
+    delete channel;
+  }
+}
+
+// ---- the standard conversation ----
+
+void TIpcManager::defProcessXmlMsgClient(TIpcChannel& aChannel) { defProcessXmlMsg(aChannel, true); }
+
+void TIpcManager::defProcessXmlMsgServer(TIpcChannel& aChannel) { defProcessXmlMsg(aChannel, false); }
+
+void TIpcManager::defProcessXmlMsg(TIpcChannel& channel, bool client) {
+  const std::shared_ptr<TIpcSocket> socket = channel.fSocket;
+  if (!socket) return;
+  const TSocketEnd end(*socket);
+
+  int peerWord = 0;
+  if (client) {
+    if (!socket->writeInt32(kHandshakeValue, true) || !socket->readInt32(peerWord, true)) return;
+    if (peerWord != kHandshakeValue) return;
+  } else {
+    if (!socket->readInt32(peerWord, true) || peerWord != kHandshakeValue) return;
+    if (!socket->writeInt32(kHandshakeValue, true)) return;
+  }
+
+  TMsgTransportThread transport(*socket, 0);
+  transport.fUseZstd = false;
+  transport.start(QThread::InheritPriority);
+  if (!transport.waitForInit()) return;
+
+  for (;;) {
+    if (!transport.isRunning() || !socket->connected() || socket->isTerminated() || channel.isTerminated()) return;
+    int code = 0;
+    QByteArray payload;
+    while (transport.read(code, payload)) {
+      emit processXmlMsg(channel, code, payload);
+      if (channel.isTerminated() || channel.isFinished()) return;
+      payload.clear();
+    }
+    QThread::msleep(kIdlePassMs);
+    QMutexLocker lock(&channel.fSendMutex);
+    while (!channel.fSendQueue.empty()) {
+      auto& entry = channel.fSendQueue.front();
+      transport.send(entry.first, entry.second);
+      channel.fSendQueue.pop_front();
+    }
+  }
+}
+
+// ---- names ----
+
+QString TIpcManager::processIpcName(const QString& id) { return abbr() + QStringLiteral("_ipc_") + id; }
+
+QString TIpcManager::hostSettingsIpcName() { return TAppInstanceThread::Ipc_VYX_Host; }
+
+QString TIpcManager::userAgentSettingsIpcName(const QString& user) {
+  return TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_User_Agent + user);
+}
+
+QString TIpcManager::configSettingsIpcName(const QString& user) {
+  return TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Config_Settings + user);
+}
+
+QString TIpcManager::sessionAgentIpcName(const QString& user) {
+  return TAppInstanceThread::correctMutexName(abbr() + QStringLiteral("_ipc_") +
+                                              TAppInstanceThread::Ipc_VYX_Session_Agent + user);
+}

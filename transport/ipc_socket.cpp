@@ -1,0 +1,152 @@
+#include "transport/ipc_socket.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "platform/local_peer.h"
+
+// ---- server ----
+
+TIpcServer::TIpcServer(QObject* parent) : QLocalServer(parent) {
+  // The socket file is created with owner-only access and moved into place, so there is no moment in which
+  // another user could reach it.
+  setSocketOptions(QLocalServer::UserAccessOption);
+}
+
+bool TIpcServer::listen(const QString& path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+    qWarning("TIpcServer: cannot make the socket folder %s", qPrintable(folder));
+    return false;
+  }
+  if (!QLocalServer::listen(path)) return false;
+  if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)) {
+    qWarning("TIpcServer: cannot restrict %s to its owner", qPrintable(path));
+    close();
+    return false;
+  }
+  return true;
+}
+
+void TIpcServer::incomingConnection(quintptr socketDescriptor) {
+  if (!fAcceptAnyUid) {
+    quint32 uid = 0;
+    const quint32 own = platform::effectiveUid();
+    if (!platform::localPeerUid(qintptr(socketDescriptor), uid) || (uid != 0 && uid != own)) {
+      qWarning("TIpcServer: refused a local connection from uid %u on %s", uid, qPrintable(fullServerName()));
+      platform::closeLocalSocket(qintptr(socketDescriptor));
+      return;
+    }
+  }
+  emit processNewConnection(socketDescriptor);
+}
+
+// ---- socket ----
+
+TIpcSocket::TIpcSocket() {
+  fReadTimeoutMs = 4000;
+  fConnectTimeoutMs = 2000;
+}
+
+bool TIpcSocket::serverUidAllowed(quint32 uid) const {
+  if (fExpectedServerUid >= 0) return qint64(uid) == fExpectedServerUid;
+  return uid == 0 || uid == platform::effectiveUid();
+}
+
+bool TIpcSocket::connectWithRetries(QLocalSocket& socket) {
+  // One budget for all attempts: a server that starts a few seconds late is still reached.
+  constexpr qint64 kBudgetMs = 10000;
+  constexpr int kRetryPauseMs = 200;
+  QElapsedTimer budget;
+  budget.start();
+  int w = fConnectTimeoutMs;
+  if (w < 2) w = 1;
+  if (w > kBudgetMs) w = int(kBudgetMs);
+  for (;;) {
+    if (isInterruptionRequested() || isTerminated() || budget.elapsed() > kBudgetMs - 1) return false;
+    if (socket.state() != QLocalSocket::UnconnectedState) {
+      socket.disconnectFromServer();
+      if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(100);
+      socket.close();
+    }
+    // Before talking, make sure the file was made by whom we mean to reach; a missing file is only a server
+    // that has not started yet.
+    quint32 owner = 0;
+    const platform::LocalSocketFile file = platform::localSocketFile(fServerName, owner);
+    if (file == platform::LocalSocketFile::NotASocket ||
+        (file == platform::LocalSocketFile::Socket && !serverUidAllowed(owner))) {
+      qWarning("TIpcSocket: %s is not a socket of the expected owner", qPrintable(fServerName));
+      return false;
+    }
+    socket.connectToServer(fServerName, QIODevice::ReadWrite);
+    if (budget.elapsed() > kBudgetMs - 1) return false;
+    if (socket.waitForConnected(int(std::min<qint64>(w, kBudgetMs - budget.elapsed())))) {
+      // The file could have been swapped after the check; the listener's own credentials settle it.
+      quint32 serverUid = 0;
+      if (!platform::localPeerUid(socket.socketDescriptor(), serverUid) || !serverUidAllowed(serverUid)) {
+        qWarning("TIpcSocket: the server of %s runs as uid %u, not as expected", qPrintable(fServerName), serverUid);
+        socket.abort();
+        return false;
+      }
+      return true;
+    }
+    if (budget.elapsed() > kBudgetMs - 200 - 1) return false;
+    QThread::msleep(kRetryPauseMs);
+  }
+}
+
+void TIpcSocket::run() {
+  fAccepted.store(fSocketDescriptor != 0);
+  auto* helper = new TInvokeHelperSocketBase(this);
+  auto* socket = new QLocalSocket();
+  setInvokeHelper(helper);
+  fSocket = socket;
+  const auto release = [&]() {
+    fSocket = nullptr;
+    delete socket;
+    setInvokeHelper(nullptr);
+    delete helper;
+  };
+
+  if (fAccepted.load() &&
+      !socket->setSocketDescriptor(qintptr(fSocketDescriptor), QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
+    platform::closeLocalSocket(qintptr(fSocketDescriptor));
+    requestInterruption();
+    release();
+    return;
+  }
+
+  connect(socket, SIGNAL(readyRead()), this, SLOT(readyReadHandler()), Qt::DirectConnection);
+  connect(socket, SIGNAL(bytesWritten(qint64)), this, SLOT(bytesWrittenHandler(qint64)), Qt::DirectConnection);
+  connect(socket, &QLocalSocket::errorOccurred, socket, [](QLocalSocket::LocalSocketError) {});
+
+  if (!fAccepted.load() && !connectWithRetries(*socket)) {
+    requestInterruption();
+    release();
+    return;
+  }
+  // Direct, and only once connected (the attempts above disconnect on purpose): the thread that made this
+  // object runs no event loop while it talks over the socket, so a queued notice would arrive only after the
+  // conversation had waited out its time-outs.
+  connect(socket, SIGNAL(disconnected()), this, SLOT(disconnectedHandler()), Qt::DirectConnection);
+
+  setConnected(true);
+  // Bytes that arrived while connecting raised no notification we could act on.
+  drainSocket();
+  // A peer that left before the notice was connected.
+  if (socket->state() != QLocalSocket::ConnectedState) disconnectedHandler();
+  exec();
+  setConnected(false);
+
+  socket->disconnect();
+  // Hand over what is still queued in the socket before it closes; a gone peer makes this fail at once.
+  constexpr int kFinalFlushMs = 100;
+  if (socket->state() == QLocalSocket::ConnectedState && socket->bytesToWrite() > 0)
+    socket->waitForBytesWritten(kFinalFlushMs);
+  socket->close();
+  release();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Local (Unix-domain) sockets between the system's own processes. The server only hands out descriptors, so
+// each connection is served by a socket made in its own thread.
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include "transport/my_socket_base.h"
+
+class TIpcServer : public QLocalServer {
+  Q_OBJECT
+
+ public:
+  explicit TIpcServer(QObject* parent);
+
+  // Listens on the full socket path (an output of TIpcChannel::prepareIpcName): makes the socket folder when it
+  // is missing, and leaves the socket file readable and writable by its owner only.
+  bool listen(const QString& path);
+
+  // Only the daemon's settings socket serves every user (its handler decides what each may do); every other
+  // listener refuses peers that are neither root nor the socket's owner before anyone sees the connection.
+  bool fAcceptAnyUid = false;
+
+ signals:
+  void processNewConnection(quintptr aSocketDescriptor);
+
+ protected:
+  void incomingConnection(quintptr socketDescriptor) override;
+};
+
+class TIpcSocket : public TMySocketBase {
+  Q_OBJECT
+
+ public:
+  TIpcSocket();
+
+  // Client side: the uid that must own the server's socket file and process. Negative: root or our own uid.
+  // A root client reaching a user's process sets that user's uid.
+  qint64 fExpectedServerUid = -1;
+
+ protected:
+  void run() override;
+
+ private:
+  bool serverUidAllowed(quint32 uid) const;
+  // Client side: connection attempts within the overall budget; true once connected to a server we trust.
+  bool connectWithRetries(QLocalSocket& socket);
+};

@@ -1,0 +1,408 @@
+#include "transport/my_socket_base.h"
+
+#include <QMetaObject>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cstring>
+
+namespace network {
+
+void TQtThreadExecutor::post(std::function<void()> fn) {
+  QObject* target = fTarget.data();
+  if (!target) return;
+  QMetaObject::invokeMethod(target, std::move(fn), Qt::QueuedConnection);
+}
+
+}  // namespace network
+
+namespace {
+
+std::error_code genericError(std::errc e) { return std::make_error_code(e); }
+std::error_code success() { return std::error_code(0, std::system_category()); }
+
+}  // namespace
+
+TMySocketBase::TMySocketBase() { fElapsed.start(); }
+
+TMySocketBase::~TMySocketBase() {
+  if (isRunning()) {
+    requestInterruption();
+    exit(0);
+    wait();
+  }
+}
+
+void TMySocketBase::run() {}
+
+void TMySocketBase::setInvokeHelper(TInvokeHelperSocketBase* helper) {
+  QMutexLocker lock(&fHelperMutex);
+  fInvokeHelper = helper;
+  if (!helper) fExecutor.reset();
+}
+
+bool TMySocketBase::queueToHelper(const char* slot, const QByteArray* data) {
+  QMutexLocker lock(&fHelperMutex);
+  TInvokeHelperSocketBase* helper = fInvokeHelper;
+  if (!helper) return false;
+  // The helper is the context object: a call still queued when it is destroyed is dropped, never run.
+  if (qstrcmp(slot, "writeData") == 0) {
+    QByteArray bytes = *data;
+    QMetaObject::invokeMethod(helper, [helper, bytes]() { helper->writeData(bytes); }, Qt::QueuedConnection);
+  } else if (qstrcmp(slot, "flush") == 0) {
+    QMetaObject::invokeMethod(helper, [helper]() { helper->flush(); }, Qt::QueuedConnection);
+  } else {
+    QMetaObject::invokeMethod(helper, [helper]() { helper->doHandshake(); }, Qt::QueuedConnection);
+  }
+  return true;
+}
+
+void TMySocketBase::setTerminatedAndQuit() {
+  bool expected = false;
+  if (fTerminated.compare_exchange_strong(expected, true)) quit();
+  // A reader waiting for bytes learns at once that none will come.
+  QMutexLocker lock(&fReadMutex);
+  if (fReadSignal.available() == 0) fReadSignal.release();
+}
+
+void TMySocketBase::myTerminate() {
+  {
+    // Whatever was buffered belongs to a conversation its owner has ended.
+    QMutexLocker lock(&fReadMutex);
+    fReadBuffer.clear();
+  }
+  setTerminatedAndQuit();
+}
+
+bool TMySocketBase::connected() { return fConnected.load(); }
+
+QString TMySocketBase::peerIp() { return fPeerIp; }
+
+bool TMySocketBase::isOpen() const { return fConnected.load() && fClosing.load() == 0; }
+
+// ---- blocking side ----
+
+bool TMySocketBase::readData(long long n, QByteArray& out) {
+  if (asyncMode()) {
+    out.clear();
+    return false;
+  }
+  if (n < 0) return false;
+  out.clear();
+  qint64 t0 = 0;
+  qint64 b0 = 0;
+  {
+    QMutexLocker lock(&fReadMutex);
+    t0 = fElapsed.elapsed();
+    b0 = fReadBuffer.size();
+  }
+  for (;;) {
+    qint64 t = 0;
+    {
+      QMutexLocker lock(&fReadMutex);
+      // Read before looking at the buffer: the socket's thread moves the last bytes in before it marks the
+      // connection over, so "over" seen here means the buffer is final.
+      const bool over = fTerminated.load() || !fConnected.load() || !isRunning();
+      t = fElapsed.elapsed();
+      const qint64 s = fReadBuffer.size();
+      if (s >= n) {
+        if (s == n) {
+          out.swap(fReadBuffer);
+          fReadBuffer.clear();
+        } else {
+          out = fReadBuffer.left(n);
+          fReadBuffer.remove(0, n);
+        }
+        return true;
+      }
+      if (over) return false;
+      if (s > b0) {
+        b0 = s;
+        t0 = t;
+      }
+    }
+    fReadSignal.tryAcquire(1, 500);
+    if (t - t0 >= fReadTimeoutMs) break;
+  }
+  // No byte for the whole time-out: the peer is gone or stuck; end the connection so nobody waits on it again.
+  {
+    QMutexLocker lock(&fReadMutex);
+    fReadBuffer.clear();
+  }
+  setTerminatedAndQuit();
+  requestInterruption();
+  return false;
+}
+
+bool TMySocketBase::writeData(QByteArray data) {
+  if (asyncMode() || fTerminated.load() || !fConnected.load()) return false;
+  return queueToHelper("writeData", &data);
+}
+
+void TMySocketBase::flush() {
+  if (fTerminated.load() || !fConnected.load()) return;
+  queueToHelper("flush", nullptr);
+}
+
+bool TMySocketBase::checkForDataOnSource(int ms) {
+  if (asyncMode()) return false;
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    {
+      QMutexLocker lock(&fReadMutex);
+      const bool over = fTerminated.load() || !isRunning();
+      if (!fReadBuffer.isEmpty()) return true;
+      if (over) return false;
+    }
+    if (ms >= 1 && waited.elapsed() >= ms) return false;
+    QThread::msleep(10);
+  }
+}
+
+bool TMySocketBase::waitConnected(int ms) {
+  if (!isRunning() || fTerminated.load() || isFinished()) return false;
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    if (fConnected.load()) return true;
+    if (!isRunning() || fTerminated.load() || isFinished()) return false;
+    if (ms >= 1 && waited.elapsed() >= ms) return false;
+    QThread::msleep(100);
+  }
+}
+
+// ---- socket thread ----
+
+void TMySocketBase::drainSocket() {
+  if (!fSocket) return;
+  const QByteArray data = fSocket->readAll();
+  QMutexLocker lock(&fReadMutex);
+  if (!data.isEmpty()) fReadBuffer.append(data);
+  if (fReadSignal.available() == 0) fReadSignal.release();
+}
+
+void TMySocketBase::readyReadHandler() {
+  if (isInterruptionRequested() || !fConnected.load() || fTerminated.load() || !fSocket) return;
+  if (!asyncMode()) {
+    drainSocket();
+    return;
+  }
+  const QByteArray data = fSocket->readAll();
+  if (!data.isEmpty()) {
+    QMutexLocker lock(&fReadMutex);
+    fReadBuffer.append(data);
+  }
+  Completion handler;
+  size_t taken = 0;
+  {
+    QMutexLocker asyncLock(&fAsyncMutex);
+    QMutexLocker readLock(&fReadMutex);
+    if (fPendingRead.active && !fReadBuffer.isEmpty()) {
+      taken = std::min(size_t(fReadBuffer.size()), fPendingRead.size);
+      memcpy(fPendingRead.buffer, fReadBuffer.constData(), taken);
+      fReadBuffer.remove(0, qsizetype(taken));
+      handler = std::move(fPendingRead.handler);
+      fPendingRead = PendingRead{};
+    }
+  }
+  if (handler) handler(success(), taken);
+}
+
+void TMySocketBase::disconnectedHandler() {
+  // Bytes that came just before the close stay readable.
+  if (fSocket && fConnected.load()) {
+    const QByteArray data = fSocket->readAll();
+    if (!data.isEmpty()) {
+      QMutexLocker lock(&fReadMutex);
+      fReadBuffer.append(data);
+    }
+  }
+  fConnected.store(false);
+  if (asyncMode()) {
+    Completion readHandler;
+    Completion writeHandler;
+    {
+      QMutexLocker lock(&fAsyncMutex);
+      if (fPendingRead.active) readHandler = std::move(fPendingRead.handler);
+      fPendingRead = PendingRead{};
+      if (fWritePending) writeHandler = std::move(fWriteHandler);
+      fWriteHandler = nullptr;
+      fWritePending = false;
+      fWriteTotal = fWriteDone = 0;
+    }
+    if (readHandler) readHandler(genericError(std::errc::connection_aborted), 0);
+    if (writeHandler) writeHandler(genericError(std::errc::connection_aborted), 0);
+  }
+  setTerminatedAndQuit();
+  exit(0);
+}
+
+void TMySocketBase::encryptedHandler() {}
+
+void TMySocketBase::bytesWrittenHandler(qint64 bytes) {
+  if (!asyncMode()) return;
+  Completion handler;
+  size_t confirmed = 0;
+  {
+    QMutexLocker lock(&fAsyncMutex);
+    if (!fWritePending) return;
+    fWriteDone += size_t(std::max<qint64>(bytes, 0));
+    if (fWriteDone < fWriteTotal) return;
+    confirmed = fWriteDone;
+    handler = std::move(fWriteHandler);
+    fWriteHandler = nullptr;
+    fWritePending = false;
+    fWriteTotal = fWriteDone = 0;
+  }
+  if (handler) handler(success(), confirmed);
+}
+
+void TMySocketBase::failPendingWrite(std::errc error) {
+  if (!asyncMode()) return;
+  Completion handler;
+  {
+    QMutexLocker lock(&fAsyncMutex);
+    if (!fWritePending) return;
+    handler = std::move(fWriteHandler);
+    fWriteHandler = nullptr;
+    fWritePending = false;
+    fWriteTotal = fWriteDone = 0;
+  }
+  if (handler) handler(genericError(error), 0);
+}
+
+bool TMySocketBase::internalWriteData(QByteArray& data) {
+  if (isInterruptionRequested() || !fConnected.load() || fTerminated.load() || !fSocket) {
+    failPendingWrite(std::errc::not_connected);
+    return false;
+  }
+  if (data.isEmpty()) {
+    failPendingWrite(std::errc::invalid_argument);
+    return false;
+  }
+  const qint64 written = fSocket->write(data);
+  if (written < 0) {
+    failPendingWrite(std::errc::io_error);
+    return false;
+  }
+  return written != 0;
+}
+
+void TMySocketBase::internalDoHandshake() {}
+
+void TMySocketBase::internalFlush() {}
+
+// ---- asynchronous side ----
+
+void TMySocketBase::postCompletion(Completion handler, std::error_code error, size_t bytes) {
+  if (!handler) return;
+  std::shared_ptr<network::IExecutor> ex = executor();
+  if (ex) {
+    ex->post([handler = std::move(handler), error, bytes]() { handler(error, bytes); });
+  } else {
+    handler(error, bytes);
+  }
+}
+
+void TMySocketBase::asyncReadSome(void* buffer, size_t size, THandler handler) {
+  fAsyncUsed.exchange(1);
+  bool haveHelper = false;
+  {
+    QMutexLocker lock(&fHelperMutex);
+    haveHelper = fInvokeHelper != nullptr;
+  }
+  if (fClosing.load() || !fConnected.load() || !haveHelper) {
+    postCompletion(std::move(handler), genericError(std::errc::operation_canceled), 0);
+    return;
+  }
+  bool stored = false;
+  {
+    QMutexLocker lock(&fAsyncMutex);
+    if (fPendingRead.active) {
+      lock.unlock();
+      postCompletion(std::move(handler), genericError(std::errc::operation_in_progress), 0);
+      return;
+    }
+    fPendingRead.buffer = buffer;
+    fPendingRead.size = size;
+    fPendingRead.handler = std::move(handler);
+    fPendingRead.active = true;
+    stored = true;
+  }
+  bool buffered = false;
+  {
+    QMutexLocker lock(&fReadMutex);
+    buffered = !fReadBuffer.isEmpty();
+  }
+  if (stored && buffered) {
+    std::shared_ptr<network::IExecutor> ex = executor();
+    if (ex) ex->post([this]() { readyReadHandler(); });
+  }
+}
+
+void TMySocketBase::asyncWriteAll(const void* data, size_t size, THandler handler) {
+  fAsyncUsed.exchange(1);
+  bool haveHelper = false;
+  {
+    QMutexLocker lock(&fHelperMutex);
+    haveHelper = fInvokeHelper != nullptr;
+  }
+  if (fClosing.load() || !fConnected.load() || size == 0 || !haveHelper) {
+    postCompletion(std::move(handler), genericError(std::errc::operation_canceled), 0);
+    return;
+  }
+  {
+    QMutexLocker lock(&fAsyncMutex);
+    if (fWritePending) {
+      lock.unlock();
+      postCompletion(std::move(handler), genericError(std::errc::operation_in_progress), 0);
+      return;
+    }
+    fWriteTotal = size;
+    fWriteDone = 0;
+    fWriteHandler = std::move(handler);
+    fWritePending = true;
+  }
+  const QByteArray bytes(static_cast<const char*>(data), qsizetype(size));
+  queueToHelper("writeData", &bytes);
+}
+
+void TMySocketBase::cancelAndClose() {
+  fClosing.exchange(1);
+  Completion readHandler;
+  Completion writeHandler;
+  {
+    QMutexLocker lock(&fAsyncMutex);
+    if (fPendingRead.active) readHandler = std::move(fPendingRead.handler);
+    fPendingRead = PendingRead{};
+    if (fWritePending) writeHandler = std::move(fWriteHandler);
+    fWriteHandler = nullptr;
+    fWritePending = false;
+    fWriteTotal = fWriteDone = 0;
+  }
+  if (readHandler) readHandler(genericError(std::errc::operation_canceled), 0);
+  if (writeHandler) writeHandler(genericError(std::errc::operation_canceled), 0);
+  setTerminatedAndQuit();
+}
+
+std::shared_ptr<network::IExecutor> TMySocketBase::executor() {
+  QMutexLocker lock(&fHelperMutex);
+  if (!fExecutor && fInvokeHelper) fExecutor = std::make_shared<network::TQtThreadExecutor>(fInvokeHelper);
+  return fExecutor;
+}
+
+// ---- invoke helper ----
+
+bool TInvokeHelperSocketBase::writeData(QByteArray aData) {
+  if (fSocket->isTerminated()) return false;
+  return fSocket->internalWriteData(aData);
+}
+
+void TInvokeHelperSocketBase::doHandshake() {
+  if (!fSocket->isTerminated()) fSocket->internalDoHandshake();
+}
+
+void TInvokeHelperSocketBase::flush() {
+  if (!fSocket->isTerminated()) fSocket->internalFlush();
+}

@@ -1,0 +1,152 @@
+#pragma once
+// A Qt socket served by its own thread and event loop, while other threads talk over it with blocking calls:
+// readers wait on a buffer the socket's thread fills, writers only queue their bytes to that thread. The same
+// object also offers the asynchronous byte stream, so local and TCP sockets answer alike.
+#include <QElapsedTimer>
+#include <QIODevice>
+#include <QObject>
+#include <QPointer>
+#include <QRecursiveMutex>
+#include <QSemaphore>
+#include <QThread>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <system_error>
+
+#include "transport/io_handler.h"
+#include "transport/tcp_socket_base.h"
+
+namespace network {
+
+// Runs posted functions in the thread of one Qt object; once the object is gone they are dropped.
+class TQtThreadExecutor : public IExecutor {
+ public:
+  explicit TQtThreadExecutor(QObject* target) : fTarget(target) {}
+  void post(std::function<void()> fn) override;
+
+ private:
+  QPointer<QObject> fTarget;
+};
+
+}  // namespace network
+
+class TInvokeHelperSocketBase;
+
+class TMySocketBase : public QThread, public network::TIOHandlerQt, public network::IByteStream {
+  Q_OBJECT
+
+ public:
+  struct PendingRead {
+    void* buffer = nullptr;
+    size_t size = 0;
+    std::function<void(std::error_code, size_t)> handler;
+    bool active = false;
+  };
+
+  TMySocketBase();
+  ~TMySocketBase() override;
+  TMySocketBase(const TMySocketBase&) = delete;
+  TMySocketBase& operator=(const TMySocketBase&) = delete;
+
+  // Socket-thread side, reached through the invoke helper.
+  virtual bool internalWriteData(QByteArray& data);
+  virtual void internalDoHandshake();
+  virtual void internalFlush();
+
+  // Blocking side: any thread but the socket's own.
+  bool checkForDataOnSource(int ms) override;
+  virtual void flush();
+  bool readData(long long n, QByteArray& out) override;
+  bool writeData(QByteArray data) override;
+  bool connected() override;
+  QString peerIp() override;
+  // Polls every 100 ms until the socket is connected (true) or its thread stops; ms <= 0 waits without limit.
+  bool waitConnected(int ms);
+  // One-way: quits the socket's event loop; every later read and write fails.
+  void myTerminate();
+
+  // Asynchronous side.
+  void asyncReadSome(void* buffer, size_t size, THandler handler) override;
+  void asyncWriteAll(const void* data, size_t size, THandler handler) override;
+  void cancelAndClose() override;
+  std::shared_ptr<network::IExecutor> executor() override;
+  bool isOpen() const override;
+
+  bool isTerminated() const { return fTerminated.load(); }
+
+  QString fServerName;  // client side: the full path of the local server
+  QString fPeerIp;      // local sockets have no address; stays empty
+  int32_t fReadTimeoutMs = 15000;
+  int32_t fConnectTimeoutMs = 10000;
+  int32_t fSocketDescriptor = 0;  // an accepted connection; 0 = client side
+
+ public slots:
+  virtual void readyReadHandler();
+  virtual void disconnectedHandler();
+  virtual void encryptedHandler();
+  virtual void bytesWrittenHandler(qint64 bytes);
+
+ protected:
+  void run() override;
+
+  // For the subclass's run: publish or withdraw the helper that carries writes into the socket's thread.
+  void setInvokeHelper(TInvokeHelperSocketBase* helper);
+  // Moves whatever the socket holds into the read buffer (socket thread only).
+  void drainSocket();
+  void setConnected(bool value) { fConnected.store(value); }
+  void setTerminatedAndQuit();
+
+  QIODevice* fSocket = nullptr;  // made and destroyed by the subclass's run; used only in the socket's thread
+  std::atomic<bool> fAccepted{false};
+
+ private:
+  friend class TInvokeHelperSocketBase;
+
+  using Completion = std::function<void(std::error_code, size_t)>;
+  bool asyncMode() const { return fAsyncUsed.load() != 0; }
+  // Completes the pending asynchronous write, if any, with `error` and 0 bytes.
+  void failPendingWrite(std::errc error);
+  // Runs `handler` through the executor when there is one, else at once.
+  void postCompletion(Completion handler, std::error_code error, size_t bytes);
+  // Queues a call of one invoke-helper slot; false when there is no helper.
+  bool queueToHelper(const char* slot, const QByteArray* data);
+
+  QRecursiveMutex fReadMutex;
+  QSemaphore fReadSignal{0};
+  std::atomic<bool> fConnected{false};
+  std::atomic<bool> fTerminated{false};
+  QElapsedTimer fElapsed;
+  QByteArray fReadBuffer;
+  // Guards fInvokeHelper: other threads queue to it while the socket's thread may be destroying it.
+  QRecursiveMutex fHelperMutex;
+  TInvokeHelperSocketBase* fInvokeHelper = nullptr;
+
+  std::atomic<int32_t> fAsyncUsed{0};
+  std::atomic<int32_t> fClosing{0};
+  QRecursiveMutex fAsyncMutex;
+  PendingRead fPendingRead;
+  size_t fWriteTotal = 0;
+  size_t fWriteDone = 0;
+  Completion fWriteHandler;
+  bool fWritePending = false;
+  std::shared_ptr<network::IExecutor> fExecutor;
+};
+
+// Lives in the socket's thread and carries queued calls into it.
+class TInvokeHelperSocketBase : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TInvokeHelperSocketBase(TMySocketBase* socket) : QObject(nullptr), fSocket(socket) {}
+
+ public slots:
+  bool writeData(QByteArray aData);
+  void doHandshake();
+  void flush();
+
+ private:
+  TMySocketBase* fSocket;
+};
