@@ -76,7 +76,9 @@ TEST(MsgTransportFuzz, DamagedRecordStreamsAreTakenWholeOrNotAtAll) {
     while (TMsgTransportThread::readMessage(code, payload, buffer)) {
     }
     // A stream that checks out is consumed to the last byte; whatever stays is less than one whole record.
-    if (whole) EXPECT_TRUE(buffer.isEmpty());
+    if (whole) {
+      EXPECT_TRUE(buffer.isEmpty());
+    }
     if (!buffer.isEmpty() && buffer.size() >= 12) {
       const qint64 length = qFromLittleEndian<qint64>(buffer.constData() + 4);
       EXPECT_TRUE(length < 0 || length > buffer.size() - 12);
@@ -95,13 +97,15 @@ TEST(MsgTransportFuzz, DamagedFrameBodiesNeverPassBadRecords) {
     if (records.isEmpty()) records = QByteArray(12, '\0');
     ASSERT_EQ(TMsgTransportThread::encodeFrameBody(records, zstd, handle, body), Status::Ok);
     QByteArray out;
-    if (TMsgTransportThread::decodeFrameBody(f.damage(body), zstd, handle, out) == Status::Ok)
+    if (TMsgTransportThread::decodeFrameBody(f.damage(body), zstd, handle, out) == Status::Ok) {
       EXPECT_TRUE(TMsgTransportThread::checkRecords(out));
-    else
+    } else {
       EXPECT_TRUE(out.isEmpty());
+    }
     // Bytes that were never a frame.
-    if (TMsgTransportThread::decodeFrameBody(f.bytes(64), zstd, handle, out) == Status::Ok)
+    if (TMsgTransportThread::decodeFrameBody(f.bytes(64), zstd, handle, out) == Status::Ok) {
       EXPECT_TRUE(TMsgTransportThread::checkRecords(out));
+    }
   }
 }
 
