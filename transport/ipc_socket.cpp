@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "foundation/simple_log.h"
 #include "platform/local_peer.h"
 
 // ---- server ----
@@ -37,7 +38,10 @@ void TIpcServer::incomingConnection(quintptr socketDescriptor) {
     quint32 uid = 0;
     const quint32 own = platform::effectiveUid();
     if (!platform::localPeerUid(qintptr(socketDescriptor), uid) || (uid != 0 && uid != own)) {
-      qWarning("TIpcServer: refused a local connection from uid %u on %s", uid, qPrintable(fullServerName()));
+      const QString line =
+          QString("Local IPC: refused a connection from uid %1 on %2").arg(uid).arg(fullServerName());
+      qWarning("%s", qPrintable(line));
+      TSimpleLogTech::log(line.toStdString());
       platform::closeLocalSocket(qintptr(socketDescriptor));
       return;
     }
@@ -79,7 +83,9 @@ bool TIpcSocket::connectWithRetries(QLocalSocket& socket) {
     const platform::LocalSocketFile file = platform::localSocketFile(fServerName, owner);
     if (file == platform::LocalSocketFile::NotASocket ||
         (file == platform::LocalSocketFile::Socket && !serverUidAllowed(owner))) {
-      qWarning("TIpcSocket: %s is not a socket of the expected owner", qPrintable(fServerName));
+      const QString line = QString("Local IPC: %1 is not a socket of the expected owner").arg(fServerName);
+      qWarning("%s", qPrintable(line));
+      TSimpleLogTech::log(line.toStdString());
       return false;
     }
     socket.connectToServer(fServerName, QIODevice::ReadWrite);
@@ -88,7 +94,10 @@ bool TIpcSocket::connectWithRetries(QLocalSocket& socket) {
       // The file could have been swapped after the check; the listener's own credentials settle it.
       quint32 serverUid = 0;
       if (!platform::localPeerUid(socket.socketDescriptor(), serverUid) || !serverUidAllowed(serverUid)) {
-        qWarning("TIpcSocket: the server of %s runs as uid %u, not as expected", qPrintable(fServerName), serverUid);
+        const QString line =
+            QString("Local IPC: the server of %1 runs as uid %2, not as expected").arg(fServerName).arg(serverUid);
+        qWarning("%s", qPrintable(line));
+        TSimpleLogTech::log(line.toStdString());
         socket.abort();
         return false;
       }
