@@ -2,6 +2,7 @@
 
 #include "transport/deadline.h"
 
+#include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -241,6 +242,11 @@ bool TTcpSocketBase::serverHandshake(milliseconds timeout) {
     return false;
   }
   fSslContext.use_private_key(asio::buffer(fPrivateKeyPem), asio::ssl::context::pem, ec);
+  // OpenSSL already compares a key with the loaded certificate while loading it.
+  if (ec && ec.category() == asio::error::get_ssl_category() && ERR_GET_REASON(ec.value()) == X509_R_KEY_VALUES_MISMATCH) {
+    std::cerr << "Server key does not match the certificate" << std::endl;
+    return false;
+  }
   if (ec) {
     std::cerr << "Error loading server private key: " << ec.message() << std::endl;
     return false;
