@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,18 @@ bool TMsgTransportThread::checkRecords(const QByteArray& records) {
     offset += kRecordHeaderBytes + length;
   }
   return true;
+}
+
+qint64 TMsgTransportThread::batchLength(const QByteArray& records, qint64 limit) {
+  qint64 offset = 0;
+  const qint64 size = records.size();
+  while (size - offset >= kRecordHeaderBytes) {
+    const qint64 length = qFromLittleEndian<qint64>(records.constData() + offset + 4);
+    const qint64 next = offset + kRecordHeaderBytes + length;
+    if (offset > 0 && next > limit) break;
+    offset = next;
+  }
+  return std::min(offset, size);
 }
 
 TMsgTransportThread::TFrameStatus TMsgTransportThread::encodeFrameBody(const QByteArray& records, bool useZstd,
@@ -261,7 +274,15 @@ void TMsgTransportThread::TOutputDataThread::run() {
     QByteArray batch;
     {
       QMutexLocker locker(&fBufferMutex);
-      batch.swap(fSendBuffer);
+      const qint64 cut = batchLength(fSendBuffer, kMaxBatchBytes);
+      if (cut >= fSendBuffer.size()) {
+        batch.swap(fSendBuffer);
+      } else {
+        batch = fSendBuffer.left(cut);
+        fSendBuffer.remove(0, cut);
+        // The rest goes out on the next round, without waiting for a wake-up.
+        if (fWake.available() == 0) fWake.release();
+      }
     }
     if (!batch.isEmpty()) {
       QByteArray body;

@@ -30,6 +30,9 @@ class TMsgTransportThread : public QThread {
   static constexpr qint64 kRecordHeaderBytes = 12;
   // A record cannot outgrow the decompressed frame it came in, which is capped while inflating.
   static constexpr qint64 kMaxRecordPayloadBytes = kMaxDecompressedBytes;
+  // Records per frame, in bytes (a larger single record still goes alone): keeps every frame far below the
+  // receiver's caps however much is queued, and lets one end seal the next frame while the other opens this one.
+  static constexpr qint64 kMaxBatchBytes = qint64(1) << 20;
 
   // The clocks of the two workers; tests shorten them or drive time by hand.
   struct TTiming {
@@ -57,6 +60,8 @@ class TMsgTransportThread : public QThread {
   static bool readMessage(int& code, QByteArray& payload, QByteArray& buffer);
   // True when `records` is a sequence of whole records with non-negative lengths, nothing left over.
   static bool checkRecords(const QByteArray& records);
+  // Bytes of the leading whole records of a send buffer that fit in `limit`; at least the first record.
+  static qint64 batchLength(const QByteArray& records, qint64 limit);
 
   // Frame bodies: the batch compressed and, with a non-zero key handle, encrypted; and back.
   static TFrameStatus encodeFrameBody(const QByteArray& records, bool useZstd, unsigned keyHandle, QByteArray& body);

@@ -83,6 +83,19 @@ class TSocketPairStream : public network::TIOHandlerQt {
 
   QString peerIp() override { return QStringLiteral("socketpair"); }
 
+  // Kernel buffers of `bytes` each way, as a TCP connection tunes its own (past the default limit when
+  // allowed); false when the kernel refuses.
+  bool setBufferBytes(int bytes) {
+    bool ok = true;
+    for (int option : {SO_SNDBUF, SO_RCVBUF}) {
+      const int forced = option == SO_SNDBUF ? SO_SNDBUFFORCE : SO_RCVBUFFORCE;
+      if (::setsockopt(fFd, SOL_SOCKET, forced, &bytes, sizeof bytes) != 0 &&
+          ::setsockopt(fFd, SOL_SOCKET, option, &bytes, sizeof bytes) != 0)
+        ok = false;
+    }
+    return ok;
+  }
+
   // The peer sees end of stream; this side can still be read.
   void shutdownWrite() { ::shutdown(fFd, SHUT_WR); }
   void closeFd() {

@@ -83,7 +83,9 @@ class MsgTransportPair : public ::testing::Test {
   // Starts a transport on end A with the raw peer on end B, and waits until it has ended.
   int endCodeAfter(const QByteArray& bytes, unsigned key = 0, bool closeAfter = false) {
     auto t = startOn(*fEndA, key, false);
-    if (!bytes.isEmpty()) EXPECT_TRUE(fEndB->writeData(bytes));
+    if (!bytes.isEmpty()) {
+      EXPECT_TRUE(fEndB->writeData(bytes));
+    }
     if (closeAfter) fEndB->shutdownWrite();
     EXPECT_TRUE(t->wait(kPatienceMs));
     EXPECT_FALSE(t->isRunning());
@@ -124,6 +126,32 @@ TEST_F(MsgTransportPair, RecordsTravelBothWaysInEveryCodec) {
     EXPECT_EQ(back.payload, reply);
     EXPECT_EQ(a->fErrorCode.load(), 0);
     EXPECT_EQ(b->fErrorCode.load(), 0);
+  }
+}
+
+TEST_F(MsgTransportPair, LargeQueueGoesOutInBoundedFrames) {
+  auto t = startOn(*fEndA, 0, false);
+  const QByteArray chunk(400 * 1024, 'c');
+  const int count = 8;
+  for (int i = 0; i < count; ++i) {
+    QByteArray payload = chunk;
+    t->send(i, payload);
+  }
+  int received = 0;
+  while (received < count) {
+    QByteArray lengthBytes, body, records;
+    ASSERT_TRUE(fEndB->readData(8, lengthBytes));
+    const qint64 length = qFromBigEndian<qint64>(lengthBytes.constData());
+    if (length < 1) continue;
+    ASSERT_TRUE(fEndB->readData(length, body));
+    ASSERT_EQ(TMsgTransportThread::decodeFrameBody(body, false, 0, records), Status::Ok);
+    EXPECT_LE(records.size(), TMsgTransportThread::kMaxBatchBytes);
+    int code;
+    QByteArray payload;
+    while (TMsgTransportThread::readMessage(code, payload, records)) {
+      EXPECT_EQ(code, received++);
+      EXPECT_EQ(payload, chunk);
+    }
   }
 }
 

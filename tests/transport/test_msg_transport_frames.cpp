@@ -127,6 +127,29 @@ TEST(MsgTransportRecords, CheckRecordsAcceptsOnlyWholeRecords) {
   }
 }
 
+TEST(MsgTransportRecords, BatchLengthTakesWholeRecordsUpToTheLimit) {
+  const QByteArray a = recordBytes(1, 8, "12345678");  // 20 bytes
+  const QByteArray big = recordBytes(2, 100, QByteArray(100, 'b'));  // 112 bytes
+  struct Case {
+    const char* name;
+    QByteArray buffer;
+    qint64 limit;
+    qint64 expected;
+  };
+  const Case kCases[] = {
+      {"empty", QByteArray(), 50, 0},
+      {"all fit", a + a, 40, 40},
+      {"limit inside the second", a + a + a, 50, 40},
+      {"a first record over the limit goes alone", big + a, 50, 112},
+      {"stops before a large one", a + big, 50, 20},
+      {"trailing partial header is left", a + QByteArray("xyz"), 50, 20},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TMsgTransportThread::batchLength(c.buffer, c.limit), c.expected);
+  }
+}
+
 TEST(MsgTransportFrames, HeaderIsBigEndian) {
   EXPECT_EQ(TMsgTransportThread::encodeFrameHeader(1).toHex(), QByteArray("0000000000000001"));
   EXPECT_EQ(TMsgTransportThread::encodeFrameHeader(0).toHex(), QByteArray("0000000000000000"));
