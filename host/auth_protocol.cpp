@@ -1,0 +1,678 @@
+#include "host/auth_protocol.h"
+
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QUuid>
+
+#include <thread>
+#include <vector>
+
+#include "foundation/encryption.h"
+#include "foundation/global_const.h"
+#include "foundation/hash_utils.h"
+#include "foundation/simple_log.h"
+#include "foundation/tick_count.h"
+#include "foundation/version.h"
+#include "host/custom_server_services.h"
+#include "host/global_host.h"
+#include "host/interact_dialog.h"
+#include "host/logon_throttle.h"
+#include "transport/openssl_msg_transport.h"
+#include "transport/tcp_socket.h"
+
+const QString TAuthProtocol::LogonHandshakePhrase = QStringLiteral("KelvaneLogonHandshake");
+
+namespace {
+
+// The logon loop's pass; answers leave on the transport's next write turn anyway.
+constexpr unsigned long kLoopPauseMs = 20;
+constexpr unsigned long kTransportPollMs = 10;
+constexpr unsigned long kDialogPollMs = 200;
+constexpr unsigned long kCustomServerPollMs = 100;
+// The TLS role of a socket whose peer starts the handshake.
+constexpr int32_t kSocketModeServer = 2;
+
+bool equalTexts(const QString& a, const QString& b) { return TSCrypt::equalConstantTime(a.toUtf8(), b.toUtf8()); }
+
+void logTech(const QString& line) { TSimpleLogTech::log(line.toStdString()); }
+
+}  // namespace
+
+TAuthProtocol::TAuthProtocol(QObject* parent)
+    : QObject(parent), fThrottle(&TLogonThrottle::global()), fLogonId(QUuid::createUuid().toString()) {}
+
+TAuthProtocol::~TAuthProtocol() {
+  clearCustomServerAuth();
+  {
+    QMutexLocker locker(&fSessionMutex);
+    // A session the list took belongs to the list; any other pending session (and its key) goes with the logon.
+    if (fSession && !fSessionAdded) delete fSession;
+    fSession = nullptr;
+  }
+  QMutexLocker locker(&fSendMutex);
+  qDeleteAll(fSendList);
+  fSendList.clear();
+}
+
+// ---- the plain exchange ----
+
+void TAuthProtocol::processLogon(network::TTCPSocket& socket, THostSession* session, QString sessionId) {
+  constexpr bool bigEndian = true;
+  bool resumed = false;
+  if (session) {
+    if (!socket.writeInt32(1, bigEndian)) return;
+    int length = 0;
+    if (!socket.readInt32(length, bigEndian)) return;
+    if (length < 1 || length > kMaxPhraseBlockBytes) return;
+    QByteArray block;
+    if (!socket.readData(length, block)) return;
+    QString text;
+    resumed = TMyEncryptionQt::decryptStrUtf16(session->keyHandle(), block, text) &&
+              equalTexts(text, LogonHandshakePhrase);
+  } else {
+    if (!socket.writeInt32(0, bigEndian)) return;
+  }
+
+  int hello = 0;
+  if (!socket.readInt32(hello, bigEndian)) return;
+  if (hello == kHelloVersionExchange) {
+    int ignored = 0;
+    if (!socket.writeInt32(kHelloVersionExchange, bigEndian) ||
+        !socket.writeInt32(GlobalConst::VersionNumber, bigEndian) ||
+        !socket.writeInt32(kHostProtocolVersion, bigEndian) || !socket.writeInt32(resumed ? 1 : 0, bigEndian) ||
+        !socket.readInt32(ignored, bigEndian) || !socket.writeInt32(0, bigEndian) ||
+        !socket.readInt32(ignored, bigEndian))
+      return;
+    // The viewer has shown that its session is alive; nothing else changes.
+    if (resumed) return;
+  } else {
+    if (!socket.writeInt32(resumed ? 1 : 0, bigEndian) || resumed) return;
+  }
+  if (hello == 0) return;
+
+  // A failed resume proof leaves the live session alone: anyone who knows an id could otherwise end it. The
+  // new logon cannot take that id while the session lives, so it ends at the add.
+  fPeerIp = socket.peerIp();
+  fSessionId = sessionId;
+  processLogonNextgen(socket);
+}
+
+// ---- the TLS phase ----
+
+bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
+  fLocalMac = network::TIOHandlerQt::getMacAddressByIp(socket.localIp());
+  QByteArray certificate;
+  QByteArray privateKey;
+  {
+    THostOpt options;
+    options.load();
+    fSecurity.assign(options.security);
+    certificate = options.certificate.certificate;
+    privateKey = options.certificate.private_key;
+  }
+
+  socket.fMode = kSocketModeServer;
+  auto transport = std::make_unique<TOpenSSLMsgTransportThread>(socket, true, certificate, privateKey);
+  transport->start(QThread::InheritPriority);
+  while (!transport->fReady.load()) {
+    if (transport->wait(kTransportPollMs)) {
+      transport.reset();
+      failureReset();
+      return false;
+    }
+  }
+
+  std::thread handler([this] { handlerLoop(); });
+
+  bool firstPass = true;
+  while (transport->isRunning() && !transport->isInterruptionRequested() && !fStopRequested.load()) {
+    QThread::msleep(kLoopPauseMs);
+    if (fLogonComplete.load()) transport->fStop.store(true);
+    QByteArray bytes;
+    while (!fStopRequested.load() && transport->readMsg(bytes)) {
+      if (!enqueueReceived(bytes)) {
+        fStopRequested.store(true);
+        break;
+      }
+    }
+    flushSendList(*transport);
+    if (firstPass) {
+      firstPass = false;
+      TMyMessage offer;
+      offer.code = kMsgOffer;
+      offer.int_32_param = fSecurity.auth_kind;
+      offer.string_param = fLogonId;
+      sendMsg(offer);
+    }
+  }
+
+  // The handler goes first, so everything it queued (a refusal, the last failed check) can still be sent.
+  {
+    std::lock_guard<std::mutex> lock(fReceivedMutex);
+    fStopRequested.store(true);
+  }
+  fReceivedSignal.notify_all();
+  handler.join();
+
+  bool pending = false;
+  {
+    QMutexLocker locker(&fSendMutex);
+    pending = !fSendList.isEmpty();
+  }
+  if (pending && transport->isRunning() && !fLogonComplete.load()) {
+    flushSendList(*transport);
+    // Lets a write turn pass; a viewer that hangs up on the refusal ends the wait at once.
+    transport->wait(kFinalFlushWaitMs);
+  }
+
+  transport->requestInterruption();
+  transport->wait();
+  transport.reset();
+  failureReset();
+  clearCustomServerAuth();
+  QMutexLocker locker(&fSendMutex);
+  qDeleteAll(fSendList);
+  fSendList.clear();
+  return true;
+}
+
+bool TAuthProtocol::enqueueReceived(QByteArray bytes) {
+  if (bytes.size() > kMaxLogonMessageBytes) {
+    logTech(QStringLiteral("Logon: message of %1 bytes from %2; connection dropped").arg(bytes.size()).arg(fPeerIp));
+    return false;
+  }
+  {
+    std::lock_guard<std::mutex> lock(fReceivedMutex);
+    if (fReceived.size() >= size_t(kMaxPendingMessages)) {
+      logTech(QStringLiteral("Logon: more than %1 messages waiting from %2; connection dropped")
+                  .arg(kMaxPendingMessages)
+                  .arg(fPeerIp));
+      return false;
+    }
+    fReceived.push_back(std::move(bytes));
+  }
+  fReceivedSignal.notify_all();
+  return true;
+}
+
+void TAuthProtocol::handlerLoop() {
+  for (;;) {
+    QByteArray bytes;
+    {
+      std::unique_lock<std::mutex> lock(fReceivedMutex);
+      fReceivedSignal.wait(lock, [this] { return fStopRequested.load() || !fReceived.empty(); });
+      if (fStopRequested.load()) return;
+      bytes = std::move(fReceived.front());
+      fReceived.pop_front();
+    }
+    TMyMessage message;
+    message.unSerialize(bytes);
+    if (!processMessage(message)) {
+      fStopRequested.store(true);
+      return;
+    }
+  }
+}
+
+void TAuthProtocol::flushSendList(TOpenSSLMsgTransportThread& transport) {
+  QMutexLocker locker(&fSendMutex);
+  for (TMyMessage* message : fSendList) {
+    QByteArray bytes;
+    if (message->serialize(bytes)) transport.sendMsg(bytes);
+    delete message;
+  }
+  fSendList.clear();
+}
+
+void TAuthProtocol::sendMsg(TMyMessage& message) {
+  auto* copy = new TMyMessage();
+  {
+    QMutexLocker messageLocker(&message.fMutex);
+    copy->code = message.code;
+    copy->string_param = message.string_param;
+    copy->string_param_2 = message.string_param_2;
+    copy->string_param_3 = message.string_param_3;
+    copy->int_param = message.int_param;
+    copy->int_32_param = message.int_32_param;
+    copy->data = message.data;
+  }
+  copy->fBinaryData = message.fBinaryData;
+  copy->fBinaryEnvelope = message.fBinaryEnvelope;
+  QMutexLocker locker(&fSendMutex);
+  fSendList.append(copy);
+}
+
+bool TAuthProtocol::processMessage(TMyMessage& message) {
+  switch (message.code) {
+    case kMsgAuthRequest: {
+      const int kind = message.int_32_param;
+      fAuthKind.store(kind);
+      if (!fSecurity.isAuthKindActive(unsigned(kind))) return false;
+      if (kind != int(THostOptSecurity::akSinglePassword) && kind != int(THostOptSecurity::akUserList) &&
+          kind != int(THostOptSecurity::akCustomServer))
+        return true;
+      const qint64 waitMs = fThrottle->blockedForMs(sourceKey());
+      if (waitMs > 0) {
+        // Within a back-off the credentials are not even looked at.
+        failureReset();
+        sendAuthError(kind == int(THostOptSecurity::akCustomServer) ? kErrCustomServer : kErrInvalidCredentials);
+        logTech(QStringLiteral("Logon: check refused for %1 after repeated failures; %2 s to wait")
+                    .arg(sourceKey())
+                    .arg((waitMs + 999) / 1000));
+        return ++fFailedChecks < kMaxFailedChecksPerConnection;
+      }
+      if (kind == int(THostOptSecurity::akSinglePassword)) return authKindSinglePasswordHandler(message);
+      if (kind == int(THostOptSecurity::akUserList)) return authKindUsernamePasswordHandler(message);
+      return authKindCustomServerHandler(message);
+    }
+    case kMsgProof:
+      return msgAuthSuccessHandler(message);
+    case kMsgVersion:
+      return msgAuthVersionHandler(message);
+    case kMsgNeedSessionKey:
+      return msgAuthNeedSessionKeyHandler(message);
+    case kMsgCustomPhrase:
+      return msgAuthCustomPhraseHandler(message);
+    default:
+      return true;
+  }
+}
+
+// ---- authentication kinds ----
+
+bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
+  {
+    QMutexLocker locker(&fSessionMutex);
+    fRights = 0;
+    fCheckRights = false;
+  }
+  if (fSecurity.pwd_hash.isEmpty()) {
+    failureReset();
+    sendAuthError(kErrNoSinglePassword);
+    return true;
+  }
+  if (!fSecurity.checkSinglePassword(message.string_param)) {
+    failureReset();
+    sendAuthError(kErrInvalidCredentials);
+    logUser(QStringLiteral("Authorization failed (invalid password). IP: %1"));
+    return noteFailedCheck();
+  }
+  fThrottle->recordSuccess(sourceKey());
+  if (!doAskPermissionStep(fSecurity.user_permissions_ask, fSecurity.user_permissions_only_if_user_logged_on,
+                           fSecurity.user_permissions_allow_default, fSecurity.user_permissions_interval)) {
+    logUser(QStringLiteral("Access denied by user. IP: %1"));
+    return false;
+  }
+  fAuthorized.store(true);
+  doOTPStep();
+  return true;
+}
+
+bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
+  const QString user = message.string_param_2;
+  TUserPwdAccessItem item;
+  const bool ok = checkBuildInAccess(user, message.string_param, item);
+  {
+    QMutexLocker locker(&fSessionMutex);
+    fCheckRights = true;
+    fRights = ok ? item.access_mask : 0;
+  }
+  if (!ok) {
+    failureReset();
+    sendAuthError(kErrInvalidCredentials);
+    logUser(QStringLiteral("Authorization failed (invalid credentials). IP: %1, user: %2"), user);
+    return noteFailedCheck();
+  }
+  fThrottle->recordSuccess(sourceKey());
+  if (!doAskPermissionStep(item.user_permissions_ask, item.user_permissions_only_if_user_logged_on,
+                           item.user_permissions_allow_default, item.user_permissions_interval)) {
+    logUser(QStringLiteral("Access denied by user. IP: %1, user: %2"), user);
+    return false;
+  }
+  fAuthorized.store(true);
+  doOTPStep();
+  return true;
+}
+
+bool TAuthProtocol::checkBuildInAccess(QString const& user, QString const& password, TUserPwdAccessItem& item) {
+  return fSecurity.checkUserPassword(user, password, item);
+}
+
+bool TAuthProtocol::authKindCustomServerHandler(TMyMessage& message) {
+  failureReset();
+  ISyncServerConnect* server = nullptr;
+  {
+    QMutexLocker locker(&fSessionMutex);
+    fCheckRights = true;
+    fRights = 0;
+    fCustomUser = message.string_param;
+    if (fCustomContext || fCustomUser.isEmpty()) {
+      sendAuthError(kErrCustomServer);
+      failureReset();
+      return true;
+    }
+    fCustomContext = TCustomServerServices::createContextOfHost(false);
+    fCustomContext->unSerializeServerList(THashUtils::Base64ToData(fSecurity.custom_server_list));
+    fCustomContext->unSerializeAccessList(fSecurity.custom_server_access);
+    fCustomServerId = fSecurity.selected_custom_server_id;
+    server = fCustomContext->getServerConnectById(fCustomServerId);
+    if (!server) {
+      sendAuthError(kErrCustomServer);
+      failureReset();
+      clearCustomServerAuth();
+      logTech(QStringLiteral("Custom server security: server is not configured"));
+      return true;
+    }
+    // An unpinned server could be anyone; it never vouches for a viewer.
+    if (!server->hasPinnedCertificate()) {
+      sendAuthError(kErrCustomServer);
+      failureReset();
+      clearCustomServerAuth();
+      logTech(QStringLiteral("Custom server security: no certificate is pinned for the server"));
+      return true;
+    }
+    server->connectToServer(QString(), QString());
+  }
+
+  const bool connected = waitForCustomServer(
+      [server] { return server->certificateAccepted() || !server->getConnected(); }, fCustomServerWaitMs);
+  if (fStopRequested.load()) return false;
+  if (!connected || !server->certificateAccepted()) {
+    sendAuthError(kErrCustomServer);
+    failureReset();
+    clearCustomServerAuth();
+    logTech(QStringLiteral("Custom server security: unable to connect to server"));
+    return true;
+  }
+
+  QMutexLocker locker(&fSessionMutex);
+  const quint64 r = QRandomGenerator::system()->generate();
+  const int requestNumber = int(1 + ((r * 2147483646ULL) >> 32));
+  fCustomPhrase = QUuid::createUuid().toString();
+  TMyMessage challenge;
+  challenge.code = kMsgCustomChallenge;
+  challenge.int_32_param = requestNumber;
+  sendMsg(challenge);
+  auto* request = new TMyMessage();
+  request->code = kMsgServerPhrase;
+  request->string_param = fCustomUser;
+  request->string_param_2 = fCustomPhrase;
+  request->int_param = requestNumber;
+  server->send(request);
+  return true;
+}
+
+bool TAuthProtocol::msgAuthCustomPhraseHandler(TMyMessage& message) {
+  ISyncServerConnect* server = nullptr;
+  {
+    QMutexLocker locker(&fSessionMutex);
+    if (!fCustomContext || fCustomPhrase.isEmpty() || fCustomUser.isEmpty() ||
+        !equalTexts(message.string_param, fCustomPhrase)) {
+      sendAuthError(kErrCustomServer);
+      failureReset();
+      clearCustomServerAuth();
+      logUser(QStringLiteral("Authorization failed (custom server security check). IP: %1"));
+      return noteFailedCheck();
+    }
+    server = fCustomContext->getServerConnectById(fCustomServerId);
+    if (!server) {
+      sendAuthError(kErrCustomServer);
+      failureReset();
+      clearCustomServerAuth();
+      return true;
+    }
+    fCustomContext->resetSidAccess();
+    auto* request = new TMyMessage();
+    request->code = kMsgServerAccessCheck;
+    request->string_param = fCustomUser;
+    request->data = fCustomContext->serializeAccessList();
+    server->send(request);
+  }
+
+  const bool answered = waitForCustomServer(
+      [this, server] { return (fCustomContext && fCustomContext->sidAccessChecked()) || !server->getConnected(); },
+      fCustomServerWaitMs);
+  if (fStopRequested.load()) return false;
+  unsigned int rights = 0;
+  QString name;
+  bool haveAnswer = false;
+  {
+    QMutexLocker locker(&fSessionMutex);
+    haveAnswer = answered && fCustomContext && fCustomContext->sidAccessResult(rights, name);
+  }
+  if (!haveAnswer) {
+    sendAuthError(kErrCustomServer);
+    failureReset();
+    clearCustomServerAuth();
+    logTech(QStringLiteral("Custom server security: no access answer from server"));
+    return true;
+  }
+  if (rights == 0) {
+    sendAuthError(kErrCustomServerNoRights);
+    failureReset();
+    clearCustomServerAuth();
+    logUser(QStringLiteral("Access denied by server. IP: %1, user: %2"), name);
+    return true;
+  }
+  clearCustomServerAuth();
+  {
+    QMutexLocker locker(&fSessionMutex);
+    fRights = rights;
+  }
+  fThrottle->recordSuccess(sourceKey());
+  logUser(QStringLiteral("Authorized by server. IP: %1, user: %2"), name);
+  if (!doAskPermissionStep(fSecurity.user_permissions_ask, fSecurity.user_permissions_only_if_user_logged_on,
+                           fSecurity.user_permissions_allow_default, fSecurity.user_permissions_interval)) {
+    logUser(QStringLiteral("Access denied by user. IP: %1, user: %2"), name);
+    return false;
+  }
+  fAuthorized.store(true);
+  doOTPStep();
+  return true;
+}
+
+bool TAuthProtocol::waitForCustomServer(std::function<bool()> const& condition, int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms && !fStopRequested.load()) {
+    {
+      QMutexLocker locker(&fSessionMutex);
+      if (fCustomContext) fCustomContext->processTimerHandler();
+      if (condition()) return true;
+    }
+    QThread::msleep(kCustomServerPollMs);
+  }
+  return false;
+}
+
+void TAuthProtocol::clearCustomServerAuth() {
+  QMutexLocker locker(&fSessionMutex);
+  if (fCustomContext) {
+    for (ISyncServerConnect* server : fCustomContext->serverConnects()) {
+      server->disconnectAndWait(kCustomServerDisconnectWaitMs);
+    }
+    fCustomContext.reset();
+  }
+  fCustomServerId.clear();
+  fCustomUser.clear();
+  fCustomPhrase.clear();
+}
+
+// ---- permission step and acceptance ----
+
+bool TAuthProtocol::doAskPermissionStep(bool ask, bool onlyIfUserLoggedOn, bool allowDefault, int intervalMs) {
+  if (!ask) return true;
+  if (onlyIfUserLoggedOn) {
+    TTermSessionManager& terminals = TGlobalHost::fTermSessionManager;
+    QMutexLocker locker(&terminals.fMutex);
+    TTermSessionManager::TTermSession* current = terminals.getCurrentSession();
+    if (!current || current->login_screen) return true;
+  }
+  TMyMessage waiting;
+  waiting.code = kMsgWaitingForUser;
+  sendMsg(waiting);
+  bool timedOut = false;
+  const bool allowed = askUserPermission(allowDefault, intervalMs, timedOut);
+  if (!allowed) {
+    TMyMessage error;
+    error.code = kMsgError;
+    error.int_32_param = kErrDeniedByUser;
+    error.int_param = timedOut ? 1 : 0;
+    sendMsg(error);
+  }
+  return allowed;
+}
+
+bool TAuthProtocol::askUserPermission(bool allowDefault, int intervalMs, bool& timedOut) {
+  const int defaultAnswer = allowDefault ? TInteractDialogMessage::kAnswerAllow : TInteractDialogMessage::kAnswerRefuse;
+  std::unique_ptr<TInteractDialogThread> dialog = TInteractDialogThread::create(false);
+  dialog->fRequest.mode = TInteractDialogMessage::kModeAskPermission;
+  dialog->fRequest.int_param_1 = defaultAnswer;
+  dialog->fRequest.time_out = intervalMs;
+  dialog->fAnswer.int_param_1 = defaultAnswer;
+  dialog->start(QThread::InheritPriority);
+  while (!dialog->wait(kDialogPollMs)) {
+  }
+  timedOut = dialog->fAnswer.time_out > 0;
+  return dialog->fAnswer.int_param_1 == TInteractDialogMessage::kAnswerAllow;
+}
+
+void TAuthProtocol::doOTPStep() {
+  fSessionCreated.store(true);
+  {
+    QMutexLocker locker(&fSessionMutex);
+    // A second acceptance replaces the pending session; the old one was never listed.
+    if (fSession && !fSessionAdded) delete fSession;
+    fSession = new THostSession();
+    fillSession(*fSession);
+  }
+  TMyMessage accepted;
+  accepted.code = kMsgAccepted;
+  sendMsg(accepted);
+}
+
+void TAuthProtocol::fillSession(THostSession& session) {
+  QMutexLocker locker(&session.fMutex);
+  session.fId = fSessionId;
+  session.ip = fPeerIp;
+  session.allowed_rights = fRights;
+  session.check_rights = fCheckRights;
+}
+
+void TAuthProtocol::sendAuthError(int code) {
+  TMyMessage error;
+  error.code = kMsgError;
+  error.int_32_param = code;
+  sendMsg(error);
+}
+
+// ---- version, key and proof ----
+
+bool TAuthProtocol::msgAuthVersionHandler(TMyMessage& message) {
+  if (!fAuthorized.load() || !fSessionCreated.load()) {
+    failureReset();
+    return false;
+  }
+  {
+    QMutexLocker locker(&fSessionMutex);
+    if (!fSession) return false;
+    fSession->r_version.unSerialize(message.data);
+  }
+  TVersion copy;
+  copy.assign(*TVersion::current());
+  TMyMessage reply;
+  reply.code = kMsgVersion;
+  copy.serialize(reply.data);
+  reply.string_param = fLocalMac;
+  // Set before the reply can leave, so a proof that follows the reply at once finds it.
+  fVersionExchanged.store(true);
+  sendMsg(reply);
+  return true;
+}
+
+bool TAuthProtocol::msgAuthNeedSessionKeyHandler(TMyMessage& message) {
+  if (!fAuthorized.load()) {
+    failureReset();
+    return false;
+  }
+  QMutexLocker locker(&fSessionMutex);
+  if (!fSession) return false;
+  QMutexLocker sessionLocker(&fSession->fMutex);
+  const uint32_t handle = TMyEncryption::generateOpenSSLKey();
+  if (handle == 0) return false;
+  std::vector<unsigned char> key;
+  if (!TMyEncryption::getOpenSSLKey(handle, key)) {
+    TMyEncryption::removeOpenSSLKey(handle);
+    return false;
+  }
+  // Replaces (and unregisters) the key of an earlier request.
+  fSession->setKeyHandle(handle);
+  TMyMessage reply;
+  reply.code = kMsgSessionKey;
+  reply.data = QByteArray(reinterpret_cast<const char*>(key.data()), qsizetype(key.size()));
+  std::fill(key.begin(), key.end(), 0);
+  sendMsg(reply);
+  reply.data.fill('\0');
+  return true;
+}
+
+bool TAuthProtocol::msgAuthSuccessHandler(TMyMessage& message) {
+  QMutexLocker locker(&fSessionMutex);
+  if (!fSession || !fAuthorized.load() || !fSessionCreated.load() || !fVersionExchanged.load() ||
+      fSession->keyHandle() == 0) {
+    failureReset();
+    return false;
+  }
+  QString text;
+  if (!TMyEncryptionQt::decryptStrUtf16(fSession->keyHandle(), message.data, text) ||
+      !equalTexts(text, message.string_param)) {
+    failureReset();
+    return false;
+  }
+  fSession->is_direct_connection = fIsDirect;
+  // Filled before the session is listed: from then on other connections read it.
+  fSession->started_time = TTickCount::msecSinceEpoch();
+  fSession->updateLastActivity();
+  if (!TGlobalHost::fSessionManager.addSession(*fSession)) {
+    logTech(QStringLiteral("Logon: session id %1 from %2 is already in use; logon refused").arg(fSessionId, fPeerIp));
+    failureReset();
+    return false;
+  }
+  fSessionAdded = true;
+  logUser(QStringLiteral("Authorization successful. IP: %1, version: %2"), QString::number(fSession->r_version.version));
+  fLogonComplete.store(true);
+  return true;
+}
+
+// ---- helpers ----
+
+void TAuthProtocol::failureReset() {
+  fAuthKind.store(0);
+  fAuthorized.store(false);
+  fSessionCreated.store(false);
+  fVersionExchanged.store(false);
+}
+
+QString TAuthProtocol::sourceKey() const { return fSourceKey.isEmpty() ? fPeerIp : fSourceKey; }
+
+bool TAuthProtocol::noteFailedCheck() {
+  ++fFailedChecks;
+  const qint64 backoffMs = fThrottle->recordFailure(sourceKey());
+  if (backoffMs > 0) {
+    logTech(QStringLiteral("Logon: repeated failed checks from %1; the next check waits %2 s")
+                .arg(sourceKey())
+                .arg(backoffMs / 1000));
+  }
+  if (fFailedChecks < kMaxFailedChecksPerConnection) return true;
+  logTech(QStringLiteral("Logon: connection from %1 closed after %2 failed checks")
+              .arg(fPeerIp)
+              .arg(kMaxFailedChecksPerConnection));
+  return false;
+}
+
+void TAuthProtocol::logUser(const QString& format, const QString& user) {
+  const QString line = format.contains(QStringLiteral("%2")) ? format.arg(fPeerIp, user) : format.arg(fPeerIp);
+  TSimpleLogUser::log(line.toStdString());
+}

@@ -1,0 +1,169 @@
+#pragma once
+// One viewer logon on its connection's thread: a short exchange of plain integers (in which a viewer holding a
+// live session may prove it and stop), then TLS with the host's certificate, inside which the viewer offers its
+// credentials, the local user may be asked, and viewer and host exchange version records and a fresh session
+// key. The session is added once the viewer proves it holds the key.
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "foundation/message.h"
+#include "host/host_opt.h"
+#include "host/host_session.h"
+#include "host/user_access.h"
+
+namespace network {
+class TTCPSocket;
+}
+class TOpenSSLMsgTransportThread;
+class ISyncServerConnectContextOfHost;
+class TLogonThrottle;
+
+class TAuthProtocol : public QObject {
+  Q_OBJECT
+
+ public:
+  // Logon message codes.
+  static constexpr int kMsgOffer = 2;
+  static constexpr int kMsgAuthRequest = 3;
+  static constexpr int kMsgError = 4;
+  static constexpr int kMsgWaitingForUser = 5;
+  static constexpr int kMsgAccepted = 6;
+  static constexpr int kMsgProof = 7;
+  static constexpr int kMsgVersion = 8;
+  static constexpr int kMsgNeedSessionKey = 9;
+  static constexpr int kMsgSessionKey = 10;
+  static constexpr int kMsgCustomChallenge = 15;
+  static constexpr int kMsgCustomPhrase = 16;
+  // Custom-server requests.
+  static constexpr int kMsgServerPhrase = 140;
+  static constexpr int kMsgServerAccessCheck = 150;
+
+  // Error codes of message 4.
+  static constexpr int kErrNoSinglePassword = 1001;
+  static constexpr int kErrInvalidCredentials = 1002;
+  static constexpr int kErrDeniedByUser = 1003;
+  static constexpr int kErrCustomServer = 1008;
+  static constexpr int kErrCustomServerNoRights = 1009;
+
+  // Plain exchange.
+  static constexpr int kHelloVersionExchange = 777;
+  static constexpr int kHostProtocolVersion = 8;
+  // The encrypted handshake phrase is a few dozen bytes; a longer announcement is not a viewer of ours.
+  static constexpr int kMaxPhraseBlockBytes = 1024;
+  // Proves a live session at the start of a logon; both ends know it.
+  static const QString LogonHandshakePhrase;
+
+  // A logon message is a few kilobytes; the transport refuses more, and so does the dispatch.
+  static constexpr qint64 kMaxLogonMessageBytes = qint64(1) << 20;
+  // Messages are handled one at a time; a viewer waits for answers, so more than a batch waiting is a flood.
+  static constexpr int kMaxPendingMessages = 64;
+  // Guessing passwords on one connection ends after this many failed checks.
+  static constexpr int kMaxFailedChecksPerConnection = 3;
+  // A last answer (a refusal) gets this long to leave in a write turn before the connection is dropped; an idle
+  // turn takes about 0.6 s on each side.
+  static constexpr int kFinalFlushWaitMs = 2500;
+  // Each custom-server wait.
+  static constexpr int kCustomServerWaitMs = 20000;
+  static constexpr int kCustomServerDisconnectWaitMs = 5000;
+
+  explicit TAuthProtocol(QObject* parent = nullptr);
+  ~TAuthProtocol() override;
+
+  // The whole logon; `session` is the live session the preamble's id names, or null. The caller closes the
+  // socket afterwards.
+  void processLogon(network::TTCPSocket& socket, THostSession* session, QString sessionId);
+  // The TLS phase.
+  bool processLogonNextgen(network::TTCPSocket& socket);
+  // Dispatches one received message; false ends the logon.
+  bool processMessage(TMyMessage& message);
+  // Queues a copy for the viewer; any thread may call it.
+  void sendMsg(TMyMessage& message);
+
+  bool authKindSinglePasswordHandler(TMyMessage& message);
+  bool authKindUsernamePasswordHandler(TMyMessage& message);
+  bool authKindCustomServerHandler(TMyMessage& message);
+  bool msgAuthCustomPhraseHandler(TMyMessage& message);
+  bool msgAuthVersionHandler(TMyMessage& message);
+  bool msgAuthNeedSessionKeyHandler(TMyMessage& message);
+  bool msgAuthSuccessHandler(TMyMessage& message);
+
+  bool checkBuildInAccess(QString const& user, QString const& password, TUserPwdAccessItem& item);
+  // True means go on (not asked, or allowed).
+  bool doAskPermissionStep(bool ask, bool onlyIfUserLoggedOn, bool allowDefault, int intervalMs);
+  // True means allowed.
+  bool askUserPermission(bool allowDefault, int intervalMs, bool& timedOut);
+  // Accepts the credentials: the pending session is made and message 6 queued.
+  void doOTPStep();
+  void fillSession(THostSession& session);
+  void sendAuthError(int code);
+  bool waitForCustomServer(std::function<bool()> const& condition, int ms);
+  void clearCustomServerAuth();
+
+  // Given by the caller: accepted by the host's own server (true) or relayed.
+  bool fIsDirect = false;
+  // Whose failures the brute-force count charges; empty means the viewer's address. The caller sets the relay's
+  // key for relayed connections, where every viewer shares the relay's address.
+  QString fSourceKey;
+  // The brute-force table; the process-wide one unless a test gives its own.
+  TLogonThrottle* fThrottle;
+  // Each custom-server wait; tests shorten it.
+  int fCustomServerWaitMs = kCustomServerWaitMs;
+
+  std::atomic<int32_t> fAuthKind{0};
+  std::atomic<bool> fStopRequested{false};
+  std::atomic<bool> fAuthorized{false};
+  std::atomic<bool> fSessionCreated{false};
+  std::atomic<bool> fVersionExchanged{false};
+  std::atomic<bool> fLogonComplete{false};
+  QString fPeerIp;
+  QString fSessionId;
+  QString fLocalMac;
+  QString fLogonId;
+  THostOptSecurity fSecurity;
+
+  QRecursiveMutex fSendMutex;
+  QList<TMyMessage*> fSendList;
+
+  QRecursiveMutex fSessionMutex;
+  THostSession* fSession = nullptr;
+  uint32_t fRights = 0;
+  bool fCheckRights = false;
+  std::unique_ptr<ISyncServerConnectContextOfHost> fCustomContext;
+  QString fCustomServerId;
+  QString fCustomUser;
+  QString fCustomPhrase;
+
+ private:
+  void failureReset();
+  // Counts a failed credential check on this connection and for its source; false once the connection has
+  // used up its attempts.
+  bool noteFailedCheck();
+  QString sourceKey() const;
+  // The user-log line with the viewer's address (and a name the viewer or its server supplied).
+  void logUser(const QString& format, const QString& user = QString());
+  // Moves the send list into the transport.
+  void flushSendList(TOpenSSLMsgTransportThread& transport);
+  // The worker that handles received messages one by one, in arrival order.
+  void handlerLoop();
+  bool enqueueReceived(QByteArray bytes);
+
+  // Set once the session list owns the pending session.
+  bool fSessionAdded = false;
+  int fFailedChecks = 0;
+
+  std::mutex fReceivedMutex;
+  std::condition_variable fReceivedSignal;
+  std::deque<QByteArray> fReceived;
+  bool fHandlerBusy = false;
+};

@@ -1,0 +1,65 @@
+#include "host/logon_throttle.h"
+
+#include "foundation/tick_count.h"
+
+TLogonThrottle& TLogonThrottle::global() {
+  // Never destroyed: connection threads may still count failures while the process ends.
+  static TLogonThrottle* throttle = new TLogonThrottle();
+  return *throttle;
+}
+
+TLogonThrottle::TLogonThrottle() = default;
+
+void TLogonThrottle::setClock(TClock clock) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fClock = std::move(clock);
+}
+
+qint64 TLogonThrottle::now() { return fClock ? fClock() : TTickCount::getTickCount(); }
+
+qint64 TLogonThrottle::blockedForMs(const QString& source) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fEntries.find(source);
+  if (it == fEntries.end()) return 0;
+  const qint64 left = it->blockedUntil - now();
+  return left > 0 ? left : 0;
+}
+
+qint64 TLogonThrottle::recordFailure(const QString& source) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  const qint64 t = now();
+  if (!fEntries.contains(source) && fEntries.size() >= kMaxSources) pruneLocked(t);
+  TEntry& entry = fEntries[source];
+  entry.failures++;
+  entry.lastFailure = t;
+  if (entry.failures < kFailuresBeforeBackoff) return 0;
+  entry.backoffMs = entry.backoffMs == 0 ? kFirstBackoffMs : qMin(entry.backoffMs * 2, kMaxBackoffMs);
+  entry.blockedUntil = t + entry.backoffMs;
+  return entry.backoffMs;
+}
+
+void TLogonThrottle::recordSuccess(const QString& source) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fEntries.remove(source);
+}
+
+void TLogonThrottle::clear() {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fEntries.clear();
+}
+
+void TLogonThrottle::pruneLocked(qint64 t) {
+  for (auto it = fEntries.begin(); it != fEntries.end();) {
+    if (t - it->lastFailure > kForgetAfterMs && it->blockedUntil <= t)
+      it = fEntries.erase(it);
+    else
+      ++it;
+  }
+  if (fEntries.size() < kMaxSources) return;
+  // Still full: drop the source that failed longest ago.
+  auto oldest = fEntries.begin();
+  for (auto it = fEntries.begin(); it != fEntries.end(); ++it) {
+    if (it->lastFailure < oldest->lastFailure) oldest = it;
+  }
+  fEntries.erase(oldest);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Failed credential checks counted per source (the viewer's address, or the relay's key for relayed
+// connections). After a few failures a source must wait before its next check is made, and the wait doubles
+// with every further failure; a success forgets the source. This slows password guessing to a crawl without
+// locking anyone out for good.
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <mutex>
+
+class TLogonThrottle {
+ public:
+  using TClock = std::function<qint64()>;
+
+  // A viewer mistypes now and then; five in a row from one place is someone guessing.
+  static constexpr int kFailuresBeforeBackoff = 5;
+  static constexpr qint64 kFirstBackoffMs = 10000;
+  // Beyond an hour the doubling would only lock out the owner; an hour per guess is slow enough.
+  static constexpr qint64 kMaxBackoffMs = 3600000;
+  // Sources silent this long are forgotten, so the table only holds recent trouble.
+  static constexpr qint64 kForgetAfterMs = 2 * kMaxBackoffMs;
+  // A flood from many addresses must not grow the table without end.
+  static constexpr int kMaxSources = 4096;
+
+  // The process-wide table used by the logon and the session proof.
+  static TLogonThrottle& global();
+
+  TLogonThrottle();
+  // Milliseconds on a monotonic clock; an empty function restores the tick count.
+  void setClock(TClock clock);
+
+  // Milliseconds until `source` may be checked again; 0 when it may now.
+  qint64 blockedForMs(const QString& source);
+  // Counts a failed check; returns the wait now imposed on the source (0 below the threshold).
+  qint64 recordFailure(const QString& source);
+  void recordSuccess(const QString& source);
+  void clear();
+
+ private:
+  struct TEntry {
+    int failures = 0;
+    qint64 backoffMs = 0;
+    qint64 blockedUntil = 0;
+    qint64 lastFailure = 0;
+  };
+  qint64 now();
+  void pruneLocked(qint64 now);
+
+  std::mutex fMutex;
+  TClock fClock;
+  QHash<QString, TEntry> fEntries;
+};
