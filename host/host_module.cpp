@@ -1,0 +1,458 @@
+#include "host/host_module.h"
+
+#include <QDir>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <exception>
+#include <openssl/crypto.h>
+#include <unistd.h>
+
+#include "foundation/certificate.h"
+#include "foundation/common_utils.h"
+#include "foundation/encryption.h"
+#include "foundation/global_const.h"
+#include "foundation/message.h"
+#include "foundation/simple_log.h"
+#include "host/auth_protocol.h"
+#include "host/connection_preamble.h"
+#include "host/global_host.h"
+#include "host/host_cmd_processor_thread.h"
+#include "host/host_opt.h"
+#include "host/host_session.h"
+#include "host/logon_throttle.h"
+#include "host/internet_id_settings_server.h"
+#include "host/mac_session_change_thread.h"
+#include "host/transport_ftp.h"
+#include "host/transport_screen.h"
+#include "host/user_access.h"
+#include "transport/app_instance.h"
+#include "transport/ipc_channel.h"
+#include "transport/tcp_server.h"
+#include "transport/tcp_socket.h"
+
+namespace {
+
+constexpr bool kBigEndian = true;
+
+void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
+void logUser(const QString& text) { TSimpleLogUser::log(text.toStdString()); }
+void logBoth(const QString& text) {
+  logTech(text);
+  logUser(text);
+}
+
+// Closes the connection whichever way its handler returns.
+class TSocketCloser {
+ public:
+  explicit TSocketCloser(network::TTCPSocket& socket) : fSocket(socket) {}
+  ~TSocketCloser() { fSocket.close(); }
+
+ private:
+  network::TTCPSocket& fSocket;
+};
+
+}  // namespace
+
+THostModule::THostModule(QObject* parent) : QObject(parent), fThrottle(&TLogonThrottle::global()) {}
+
+THostModule::~THostModule() {
+  // Connection threads run this module's handlers: the servers (which wait for them) go before the members.
+  qDeleteAll(fTcpServers);
+  fTcpServers.clear();
+  delete fInternetIdSettingsServer;
+  fInternetIdSettingsServer = nullptr;
+  QMutexLocker locker(&fTrayLaunchMutex);
+  fTrayLaunchPending.clear();
+}
+
+// ---- start-up ----
+
+void THostModule::init() {
+  QString folder = TGlobalHost::fIsAgent ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                                         : TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost);
+  folder = TCommonUtils::includeTrailingPathDelimiter(folder);
+  QDir().mkpath(folder);
+  TGlobalHost::fConfigPath = folder;
+  TOptBase::fDefaultFileName = folder + THostOpt::OptionsFileName;
+
+  TGlobalHost::fGlobalHostId = TCommonUtils::generateInternetId(QString()).toLatin1();
+
+  fInternetIdSettingsServer = new TInternetIdSettingsServer(nullptr);
+  if (!TGlobalHost::fIsAgent) {
+    connect(fInternetIdSettingsServer, &TInternetIdSettingsServer::sessionAgentReady, this,
+            &THostModule::sessionAgentReadyHandler, Qt::QueuedConnection);
+  }
+
+  fIpCheckClearTimer.setInterval(kIpCheckClearMs);
+  connect(&fIpCheckClearTimer, &QTimer::timeout, this, &THostModule::clearIpCheckMap);
+  fIpCheckClearTimer.start();
+  fSessionExpireTimer.setInterval(kSessionExpireTimerMs);
+  connect(&fSessionExpireTimer, &QTimer::timeout, this, &THostModule::sessionExpireTimerHandler);
+  fSessionExpireTimer.start();
+
+  THostOpt options;
+  options.load();
+
+  const std::string logFolder = (folder + GlobalConst::LogDir + "/").toStdString();
+  {
+    std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);
+    TSimpleLogTech::fLogPath = logFolder;
+  }
+  {
+    std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);
+    TSimpleLogUser::fLogPath = logFolder;
+  }
+  TSimpleLogTech::setEnabled(options.general.use_log_tech);
+  TSimpleLogUser::setEnabled(options.general.use_log_user);
+  logBoth(QStringLiteral("Host started. Version: %1 [%2]").arg(GlobalConst::VersionNumber).arg(GlobalConst::VersionText));
+
+  if (TGlobalHost::fIsAgent) {
+    initAgentTermSessionManager();
+    THostOptInternetId& id = options.internet_id;
+    if (!id.use_internet_id) {
+      id.internet_id = TCommonUtils::generateInternetId(QString());
+      id.use_internet_id = true;
+      if (options.security.pwd_hash.isEmpty()) {
+        const QString password = TCommonUtils::generateNewPassword(false);
+        options.security.pwd_hash = THostOptSecurity::makePasswordHash(password);
+        options.security.setAgentPwd(password);
+        options.security.setAuthKindActive(THostOptSecurity::akSinglePassword, true);
+      }
+      if (!options.save(true)) logTech(QStringLiteral("THostModule::init: Failed to save the options"));
+    }
+  }
+
+  TGlobalHost::fInternetIdManager.setSettings(options.internet_id);
+  if (options.internet_id.use_internet_id) TGlobalHost::fInternetIdManager.startIdConnection();
+
+  initTcpServers();
+  connect(&TGlobalHost::fInternetIdManager, &TInternetIdManager::processConnection, this,
+          &THostModule::processTcpServerHandler, Qt::DirectConnection);
+
+  initIPC();
+  checkCertificate();
+
+  if (TGlobalHost::fIsAgent) {
+    startTrayModuleAgent();
+  } else {
+    fTrayWatchdogTimer.setInterval(kTrayWatchdogMs);
+    connect(&fTrayWatchdogTimer, &QTimer::timeout, this, &THostModule::trayWatchdogHandler);
+    fTrayWatchdogTimer.start();
+  }
+}
+
+void THostModule::initAgentTermSessionManager() {
+  TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+  QString user = TCommonUtils::getCurrentUserName();
+  if (user.isEmpty()) user = QStringLiteral("root");
+  QMutexLocker locker(&list.fMutex);
+  list.clearSessions();
+  auto* session = new TTermSessionManager::TTermSession();
+  session->session_id = user;
+  session->user_name = user;
+  session->active = true;
+  session->login_screen = false;
+  session->uid = ::getuid();
+  list.sessions.append(session);
+}
+
+void THostModule::initTcpServers() {
+  qDeleteAll(fTcpServers);
+  fTcpServers.clear();
+  THostOpt options;
+  options.load();
+  const int storedPort = options.general.port;
+  // Only the low 16 bits name a port; a stored number above 65535 still shows as stored in the failure line.
+  const auto port = static_cast<short>(static_cast<quint16>(storedPort & 0xFFFF));
+  network::TTcpServer* server = nullptr;
+  try {
+    server = new network::TTcpServer(port, false, this);
+  } catch (const std::exception& e) {
+    const QString text = QString::fromLocal8Bit(e.what());
+    logBoth(QStringLiteral("THostModule::initTcpServers: Failed to listen on TCP port %1: %2")
+                .arg(storedPort)
+                .arg(text.isEmpty() ? QStringLiteral("unknown error") : text));
+    return;
+  } catch (...) {
+    logBoth(QStringLiteral("THostModule::initTcpServers: Failed to listen on TCP port %1: %2")
+                .arg(storedPort)
+                .arg(QStringLiteral("unknown error")));
+    return;
+  }
+  fTcpServers.append(server);
+  server->startServer();
+  connect(server, &network::TTcpServer::processConnection, this, &THostModule::processTcpServerHandler,
+          Qt::DirectConnection);
+}
+
+void THostModule::initIPC() {
+  connect(&fIpcManager, &TIpcManager::process, &fIpcManager, &TIpcManager::defProcessXmlMsgClient,
+          Qt::DirectConnection);
+  connect(&fIpcManager, &TIpcManager::processXmlMsg, this, &THostModule::processXmlMsgTray, Qt::DirectConnection);
+  const QString name = TGlobalHost::fIsAgent
+                           ? TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName()
+                           : TAppInstanceThread::Ipc_VYX_Host;
+  fInternetIdSettingsServer->fIpcName = TAppInstanceThread::correctMutexName(name);
+  if (!fInternetIdSettingsServer->startListen()) qDebug("Error fInternetIdSettingsServer startListen");
+}
+
+void THostModule::checkCertificate() {
+  THostOpt options;
+  options.load();
+  const std::string certificate = options.certificate.certificate.toStdString();
+  const std::string privateKey = options.certificate.private_key.toStdString();
+  if (TMyOpenSSLRSA::checkCertificateAndPrivateKey(certificate, privateKey)) return;
+  std::string newCertificate;
+  std::string newKey;
+  const std::string name = GlobalConst::ProductName.toStdString();
+  if (!TMyOpenSSLRSA::generateCertificate(newCertificate, newKey, name, name)) {
+    logTech(QStringLiteral("THostModule::checkCertificate: Failed to generate the host certificate"));
+    return;
+  }
+  options.certificate.certificate = QByteArray::fromStdString(newCertificate);
+  options.certificate.private_key = QByteArray::fromStdString(newKey);
+  if (!options.save(true)) logTech(QStringLiteral("THostModule::checkCertificate: Failed to save the options"));
+}
+
+void THostModule::initMacOSSessionTracker() {
+  auto* tracker = new TMacSessionChangeThread(TGlobalHost::fTermSessionManager);
+  connect(tracker, &QThread::finished, tracker, &QObject::deleteLater);
+  connect(tracker, &TMacSessionChangeThread::sessionChanged, this, &THostModule::sessionChangedHandlerMacOS);
+  tracker->start();
+  while (!tracker->fReady.load() && tracker->isRunning()) QThread::msleep(100);
+}
+
+// ---- timers and IPC ----
+
+void THostModule::clearIpCheckMap() {
+  TInternetIdManager& manager = TGlobalHost::fInternetIdManager;
+  QMutexLocker locker(&manager.fMutex);
+  manager.fIpCheckMap.clear();
+}
+
+void THostModule::sessionExpireTimerHandler() { TGlobalHost::fSessionManager.expireSessions(); }
+
+void THostModule::sessionAgentReadyHandler(QString aUser) {
+  logTech(QStringLiteral("THostModule::sessionAgentReadyHandler: Session agent ready (user: %1)").arg(aUser));
+  trayWatchdogHandler();
+}
+
+void THostModule::disconnectChannelHandler(TIpcChannel& aChannel) { fIpcManager.removeChannel(&aChannel); }
+
+// ---- connections ----
+
+void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
+  TSocketCloser closer(aSocket);
+  TConnectionPreambleParser preamble;
+  if (!preamble.readFrom(aSocket, TConnectionPreambleParser::TStage::Kind)) {
+    logTech(QStringLiteral("THostModule: connection from %1 ended before its protocol version").arg(aSocket.peerIp()));
+    return;
+  }
+  if (preamble.state() == TConnectionPreambleParser::TState::VersionRefused) {
+    logTech(QStringLiteral("THostModule: refused protocol version %1 from %2")
+                .arg(preamble.protocolVersion())
+                .arg(aSocket.peerIp()));
+    return;
+  }
+  processConnectionChannel(aSocket, aSocket.fAccepted.load(), int(preamble.protocolVersion()));
+}
+
+void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool direct, int protocolVersion) {
+  const auto version = quint32(protocolVersion);
+  TConnectionPreambleParser preamble(TConnectionPreambleParser::TStage::Kind, version);
+  const QString peer = socket.peerIp();
+  if (!preamble.readFrom(socket)) {
+    logTech(QStringLiteral("THostModule: connection from %1 ended inside its preamble").arg(peer));
+    return;
+  }
+  if (preamble.state() == TConnectionPreambleParser::TState::IdLineTooLong) {
+    logTech(QStringLiteral("THostModule: session id line from %1 longer than %2 bytes")
+                .arg(peer)
+                .arg(TConnectionPreambleParser::kMaxIdLineBytes));
+    return;
+  }
+  const int kind = preamble.channelKind();
+  if (kind == TChannelKind::IpCheck) {
+    transportCheckIp(socket);
+    return;
+  }
+  const QString sessionId = preamble.sessionId();
+  THostSession* session = TGlobalHost::fSessionManager.getSessionById(sessionId, false);
+
+  if (kind == TChannelKind::Logon) {
+    if (sendAccessRights(socket, kind, session)) transportAuth(socket, sessionId, session, direct);
+    return;
+  }
+  if (!session) {
+    logTech(QStringLiteral("THostModule: channel %1 from %2 names no session").arg(kind).arg(peer));
+    if (version >= kSessionAnswerProtocolVersion && socket.writeInt32(0, kBigEndian)) {
+      int unused = 0;
+      socket.readInt32(unused, kBigEndian);
+    }
+    return;
+  }
+  // Relayed connections all come from the ID server's address; counting them under it would let one viewer's
+  // failures block every relayed viewer, so only direct sources are counted.
+  if (!proveSession(socket, session, version, direct ? peer : QString())) return;
+  if (!sendAccessRights(socket, kind, session)) {
+    if (kind != TChannelKind::Screen && kind != TChannelKind::FileTransfer) {
+      logTech(QStringLiteral("THostModule: unknown channel kind %1 from %2").arg(kind).arg(peer));
+    }
+    return;
+  }
+  switch (kind) {
+    case TChannelKind::Screen:
+      transportScreen(socket, session);
+      break;
+    case TChannelKind::Command:
+      transportCmd(socket, session);
+      break;
+    case TChannelKind::LogOff:
+      transportLogOff(socket, session);
+      break;
+    case TChannelKind::FileTransfer:
+      transportFtp(socket, session);
+      break;
+    default:
+      break;
+  }
+}
+
+bool THostModule::isTestPhrase(const QString& text) {
+  const QString& phrase = GlobalConst::R_AUTH_TEST_PHRASE;
+  if (text.size() != phrase.size()) return false;
+  return CRYPTO_memcmp(text.utf16(), phrase.utf16(), size_t(phrase.size()) * sizeof(char16_t)) == 0;
+}
+
+bool THostModule::proveSession(network::TIOHandlerQt& socket, THostSession* session, quint32 protocolVersion,
+                               const QString& source) {
+  const QString from = source.isEmpty() ? socket.peerIp() : source;
+  if (!source.isEmpty() && fThrottle->blockedForMs(source) > 0) {
+    logTech(QStringLiteral("THostModule: session proof from %1 refused: too many failed proofs").arg(source));
+    return false;
+  }
+  if (protocolVersion >= kSessionAnswerProtocolVersion) {
+    int unused = 0;
+    if (!socket.writeInt32(1, kBigEndian) || !socket.readInt32(unused, kBigEndian)) return false;
+  }
+  TLengthBlockParser block(1, kMaxProofBlockBytes);
+  if (!block.readFrom(socket)) {
+    logTech(QStringLiteral("THostModule: session proof from %1 ended early").arg(from));
+    return false;
+  }
+  QString text;
+  bool proven = false;
+  if (block.state() == TLengthBlockParser::TState::LengthRefused) {
+    logTech(QStringLiteral("THostModule: session proof block of %1 bytes from %2 refused").arg(block.length()).arg(from));
+  } else {
+    QByteArray bytes = block.block();
+    proven = TMyEncryptionQt::decryptStrUtf16(session->keyHandle(), bytes, text) && isTestPhrase(text);
+    if (!proven) logTech(QStringLiteral("THostModule: session proof from %1 failed").arg(from));
+  }
+  if (!proven) {
+    // One answer for every failure (the connection closes, nothing written), so a prober learns nothing.
+    if (!source.isEmpty()) fThrottle->recordFailure(source);
+    return false;
+  }
+  if (!source.isEmpty()) fThrottle->recordSuccess(source);
+
+  QByteArray reply;
+  if (!TMyEncryptionQt::encryptStrUtf16(session->keyHandle(), GlobalConst::R_AUTH_TEST_PHRASE, reply)) return false;
+  if (!socket.writeSize32(reply.size(), kBigEndian) || !socket.writeData(reply)) return false;
+  int acknowledgement = 0;
+  if (!socket.readInt32(acknowledgement, kBigEndian)) return false;
+  return acknowledgement != 0;
+}
+
+bool THostModule::sendAccessRights(network::TIOHandlerQt& socket, int kind, THostSession* session) {
+  if (!session) return kind == TChannelKind::Logon;
+  THostOpt options;
+  options.load();
+  const uint32_t disabled = options.security.disabled_modes;
+  switch (kind) {
+    case TChannelKind::Screen: {
+      const bool allowed = THostAccessRule::isFeatureAllowed(THostFeature::ScreenChannel, disabled,
+                                                             session->check_rights, session->allowed_rights);
+      if (!allowed) logUser(QStringLiteral("Remote screen denied. IP: %1").arg(session->ip));
+      if (session->r_version.version >= kScreenVerdictViewerVersion &&
+          !socket.writeInt32(allowed ? 1 : 0, kBigEndian)) {
+        return false;
+      }
+      return allowed;
+    }
+    case TChannelKind::FileTransfer: {
+      const bool allowed = THostAccessRule::isFeatureAllowed(THostFeature::FileTransferChannel, disabled,
+                                                             session->check_rights, session->allowed_rights);
+      if (!allowed) logUser(QStringLiteral("File transfer denied. IP: %1").arg(session->ip));
+      return allowed;
+    }
+    case TChannelKind::Command:
+    case TChannelKind::Logon:
+    case TChannelKind::LogOff:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void THostModule::transportAuth(network::TTCPSocket& socket, QString sessionId, THostSession* session, bool direct) {
+  TAuthProtocol logon(nullptr);
+  logon.fIsDirect = direct;
+  logon.processLogon(socket, session, sessionId);
+}
+
+void THostModule::transportScreen(network::TTCPSocket& socket, THostSession* session) {
+  logUser(QStringLiteral("Remote screen session started. IP: %1").arg(session->ip));
+  TTransportScreen screen;
+  screen.process(socket, session);
+}
+
+void THostModule::transportCmd(network::TTCPSocket& socket, THostSession* session) {
+  logUser(QStringLiteral("Command session started. IP: %1").arg(session->ip));
+  THostCmdProcessorThread::doTransportCmd(socket, session);
+}
+
+void THostModule::transportLogOff(network::TIOHandlerQt& socket, THostSession* session) {
+  int unused = 0;
+  if (!socket.readInt32(unused, kBigEndian)) return;
+  TGlobalHost::fSessionManager.deleteSession(session->fId, false);
+  socket.writeInt32(1, kBigEndian);
+}
+
+void THostModule::transportFtp(network::TTCPSocket& socket, THostSession* session) {
+  const int viewerVersion = session->r_version.version;
+  if (viewerVersion <= kLastOldFtpViewerVersion) {
+    logUser(QStringLiteral("FTP connection rejected due to incompatible client version. Client Version: %1")
+                .arg(viewerVersion));
+    return;
+  }
+  logUser(QStringLiteral("File transfer session started. IP: %1").arg(session->ip));
+  TTransportFtp ftp;
+  ftp.process(socket, session);
+}
+
+void THostModule::transportCheckIp(network::TIOHandlerQt& socket) {
+  TLengthBlockParser block(0, kMaxIpCheckMessageBytes);
+  if (!block.readFrom(socket)) {
+    logTech(QStringLiteral("THostModule: IP check from %1 ended early").arg(socket.peerIp()));
+    return;
+  }
+  if (block.state() == TLengthBlockParser::TState::LengthRefused) {
+    logTech(QStringLiteral("THostModule: IP check message of %1 bytes from %2 refused")
+                .arg(block.length())
+                .arg(socket.peerIp()));
+    return;
+  }
+  TMyMessage message;
+  message.unSerialize(block.block());
+  const QString key = message.string_param;
+  const QString value = message.string_param_2;
+  if (key.isEmpty() || value.isEmpty() || key.contains(QLatin1Char('=')) || value.contains(QLatin1Char('='))) return;
+  TInternetIdManager& manager = TGlobalHost::fInternetIdManager;
+  QMutexLocker locker(&manager.fMutex);
+  if (!manager.fIpCheckMap.contains(key) && manager.fIpCheckMap.size() >= kMaxIpCheckEntries) {
+    logTech(QStringLiteral("THostModule: IP check map full (%1 entries); entry dropped").arg(kMaxIpCheckEntries));
+    return;
+  }
+  manager.fIpCheckMap.insert(key, value);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The central object of the host service in its two long-running roles, the root daemon and the per-user
+// agent: it starts the options, logs, timers, the TCP server, the settings service and the certificate, and
+// runs every viewer connection (preamble, session proof, access check, hand-over to the channel's owner) on
+// that connection's own thread.
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <atomic>
+
+#include "transport/ipc_manager.h"
+
+class THostSession;
+class TInternetIdSettingsServer;
+class TLogonThrottle;
+class TIpcChannel;
+namespace network {
+class TIOHandlerQt;
+class TTCPSocket;
+class TTcpServer;
+}  // namespace network
+
+class THostModule : public QObject {
+  Q_OBJECT
+ public:
+  // The session-proof block is the 13-character test phrase under AES: under a hundred bytes. Bounded so a
+  // forged length cannot make us allocate.
+  static constexpr qint32 kMaxProofBlockBytes = 1024;
+  // An IP-check message is one small record of two texts.
+  static constexpr qint32 kMaxIpCheckMessageBytes = 64 * 1024;
+  // Entries the IP-check map holds between two clearings (every 20 s); a flood must not grow it further.
+  static constexpr int kMaxIpCheckEntries = 4096;
+  // Viewers from this protocol version on are told whether their session was found.
+  static constexpr quint32 kSessionAnswerProtocolVersion = 8;
+  // Viewer builds from this number on read the screen channel's access verdict.
+  static constexpr int kScreenVerdictViewerVersion = 51300;
+  // Viewer builds up to this number speak an older file-transfer protocol.
+  static constexpr int kLastOldFtpViewerVersion = 70809;
+
+  static constexpr int kIpCheckClearMs = 20000;
+  static constexpr int kSessionExpireTimerMs = 10000;
+  static constexpr int kTrayWatchdogMs = 5000;
+
+  explicit THostModule(QObject* parent = nullptr);
+  ~THostModule() override;
+
+  // The start-up sequence; every failure inside is logged and start-up goes on.
+  void init();
+  // Daemon only: the console-user tracker, started before the event loop.
+  void initMacOSSessionTracker();
+  void initAgentTermSessionManager();
+  void initTcpServers();
+  void initIPC();
+  void checkCertificate();
+  // Agent only: the agent's own tray.
+  void startTrayModuleAgent();
+
+  // Reads the channel kind and the id line, proves the session and dispatches. `direct`: accepted by our own
+  // server rather than relayed.
+  void processConnectionChannel(network::TTCPSocket& socket, bool direct, int protocolVersion);
+  // Kind 22: one message record storing a pair in the IP-check map; nothing is written back.
+  void transportCheckIp(network::TIOHandlerQt& socket);
+  // The access check; true lets the channel open. Writes the screen verdict to viewers that read it.
+  bool sendAccessRights(network::TIOHandlerQt& socket, int kind, THostSession* session);
+  void transportAuth(network::TTCPSocket& socket, QString sessionId, THostSession* session, bool direct);
+  void transportScreen(network::TTCPSocket& socket, THostSession* session);
+  void transportCmd(network::TTCPSocket& socket, THostSession* session);
+  void transportLogOff(network::TIOHandlerQt& socket, THostSession* session);
+  void transportFtp(network::TTCPSocket& socket, THostSession* session);
+
+  // The session proof on a stream whose preamble named `session`: true when the viewer proved it holds the
+  // session key and acknowledged our proof. `source` is what failures are counted under (empty: not counted).
+  bool proveSession(network::TIOHandlerQt& socket, THostSession* session, quint32 protocolVersion,
+                    const QString& source);
+  // Same length and characters, compared in constant time.
+  static bool isTestPhrase(const QString& text);
+
+  QList<network::TTcpServer*> fTcpServers;
+  TIpcManager fIpcManager;
+  TInternetIdSettingsServer* fInternetIdSettingsServer = nullptr;
+  QTimer fIpCheckClearTimer;
+  QTimer fSessionExpireTimer;
+  QTimer fTrayWatchdogTimer;
+  std::atomic<bool> fClosing{false};
+  QMutex fTrayLaunchMutex;
+  QSet<quint64> fTrayLaunchPending;
+  std::atomic<bool> fExiting{false};
+  std::atomic<bool> fRestartRequested{false};
+  // Where failed session proofs are counted: the table the logon also charges, unless a test gives its own.
+  TLogonThrottle* fThrottle;
+
+ public slots:
+  // The entry of every connection, on that connection's own thread; the socket is closed on return.
+  void processTcpServerHandler(network::TTCPSocket& aSocket);
+  void sessionExpireTimerHandler();
+  void trayWatchdogHandler();
+  void sessionAgentReadyHandler(QString aUser);
+  void disconnectChannelHandler(TIpcChannel& aChannel);
+  // The console user changed (daemon).
+  void sessionChangedHandlerMacOS(QString sessionId);
+  // A message from a tray, on the IPC channel's thread.
+  void processXmlMsgTray(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData);
+
+ private:
+  void clearIpCheckMap();
+};

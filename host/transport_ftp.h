@@ -1,0 +1,25 @@
+#pragma once
+// The host's side of one file-transfer channel as the connection dispatch sees it. The channel itself lives in
+// a library above the host service, which hands its entry in through setChannel before connections arrive (the
+// executable does this at start). Without one the channel is not available and closes at once.
+#include <functional>
+
+class THostSession;
+namespace network {
+class TTCPSocket;
+}
+
+class TTransportFtp {
+ public:
+  // Runs one whole file-transfer channel on the calling thread and returns when it has ended.
+  using TChannel = std::function<void(network::TTCPSocket& socket, THostSession* session)>;
+  // Set once, before any connection is accepted.
+  static void setChannel(TChannel channel);
+
+  TTransportFtp();
+  // Runs the channel to its end; the caller then closes the socket.
+  void process(network::TTCPSocket& socket, THostSession* session);
+
+ private:
+  static TChannel& channel();
+};

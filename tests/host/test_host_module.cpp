@@ -1,0 +1,598 @@
+// The host module in this process: the access check with an injected session, the IP-check channel, and
+// whole connections over loopback against the module's connection handler (session proof, its single answer,
+// the back-off on an injected clock, log off and dispatch), plus the start-up steps of the agent.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <atomic>
+#include <memory>
+
+#include "foundation/certificate.h"
+#include "foundation/encryption.h"
+#include "foundation/global_const.h"
+#include "foundation/message.h"
+#include "foundation/opt_base.h"
+#include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/host_module.h"
+#include "host/host_opt.h"
+#include "host/host_session.h"
+#include "host/logon_throttle.h"
+#include "host/transport_ftp.h"
+#include "host/transport_screen.h"
+#include "tests/common/test_support.h"
+#include "tests/host/host_test_support.h"
+#include "transport/app_instance.h"
+#include "transport/ipc_channel.h"
+#include "transport/tcp_server.h"
+#include "transport/tcp_socket.h"
+
+using hosttest::be32;
+using hosttest::fromBe32;
+
+namespace {
+
+// A stream with fixed input that records what is written to it.
+class TMemoryStream : public network::TIOHandlerQt {
+ public:
+  explicit TMemoryStream(QByteArray input = {}) : fInput(std::move(input)) {}
+  bool readData(long long n, QByteArray& out) override {
+    if (n <= 0 || fInput.size() < n) return false;
+    out = fInput.left(n);
+    fInput.remove(0, n);
+    return true;
+  }
+  bool writeData(QByteArray bytes) override {
+    fWritten += bytes;
+    return true;
+  }
+  bool connected() override { return true; }
+  bool checkForDataOnSource(int) override { return !fInput.isEmpty(); }
+  QString peerIp() override { return QStringLiteral("10.0.0.9"); }
+
+  QByteArray fInput;
+  QByteArray fWritten;
+};
+
+class HostModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = testsupport::sysroot() + "/config/";
+    QDir().mkpath(folder);
+    TOptBase::fDefaultFileName = folder + THostOpt::OptionsFileName;
+    TSimpleLogTech::setLogPath((folder + "log/").toStdString());
+    std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);
+    TSimpleLogUser::fLogPath = (folder + "log/").toStdString();
+  }
+
+  void writeOptions(uint32_t disabledModes) {
+    THostOpt options;
+    options.security.disabled_modes = disabledModes;
+    ASSERT_TRUE(options.save(true));
+  }
+
+  // A live session in the process-wide list, keyed with a fresh session key.
+  THostSession* addSession(const QString& id, int viewerVersion = GlobalConst::VersionNumber) {
+    auto* session = new THostSession();
+    session->fId = id;
+    session->ip = QStringLiteral("1.2.3.4");
+    session->r_version.version = viewerVersion;
+    session->setKeyHandle(TMyEncryption::generateOpenSSLKey());
+    session->updateLastActivity();
+    EXPECT_TRUE(TGlobalHost::fSessionManager.addSession(*session));
+    return session;
+  }
+
+  QString userLog() { return hosttest::readLog(folder + "log", "user"); }
+
+  QString folder;
+};
+
+TEST_F(HostModuleTest, AccessCheckPerKindRightsAndDisabledModes) {
+  struct Case {
+    const char* name;
+    int kind;
+    uint32_t disabled;
+    bool checkRights;
+    uint32_t rights;
+    int viewerVersion;
+    bool allowed;
+    QByteArray written;
+    const char* userLogLine;
+  };
+  const Case kCases[] = {
+      {"screen, rights not checked", 1, 0, false, 0, 70884, true, be32(1), nullptr},
+      {"screen switched off", 1, 0x2, false, 0x3BF, 70884, false, be32(0), "Remote screen denied. IP: 1.2.3.4"},
+      {"screen without either right", 1, 0, true, 0x4, 70884, false, be32(0), "Remote screen denied. IP: 1.2.3.4"},
+      {"screen with view only", 1, 0, true, 0x2, 70884, true, be32(1), nullptr},
+      {"screen with remote control", 1, 0, true, 0x1, 70884, true, be32(1), nullptr},
+      {"screen, other modes off", 1, 0x1 | 0x4, false, 0, 70884, true, be32(1), nullptr},
+      {"verdict to viewer 51300", 1, 0x2, false, 0, 51300, false, be32(0), nullptr},
+      {"no verdict to viewer 51299", 1, 0x2, false, 0, 51299, false, QByteArray(), nullptr},
+      {"file transfer switched off", 23, 0x4, false, 0x3BF, 70884, false, QByteArray(),
+       "File transfer denied. IP: 1.2.3.4"},
+      {"file transfer without its right", 23, 0, true, 0x3, 70884, false, QByteArray(), "File transfer denied"},
+      {"file transfer with its right", 23, 0x2, true, 0x4, 70884, true, QByteArray(), nullptr},
+      {"command always", 2, 0x7FFFF, true, 0, 70884, true, QByteArray(), nullptr},
+      {"logon always", 3, 0x7FFFF, true, 0, 70884, true, QByteArray(), nullptr},
+      {"log off always", 21, 0x7FFFF, true, 0, 70884, true, QByteArray(), nullptr},
+      {"unknown kind", 4, 0, false, 0x3BF, 70884, false, QByteArray(), nullptr},
+  };
+  THostModule module;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    writeOptions(c.disabled);
+    THostSession session;
+    session.ip = QStringLiteral("1.2.3.4");
+    session.check_rights = c.checkRights;
+    session.allowed_rights = c.rights;
+    session.r_version.version = c.viewerVersion;
+    TMemoryStream stream;
+    EXPECT_EQ(module.sendAccessRights(stream, c.kind, &session), c.allowed);
+    EXPECT_EQ(stream.fWritten, c.written);
+    if (c.userLogLine) EXPECT_TRUE(userLog().contains(c.userLogLine));
+  }
+}
+
+TEST_F(HostModuleTest, AccessCheckWithoutSessionAllowsOnlyTheLogon) {
+  THostModule module;
+  for (int kind : {1, 2, 3, 4, 21, 23}) {
+    TMemoryStream stream;
+    EXPECT_EQ(module.sendAccessRights(stream, kind, nullptr), kind == 3) << kind;
+    EXPECT_TRUE(stream.fWritten.isEmpty());
+  }
+}
+
+TEST_F(HostModuleTest, AccessCheckReadsTheOptionsAfresh) {
+  THostModule module;
+  THostSession session;
+  writeOptions(0);
+  TMemoryStream first;
+  EXPECT_TRUE(module.sendAccessRights(first, 23, &session));
+  writeOptions(0x4);
+  TMemoryStream second;
+  EXPECT_FALSE(module.sendAccessRights(second, 23, &session));
+}
+
+QByteArray ipCheckMessage(const QString& key, const QString& value) {
+  TMyMessage message;
+  message.string_param = key;
+  message.string_param_2 = value;
+  QByteArray document;
+  EXPECT_TRUE(message.serialize(document));
+  return be32(document.size()) + document;
+}
+
+TEST_F(HostModuleTest, IpCheckStoresReplacesAndIgnores) {
+  THostModule module;
+  QMap<QString, QString>& map = TGlobalHost::fInternetIdManager.fIpCheckMap;
+  const struct {
+    const char* name;
+    QByteArray input;
+  } kInputs[] = {
+      {"a pair", ipCheckMessage("k1", "v1")},
+      {"same key replaces", ipCheckMessage("k1", "v2")},
+      {"second key", ipCheckMessage("k2", "v")},
+      {"'=' in the key", ipCheckMessage("a=b", "v")},
+      {"'=' in the value", ipCheckMessage("k3", "x=y")},
+      {"empty value", ipCheckMessage("k4", "")},
+      {"not a document", be32(5) + "junk!"},
+      {"empty message", be32(0)},
+      {"truncated", ipCheckMessage("k5", "v").left(20)},
+      {"over the cap", be32(THostModule::kMaxIpCheckMessageBytes + 1) + ipCheckMessage("k6", "v")},
+      {"negative", be32(-1) + ipCheckMessage("k7", "v")},
+  };
+  for (const auto& input : kInputs) {
+    SCOPED_TRACE(input.name);
+    TMemoryStream stream(input.input);
+    module.transportCheckIp(stream);
+    EXPECT_TRUE(stream.fWritten.isEmpty());
+  }
+  EXPECT_EQ(map.size(), 2);
+  EXPECT_EQ(map.value("k1"), "v2");
+  EXPECT_EQ(map.value("k2"), "v");
+}
+
+TEST_F(HostModuleTest, IpCheckMapIsCapped) {
+  THostModule module;
+  QMap<QString, QString>& map = TGlobalHost::fInternetIdManager.fIpCheckMap;
+  for (int i = 0; i < THostModule::kMaxIpCheckEntries; ++i) map.insert(QString::number(i), "v");
+  TMemoryStream extra(ipCheckMessage("new", "v"));
+  module.transportCheckIp(extra);
+  EXPECT_FALSE(map.contains("new"));
+  TMemoryStream known(ipCheckMessage("7", "changed"));
+  module.transportCheckIp(known);
+  EXPECT_EQ(map.value("7"), "changed");
+  EXPECT_EQ(map.size(), THostModule::kMaxIpCheckEntries);
+}
+
+TEST(HostModuleProof, TestPhraseComparison) {
+  EXPECT_TRUE(THostModule::isTestPhrase(GlobalConst::R_AUTH_TEST_PHRASE));
+  EXPECT_FALSE(THostModule::isTestPhrase(GlobalConst::R_AUTH_TEST_PHRASE.toLower()));
+  EXPECT_FALSE(THostModule::isTestPhrase(GlobalConst::R_AUTH_TEST_PHRASE + "x"));
+  EXPECT_FALSE(THostModule::isTestPhrase(GlobalConst::R_AUTH_TEST_PHRASE.chopped(1)));
+  EXPECT_FALSE(THostModule::isTestPhrase(QString()));
+}
+
+// A viewer speaking to the module's connection handler over loopback.
+class LoopbackTest : public HostModuleTest {
+ protected:
+  void SetUp() override {
+    HostModuleTest::SetUp();
+    writeOptions(0);
+    throttle.setClock([this] { return fakeNow.load(); });
+    module.fThrottle = &throttle;
+    server = std::make_unique<network::TTcpServer>(0, false);
+    QObject::connect(server.get(), &network::TTcpServer::processConnection, &module,
+                     &THostModule::processTcpServerHandler, Qt::DirectConnection);
+    server->startServer();
+  }
+  void TearDown() override {
+    server.reset();
+    TTransportScreen::setChannel({});
+    TTransportFtp::setChannel({});
+  }
+
+  std::unique_ptr<network::TTCPSocket> connectViewer() {
+    auto socket = std::make_unique<network::TTCPSocket>();
+    EXPECT_TRUE(socket->connectToHost(QStringLiteral("127.0.0.1"), server->localPort(), 5000));
+    return socket;
+  }
+
+  static bool send(network::TTCPSocket& socket, const QByteArray& bytes) { return socket.writeData(bytes); }
+  static qint32 readWord(network::TTCPSocket& socket) {
+    QByteArray bytes;
+    EXPECT_TRUE(socket.readData(4, bytes));
+    return bytes.size() == 4 ? fromBe32(bytes) : -999;
+  }
+  // The host closed the connection without writing anything (more).
+  static bool closedQuietly(network::TTCPSocket& socket) {
+    QByteArray bytes;
+    return !socket.readData(1, bytes);
+  }
+  static QByteArray preamble(quint32 version, int kind, const QByteArray& id) {
+    return be32(qint32(version)) + be32(0) + be32(kind) + id + "\r\n";
+  }
+  static QByteArray proofBlock(THostSession* session, const QString& phrase) {
+    QByteArray block;
+    EXPECT_TRUE(TMyEncryptionQt::encryptStrUtf16(session->keyHandle(), phrase, block));
+    return be32(block.size()) + block;
+  }
+
+  // Preamble and a correct proof from protocol version 8; true when the host's own proof checks out.
+  bool proveAs(network::TTCPSocket& socket, THostSession* session, int kind, const QByteArray& id) {
+    send(socket, preamble(8, kind, id));
+    if (readWord(socket) != 1) return false;
+    send(socket, be32(77) + proofBlock(session, GlobalConst::R_AUTH_TEST_PHRASE));
+    const qint32 m = readWord(socket);
+    QByteArray block;
+    if (m <= 0 || !socket.readData(m, block)) return false;
+    QString text;
+    if (!TMyEncryptionQt::decryptStrUtf16(session->keyHandle(), block, text)) return false;
+    send(socket, be32(1));
+    return text == GlobalConst::R_AUTH_TEST_PHRASE;
+  }
+
+  std::atomic<qint64> fakeNow{1000000};
+  TLogonThrottle throttle;
+  THostModule module;
+  std::unique_ptr<network::TTcpServer> server;
+};
+
+TEST_F(LoopbackTest, ProofThenCommandChannel) {
+  THostSession* session = addSession("{Session-A}");
+  auto viewer = connectViewer();
+  EXPECT_TRUE(proveAs(*viewer, session, 2, "  {session-a}  "));  // letter case and white space do not matter
+  EXPECT_TRUE(closedQuietly(*viewer));                           // the command channel of this build closes
+  EXPECT_TRUE(userLog().contains("Command session started. IP: 1.2.3.4"));
+}
+
+TEST_F(LoopbackTest, ScreenChannelGetsVerdictAndIsDispatched) {
+  THostSession* session = addSession("{s}");
+  std::atomic<THostSession*> served{nullptr};
+  TTransportScreen::setChannel([&](network::TTCPSocket& socket, THostSession* s) {
+    served = s;
+    socket.writeData("SCREEN");
+  });
+  auto viewer = connectViewer();
+  ASSERT_TRUE(proveAs(*viewer, session, 1, "{s}"));
+  EXPECT_EQ(readWord(*viewer), 1);  // allowed
+  QByteArray bytes;
+  ASSERT_TRUE(viewer->readData(6, bytes));
+  EXPECT_EQ(bytes, "SCREEN");
+  EXPECT_EQ(served.load(), session);
+  EXPECT_TRUE(userLog().contains("Remote screen session started. IP: 1.2.3.4"));
+}
+
+TEST_F(LoopbackTest, DeniedScreenIsClosedAfterTheVerdict) {
+  writeOptions(0x2);
+  THostSession* session = addSession("{s}");
+  TTransportScreen::setChannel([](network::TTCPSocket& socket, THostSession*) { socket.writeData("X"); });
+  auto viewer = connectViewer();
+  ASSERT_TRUE(proveAs(*viewer, session, 1, "{s}"));
+  EXPECT_EQ(readWord(*viewer), 0);
+  EXPECT_TRUE(closedQuietly(*viewer));
+}
+
+TEST_F(LoopbackTest, FileTransferNeedsANewEnoughViewer) {
+  std::atomic<int> served{0};
+  TTransportFtp::setChannel([&](network::TTCPSocket&, THostSession*) { served++; });
+  THostSession* old = addSession("{old}", 70809);
+  THostSession* fresh = addSession("{new}", 70810);
+  auto first = connectViewer();
+  ASSERT_TRUE(proveAs(*first, old, 23, "{old}"));
+  EXPECT_TRUE(closedQuietly(*first));
+  EXPECT_EQ(served.load(), 0);
+  EXPECT_TRUE(userLog().contains(
+      "FTP connection rejected due to incompatible client version. Client Version: 70809"));
+  auto second = connectViewer();
+  ASSERT_TRUE(proveAs(*second, fresh, 23, "{new}"));
+  EXPECT_TRUE(closedQuietly(*second));
+  EXPECT_EQ(served.load(), 1);
+  EXPECT_TRUE(userLog().contains("File transfer session started. IP: 1.2.3.4"));
+}
+
+TEST_F(LoopbackTest, LogOffAnswersAfterTheViewersWordAndMarksTheSession) {
+  THostSession* session = addSession("{s}");
+  auto viewer = connectViewer();
+  ASSERT_TRUE(proveAs(*viewer, session, 21, "{s}"));
+  EXPECT_FALSE(viewer->checkForDataOnSource(200));  // nothing before the viewer's word
+  EXPECT_FALSE(session->isDeleted());
+  send(*viewer, be32(5));
+  EXPECT_EQ(readWord(*viewer), 1);
+  EXPECT_TRUE(session->isDeleted());
+
+  // Its id now names no session.
+  auto later = connectViewer();
+  send(*later, preamble(8, 2, "{s}"));
+  EXPECT_EQ(readWord(*later), 0);
+}
+
+TEST_F(LoopbackTest, UnknownKindPassesTheProofAndIsClosed) {
+  THostSession* session = addSession("{s}");
+  auto viewer = connectViewer();
+  ASSERT_TRUE(proveAs(*viewer, session, 4, "{s}"));
+  EXPECT_TRUE(closedQuietly(*viewer));
+}
+
+TEST_F(LoopbackTest, NoSessionAnswersByProtocolVersion) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool answersZero;
+  };
+  const Case kCases[] = {
+      {"version 5 is closed before anything else", be32(5), false},
+      {"version 6, unknown id", preamble(6, 1, "nobody"), false},
+      {"version 7, unknown id", preamble(7, 23, "nobody"), false},
+      {"version 8, unknown id", preamble(8, 1, "nobody"), true},
+      {"version 8, log off without session", preamble(8, 21, "nobody"), true},
+      {"id line over the cap", be32(8) + be32(0) + be32(1) + QByteArray(300, 'a'), false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto viewer = connectViewer();
+    send(*viewer, c.bytes);
+    if (c.answersZero) {
+      EXPECT_EQ(readWord(*viewer), 0);
+      EXPECT_FALSE(viewer->checkForDataOnSource(100));  // the host waits for one more word
+      send(*viewer, be32(0));
+    }
+    EXPECT_TRUE(closedQuietly(*viewer));
+  }
+}
+
+TEST_F(LoopbackTest, FailedProofsGetOneAnswerAndNoReply) {
+  THostSession* session = addSession("{s}");
+  const uint32_t otherKey = TMyEncryption::generateOpenSSLKey();
+  QByteArray foreign;
+  ASSERT_TRUE(TMyEncryptionQt::encryptStrUtf16(otherKey, GlobalConst::R_AUTH_TEST_PHRASE, foreign));
+  struct Case {
+    const char* name;
+    QByteArray proof;
+  };
+  const Case kCases[] = {
+      {"wrong phrase", proofBlock(session, "WrongPhrase!!")},
+      {"phrase in other letter case", proofBlock(session, GlobalConst::R_AUTH_TEST_PHRASE.toUpper())},
+      {"another key", be32(foreign.size()) + foreign},
+      {"not a block", be32(10) + QByteArray(10, 'z')},
+      {"length 0", be32(0)},
+      {"length 1025", be32(1025) + QByteArray(1025, 'z')},
+      {"negative length", be32(-4)},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    throttle.clear();
+    auto viewer = connectViewer();
+    send(*viewer, preamble(8, 2, "{s}"));
+    ASSERT_EQ(readWord(*viewer), 1);
+    send(*viewer, be32(0) + c.proof);
+    EXPECT_TRUE(closedQuietly(*viewer));
+  }
+  EXPECT_FALSE(session->isDeleted());
+}
+
+TEST_F(LoopbackTest, FailedProofsBackOffPerSourceOnTheInjectedClock) {
+  THostSession* session = addSession("{s}");
+  auto failOnce = [&] {
+    auto viewer = connectViewer();
+    send(*viewer, preamble(8, 2, "{s}"));
+    if (readWord(*viewer) != 1) return false;
+    send(*viewer, be32(0) + proofBlock(session, "WrongPhrase!!"));
+    return closedQuietly(*viewer);
+  };
+  for (int i = 0; i < TLogonThrottle::kFailuresBeforeBackoff; ++i) ASSERT_TRUE(failOnce()) << i;
+
+  // Blocked: even the right proof is not looked at; the connection closes after the id line.
+  auto blocked = connectViewer();
+  send(*blocked, preamble(8, 2, "{s}"));
+  EXPECT_TRUE(closedQuietly(*blocked));
+
+  fakeNow += TLogonThrottle::kFirstBackoffMs;
+  auto viewer = connectViewer();
+  EXPECT_TRUE(proveAs(*viewer, session, 2, "{s}"));  // the block ran out, and a success clears the source
+  EXPECT_EQ(throttle.blockedForMs(QStringLiteral("127.0.0.1")), 0);
+  EXPECT_FALSE(session->isDeleted());
+}
+
+TEST_F(LoopbackTest, ProofBelowVersion8HasNoSessionAnswer) {
+  THostSession* session = addSession("{s}");
+  auto viewer = connectViewer();
+  send(*viewer, preamble(7, 2, "{s}") + proofBlock(session, GlobalConst::R_AUTH_TEST_PHRASE));
+  const qint32 m = readWord(*viewer);
+  QByteArray block;
+  ASSERT_TRUE(m > 0 && viewer->readData(m, block));
+  QString text;
+  ASSERT_TRUE(TMyEncryptionQt::decryptStrUtf16(session->keyHandle(), block, text));
+  EXPECT_EQ(text, GlobalConst::R_AUTH_TEST_PHRASE);
+  send(*viewer, be32(0));  // an acknowledgement of 0 ends the connection
+  EXPECT_TRUE(closedQuietly(*viewer));
+  EXPECT_FALSE(userLog().contains("Command session started"));
+}
+
+TEST_F(LoopbackTest, IpCheckOverTheWire) {
+  auto viewer = connectViewer();
+  send(*viewer, be32(8) + be32(0) + be32(22) + ipCheckMessage("relay-key", "10.1.1.1"));
+  EXPECT_TRUE(closedQuietly(*viewer));
+  QMutexLocker locker(&TGlobalHost::fInternetIdManager.fMutex);
+  EXPECT_EQ(TGlobalHost::fInternetIdManager.fIpCheckMap.value("relay-key"), "10.1.1.1");
+}
+
+// ---- start-up of the agent ----
+
+class AgentStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("XDG_DATA_HOME", (testsupport::sysroot() + "/home/share").toUtf8());
+    QCoreApplication::setApplicationName(GlobalConst::AppNameHost);
+    folder = testsupport::sysroot() + "/home/share/" + GlobalConst::AppNameHost + "/";
+    file = folder + THostOpt::OptionsFileName;
+    TGlobalHost::fIsAgent = true;
+    // The program entry registers the built-in key before any role runs.
+    TMyEncryption::initSimpleEncryption(TMyEncryption::loadSimpleEncryptionKey());
+  }
+  void TearDown() override { TGlobalHost::fIsAgent = false; }
+
+  void writeOptions(const std::function<void(THostOpt&)>& change) {
+    THostOpt options(file);
+    change(options);
+    ASSERT_TRUE(options.save(true));
+  }
+  std::unique_ptr<THostOpt> readOptions() {
+    auto options = std::make_unique<THostOpt>(file);
+    options->load();
+    return options;
+  }
+
+  QString folder;
+  QString file;
+};
+
+TEST_F(AgentStartTest, FirstStartForcesAnIdAPasswordAndACertificate) {
+  const int port = hosttest::freePort();
+  writeOptions([&](THostOpt& o) { o.general.port = 65536 + port; });  // only the low 16 bits name the port
+  THostModule module;
+  module.init();
+
+  EXPECT_EQ(TGlobalHost::fConfigPath, folder);
+  EXPECT_EQ(TOptBase::fDefaultFileName, file);
+  EXPECT_EQ(TGlobalHost::fGlobalHostId.size(), 12);
+  auto stored = readOptions();
+  THostOpt& options = *stored;
+  EXPECT_TRUE(options.internet_id.use_internet_id);
+  EXPECT_EQ(options.internet_id.internet_id.size(), 12);
+  EXPECT_FALSE(options.security.pwd_hash.isEmpty());
+  EXPECT_TRUE(options.security.isAuthKindActive(THostOptSecurity::akSinglePassword));
+  const QString password = options.security.agentPwd();
+  EXPECT_EQ(password.size(), 4);
+  EXPECT_EQ(THostOptSecurity::makePasswordHash(password), options.security.pwd_hash);
+  EXPECT_TRUE(TMyOpenSSLRSA::checkCertificateAndPrivateKey(options.certificate.certificate.toStdString(),
+                                                            options.certificate.private_key.toStdString()));
+  // The host id is never stored.
+  QFile storedFile(file);
+  ASSERT_TRUE(storedFile.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(storedFile.readAll().contains(TGlobalHost::fGlobalHostId));
+
+  ASSERT_EQ(module.fTcpServers.size(), 1);
+  EXPECT_EQ(module.fTcpServers.first()->localPort(), port);
+  for (const char* which : {"tech", "user"}) {
+    EXPECT_TRUE(hosttest::readLog(folder + "log", which).contains("Host started. Version: 70884 [2.0.1.0]")) << which;
+  }
+  // The agent is the only terminal session.
+  ASSERT_EQ(TGlobalHost::fTermSessionManager.sessions.size(), 1);
+  EXPECT_TRUE(TGlobalHost::fTermSessionManager.sessions.first()->active);
+
+  // The settings service listens under the agent's name and goes away with the module.
+  const QString socketPath = TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(
+      TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName()));
+  EXPECT_TRUE(QFile::exists(socketPath));
+}
+
+TEST_F(AgentStartTest, SettingsSocketIsRemovedWithTheModule) {
+  writeOptions([&](THostOpt& o) { o.general.port = hosttest::freePort(); });
+  const QString socketPath = TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(
+      TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName()));
+  {
+    THostModule module;
+    module.init();
+    EXPECT_TRUE(QFile::exists(socketPath));
+  }
+  EXPECT_FALSE(QFile::exists(socketPath));
+}
+
+TEST_F(AgentStartTest, AStoredPasswordIsKeptWhenTheIdIsForced) {
+  const QString hash = THostOptSecurity::makePasswordHash("kept password");
+  writeOptions([&](THostOpt& o) {
+    o.general.port = hosttest::freePort();
+    o.security.pwd_hash = hash;
+  });
+  THostModule module;
+  module.init();
+  auto options = readOptions();
+  EXPECT_TRUE(options->internet_id.use_internet_id);
+  EXPECT_EQ(options->internet_id.internet_id.size(), 12);
+  EXPECT_EQ(options->security.pwd_hash, hash);
+  EXPECT_TRUE(options->security.ap.isEmpty());
+}
+
+TEST_F(AgentStartTest, AnAgentWithItsIdOnSavesNothing) {
+  std::string certificate;
+  std::string key;
+  ASSERT_TRUE(TMyOpenSSLRSA::generateCertificate(certificate, key, "Kelvane", "Kelvane"));
+  writeOptions([&](THostOpt& o) {
+    o.general.port = hosttest::freePort();
+    o.internet_id.use_internet_id = true;
+    o.internet_id.internet_id = QStringLiteral("123456789012");
+    o.certificate.certificate = QByteArray::fromStdString(certificate);
+    o.certificate.private_key = QByteArray::fromStdString(key);
+  });
+  QFile before(file);
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray bytes = before.readAll();
+  before.close();
+  THostModule module;
+  module.init();
+  QFile after(file);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), bytes);
+}
+
+TEST_F(AgentStartTest, ABusyPortIsLoggedAndStartUpGoesOn) {
+  QTcpServer occupant;
+  ASSERT_TRUE(occupant.listen(QHostAddress::AnyIPv4, 0));
+  const int port = occupant.serverPort();
+  writeOptions([&](THostOpt& o) { o.general.port = port; });
+  THostModule module;
+  module.init();
+  EXPECT_TRUE(module.fTcpServers.isEmpty());
+  const QString line = QStringLiteral("THostModule::initTcpServers: Failed to listen on TCP port %1: ").arg(port);
+  EXPECT_TRUE(hosttest::readLog(folder + "log", "tech").contains(line));
+  EXPECT_TRUE(hosttest::readLog(folder + "log", "user").contains(line));
+  // The steps after the server still ran.
+  EXPECT_FALSE(readOptions()->certificate.certificate.isEmpty());
+}
+
+}  // namespace
