@@ -477,7 +477,9 @@ TEST_F(TlsFixture, ServerRoleAgainstOpensslClient) {
       testing::internal::CaptureStdout();
       ok = served->doHandshake();
       const std::string out = testing::internal::GetCapturedStdout();
-      if (ok) EXPECT_EQ(out, "TLS Handshake successful (Server)\n");
+      if (ok) {
+        EXPECT_EQ(out, "TLS Handshake successful (Server)\n");
+      }
     });
     EXPECT_EQ(ok, v.accepted) << err;
     if (!v.accepted) {
