@@ -292,7 +292,8 @@ TEST_F(LogonHost, OversizedMessageOrBatchDropsTheConnection) {
     SCOPED_TRACE(c.name);
     TScriptedViewer v;
     ASSERT_TRUE(openLogon(v, newId()));
-    ASSERT_TRUE(v.writeTurn(c.batch));
+    // The write itself may fail: the host drops the connection as soon as it has seen enough.
+    v.writeTurn(c.batch);
     EXPECT_TRUE(v.waitForHostClose(10000));
   }
 }

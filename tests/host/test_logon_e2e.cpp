@@ -316,7 +316,8 @@ TEST_F(LogonEndToEnd, OversizedAndGarbageMessages) {
   {
     TScriptedViewer v;
     ASSERT_TRUE(openLogon(v, newId()));
-    ASSERT_TRUE(v.writeTurn({QByteArray((1 << 20) + 1, 'x')}));
+    // The write itself may fail: the host drops the connection as soon as it has read the length.
+    v.writeTurn({QByteArray((1 << 20) + 1, 'x')});
     EXPECT_TRUE(v.waitForHostClose(10000));
   }
   // The host is still there for the next viewer.
