@@ -1,5 +1,9 @@
 #include "host/global_host.h"
 
+#include <QMutexLocker>
+
+#include "transport/my_process_ipc.h"
+
 namespace {
 
 // One guarded initialiser per object, so no object depends on the order in which the others are made; the
@@ -39,6 +43,15 @@ const QString& mainIconPath() {
   return path;
 }
 
+// Programs started through the session agent go to the user of this process's current terminal session.
+std::optional<TSessionUser> currentSessionUser() {
+  TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+  QMutexLocker locker(&list.fMutex);
+  const TTermSessionManager::TTermSession* session = list.getCurrentSession();
+  if (!session) return std::nullopt;
+  return TSessionUser{session->user_name, quint32(session->uid)};
+}
+
 }  // namespace
 
 QString& TGlobalHost::fConfigPath = configPath();
@@ -47,3 +60,10 @@ TInternetIdManager& TGlobalHost::fInternetIdManager = internetIdManager();
 TTermSessionManager& TGlobalHost::fTermSessionManager = termSessionManager();
 QByteArray& TGlobalHost::fGlobalHostId = globalHostId();
 const QString& TGlobalHost::Main_Icon_Path = mainIconPath();
+
+namespace {
+const bool kRunProgramSessionInstalled = [] {
+  TMyProcessIpc::setDefaultSessionUserSource(&currentSessionUser);
+  return true;
+}();
+}  // namespace
