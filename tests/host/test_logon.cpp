@@ -2,6 +2,7 @@
 #include "tests/host/test_logon_fixture.h"
 
 #include <QUuid>
+#include <QtEndian>
 
 #include "foundation/encryption.h"
 #include "foundation/version.h"
@@ -395,4 +396,44 @@ TEST_F(LogonResume, FailedProofLeavesTheLiveSessionAndTheNewLogonCannotTakeItsId
   EXPECT_EQ(listed(fId), fSession);
   EXPECT_EQ(keyOf(fSession), fKey);
   EXPECT_EQ(TGlobalHost::fSessionManager.sessionCount(), 1);
+}
+
+TEST_F(LogonResume, CutShortOrSplitResumeExchange) {
+  QByteArray bytes;
+  const QByteArray block = viewer::encryptText(fKey, viewer::kLogonHandshakePhrase);
+  auto be = [](qint32 v) {
+    QByteArray b(4, '\0');
+    qToBigEndian<qint32>(v, b.data());
+    return b;
+  };
+  // Phrase length, phrase, hello 777; the two words after the host's version words come later.
+  bytes = be(qint32(block.size())) + block + be(777);
+  testsupport::forEachTruncation(bytes, [&](const QByteArray& prefix) {
+    TScriptedViewer v;
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), fPort));
+    ASSERT_TRUE(v.sendPreamble(viewer::kChannelLogon, fId));
+    qint32 found = 0;
+    ASSERT_TRUE(v.readInt32(found, true));
+    ASSERT_TRUE(v.writeBytes(prefix));
+    v.close();
+  });
+  // Every cut-short attempt left the session as it was.
+  EXPECT_EQ(listed(fId), fSession);
+  EXPECT_EQ(keyOf(fSession), fKey);
+
+  for (qsizetype cut : {qsizetype(1), qsizetype(4), qsizetype(5), bytes.size() - 1}) {
+    SCOPED_TRACE(cut);
+    TScriptedViewer v;
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), fPort));
+    ASSERT_TRUE(v.sendPreamble(viewer::kChannelLogon, fId));
+    qint32 found = 0;
+    ASSERT_TRUE(v.readInt32(found, true));
+    ASSERT_TRUE(v.writeBytes(bytes.left(cut)));
+    QThread::msleep(20);
+    ASSERT_TRUE(v.writeBytes(bytes.mid(cut)));
+    qint32 words[4] = {};
+    for (qint32& w : words) ASSERT_TRUE(v.readInt32(w, true));
+    EXPECT_EQ(words[0], 777);
+    EXPECT_EQ(words[3], 1);
+  }
 }
