@@ -1,0 +1,447 @@
+#include "host/command_line_processor.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <openssl/crypto.h>
+#include <openssl/ssl.h>
+#include <unistd.h>
+
+#include "foundation/common_utils.h"
+#include "foundation/encryption.h"
+#include "foundation/global_const.h"
+#include "foundation/language_manager.h"
+#include "foundation/simple_log.h"
+#include "foundation/version.h"
+#include "host/global_host.h"
+#include "host/host_module.h"
+#include "host/host_opt.h"
+#include "host/host_tray_module.h"
+#include "host/host_work_module.h"
+#include "host/objc_utils.h"
+#include "transport/app_instance.h"
+
+QStringList TCommandLineProcessor::fArgumentList;
+std::function<QWidget*(bool agentMode)> TCommandLineProcessor::fSettingsDialogFactory;
+
+namespace {
+
+// How long a mutex's owner has to show a moving heartbeat before its record counts as stale.
+constexpr int kMutexAliveMs = 5000;
+
+// ---- termination signal ----
+
+// Set while the role's application object exists; read in signal context.
+std::atomic<bool> gApplicationAlive{false};
+// Written by the handler, read on the main thread, which turns it into the quit request.
+int gWakePipe[2] = {-1, -1};
+
+extern "C" void signalHandler(int sig) {
+  if (sig != SIGTERM && sig != SIGINT) return;
+  if (!gApplicationAlive.load()) _exit(0);
+  const char byte = char(sig);
+  [[maybe_unused]] const ssize_t written = ::write(gWakePipe[1], &byte, 1);
+}
+
+// Lives on the main thread beside the application object and quits its event loop when a signal arrived.
+class TSignalWaker {
+ public:
+  TSignalWaker() {
+    if (gWakePipe[0] < 0 && ::pipe2(gWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    fNotifier = std::make_unique<QSocketNotifier>(gWakePipe[0], QSocketNotifier::Read);
+    QObject::connect(fNotifier.get(), &QSocketNotifier::activated, [] {
+      char bytes[16];
+      while (::read(gWakePipe[0], bytes, sizeof bytes) > 0) {
+      }
+      QCoreApplication::quit();
+    });
+    gApplicationAlive.store(true);
+  }
+  ~TSignalWaker() { gApplicationAlive.store(false); }
+
+ private:
+  std::unique_ptr<QSocketNotifier> fNotifier;
+};
+
+// ---- single-instance mutexes ----
+
+enum class TMutexTake { Taken, Alive, NotRemovable };
+
+// Stops a heartbeat thread when its owner leaves, whichever way.
+struct THeartbeatGuard {
+  TAppInstanceThread* thread = nullptr;
+  ~THeartbeatGuard() { stop(); }
+  void stop() {
+    if (!thread) return;
+    thread->requestInterruption();
+    thread->wait();
+    delete thread;
+    thread = nullptr;
+  }
+};
+
+TMutexTake checkMutex(const QString& name) {
+  if (TAppInstanceThread::isMutexAlive(name, kMutexAliveMs)) return TMutexTake::Alive;
+  if (!TAppInstanceThread::killMutex(name)) return TMutexTake::NotRemovable;
+  return TMutexTake::Taken;
+}
+
+TAppInstanceThread* startHeartbeat(const QString& name) {
+  auto* thread = new TAppInstanceThread(name, GlobalConst::VersionNumber);
+  thread->start(QThread::InheritPriority);
+  return thread;
+}
+
+QString userMutexName(const QString& prefix) {
+  return TAppInstanceThread::correctMutexName(prefix + TAppInstanceThread::getCurrentUserName());
+}
+
+// Stops the owner's heartbeat (which takes its record away) and makes sure no record is left.
+void releaseMutex(THeartbeatGuard& guard, const QString& name) {
+  guard.stop();
+  if (!TAppInstanceThread::killMutex(name)) qWarning() << "Failed to kill mutex:" << name;
+}
+
+// A start-up refusal the user must see.
+void showAttention(int& argc, char** argv, const QString& text) {
+  QApplication app(argc, argv);
+  QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
+}
+
+void installTranslators(QTranslator& translator, QTranslator& qtTranslator, bool qtLoaded) {
+  if (qtLoaded) QCoreApplication::installTranslator(&qtTranslator);
+  QCoreApplication::installTranslator(&translator);
+}
+
+QString globalConfigFolder() {
+  return TCommonUtils::includeTrailingPathDelimiter(TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost));
+}
+
+QString userConfigFolder() {
+  return TCommonUtils::includeTrailingPathDelimiter(
+      QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+}
+
+// Stands in for the settings dialog until the desktop interface is built in.
+QWidget* makeSettingsPlaceholder(bool agentMode) {
+  auto* window = new QWidget();
+  window->setWindowTitle(GlobalConst::AppNameHost);
+  auto* layout = new QVBoxLayout(window);
+  layout->addWidget(new QLabel(QObject::tr("The settings dialog is not available in this build."), window));
+  return window;
+}
+
+}  // namespace
+
+int TCommandLine::captureResMode() const {
+  bool ok = false;
+  const int value = captureRes.toInt(&ok, 10);
+  return ok ? value : 0;
+}
+
+bool TCommandLineProcessor::parseCommandLine(const QStringList& arguments, TCommandLine& out, QString& error) {
+  struct TOptionRow {
+    const char* name;
+    const char* description;
+    const char* valueName;
+  };
+  static const TOptionRow kOptions[] = {
+      {"config", "open config", nullptr},
+      {"tray", "tray icon", nullptr},
+      {"work", "Work connection", nullptr},
+      {"ipc", "IPC ID", "ipc"},
+      {"id", "Global ID", "id"},
+      {"capture", "Screen capture backend", "capture"},
+      {"capture-res", "macOS capture resolution mode", "mode"},
+      {"qpa", "Qt platform plugin", "qpa"},
+      {"daemon", "Daemon mode", nullptr},
+      {"agent", "Is Agent", nullptr},
+      {"setupx11", "Set X11 up", nullptr},
+      {"session_agent", "Session agent", nullptr},
+      {"lang", "UI language code", "lang"},
+      {"install", "Install daemon", nullptr},
+      {"uninstall", "Uninstall daemon", nullptr},
+      {"start", "Start daemon", nullptr},
+      {"stop", "Stop daemon", nullptr},
+      {"enable", "Enable daemon", nullptr},
+      {"disable", "Disable daemon", nullptr},
+      {"nocopy", "Don't copy exe to bin folder", nullptr},
+      {"noremove", "Don't remove exe from bin folder", nullptr},
+  };
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const TOptionRow& row : kOptions) {
+    QCommandLineOption option(QString::fromLatin1(row.name), QString::fromLatin1(row.description));
+    if (row.valueName) option.setValueName(QString::fromLatin1(row.valueName));
+    parser.addOption(option);
+  }
+  if (!parser.parse(arguments)) {
+    error = parser.errorText();
+    return false;
+  }
+  if (parser.isSet("daemon")) {
+    out.role = TCommandLine::TRole::Daemon;
+  } else if (parser.isSet("config")) {
+    out.role = TCommandLine::TRole::Settings;
+  } else if (parser.isSet("tray")) {
+    out.role = TCommandLine::TRole::Tray;
+  } else if (parser.isSet("work")) {
+    out.role = TCommandLine::TRole::Work;
+  } else {
+    out.role = TCommandLine::TRole::Agent;
+  }
+  out.agent = parser.isSet("agent");
+  out.langSet = parser.isSet("lang");
+  out.lang = parser.value("lang");
+  out.ipc = parser.value("ipc");
+  out.captureRes = parser.value("capture-res");
+  return true;
+}
+
+void TCommandLineProcessor::installTermHandler(int signalNumber) { std::signal(signalNumber, signalHandler); }
+
+int TCommandLineProcessor::mainProcess(int argc, char** argv) {
+  QCoreApplication::setSetuidAllowed(true);
+  OPENSSL_init_ssl(0, nullptr);
+  OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
+  OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
+  TMyEncryption::initSimpleEncryption(TMyEncryption::loadSimpleEncryptionKey());
+  QCoreApplication::setApplicationName(GlobalConst::AppNameHost);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  qputenv("QT_SSL_USE_TEMPORARY_KEYCHAIN", "1");
+  TVersion::current()->kind = 1;
+  TVersion::current()->module = 2;
+
+  QTranslator translator;
+  QTranslator qtTranslator;
+
+  fArgumentList.clear();
+  for (int i = 0; i < argc; ++i) fArgumentList.append(QString::fromLocal8Bit(argv[i]));
+  TCommandLine line;
+  QString error;
+  if (!parseCommandLine(fArgumentList, line, error)) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 1;
+  }
+
+  QString language = line.lang;
+  if (!line.langSet) {
+    const QString folder = line.agent ? userConfigFolder() : globalConfigFolder();
+    language = TLanguageManager::readSavedLanguage(folder + THostOpt::OptionsFileName, QStringLiteral("language"),
+                                                   QStringLiteral("host_general"));
+  }
+  language = TLanguageManager::resolveLanguage(language);
+  const QString translationPath = TLanguageManager::qmResourcePath(QStringLiteral("host"), language);
+  if (!translator.load(translationPath)) qWarning() << "Failed to load translation file:" << translationPath;
+  const bool qtLoaded = TLanguageManager::loadQtBaseTranslator(qtTranslator, language);
+
+  switch (line.role) {
+    case TCommandLine::TRole::Daemon:
+      return processDaemonMac(translator, argc, argv);
+    case TCommandLine::TRole::Settings:
+      return processSettings(line, translator, qtTranslator, qtLoaded, argc, argv);
+    case TCommandLine::TRole::Tray:
+      return processTray(line, translator, qtTranslator, qtLoaded, argc, argv);
+    case TCommandLine::TRole::Work:
+      return processWork(line, translator, qtTranslator, qtLoaded, argc, argv);
+    case TCommandLine::TRole::Agent:
+      break;
+  }
+  return processAgent(line, translator, qtTranslator, qtLoaded, argc, argv);
+}
+
+int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, char** argv) {
+  // Neither the module nor the application is destroyed: the process ends from here while threads may run.
+  auto* app = new QCoreApplication(argc, argv);
+  const QString name = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent);
+  THeartbeatGuard heartbeat;
+  const TMutexTake take = checkMutex(name);
+  if (take == TMutexTake::Alive) {
+    qWarning("Daemon is already running.");
+    delete app;
+    return 0;
+  }
+  if (take == TMutexTake::NotRemovable) qWarning() << "Unable to open mutex:" << name;
+  heartbeat.thread = startHeartbeat(name);
+
+  QCoreApplication::installTranslator(&translator);
+  TGlobalHost::fIsAgent = false;
+  auto* module = new THostModule(nullptr);
+  module->init();
+  module->initMacOSSessionTracker();
+  QCoreApplication::exec();
+
+  module->fExiting.store(true);
+  releaseMutex(heartbeat, name);
+  const int status = module->fRestartRequested.load() ? 1 : 0;
+  TSimpleLogTech::log(QStringLiteral("Daemon: event loop finished, exiting with code %1%2.")
+                          .arg(status)
+                          .arg(status == 1 ? QStringLiteral(" (restart requested from tray)") : QString())
+                          .toStdString());
+  leaveProcess(status);
+}
+
+int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator& translator,
+                                           QTranslator& qtTranslator, bool qtLoaded, int argc, char** argv) {
+  ::setpgid(0, 0);
+  const QString name = userMutexName(TAppInstanceThread::Mutex_VYX_User_Config);
+  THeartbeatGuard heartbeat;
+  const TMutexTake take = checkMutex(name);
+  if (take == TMutexTake::Alive) return 0;
+  if (take == TMutexTake::NotRemovable) {
+    showAttention(argc, argv, QObject::tr("Unable to open. Mutex problem."));
+    return 0;
+  }
+  heartbeat.thread = startHeartbeat(name);
+
+  TGlobalHost::fIsAgent = false;
+  TGlobalHost::fIsConfig = true;
+  auto app = std::make_unique<QApplication>(argc, argv);
+  installTranslators(translator, qtTranslator, qtLoaded);
+  QWidget* dialog =
+      fSettingsDialogFactory ? fSettingsDialogFactory(line.agent) : makeSettingsPlaceholder(line.agent);
+  dialog->show();
+  const int result = QApplication::exec();
+
+  releaseMutex(heartbeat, name);
+  delete dialog;
+  app.reset();
+  return result;
+}
+
+int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& translator, QTranslator& qtTranslator,
+                                       bool qtLoaded, int argc, char** argv) {
+  auto app = std::make_unique<QApplication>(argc, argv);
+  installTranslators(translator, qtTranslator, qtLoaded);
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  THeartbeatGuard heartbeat;
+  std::unique_ptr<TSignalWaker> waker;
+  const QString name = userMutexName(TAppInstanceThread::Mutex_VYX_User_Tray);
+  if (!line.agent) {
+    const TMutexTake take = checkMutex(name);
+    if (take == TMutexTake::Alive) {
+      qInfo().noquote() << "Tray: another tray of this user is running, exiting.";
+      return 0;
+    }
+    if (take == TMutexTake::NotRemovable) {
+      qWarning().noquote() << "Tray: unable to reset mutex:" << name;
+    } else {
+      heartbeat.thread = startHeartbeat(name);
+    }
+    waker = std::make_unique<TSignalWaker>();
+    installTermHandler(SIGTERM);
+    TObjCUtils::hideTaskbarIconMac();
+  }
+  TGlobalHost::fIsAgent = false;
+
+  auto module = std::make_unique<THostTrayModule>(nullptr);
+  module->fIpcId = line.ipc;
+  module->init(line.agent);
+  const int result = QApplication::exec();
+
+  if (heartbeat.thread) {
+    heartbeat.stop();
+    TAppInstanceThread::killMutex(name);
+  }
+  module.reset();
+  waker.reset();
+  app.reset();
+  return result;
+}
+
+int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& translator, QTranslator& qtTranslator,
+                                       bool qtLoaded, int argc, char** argv) {
+  // Neither the module nor the application is destroyed: the process ends from here while threads may run.
+  auto* app = new QApplication(argc, argv);
+  installTranslators(translator, qtTranslator, qtLoaded);
+  QApplication::setQuitOnLastWindowClosed(false);
+  new TSignalWaker();
+  installTermHandler(SIGTERM);
+  TGlobalHost::fIsAgent = false;
+
+  const QString folder = globalConfigFolder();
+  {
+    THostOpt options(folder + THostOpt::OptionsFileName);
+    options.load();
+    TSimpleLogTech::setLogPath((folder + GlobalConst::LogDir + "/").toStdString());
+    TSimpleLogTech::setEnabled(options.general.use_log_tech && QFile::exists(options.fFileName));
+  }
+
+  auto* module = new THostWorkModule(nullptr);
+  module->fIpcId = line.ipc;
+  module->fCaptureResMode = line.captureResMode();
+  module->init();
+  const int result = QApplication::exec();
+  Q_UNUSED(app);
+  leaveProcess(result);
+}
+
+int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& translator, QTranslator& qtTranslator,
+                                        bool qtLoaded, int argc, char** argv) {
+  struct TTaken {
+    QString name;
+    THeartbeatGuard heartbeat;
+  };
+  // In the order of taking; released in the same order.
+  TTaken taken[2];
+  int takenCount = 0;
+  const QString names[2] = {userMutexName(TAppInstanceThread::Mutex_VYX_User_Agent),
+                            TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent)};
+  const QString aliveTexts[2] = {QObject::tr("Is already running."), QObject::tr("Host or Agent is already running.")};
+  for (int i = 0; i < 2; ++i) {
+    const TMutexTake take = checkMutex(names[i]);
+    if (take != TMutexTake::Taken) {
+      showAttention(argc, argv, take == TMutexTake::Alive ? aliveTexts[i] : QObject::tr("Unable to open. Mutex problem."));
+      return 0;
+    }
+    taken[takenCount].name = names[i];
+    taken[takenCount].heartbeat.thread = startHeartbeat(names[i]);
+    takenCount++;
+  }
+
+  auto app = std::make_unique<QApplication>(argc, argv);
+  installTranslators(translator, qtTranslator, qtLoaded);
+  QApplication::setQuitOnLastWindowClosed(false);
+  TGlobalHost::fIsAgent = true;
+
+  // An interactive stop (Ctrl-C in the terminal that started the agent) takes the orderly way out, so no
+  // mutex record or socket file is left behind; one during start-up ends the loop as soon as it runs.
+  auto waker = std::make_unique<TSignalWaker>();
+  installTermHandler(SIGINT);
+  auto module = std::make_unique<THostModule>(nullptr);
+  module->init();
+  TObjCUtils::hideTaskbarIconMac();
+  const int result = QApplication::exec();
+
+  std::signal(SIGINT, SIG_DFL);
+  for (int i = 0; i < takenCount; ++i) releaseMutex(taken[i].heartbeat, taken[i].name);
+  module.reset();
+  waker.reset();
+  app.reset();
+  return result;
+}
+
+void leaveProcess(int status) {
+  {
+    // Waits for a log line being written on another thread.
+    std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);
+  }
+  std::fflush(nullptr);
+  _exit(status);
+}

@@ -1,0 +1,3 @@
+#include "host/objc_utils.h"
+
+void TObjCUtils::hideTaskbarIconMac() {}

@@ -1,0 +1,327 @@
+// The real kelvane-host executable under this test's sysroot: role choice and exit statuses from the command
+// line, single instances, SIGTERM and Ctrl-C, a busy port, and a scripted viewer on loopback for each
+// preamble case.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <csignal>
+#include <functional>
+#include <memory>
+
+#include "foundation/common_utils.h"
+#include "foundation/global_const.h"
+#include "foundation/message.h"
+#include "host/host_opt.h"
+#include "tests/common/test_support.h"
+#include "tests/host/host_test_support.h"
+#include "transport/app_instance.h"
+#include "transport/ipc_channel.h"
+
+using hosttest::be32;
+using hosttest::fromBe32;
+
+namespace {
+
+// Start-up of a role, the 5 s look at a stale mutex included, stays well inside this.
+constexpr int kStartWaitMs = 30000;
+
+QString userFolder() { return testsupport::sysroot() + "/home/share/" + GlobalConst::AppNameHost + "/"; }
+QString globalFolder() {
+  return TCommonUtils::includeTrailingPathDelimiter(TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost));
+}
+QString userMutex(const QString& prefix) {
+  return TAppInstanceThread::correctMutexName(prefix + TAppInstanceThread::getCurrentUserName());
+}
+QString globalMutex() { return TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent); }
+
+// Both options files (machine-wide and the user's) name the same port.
+void writeOptions(int port) {
+  for (const QString& folder : {userFolder(), globalFolder()}) {
+    THostOpt options(folder + THostOpt::OptionsFileName);
+    options.general.port = port;
+    ASSERT_TRUE(options.save(true));
+  }
+}
+
+class THostProcess {
+ public:
+  explicit THostProcess(const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString root = testsupport::sysroot();
+    env.insert("KELVANE_SYSROOT", root);
+    env.insert("HOME", root + "/home");
+    env.insert("XDG_DATA_HOME", root + "/home/share");
+    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QDir().mkpath(root + "/runtime");
+    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    fProcess.setProcessEnvironment(env);
+    fProcess.start(QStringLiteral(KELVANE_HOST_EXE), args);
+    fProcess.waitForStarted();
+  }
+  ~THostProcess() {
+    if (fProcess.state() != QProcess::NotRunning) {
+      fProcess.kill();
+      fProcess.waitForFinished();
+    }
+  }
+
+  // Polls `condition` while the process runs; false when it ended first or the wait ran out.
+  bool waitUntil(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kStartWaitMs) {
+      if (condition()) return true;
+      if (fProcess.state() == QProcess::NotRunning) return condition();
+      fProcess.waitForFinished(50);
+    }
+    return false;
+  }
+  bool finish() { return fProcess.waitForFinished(kStartWaitMs); }
+  void signal(int sig) { ::kill(pid_t(fProcess.processId()), sig); }
+  bool running() { return fProcess.state() != QProcess::NotRunning; }
+  QString errors() { return QString::fromLocal8Bit(fProcess.readAllStandardError()); }
+
+  QProcess fProcess;
+};
+
+bool portListens(int port) {
+  QTcpSocket probe;
+  probe.connectToHost(QHostAddress::LocalHost, quint16(port));
+  return probe.waitForConnected(500);
+}
+
+bool logHas(const QString& folder, const char* which, const QString& text) {
+  return hosttest::readLog(folder + "log", which).contains(text);
+}
+
+// ---- role choice, exit statuses, SIGTERM ----
+
+enum class Seen { Daemon, Agent, Settings, Tray, Work };
+
+struct RoleCase {
+  const char* name;
+  QStringList args;
+  Seen role;
+  bool quitsOnSigterm;  // tray without -agent and work; the others keep SIGTERM's default action
+};
+
+void PrintTo(const RoleCase& c, std::ostream* os) { *os << c.name; }
+
+class RoleChoice : public ::testing::TestWithParam<RoleCase> {};
+
+TEST_P(RoleChoice, StartsTheRoleAndEndsAsSpecifiedOnSigterm) {
+  const RoleCase& c = GetParam();
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  THostProcess host(c.args);
+  std::function<bool()> started;
+  switch (c.role) {
+    case Seen::Daemon:
+      started = [&] { return portListens(port) && logHas(globalFolder(), "tech", "Host started. Version: 70884"); };
+      break;
+    case Seen::Agent:
+      started = [&] { return portListens(port) && logHas(userFolder(), "tech", "Host started. Version: 70884"); };
+      break;
+    case Seen::Settings:
+      started = [] { return TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Config)); };
+      break;
+    case Seen::Tray:
+      started = [] { return TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Tray)); };
+      break;
+    case Seen::Work:
+      started = [] { return logHas(globalFolder(), "tech", "THostWorkModule::init"); };
+      break;
+  }
+  ASSERT_TRUE(host.waitUntil(started)) << qPrintable(host.errors());
+  // No other role's traces.
+  if (c.role != Seen::Daemon && c.role != Seen::Agent) EXPECT_FALSE(portListens(port));
+  if (c.role != Seen::Settings) {
+    EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Config)));
+  }
+
+  host.signal(SIGTERM);
+  ASSERT_TRUE(host.finish());
+  if (c.quitsOnSigterm) {
+    EXPECT_EQ(host.fProcess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.fProcess.exitCode(), 0);
+  } else {
+    EXPECT_EQ(host.fProcess.exitStatus(), QProcess::CrashExit);  // ended by the signal itself
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, RoleChoice,
+    ::testing::Values(RoleCase{"DaemonWinsOverAll", {"-work", "-tray", "-config", "-daemon"}, Seen::Daemon, false},
+                      RoleCase{"ConfigOverTray", {"-tray", "-config"}, Seen::Settings, false},
+                      RoleCase{"TrayOverWork", {"-work", "-tray"}, Seen::Tray, true},
+                      RoleCase{"TrayWithTwoDashes", {"--tray", "-ipc=77"}, Seen::Tray, true},
+                      RoleCase{"Work", {"-work", "-id", "1", "-ipc", "9", "-capture-res", "x"}, Seen::Work, true},
+                      RoleCase{"NoOptions", {}, Seen::Agent, false},
+                      RoleCase{"SessionAgent", {"-session_agent"}, Seen::Agent, false},
+                      RoleCase{"InstallOnly", {"-install"}, Seen::Agent, false}),
+    [](const ::testing::TestParamInfo<RoleCase>& info) { return std::string(info.param.name); });
+
+TEST(KelvaneHost, RejectedCommandLinesEndWithStatus1AndStartNothing) {
+  const QStringList kLines[] = {{"-nosuch"}, {"-daemon=1"}, {"-work", "-capture-res"}};
+  for (const QStringList& args : kLines) {
+    SCOPED_TRACE(qPrintable(args.join(' ')));
+    THostProcess host(args);
+    ASSERT_TRUE(host.finish());
+    EXPECT_EQ(host.fProcess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.fProcess.exitCode(), 1);
+    EXPECT_FALSE(host.errors().isEmpty());
+  }
+  EXPECT_FALSE(QDir(userFolder()).exists());
+  EXPECT_FALSE(QDir(globalFolder()).exists());
+}
+
+// ---- single instances ----
+
+TEST(KelvaneHost, ASecondInstanceDeclines) {
+  struct Case {
+    const char* name;
+    QStringList args;
+    QString mutex;
+    const char* message;  // on standard error; null: none of the mutex messages
+  };
+  const Case kCases[] = {
+      {"daemon", {"-daemon"}, globalMutex(), "Daemon is already running."},
+      {"settings", {"-config"}, userMutex(TAppInstanceThread::Mutex_VYX_User_Config), nullptr},
+      {"tray", {"-tray"}, userMutex(TAppInstanceThread::Mutex_VYX_User_Tray),
+       "Tray: another tray of this user is running, exiting."},
+  };
+  writeOptions(hosttest::freePort());
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    THostProcess first(c.args);
+    ASSERT_TRUE(first.waitUntil([&] { return TAppInstanceThread::isMutexAliveWithin(c.mutex, 3000); }));
+    THostProcess second(c.args);
+    ASSERT_TRUE(second.finish());
+    EXPECT_EQ(second.fProcess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.fProcess.exitCode(), 0);
+    const QString errors = second.errors();
+    if (c.message) {
+      EXPECT_TRUE(errors.contains(c.message)) << qPrintable(errors);
+    } else {
+      EXPECT_FALSE(errors.contains("mutex", Qt::CaseInsensitive)) << qPrintable(errors);
+    }
+    EXPECT_TRUE(first.running());
+  }
+}
+
+// ---- Ctrl-C and a busy port ----
+
+TEST(KelvaneHost, CtrlCStopsTheAgentWithoutLeavingMutexesOrSockets) {
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  THostProcess agent({});
+  ASSERT_TRUE(agent.waitUntil([&] { return portListens(port); }));
+  const QString socket = TIpcChannel::prepareIpcName(userMutex(TAppInstanceThread::Ipc_VYX_User_Agent));
+  ASSERT_TRUE(agent.waitUntil([&] { return QFile::exists(socket); }));
+  agent.signal(SIGINT);
+  ASSERT_TRUE(agent.finish());
+  EXPECT_EQ(agent.fProcess.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(agent.fProcess.exitCode(), 0);
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)));
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(globalMutex()));
+  EXPECT_FALSE(QFile::exists(socket));
+}
+
+TEST(KelvaneHost, ABusyPortIsLoggedAndTheDaemonRunsOn) {
+  QTcpServer occupant;
+  ASSERT_TRUE(occupant.listen(QHostAddress::AnyIPv4, 0));
+  writeOptions(occupant.serverPort());
+  THostProcess daemon({"-daemon"});
+  const QString line =
+      QStringLiteral("THostModule::initTcpServers: Failed to listen on TCP port %1: ").arg(occupant.serverPort());
+  ASSERT_TRUE(daemon.waitUntil([&] { return logHas(globalFolder(), "tech", line); }));
+  EXPECT_TRUE(logHas(globalFolder(), "user", line));
+  const QString socket = TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host);
+  EXPECT_TRUE(daemon.waitUntil([&] { return QFile::exists(socket); }));  // start-up went on past the server
+  EXPECT_TRUE(daemon.running());
+}
+
+// ---- a scripted viewer against the daemon ----
+
+// Sends `bytes`, optionally answers the host's first word with one of its own, and returns everything the host
+// wrote before it closed the connection.
+QByteArray converse(int port, const QByteArray& bytes, bool answerFirstWord) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+  if (!socket.waitForConnected(5000)) return "not connected";
+  socket.write(bytes);
+  socket.waitForBytesWritten(5000);
+  QByteArray received;
+  bool answered = false;
+  while (socket.state() == QAbstractSocket::ConnectedState) {
+    if (!socket.waitForReadyRead(20000)) break;
+    received += socket.readAll();
+    if (answerFirstWord && !answered && received.size() >= 4) {
+      answered = true;
+      socket.write(be32(0));
+      socket.waitForBytesWritten(5000);
+    }
+  }
+  received += socket.readAll();
+  return received;
+}
+
+TEST(KelvaneHost, ScriptedViewerGetsTheSpecifiedBytes) {
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  THostProcess daemon({"-daemon"});
+  ASSERT_TRUE(daemon.waitUntil([&] { return portListens(port); }));
+
+  TMyMessage ipCheck;
+  ipCheck.string_param = QStringLiteral("key");
+  ipCheck.string_param_2 = QStringLiteral("10.0.0.1");
+  QByteArray document;
+  ASSERT_TRUE(ipCheck.serialize(document));
+
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool answerFirstWord;
+    QByteArray expected;
+  };
+  const QByteArray head8 = be32(8) + be32(0);
+  const Case kCases[] = {
+      {"version 5", be32(5) + be32(0) + be32(1) + "{s}\r\n", false, QByteArray()},
+      {"version 6, unknown session", be32(6) + be32(0) + be32(1) + "{nobody}\r\n", false, QByteArray()},
+      {"version 8, unknown session", head8 + be32(1) + "{nobody}\r\n", true, be32(0)},
+      {"version 8, log off of an unknown session", head8 + be32(21) + "{nobody}\r\n", true, be32(0)},
+      {"version 8, unknown kind and session", head8 + be32(99) + "{nobody}\r\n", true, be32(0)},
+      {"ip check", head8 + be32(22) + be32(document.size()) + document, false, QByteArray()},
+      {"ip check over the cap", head8 + be32(22) + be32(70000), false, QByteArray()},
+      {"id line over the cap", head8 + be32(1) + QByteArray(400, 'x'), false, QByteArray()},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(converse(port, c.bytes, c.answerFirstWord), c.expected);
+  }
+  {
+    // An id line without its terminator, then the viewer hangs up.
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write(head8 + be32(1) + "{nobody}\n");
+    socket.waitForBytesWritten(5000);
+    socket.disconnectFromHost();
+    EXPECT_TRUE(daemon.waitUntil([] { return logHas(globalFolder(), "tech", "ended inside its preamble"); }));
+  }
+  // Still serving after all of them.
+  EXPECT_EQ(converse(port, head8 + be32(2) + "{nobody}\r\n", true), be32(0));
+  EXPECT_TRUE(daemon.running());
+  EXPECT_TRUE(logHas(globalFolder(), "tech", "refused protocol version 5"));
+  EXPECT_TRUE(logHas(globalFolder(), "tech", "longer than 256 bytes"));
+}
+
+}  // namespace
