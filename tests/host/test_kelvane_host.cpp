@@ -41,6 +41,20 @@ QString userMutex(const QString& prefix) {
 }
 QString globalMutex() { return TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent); }
 
+// Roles ended by a signal's default action leave their single-instance records behind; this test's sysroot
+// names them, so the process removes them on its way out instead of leaving them in the system's shared memory.
+class TMutexSweep : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    for (const QString& name : {globalMutex(), userMutex(TAppInstanceThread::Mutex_VYX_User_Agent),
+                                userMutex(TAppInstanceThread::Mutex_VYX_User_Config),
+                                userMutex(TAppInstanceThread::Mutex_VYX_User_Tray)}) {
+      TAppInstanceThread::killMutex(name);
+    }
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kMutexSweep = ::testing::AddGlobalTestEnvironment(new TMutexSweep);
+
 // Both options files (machine-wide and the user's) name the same port.
 void writeOptions(int port) {
   for (const QString& folder : {userFolder(), globalFolder()}) {
