@@ -199,7 +199,12 @@ TMsgTransportThread::TInputDataThread::TReadResult TMsgTransportThread::TInputDa
     return TReadResult::End;
   }
   lastHeader = now();
-  if (length < 1) return TReadResult::KeepAlive;
+  if (length == 0) return TReadResult::KeepAlive;
+  if (length < 0) {
+    // Senders only ever write 0 for a keep-alive; a negative length is a broken or hostile peer.
+    TSimpleLogTech::log("Framed transport: refused a frame of negative length from " + peerText(fStream));
+    return TReadResult::End;
+  }
   if (length > kMaxFrameBodyBytes) {
     fErrorCode.store(kErrorFrameTooLarge);
     TSimpleLogTech::log("Framed transport: refused a frame of " + std::to_string(length) + " bytes from " +

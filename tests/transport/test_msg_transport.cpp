@@ -203,14 +203,25 @@ TEST_F(MsgTransportPair, AnnouncedLengthsDecideTheEnd) {
   }
 }
 
-TEST_F(MsgTransportPair, KeepAlivesOfZeroAndNegativeLengthAreSkipped) {
+TEST_F(MsgTransportPair, KeepAliveOfZeroLengthIsSkipped) {
   auto t = startOn(*fEndA, 0, false);
-  ASSERT_TRUE(fEndB->writeData(header(0) + header(-1) + header(std::numeric_limits<qint64>::min()) +
-                               frame({{4, "after"}})));
+  ASSERT_TRUE(fEndB->writeData(header(0) + header(0) + frame({{4, "after"}})));
   TRecord got;
   ASSERT_TRUE(receive(*t, got));
   EXPECT_EQ(got.code, 4);
   EXPECT_EQ(got.payload, "after");
+}
+
+TEST_F(MsgTransportPair, NegativeFrameLengthEndsTheTransport) {
+  for (const qint64 length : {qint64(-1), std::numeric_limits<qint64>::min()}) {
+    SCOPED_TRACE(length);
+    SetUp();
+    auto t = startOn(*fEndA, 0, false);
+    ASSERT_TRUE(fEndB->writeData(header(length) + frame({{4, "after"}})));
+    ASSERT_TRUE(t->wait(kPatienceMs));
+    TRecord got;
+    EXPECT_FALSE(t->read(got.code, got.payload));
+  }
 }
 
 TEST_F(MsgTransportPair, FrameThatDoesNotDecryptEndsWithCode10) {
