@@ -4,6 +4,8 @@
 #include <QtEndian>
 #include <QtGlobal>
 
+#include "foundation/simple_log.h"
+
 namespace network {
 
 namespace {
@@ -66,7 +68,8 @@ bool TIOHandlerQt::readLn(QString& line, QString terminator, int maxBytes) {
   QByteArray one;
   for (;;) {
     if (buffer.size() >= maxBytes) {
-      qWarning("readLn: no line end within %d bytes, giving up", maxBytes);
+      TSimpleLogTech::log("Refused a line without its end within " + std::to_string(maxBytes) + " bytes from " +
+                          peerIp().toStdString());
       return false;
     }
     if (!readData(1, one) || one.size() != 1) return false;
