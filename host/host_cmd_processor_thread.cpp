@@ -1,7 +1,213 @@
 #include "host/host_cmd_processor_thread.h"
 
+#include <QtEndian>
+
+#include <memory>
+#include <utility>
+
+#include "foundation/common_utils.h"
+#include "foundation/compression.h"
+#include "foundation/encryption.h"
 #include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/host_opt.h"
+#include "host/host_session.h"
+#include "host/power_control.h"
+#include "host/text_message.h"
+#include "host/user_access.h"
+#include "transport/io_handler.h"
+#include "transport/tcp_socket.h"
+
+namespace {
+
+constexpr bool kBigEndian = true;
+
+void logTech(const QString& line) { TSimpleLogTech::log(line.toStdString()); }
+void logUser(const QString& line) { TSimpleLogUser::log(line.toStdString()); }
+
+// A parameter read as a decimal int32; 0 when it is not one.
+int decimalOrZero(const QString& text) {
+  bool ok = false;
+  const int value = text.toInt(&ok, 10);
+  return ok ? value : 0;
+}
+
+struct TVerdict {
+  bool modeDisabled;
+  bool rightAllowed;
+  bool allowed() const { return !modeDisabled && rightAllowed; }
+};
+
+// Options are read afresh for every decision.
+TVerdict verdictOf(THostFeature feature, const THostSession& session) {
+  THostOpt options;
+  options.load();
+  const THostAccessRule::TFeatureRule rule = THostAccessRule::ruleOf(feature);
+  TVerdict verdict;
+  verdict.modeDisabled = (options.security.disabled_modes & rule.disabledBit) != 0;
+  verdict.rightAllowed = !session.check_rights || (session.allowed_rights & rule.rightBits) != 0;
+  return verdict;
+}
+
+}  // namespace
+
+bool THostCmdProcessorThread::parsePayload(const QByteArray& payload, TRequest& out) {
+  if (payload.size() < 4) return false;
+  const qint32 listBytes = qFromLittleEndian<qint32>(reinterpret_cast<const uchar*>(payload.constData()));
+  if (listBytes <= 0 || listBytes > payload.size() - 4) return false;
+  QStringList list = TCommonUtils::parseStringListUtf16(payload.mid(4, listBytes));
+  if (list.isEmpty()) return false;
+  bool ok = false;
+  const int command = list.last().toInt(&ok, 10);
+  if (!ok || command == 0) return false;
+  list.removeLast();
+  out.command = command;
+  out.params = list;
+  out.data = payload.mid(4 + listBytes);
+  return true;
+}
+
+bool THostCmdProcessorThread::decodeRequest(unsigned keyHandle, QByteArray block, TRequest& out) {
+  if (!TMyEncryptionQt::decryptData(keyHandle, block)) return false;
+  QByteArray payload;
+  if (!TMyZLibCompressor::gzipDecompress(block, payload)) return false;
+  return parsePayload(payload, out);
+}
+
+bool THostCmdProcessorThread::encodeResult(unsigned keyHandle, const QList<QString>& results, int resultCode,
+                                           const QByteArray& resultData, QByteArray& block) {
+  QStringList lines = results;
+  lines << QString::number(resultCode);
+  const QByteArray list = TCommonUtils::saveTextAsStringListUtf16(lines);
+  QByteArray plain(4, '\0');
+  qToLittleEndian<qint32>(qint32(list.size()), reinterpret_cast<uchar*>(plain.data()));
+  plain += list;
+  plain += resultData;
+  QByteArray packed;
+  if (!TMyZLibCompressor::gzipCompress(plain, packed, -1)) return false;
+  if (!TMyEncryptionQt::encryptData(keyHandle, packed)) return false;
+  block = std::move(packed);
+  return true;
+}
 
 void THostCmdProcessorThread::doTransportCmd(network::TTCPSocket& socket, THostSession* session) {
-  TSimpleLogTech::log("THostCmdProcessorThread::doTransportCmd: the command channel is not available in this build");
+  serve(socket, session, TTimings());
+}
+
+void THostCmdProcessorThread::serve(network::TIOHandlerQt& stream, THostSession* session, const TTimings& timings) {
+  if (!session) return;
+  const QString peer = stream.peerIp();
+  int blockBytes = 0;
+  if (!stream.readInt32(blockBytes, kBigEndian)) return;
+  if (blockBytes <= 0 || blockBytes > kMaxBlockBytes) {
+    logTech(QStringLiteral("THostCmdProcessorThread: request block of %1 bytes refused. IP: %2").arg(blockBytes).arg(peer));
+    return;
+  }
+  QByteArray block;
+  if (!stream.readData(blockBytes, block)) return;
+  TRequest request;
+  if (!decodeRequest(session->keyHandle(), std::move(block), request)) {
+    logTech(QStringLiteral("THostCmdProcessorThread: malformed request. IP: %1").arg(peer));
+    return;
+  }
+
+  // Declared before anything can return, so the thread is always stopped and waited for on the way out.
+  auto thread = std::make_unique<THostCmdProcessorThread>(session->fId, request.command, request.params, request.data);
+  thread->start(QThread::InheritPriority);
+  while (thread->isRunning()) {
+    if (!stream.connected() || thread->fDone.load()) break;
+    if (thread->wait(QDeadlineTimer(timings.keepAliveMs))) break;
+    if (!stream.writeInt32(0, kBigEndian)) return;
+  }
+  if (!thread->fDone.load()) return;
+  if (!stream.writeInt32(1, kBigEndian)) return;
+  if (thread->fResultCode == 0) {
+    if (!stream.writeInt32(-1, kBigEndian)) return;
+  } else {
+    QByteArray result;
+    if (!encodeResult(session->keyHandle(), thread->fResults, thread->fResultCode, thread->fResultData, result)) {
+      logTech(QStringLiteral("THostCmdProcessorThread: the result could not be encoded. IP: %1").arg(peer));
+      return;
+    }
+    if (!stream.writeInt32(1, kBigEndian) || !stream.writeInt32(int(result.size()), kBigEndian) ||
+        !stream.writeData(result))
+      return;
+  }
+  if (session->r_version.version >= kAckViewerVersion) {
+    int unused = 0;
+    stream.readInt32(unused, kBigEndian);
+  } else {
+    QThread::msleep(timings.oldViewerWaitMs);
+  }
+}
+
+THostCmdProcessorThread::THostCmdProcessorThread(QString sessionId, int command, QList<QString> params,
+                                                 QByteArray data)
+    : fSessionId(std::move(sessionId)), fCommand(command), fParams(std::move(params)), fData(std::move(data)) {}
+
+THostCmdProcessorThread::~THostCmdProcessorThread() {
+  requestInterruption();
+  wait();
+}
+
+void THostCmdProcessorThread::run() {
+  if (fCommand == 0) {
+    requestInterruption();
+    return;
+  }
+  // A session marked deleted meanwhile gets no answer.
+  THostSession* session = TGlobalHost::fSessionManager.getSessionById(fSessionId, false);
+  if (!session) return;
+  switch (fCommand) {
+    case kCmdEcho:
+      fResultCode = kCmdEcho;
+      if (!fParams.isEmpty()) fResults.append(fParams.first());
+      break;
+    case kCmdKeepAlive:
+      session->updateLastActivity();
+      fResultCode = kCmdKeepAlive;
+      break;
+    case kCmdPowerControl:
+      powerControl(*session);
+      break;
+    case kCmdTextMessage:
+      textMessage(*session);
+      break;
+    default:
+      break;
+  }
+  fDone.store(true);
+}
+
+void THostCmdProcessorThread::powerControl(THostSession& session) {
+  const TVerdict verdict = verdictOf(THostFeature::PowerCommand, session);
+  if (!verdict.allowed()) {
+    logUser(QStringLiteral("Power control denied (mode disabled: %1, right allowed: %2). IP: %3")
+                .arg(verdict.modeDisabled ? 1 : 0)
+                .arg(verdict.rightAllowed ? 1 : 0)
+                .arg(session.ip));
+    return;
+  }
+  if (fParams.isEmpty()) return;
+  const int action = decimalOrZero(fParams.at(0));
+  const int param = fParams.size() > 1 ? decimalOrZero(fParams.at(1)) : 0;
+  logUser(QStringLiteral("Power control. Action: %1, param: %2. IP: %3").arg(action).arg(param).arg(session.ip));
+  TPowerControl::perform(action, param);
+}
+
+void THostCmdProcessorThread::textMessage(THostSession& session) {
+  const TVerdict verdict = verdictOf(THostFeature::TextMessage, session);
+  if (!verdict.allowed()) {
+    logUser(QStringLiteral("Text message denied (mode disabled: %1, right allowed: %2). IP: %3")
+                .arg(verdict.modeDisabled ? 1 : 0)
+                .arg(verdict.rightAllowed ? 1 : 0)
+                .arg(session.ip));
+    return;
+  }
+  if (fParams.size() < 2) return;
+  const QString text = TCommonUtils::delphiCommaTextToStrings(fParams.at(0)).join(QLatin1Char('\n'));
+  const QString& sender = fParams.at(1);
+  if (text.trimmed().isEmpty()) return;
+  logUser(QStringLiteral("Text message. From: %1. IP: %2").arg(sender, session.ip));
+  TTextMessage::perform(text, sender);
 }

@@ -1,0 +1,28 @@
+#pragma once
+// Power actions of the machine (restart, shut down, log off, lock, sleep, display sleep and wake). Carrying
+// them out belongs to the platform integration above the host service, which hands its entries in through
+// setPerformer and setApplier at start-up. Until it does, an action is only recorded in the technical log.
+#include <functional>
+
+class TPowerControl {
+ public:
+  static constexpr int kActionRestart = 0;
+  static constexpr int kActionShutDown = 1;
+  static constexpr int kActionLogOff = 2;
+  static constexpr int kActionLock = 3;
+  static constexpr int kActionSleep = 4;
+  static constexpr int kActionSleepToo = 5;
+  static constexpr int kActionDisplaySleep = 6;
+  static constexpr int kActionDisplayWake = 7;
+
+  using TAction = std::function<void(int action, int param)>;
+
+  // Runs the action from the host service (daemon or agent): returns when it was carried out or given up.
+  static void perform(int action, int param);
+  // Runs the action in this process, inside the user's session (the work process).
+  static void applyAction(int action, int param);
+
+  // Set once, before any connection is accepted; an empty function restores the recording stand-in.
+  static void setPerformer(TAction performer);
+  static void setApplier(TAction applier);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// A viewer's text message shown to the user at the host. The window belongs to the desktop interface above the
+// host service, which hands its entries in through setPerformer and setShower at start-up. Until it does, a
+// message is only noted in the technical log (who sent it and how long it is, never its text).
+#include <QString>
+
+#include <functional>
+
+class TTextMessage {
+ public:
+  using TShow = std::function<void(const QString& text, const QString& from)>;
+
+  // Shows the message from the host service (daemon or agent); returns when it was handed over or given up.
+  static void perform(const QString& text, const QString& from);
+  // Shows the message in this process's own session without waiting for the window.
+  static void showInCurrentProcess(const QString& text, const QString& sender);
+
+  // Set once, before any connection is accepted; an empty function restores the noting stand-in.
+  static void setPerformer(TShow performer);
+  static void setShower(TShow shower);
+};
