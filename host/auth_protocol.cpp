@@ -156,15 +156,14 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
   fReceivedSignal.notify_all();
   handler.join();
 
-  bool pending = false;
-  {
-    QMutexLocker locker(&fSendMutex);
-    pending = !fSendList.isEmpty();
-  }
-  if (pending && transport->isRunning() && !fLogonComplete.load()) {
+  if (transport->isRunning() && !fLogonComplete.load()) {
+    // A refusal may still sit in our list or in the transport's queue: wait until a write turn has taken it.
+    // The interruption below is only seen between turns, so a turn being written always completes; a viewer
+    // that hangs up ends the wait at once.
     flushSendList(*transport);
-    // Lets a write turn pass; a viewer that hangs up on the refusal ends the wait at once.
-    transport->wait(kFinalFlushWaitMs);
+    const qint64 deadline = TTickCount::getTickCount() + kFinalFlushWaitMs;
+    while (transport->isRunning() && transport->hasPendingOutgoing() && TTickCount::getTickCount() < deadline)
+      QThread::msleep(kLoopPauseMs);
   }
 
   transport->requestInterruption();

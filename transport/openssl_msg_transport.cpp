@@ -148,6 +148,11 @@ bool TOpenSSLMsgTransportThread::readTurnAndQueue(qint64& lastBatch) {
   return true;
 }
 
+bool TOpenSSLMsgTransportThread::hasPendingOutgoing() {
+  QMutexLocker locker(&fOutgoingMutex);
+  return !fOutgoing.isEmpty();
+}
+
 bool TOpenSSLMsgTransportThread::writeTurn() {
   QList<QByteArray> batch;
   {

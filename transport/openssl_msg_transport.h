@@ -42,6 +42,8 @@ class TOpenSSLMsgTransportThread : public QThread {
 
   // Queues a non-empty message for the next write turn; empty and oversized ones are dropped.
   void sendMsg(QByteArray& message);
+  // True while queued messages still wait for a write turn.
+  bool hasPendingOutgoing();
   // The oldest received message; false when none is waiting.
   bool readMsg(QByteArray& message);
   // The peer's certificate (PEM) as the handshake saw it.
