@@ -1,0 +1,134 @@
+#include "host/session_proccess_control_thread.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <QProcess>
+#include <memory>
+
+#include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/host_opt.h"
+#include "transport/ipc_channel.h"
+#include "transport/ipc_manager.h"
+#include "transport/ipc_socket.h"
+#include "transport/my_process_ipc.h"
+
+namespace {
+
+void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
+
+// The uid that must own a work process's socket: in the daemon, the console user it was started for; in the
+// agent, ourselves (-1 lets the socket accept root or our own uid).
+qint64 expectedWorkUid() {
+  if (TGlobalHost::fIsAgent) return -1;
+  TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+  QMutexLocker locker(&list.fMutex);
+  TTermSessionManager::TTermSession* session = list.getCurrentSession();
+  return session ? qint64(session->uid) : -1;
+}
+
+}  // namespace
+
+TSessionProccessControlThread::TSessionProccessControlThread(QString ipcId, TTermSessionManager::TTermSession* session)
+    : QThread(nullptr), fIpcId(std::move(ipcId)), fSession(session) {}
+
+void TSessionProccessControlThread::pause(int ms) { QThread::msleep(quint64(ms)); }
+
+QList<QString> TSessionProccessControlThread::workArguments() const {
+  THostOpt options;
+  options.load();
+  return {QStringLiteral("-work"),
+          QStringLiteral("-id"),
+          QString::fromLatin1(TGlobalHost::fGlobalHostId),
+          QStringLiteral("-ipc"),
+          fIpcId,
+          QStringLiteral("-capture-res"),
+          QString::number(options.general.mac_capture_resolution)};
+}
+
+void TSessionProccessControlThread::run() {
+  const QString program = fProgram.isEmpty() ? QCoreApplication::applicationFilePath() : fProgram;
+  const QList<QString> arguments = workArguments();
+  if (TGlobalHost::fIsAgent) {
+    runAsAgent(arguments, program);
+  } else {
+    runAsHost(arguments, program);
+  }
+}
+
+void TSessionProccessControlThread::runAsHost(QList<QString> arguments, QString program) {
+  auto process = std::make_unique<TMyProcessIpc>();
+  process->setProgram(program);
+  process->setArguments(arguments);
+  if (!process->start() || !process->waitForStarted(kStartWaitMs)) {
+    logTech(QStringLiteral("TSessionProccessControlThread::run: Error starting process: %1").arg(program));
+    return;
+  }
+  pause(kSettleMs);
+  fStarted.store(true);
+  while (!process->waitForFinished(kSuperviseStepMs)) {
+    if (!isInterruptionRequested()) continue;
+    // Dropping the request makes the session agent end the program (terminate, then kill); kill also waits
+    // for our side of the exchange to close.
+    process->terminate();
+    pause(kKillAfterTerminateMs);
+    process->kill();
+    break;
+  }
+  logTech(QStringLiteral("TSessionProccessControlThread::run: Process finished: %1").arg(program));
+}
+
+void TSessionProccessControlThread::runAsAgent(QList<QString> arguments, QString program) {
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(arguments);
+  process.start(QIODevice::ReadWrite);
+  if (!process.waitForStarted(kStartWaitMs)) {
+    logTech(QStringLiteral("TSessionProccessControlThread::runAsAgent: Error starting process: %1").arg(program));
+    return;
+  }
+  pause(kSettleMs);
+  fStarted.store(true);
+  while (!process.waitForFinished(kSuperviseStepMs)) {
+    // A process that is gone already (waitForFinished fails at once then) must not make this loop spin.
+    if (process.state() == QProcess::NotRunning) break;
+    if (!isInterruptionRequested()) continue;
+    process.terminate();
+    pause(kKillAfterTerminateMs);
+    process.kill();
+    process.waitForFinished(kKillAfterTerminateMs);
+    break;
+  }
+  logTech(QStringLiteral("TSessionProccessControlThread::runAsAgent: Process finished: %1").arg(program));
+}
+
+bool TSessionProccessControlThread::waitForProcessStarted(int ms) {
+  if (!isRunning() || isFinished()) return false;
+  QElapsedTimer timer;
+  timer.start();
+  while (isRunning()) {
+    if (isFinished()) return false;
+    if (fStarted.load()) return true;
+    if (ms > 0 && timer.elapsed() >= ms) return false;
+    QThread::msleep(kStartPollMs);
+  }
+  return false;
+}
+
+void TSessionProccessControlThread::sendExitCmd(QString ipcId) {
+  auto socket = std::make_unique<TIpcSocket>();
+  socket->fServerName = TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId));
+  // Only the user the process runs as (or root) may receive the request.
+  socket->fExpectedServerUid = expectedWorkUid();
+  socket->start(QThread::InheritPriority);
+  if (socket->waitConnected(kExitConnectWaitMs)) {
+    if (socket->writeInt32(kExitRequestKind, true)) {
+      int answer = 0;
+      socket->readInt32(answer, true);
+    }
+  }
+  socket->requestInterruption();
+  socket->myTerminate();
+  socket->wait();
+}
