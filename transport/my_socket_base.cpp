@@ -219,21 +219,7 @@ void TMySocketBase::disconnectedHandler() {
     }
   }
   fConnected.store(false);
-  if (asyncMode()) {
-    Completion readHandler;
-    Completion writeHandler;
-    {
-      QMutexLocker lock(&fAsyncMutex);
-      if (fPendingRead.active) readHandler = std::move(fPendingRead.handler);
-      fPendingRead = PendingRead{};
-      if (fWritePending) writeHandler = std::move(fWriteHandler);
-      fWriteHandler = nullptr;
-      fWritePending = false;
-      fWriteTotal = fWriteDone = 0;
-    }
-    if (readHandler) readHandler(genericError(std::errc::connection_aborted), 0);
-    if (writeHandler) writeHandler(genericError(std::errc::connection_aborted), 0);
-  }
+  if (asyncMode()) failPendingAsync(std::errc::connection_aborted);
   setTerminatedAndQuit();
   exit(0);
 }
@@ -370,6 +356,11 @@ void TMySocketBase::asyncWriteAll(const void* data, size_t size, THandler handle
 
 void TMySocketBase::cancelAndClose() {
   fClosing.exchange(1);
+  failPendingAsync(std::errc::operation_canceled);
+  setTerminatedAndQuit();
+}
+
+void TMySocketBase::failPendingAsync(std::errc error) {
   Completion readHandler;
   Completion writeHandler;
   {
@@ -381,9 +372,8 @@ void TMySocketBase::cancelAndClose() {
     fWritePending = false;
     fWriteTotal = fWriteDone = 0;
   }
-  if (readHandler) readHandler(genericError(std::errc::operation_canceled), 0);
-  if (writeHandler) writeHandler(genericError(std::errc::operation_canceled), 0);
-  setTerminatedAndQuit();
+  if (readHandler) readHandler(genericError(error), 0);
+  if (writeHandler) writeHandler(genericError(error), 0);
 }
 
 std::shared_ptr<network::IExecutor> TMySocketBase::executor() {

@@ -98,6 +98,8 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
   void drainSocket();
   void setConnected(bool value) { fConnected.store(value); }
   void setTerminatedAndQuit();
+  // Completes the pending asynchronous read and write, if any, with `error` (their handlers run outside the lock).
+  void failPendingAsync(std::errc error);
 
   QIODevice* fSocket = nullptr;  // made and destroyed by the subclass's run; used only in the socket's thread
   std::atomic<bool> fAccepted{false};
