@@ -1,18 +1,59 @@
 #pragma once
-// The tray role's module. This build has no notification panel yet: the module says so in the technical log
-// and the tray process waits for its end (SIGTERM or its host's request).
+// The core of the tray process, which runs in the user's graphical session: the notification panel, the local
+// IPC server the host service (daemon or agent) connects to as client, the host's quit and title messages, and
+// the watch that ends the tray once neither the host service nor the user's settings dialog runs.
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QThread>
+#include <atomic>
+
+#include "transport/ipc_manager.h"
+
+class QWidget;
+class TIpcChannel;
+class TIpcServer;
 
 class THostTrayModule : public QObject {
   Q_OBJECT
  public:
+  // Messages from the host.
+  static constexpr int kMsgSetTitle = 2;
+  static constexpr int kMsgQuit = 10;
+  // The instance watch: a pass every 2 s, each mutex given 5 s to show its heartbeat, and the tray ends after
+  // this many passes in a row that found neither alive.
+  static constexpr int kInstanceCheckMs = 2000;
+  static constexpr int kMutexAliveWaitMs = 5000;
+  static constexpr int kInstanceMissLimit = 3;
+
   explicit THostTrayModule(QObject* parent = nullptr);
   ~THostTrayModule() override;
 
-  // `agent`: the tray of the per-user agent rather than of the daemon.
+  // Called once by the tray role's entry, after fIpcId was set. `agent`: the tray of the per-user agent.
   void init(bool agent);
+  // Opens the server the host connects to; false when one exists already or listening fails.
+  bool initIPC(QString ipcId);
 
-  // Names the tray's local IPC server.
+  QWidget* fPanel = nullptr;
+  TIpcServer* fIpcServer = nullptr;
+  TIpcManager fIpcManager;
+  // Names the tray's local IPC server; from the "-ipc" option.
   QString fIpcId;
+  bool fAgent = false;
+  // Host channels accepted and not yet closed.
+  std::atomic<int> fChannelCount{0};
+  // A host channel was accepted at least once.
+  std::atomic<bool> fDaemonConnected{false};
+
+ public slots:
+  void newIpcConnectionHandler(quintptr aSocketDescriptor);
+  void disconnectChannelHandler(TIpcChannel& aChannel);
+  void startInstanceControlThread();
+  // On the channel's thread.
+  void processXmlMsg(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData);
+
+ private:
+  // Asked to stop when the module goes; it deletes itself once finished.
+  QPointer<QThread> fInstanceControlThread;
 };
