@@ -1,0 +1,52 @@
+// The logon messages inside the TLS transport: the peer's turns are read as the transport reads them and each
+// message goes, in order, through the logon's dispatch until the logon ends. The host accepts the single
+// password and the user list; the user is never asked.
+#include <cstdlib>
+
+#include "foundation/message.h"
+#include "host/auth_protocol.h"
+#include "host/host_opt.h"
+#include "host/logon_throttle.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "transport/openssl_msg_transport.h"
+
+namespace {
+
+TLogonThrottle* gThrottle = nullptr;
+THostOptSecurity* gSecurity = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzsupport::initProcess();
+  gThrottle = new TLogonThrottle();
+  gThrottle->setClock([] { return qint64(1000000); });
+  gSecurity = new THostOptSecurity();
+  gSecurity->auth_kind = int(THostOptSecurity::akSinglePassword | THostOptSecurity::akUserList);
+  gSecurity->pwd_hash = THostOptSecurity::makePasswordHash(QStringLiteral("correct horse"));
+  gSecurity->user_permissions_ask = false;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::TFeedStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+  gThrottle->clear();
+  TAuthProtocol logon;
+  logon.fThrottle = gThrottle;
+  logon.fPeerIp = QStringLiteral("fuzz");
+  logon.fSessionId = QStringLiteral("{00000000-0000-0000-0000-000000000000}");
+  logon.fSecurity.assign(*gSecurity);
+  logon.fCustomServerWaitMs = 0;
+  for (;;) {
+    int command = 0;
+    QList<QByteArray> messages;
+    const auto status = TOpenSSLMsgTransportThread::readTurn(stream, command, messages);
+    for (const QByteArray& bytes : messages) {
+      TMyMessage message;
+      message.unSerialize(bytes);
+      if (!logon.processMessage(message)) return 0;
+    }
+    if (status != TOpenSSLMsgTransportThread::TTurnStatus::Ok || !stream.connected()) break;
+  }
+  return 0;
+}

@@ -1,0 +1,29 @@
+// The TLS message transport's receive side: the peer's turns (command, then a batch of length-prefixed
+// messages) read from a stream that holds the input, turn after turn until one fails or the stream ends.
+#include <cstdlib>
+
+#include "foundation/message.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "transport/openssl_msg_transport.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzsupport::initProcess();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::TFeedStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+  for (;;) {
+    int command = 0;
+    QList<QByteArray> messages;
+    const auto status = TOpenSSLMsgTransportThread::readTurn(stream, command, messages);
+    if (messages.size() > TOpenSSLMsgTransportThread::kMaxBatchMessages) abort();
+    for (const QByteArray& bytes : messages) {
+      if (bytes.size() > TOpenSSLMsgTransportThread::kMaxMessageBytes) abort();
+      TMyMessage message;
+      message.unSerialize(bytes);
+    }
+    if (status != TOpenSSLMsgTransportThread::TTurnStatus::Ok || !stream.connected()) break;
+  }
+  return 0;
+}
