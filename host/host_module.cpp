@@ -56,6 +56,8 @@ class TSocketCloser {
 THostModule::THostModule(QObject* parent) : QObject(parent), fThrottle(&TLogonThrottle::global()) {}
 
 THostModule::~THostModule() {
+  // Tray-supervising threads use this module until they end.
+  stopTraySupervision();
   // Connection threads run this module's handlers: the servers (which wait for them) go before the members.
   qDeleteAll(fTcpServers);
   fTcpServers.clear();

@@ -7,10 +7,12 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QTimer>
 #include <atomic>
+#include <string>
 
 #include "transport/ipc_manager.h"
 
@@ -59,6 +61,30 @@ class THostModule : public QObject {
   // Agent only: the agent's own tray.
   void startTrayModuleAgent();
 
+  // Tray messages.
+  static constexpr int kTrayMsgEcho = 2;
+  static constexpr int kTrayMsgClose = 10;
+  static constexpr int kTrayMsgRestart = 15;
+  static constexpr int kTrayMsgDeleteSession = 110;
+  static constexpr int kTrayMsgModeClosed = 120;
+  static constexpr int kTrayMsgSettings = 140;
+  // After a tray's close or restart request the event loop ends this much later.
+  static constexpr int kClosingQuitDelayMs = 2000;
+
+  // Daemon: starts a tray for that terminal session when it has a user (not the login window, not root) whose
+  // tray neither runs nor is being launched.
+  void reconcileTrayMacOS(QString sessionId);
+  // A process of this program with "-tray" among its arguments runs as `uid`.
+  bool isTrayProcessRunning(unsigned int uid);
+  // Marks a launch for `uid`; false when one is under way already.
+  bool beginTrayLaunch(unsigned long long uid);
+  // The supervising thread of one daemon tray launch, started; null when none could be made.
+  QThread* startTrayModuleHost(std::string sessionId);
+  // Message 140's two texts; nothing is done with them.
+  void openConfig(QString, QString);
+  // Sets fExiting and waits for every tray-supervising thread (each ends its tray first).
+  void stopTraySupervision();
+
   // Reads the channel kind and the id line, proves the session and dispatches. `direct`: accepted by our own
   // server rather than relayed.
   void processConnectionChannel(network::TTCPSocket& socket, bool direct, int protocolVersion);
@@ -90,6 +116,8 @@ class THostModule : public QObject {
   QSet<quint64> fTrayLaunchPending;
   std::atomic<bool> fExiting{false};
   std::atomic<bool> fRestartRequested{false};
+  // The tray-supervising threads not yet ended; under fTrayLaunchMutex.
+  QList<QPointer<QThread>> fTrayThreads;
   // Where failed session proofs are counted: the table the logon also charges, unless a test gives its own.
   TLogonThrottle* fThrottle;
 

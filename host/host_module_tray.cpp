@@ -1,15 +1,280 @@
-// The host module's side of its tray processes. This build starts no tray yet: the watchdog, the console-user
-// changes and the tray's messages are received and logged, nothing more.
-#include "host/host_module.h"
+// The host module's side of its tray processes: the daemon keeps one tray in the console user's session (a
+// watchdog, console-user changes and session-agent reports start one when none runs); the agent starts its own
+// tray once as a child. Each launch has a supervising thread that connects to the tray as the IPC client and
+// ends the tray when the host exits; the tray's messages arrive on the channel's thread.
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QRandomGenerator64>
+#include <memory>
+#include <type_traits>
 
+#include "foundation/global_const.h"
+#include "foundation/language_manager.h"
+#include "foundation/message.h"
 #include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/host_module.h"
+#include "host/host_opt.h"
+#include "host/host_session.h"
+#include "platform/process_list.h"
+#include "transport/ipc_channel.h"
+#include "transport/my_process_ipc.h"
 
-void THostModule::startTrayModuleAgent() {}
+namespace {
 
-void THostModule::trayWatchdogHandler() {}
+// Daemon launch: the console session may still be settling when a user appears.
+constexpr int kDaemonLaunchDelayMs = 5000;
+// Agent launch: the agent's own start-up goes first.
+constexpr int kAgentLaunchDelayMs = 2000;
+constexpr int kTrayStartWaitMs = 10000;
+// Time for a started tray to open its IPC server.
+constexpr int kDaemonTrayServerWaitMs = 5000;
+constexpr int kAgentTrayServerWaitMs = 500;
+constexpr int kSuperviseStepMs = 500;
+constexpr int kKillAfterTerminateMs = 1000;
+// Pass of the supervising thread's pauses, so an exiting host is noticed soon.
+constexpr int kExitCheckMs = 100;
 
-void THostModule::sessionChangedHandlerMacOS(QString sessionId) {
-  TSimpleLogTech::log("THostModule::sessionChangedHandlerMacOS: console session " + sessionId.toStdString());
+void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
+
+// Sleeps `ms`, or less once the host is exiting.
+void pauseUnlessExiting(const std::atomic<bool>& exiting, int ms) {
+  for (int slept = 0; slept < ms && !exiting.load(); slept += kExitCheckMs) QThread::msleep(kExitCheckMs);
 }
 
-void THostModule::processXmlMsgTray(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {}
+QList<QString> trayArguments(bool agent, const QString& ipcId) {
+  QString language = TLanguageManager::readSavedLanguage(TGlobalHost::fConfigPath + THostOpt::OptionsFileName,
+                                                         QStringLiteral("language"), QStringLiteral("host_general"));
+  if (language.isEmpty()) language = QStringLiteral("auto");
+  QList<QString> arguments{QStringLiteral("-tray")};
+  if (agent) arguments.append(QStringLiteral("-agent"));
+  arguments << QStringLiteral("-id") << QString::fromLatin1(TGlobalHost::fGlobalHostId) << QStringLiteral("-ipc")
+            << ipcId << QStringLiteral("-lang") << language;
+  return arguments;
+}
+
+QString freshIpcId() { return QString::number(QRandomGenerator64::global()->generate64()); }
+
+// What the supervising loop needs of a tray process, whichever way it was started.
+template <typename TProcess>
+void superviseTray(TProcess& process, const std::atomic<bool>& exiting) {
+  while (!process.waitForFinished(kSuperviseStepMs)) {
+    if (!exiting.load()) {
+      // A finished process answers at once: keep the loop from spinning.
+      if constexpr (std::is_same_v<TProcess, QProcess>) {
+        if (process.state() == QProcess::NotRunning) return;
+      }
+      continue;
+    }
+    process.terminate();
+    QThread::msleep(kKillAfterTerminateMs);
+    process.kill();
+    return;
+  }
+}
+
+}  // namespace
+
+// ---- launching ----
+
+void THostModule::trayWatchdogHandler() {
+  const QString id = TGlobalHost::fTermSessionManager.getCurrentSessionId();
+  if (!id.isEmpty()) reconcileTrayMacOS(id);
+}
+
+void THostModule::sessionChangedHandlerMacOS(QString sessionId) {
+  logTech(QStringLiteral("THostModule::sessionChangedHandlerMacOS: New session id: %1").arg(sessionId));
+  reconcileTrayMacOS(sessionId);
+}
+
+void THostModule::reconcileTrayMacOS(QString sessionId) {
+  if (fClosing.load()) return;
+  unsigned long long uid = 0;
+  {
+    TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+    QMutexLocker locker(&list.fMutex);
+    TTermSessionManager::TTermSession* session = list.getSessionById(sessionId);
+    if (!session || session->login_screen || session->uid == 0) return;
+    uid = session->uid;
+  }
+  if (isTrayProcessRunning(static_cast<unsigned int>(uid))) return;
+  if (!beginTrayLaunch(uid)) return;
+  logTech(QStringLiteral("THostModule::reconcileTrayMacOS: Starting tray process for session id: %1").arg(sessionId));
+  QThread* thread = startTrayModuleHost(sessionId.toStdString());
+  const auto release = [this, uid] {
+    QMutexLocker locker(&fTrayLaunchMutex);
+    fTrayLaunchPending.remove(uid);
+  };
+  if (thread) {
+    connect(thread, &QThread::finished, this, release, Qt::QueuedConnection);
+  } else {
+    release();
+  }
+}
+
+bool THostModule::beginTrayLaunch(unsigned long long uid) {
+  QMutexLocker locker(&fTrayLaunchMutex);
+  if (fTrayLaunchPending.contains(uid)) return false;
+  fTrayLaunchPending.insert(uid);
+  return true;
+}
+
+bool THostModule::isTrayProcessRunning(unsigned int uid) {
+  const QString ownName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  for (const platform::ProcessInfo& process : platform::listProcesses()) {
+    if (process.pid <= 0) continue;
+    if (!QFileInfo(process.executablePath).fileName().contains(ownName, Qt::CaseSensitive)) continue;
+    if (process.effectiveUid != uid) continue;
+    const QString commandLine = process.arguments.join(QLatin1Char(' '));
+    if (!commandLine.contains(QStringLiteral("-tray"), Qt::CaseInsensitive)) continue;
+    logTech(QStringLiteral("THostModule::isTrayProcessRunning: Found tray process. PID: %1, UID: %2, CMDLINE: %3")
+                .arg(process.pid)
+                .arg(uid)
+                .arg(commandLine));
+    return true;
+  }
+  return false;
+}
+
+QThread* THostModule::startTrayModuleHost(std::string sessionId) {
+  // The tray's socket must belong to the user it was started for.
+  qint64 uid = -1;
+  {
+    TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+    QMutexLocker locker(&list.fMutex);
+    if (TTermSessionManager::TTermSession* session = list.getSessionById(QString::fromStdString(sessionId))) {
+      uid = qint64(session->uid);
+    }
+  }
+  QThread* thread = QThread::create([this, uid] {
+    pauseUnlessExiting(fExiting, kDaemonLaunchDelayMs);
+    if (fExiting.load()) return;
+    const QString ipcId = freshIpcId();
+    const QString program = QCoreApplication::applicationFilePath();
+    TMyProcessIpc process;
+    process.setProgram(program);
+    process.setArguments(trayArguments(false, ipcId));
+    if (!process.start() || !process.waitForStarted(kTrayStartWaitMs)) return;
+    pauseUnlessExiting(fExiting, kDaemonTrayServerWaitMs);
+    auto* channel = new TIpcChannel(0, TIpcManager::processIpcName(ipcId));
+    channel->fExpectedServerUid = uid;
+    connect(channel, &TIpcChannel::disconnectEvent, this, &THostModule::disconnectChannelHandler,
+            Qt::DirectConnection);
+    connect(channel, &TIpcChannel::process, &fIpcManager, &TIpcManager::process, Qt::DirectConnection);
+    if (fIpcManager.addChannel(channel)) {
+      channel->start(QThread::InheritPriority);
+    } else {
+      delete channel;  // closing: the manager takes no more channels
+    }
+    superviseTray(process, fExiting);
+  });
+  if (!thread) return nullptr;
+  connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  {
+    QMutexLocker locker(&fTrayLaunchMutex);
+    fTrayThreads.append(QPointer<QThread>(thread));
+  }
+  thread->start(QThread::InheritPriority);
+  return thread;
+}
+
+void THostModule::startTrayModuleAgent() {
+  QThread* thread = QThread::create([this] {
+    pauseUnlessExiting(fExiting, kAgentLaunchDelayMs);
+    if (fExiting.load()) return;
+    const QString ipcId = freshIpcId();
+    QProcess process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    process.setArguments(trayArguments(true, ipcId));
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(kTrayStartWaitMs)) return;
+    pauseUnlessExiting(fExiting, kAgentTrayServerWaitMs);
+    auto* channel = new TIpcChannel(0, TIpcManager::processIpcName(ipcId));
+    connect(channel, &TIpcChannel::disconnectEvent, this, &THostModule::disconnectChannelHandler,
+            Qt::DirectConnection);
+    connect(channel, &TIpcChannel::process, &fIpcManager, &TIpcManager::process, Qt::DirectConnection);
+    if (fIpcManager.addChannel(channel)) {
+      channel->start(QThread::InheritPriority);
+    } else {
+      delete channel;
+    }
+    superviseTray(process, fExiting);
+  });
+  connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  {
+    QMutexLocker locker(&fTrayLaunchMutex);
+    fTrayThreads.append(QPointer<QThread>(thread));
+  }
+  thread->start(QThread::InheritPriority);
+}
+
+void THostModule::stopTraySupervision() {
+  fExiting.store(true);
+  QList<QPointer<QThread>> threads;
+  {
+    QMutexLocker locker(&fTrayLaunchMutex);
+    threads.swap(fTrayThreads);
+  }
+  // Deletion of a finished thread is queued to this (the main) thread, so the pointers stay valid here.
+  for (const QPointer<QThread>& thread : threads) {
+    if (thread) thread->wait();
+  }
+}
+
+// ---- messages ----
+
+void THostModule::processXmlMsgTray(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
+  TMyMessage message;
+  if (aMsgCode == kTrayMsgEcho || aMsgCode == kTrayMsgDeleteSession || aMsgCode == kTrayMsgModeClosed ||
+      aMsgCode == kTrayMsgSettings) {
+    message.unSerialize(aMsgData);
+  }
+  switch (aMsgCode) {
+    case kTrayMsgEcho:
+      message.string_param += QStringLiteral(" xxx!");
+      aChannel.sendMsg(&message);
+      return;
+    case kTrayMsgClose:
+    case kTrayMsgRestart: {
+      if (aMsgCode == kTrayMsgRestart) fRestartRequested.store(true);
+      TMyMessage close;
+      close.code = kTrayMsgClose;
+      fIpcManager.sendMsg(&close);
+      fClosing.store(true);
+      QMetaObject::invokeMethod(&fTrayWatchdogTimer, "stop", Qt::QueuedConnection);
+      logTech(QStringLiteral("THostModule::processXmlMsgTray: %1 received. Closing application by tray command.")
+                  .arg(fRestartRequested.load() ? QStringLiteral("XmlMsgTrayRestart")
+                                                : QStringLiteral("XmlMsgTrayClose")));
+      QThread* quitter = QThread::create([] {
+        QThread::msleep(kClosingQuitDelayMs);
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+          QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
+        }
+      });
+      // This channel thread runs no event loop: the main thread frees the quitter.
+      quitter->moveToThread(thread());
+      connect(quitter, &QThread::finished, quitter, &QObject::deleteLater);
+      quitter->start(QThread::InheritPriority);
+      return;
+    }
+    case kTrayMsgDeleteSession:
+      TGlobalHost::fSessionManager.deleteSession(message.string_param, false);
+      return;
+    case kTrayMsgModeClosed: {
+      THostSessionManager& sessions = TGlobalHost::fSessionManager;
+      QMutexLocker locker(&sessions.fMutex);
+      if (THostSessionMode* mode = sessions.getSessionModeById(message.string_param)) mode->closed.store(true);
+      return;
+    }
+    case kTrayMsgSettings:
+      openConfig(message.string_param, message.string_param_2);
+      return;
+    default:
+      return;
+  }
+}
+
+void THostModule::openConfig(QString, QString) {}
