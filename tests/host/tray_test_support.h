@@ -72,8 +72,11 @@ inline QProcessEnvironment hostEnvironment() {
 
 class TProgram {
  public:
-  TProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env = hostEnvironment()) {
+  // `asUser`, when set, runs in the child before the program starts (switching it to another user).
+  TProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env = hostEnvironment(),
+           const std::function<void()>& asUser = {}) {
     fProcess.setProcessEnvironment(env);
+    if (asUser) fProcess.setChildProcessModifier(asUser);
     fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
     fProcess.start(program, args);
     fProcess.waitForStarted(10000);
