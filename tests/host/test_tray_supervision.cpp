@@ -10,6 +10,7 @@
 
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
+#include "foundation/message.h"
 #include "host/global_host.h"
 #include "host/host_module.h"
 #include "host/host_opt.h"
@@ -109,6 +110,63 @@ TEST(TrayScan, FindsARunningTrayOfThisProgramForItsUserOnly) {
   ASSERT_TRUE(fake.running());
   EXPECT_TRUE(eventually([&] { return module.isTrayProcessRunning(uid); }));
   EXPECT_FALSE(module.isTrayProcessRunning(uid + 1));
+}
+
+// ---- tray messages, in this process ----
+
+QByteArray messageBytes(int code, const QString& text) {
+  TMyMessage message;
+  message.code = code;
+  message.string_param = text;
+  QByteArray bytes;
+  message.serialize(bytes);
+  return bytes;
+}
+
+// A viewer session with one open channel mode, listed in the process-wide session list.
+class TrayMessages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fSession = new THostSession();
+    fMode = new THostSessionMode();
+    fSession->addSessionMode(*fMode);
+    ASSERT_TRUE(TGlobalHost::fSessionManager.addSession(*fSession));
+  }
+  void deliver(int code, const QString& text) {
+    QByteArray bytes = messageBytes(code, text);
+    fModule.processXmlMsgTray(fChannel, code, bytes);
+  }
+
+  THostModule fModule;
+  TIpcChannel fChannel{0, QStringLiteral("unused")};
+  THostSession* fSession = nullptr;
+  THostSessionMode* fMode = nullptr;
+};
+
+TEST_F(TrayMessages, ModeClosedClosesOnlyTheNamedMode) {
+  deliver(120, "{no-such-mode}");
+  EXPECT_FALSE(fMode->closed.load());
+  deliver(120, fMode->fId.toLower());
+  EXPECT_TRUE(fMode->closed.load());
+  EXPECT_FALSE(fSession->isDeleted());
+}
+
+TEST_F(TrayMessages, DeleteSessionMarksTheSessionDeleted) {
+  deliver(110, "{no-such-session}");
+  EXPECT_FALSE(fSession->isDeleted());
+  deliver(110, fSession->fId);
+  EXPECT_TRUE(fSession->isDeleted());
+  EXPECT_TRUE(fMode->closed.load());
+  EXPECT_EQ(TGlobalHost::fSessionManager.getSessionById(fSession->fId, true), fSession);
+}
+
+TEST_F(TrayMessages, SettingsRequestsAndUnknownCodesChangeNothing) {
+  deliver(140, fSession->fId);
+  deliver(77, fSession->fId);
+  deliver(120, QString());
+  EXPECT_FALSE(fSession->isDeleted());
+  EXPECT_FALSE(fMode->closed.load());
+  EXPECT_FALSE(fModule.fClosing.load());
 }
 
 // ---- end to end ----
