@@ -175,6 +175,8 @@ QThread* THostModule::startTrayModuleHost(std::string sessionId) {
   connect(thread, &QThread::finished, thread, &QObject::deleteLater);
   {
     QMutexLocker locker(&fTrayLaunchMutex);
+    // Ended threads are gone already; their entries must not pile up over a long-running daemon.
+    fTrayThreads.removeIf([](const QPointer<QThread>& ended) { return ended.isNull(); });
     fTrayThreads.append(QPointer<QThread>(thread));
   }
   thread->start(QThread::InheritPriority);
@@ -206,6 +208,8 @@ void THostModule::startTrayModuleAgent() {
   connect(thread, &QThread::finished, thread, &QObject::deleteLater);
   {
     QMutexLocker locker(&fTrayLaunchMutex);
+    // Ended threads are gone already; their entries must not pile up over a long-running daemon.
+    fTrayThreads.removeIf([](const QPointer<QThread>& ended) { return ended.isNull(); });
     fTrayThreads.append(QPointer<QThread>(thread));
   }
   thread->start(QThread::InheritPriority);
