@@ -82,7 +82,8 @@ class THostModule : public QObject {
   QThread* startTrayModuleHost(std::string sessionId);
   // Message 140's two texts; nothing is done with them.
   void openConfig(QString, QString);
-  // Sets fExiting and waits for every tray-supervising thread (each ends its tray first).
+  // Sets fExiting, waits for every tray-supervising thread (each ends its tray first) and closes the tray
+  // channels; one-way.
   void stopTraySupervision();
 
   // Reads the channel kind and the id line, proves the session and dispatches. `direct`: accepted by our own

@@ -226,6 +226,8 @@ void THostModule::stopTraySupervision() {
   for (const QPointer<QThread>& thread : threads) {
     if (thread) thread->wait();
   }
+  // The tray channels call back into this module: they end while it is still whole.
+  fIpcManager.closeAllChannelsAndWait();
 }
 
 // ---- messages ----
