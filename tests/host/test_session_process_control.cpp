@@ -189,4 +189,26 @@ TEST(WorkExitRequest, AnAbsentProcessIsGivenUpOn) {
   SUCCEED();
 }
 
+TEST(WorkExitRequest, TheDaemonSpeaksOnlyToASocketOfTheConsoleUser) {
+  TGlobalHost::fIsAgent = false;
+  QProcess work;
+  work.start(WORK_STAND_IN, {"-work", "-id", "1", "-ipc", "owned1", "-capture-res", "0"});
+  ASSERT_TRUE(work.waitForStarted());
+  ASSERT_TRUE(eventually([] { return readRecord("owned1").size() > 1; }));
+
+  // The console user is someone else than the owner of the work process's socket.
+  listOwnSession();
+  {
+    QMutexLocker locker(&TGlobalHost::fTermSessionManager.fMutex);
+    TGlobalHost::fTermSessionManager.getCurrentSession()->uid = ::geteuid() + 1;
+  }
+  TSessionProccessControlThread::sendExitCmd("owned1");
+  EXPECT_FALSE(QFile::exists(recordPath("owned1") + ".exit"));
+
+  listOwnSession();
+  TSessionProccessControlThread::sendExitCmd("owned1");
+  EXPECT_TRUE(QFile::exists(recordPath("owned1") + ".exit"));
+  EXPECT_TRUE(work.waitForFinished(20000));
+}
+
 }  // namespace
