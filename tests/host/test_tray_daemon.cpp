@@ -11,6 +11,7 @@
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
+#include "host/host_tray_module.h"
 #include "platform/local_peer.h"
 #include "tests/host/host_test_support.h"
 #include "tests/host/tray_test_support.h"
@@ -149,6 +150,9 @@ TEST_F(DaemonTrayFixture, AKilledTrayIsReplaced) {
   ASSERT_EQ(::kill(pid_t(first), SIGKILL), 0);
   ASSERT_TRUE(eventually([] { return trayPids().size() == 2; }, kTrayWaitMs));
   EXPECT_NE(trayPids().at(1), first);
+  // The user's tray sees the root daemon's single-instance record alive, so its watch keeps it running.
+  QThread::msleep(4 * THostTrayModule::kInstanceCheckMs);
+  EXPECT_FALSE(processGone(trayPids().at(1)));
   EXPECT_TRUE(daemon.running());
   EXPECT_TRUE(hosttest::readLog(globalFolder() + "log", "tech").contains("Starting tray process for session id:"));
 }
