@@ -1,11 +1,490 @@
 #include "host/host_work_module.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QScreen>
+#include <QThread>
+
+#include <cmath>
+#include <memory>
+
+#include "foundation/global_const.h"
 #include "foundation/simple_log.h"
+#include "host/command_line_processor.h"
+#include "host/ftp_task_host.h"
+#include "host/interact_dialog_front_end.h"
+#include "host/objc_utils.h"
+#include "host/power_control.h"
+#include "host/screen_services.h"
+#include "host/text_message.h"
+#include "transport/app_instance.h"
+#include "transport/ipc_channel.h"
 
-THostWorkModule::THostWorkModule(QObject* parent) : QObject(parent) {}
+namespace {
 
-THostWorkModule::~THostWorkModule() = default;
+constexpr bool kBigEndian = true;
+
+// A blob of at most `cap` bytes; 0 gives empty bytes.
+bool readBlob(network::TIOHandlerQt& stream, qint32 cap, QByteArray& out) {
+  int size = 0;
+  if (!stream.readInt32(size, kBigEndian) || size < 0 || size > cap) return false;
+  out.clear();
+  return size == 0 || stream.readData(size, out);
+}
+
+// Writes a reply word and keeps the connection until the peer has read it and closed, at most
+// kReplyHandOverMs: closing our end at once could drop the word while it is still queued for the socket.
+bool replyAndHandOver(TIpcSocket& socket, int value) {
+  if (!socket.writeInt32(value, kBigEndian)) return false;
+  socket.flush();
+  socket.checkForDataOnSource(THostWorkModule::kReplyHandOverMs);
+  return true;
+}
+
+}  // namespace
+
+THostWorkModule::THostWorkModule(QObject* parent)
+    : QObject(parent),
+      fIpcServer(nullptr),
+      fChangeCount([] { return TObjCUtils::pasteboardChangeCount(); }),
+      fLeave([](int status) { leaveProcess(status); }) {}
+
+THostWorkModule::~THostWorkModule() {
+  fIpcServer.close();
+  fIpcManager.closeAllChannelsAndWait();
+}
 
 void THostWorkModule::init() {
-  TSimpleLogTech::log("THostWorkModule::init: the work services are not available in this build");
+  TObjCUtils::hideTaskbarIconMac();
+  initIPC(fIpcId);
+  fLastChangeCount = fChangeCount();
+  fClipboardTimer.setInterval(kClipboardPollMs);
+  connect(&fClipboardTimer, &QTimer::timeout, this, &THostWorkModule::pollClipboard);
+  fClipboardTimer.start();
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+      fControlSessions.stopScreenEvents();
+      fControlSessions.stopScreenCaptures();
+    });
+  }
+  startInstanceControlThread();
+}
+
+bool THostWorkModule::initIPC(QString id) {
+  const QString path = TIpcChannel::prepareIpcName(GlobalConst::VerAbbr.toLower() + QStringLiteral("_ipc_") + id);
+  QLocalServer::removeServer(path);
+  connect(&fIpcServer, &TIpcServer::processNewConnection, this, &THostWorkModule::newIpcConnectionHandler,
+          Qt::DirectConnection);
+  connect(&fIpcManager, &TIpcManager::process, this, &THostWorkModule::processIpcHandler, Qt::DirectConnection);
+  return fIpcServer.listen(path);
+}
+
+void THostWorkModule::newIpcConnectionHandler(quintptr descriptor) {
+  auto* channel = new TIpcChannel(descriptor, QString(), nullptr);
+  connect(channel, &TIpcChannel::disconnectEvent, this, &THostWorkModule::disconnectChannelHandler,
+          Qt::DirectConnection);
+  connect(channel, &TIpcChannel::process, &fIpcManager, &TIpcManager::process, Qt::DirectConnection);
+  if (!fIpcManager.addChannel(channel)) {
+    delete channel;
+    return;
+  }
+  channel->start();
+}
+
+void THostWorkModule::disconnectChannelHandler(TIpcChannel& channel) { fIpcManager.removeChannel(&channel); }
+
+void THostWorkModule::processIpcHandler(TIpcChannel& channel) {
+  std::shared_ptr<TIpcSocket> socket = channel.fSocket;
+  if (!socket) return;
+  // One request per connection: however the handler ends, the connection closes.
+  struct TCloser {
+    TIpcSocket& socket;
+    ~TCloser() { socket.myTerminate(); }
+  } closer{*socket};
+  unsigned int kind = 0;
+  if (!socket->readInt32(kind, kBigEndian)) return;
+  switch (kind) {
+    case kRequestScreen:
+      processIpcScreen(channel);
+      break;
+    case kRequestInput:
+      processIpcInput(channel);
+      break;
+    case kRequestScreenSize:
+      processIpcTeminalSessionInfo(channel);
+      break;
+    case kRequestDialog:
+      processIpcShowDialog(channel);
+      break;
+    case kRequestExit:
+      processIpcExitProcess(channel);
+      break;
+    case kRequestFileTransfer:
+      processIpcFtp(channel);
+      break;
+    case kRequestPowerControl:
+      processIpcPowerControl(channel);
+      break;
+    case kRequestTextMessage:
+      processIpcTextMessage(channel);
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+// A hello record: a document of 1..cap bytes.
+bool readRecordBlob(network::TIOHandlerQt& stream, qint32 cap, QByteArray& out) {
+  int size = 0;
+  if (!stream.readInt32(size, kBigEndian) || size <= 0 || size > cap) return false;
+  return stream.readData(size, out);
+}
+
+bool readAck(network::TIOHandlerQt& stream) {
+  int unused = 0;
+  return stream.readInt32(unused, kBigEndian);
+}
+
+// Sends every message queued on the send side, one at a time; the queue's lock is held only for the removal.
+bool drainQueue(network::TIOHandlerQt& stream, TMsgManager<TMyMessage>& queues, int recordKind) {
+  while (TMyMessage* taken = queues.sendMessageTake()) {
+    std::unique_ptr<TMyMessage> message(taken);
+    QByteArray bytes;
+    message->serialize(bytes);
+    if (!stream.writeInt32(recordKind, kBigEndian) || !stream.writeInt32(int(bytes.size()), kBigEndian) ||
+        !stream.writeData(bytes) || !readAck(stream))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
+  TIpcSocket& socket = *channel.fSocket;
+  unsigned int id = 0;
+  QByteArray configDocument;
+  QByteArray versionDocument;
+  int zstdChoice = 0;
+  int vpxAllowed = 0;
+  int clipboardMode = 0;
+  if (!socket.readInt32(id, kBigEndian) || !readRecordBlob(socket, kMaxHelloRecordBytes, configDocument) ||
+      !readRecordBlob(socket, kMaxHelloRecordBytes, versionDocument) || !socket.readInt32(zstdChoice, kBigEndian) ||
+      !socket.readInt32(vpxAllowed, kBigEndian) || !socket.readInt32(clipboardMode, kBigEndian))
+    return;
+  Q_UNUSED(zstdChoice);  // this process decides from both versions
+
+  const int sessionId = int(id);
+  TScreenCapture* capture = TScreenCapture::create();
+  capture->fCaptureResMode = fCaptureResMode;
+  TControlSession* session = nullptr;
+  {
+    QMutexLocker registryLock(&fControlSessions.fLock);
+    // The host service draws a fresh id per screen channel; a live id again would take over that session.
+    if (fControlSessions.getControlSession(sessionId)) {
+      delete capture;
+      return;
+    }
+    session = fControlSessions.createControlSession(sessionId);
+    QMutexLocker sessionLock(&session->fLock);
+    session->fCapture = capture;
+    session->fClipboardTransferMode.store(clipboardMode);
+    session->fViewerVersion.unSerialize(versionDocument);
+  }
+  capture->fZstd = TVersion::current()->isZstdSupported() && session->fViewerVersion.isZstdSupported();
+  capture->fVpxAllowed = vpxAllowed != 0;
+  {
+    QMutexLocker configLock(&capture->fConfigLock);
+    capture->fConfig.unSerialize(configDocument);
+  }
+
+  // However the loop ends, the session's threads stop and the session goes.
+  struct TSessionEnd {
+    THostWorkModule& module;
+    TControlSession& session;
+    TScreenCapture& capture;
+    int id;
+    ~TSessionEnd() {
+      session.fStop.store(true);
+      capture.requestInterruption();
+      capture.wait();
+      {
+        QMutexLocker sessionLock(&session.fLock);
+        if (session.fScreenEvent) {
+          session.fScreenEvent->requestInterruption();
+          session.fScreenEvent->wait();
+          delete session.fScreenEvent;
+          session.fScreenEvent = nullptr;
+        }
+      }
+      {
+        QMutexLocker sessionLock(&session.fLock);
+        delete session.fCapture;
+        session.fCapture = nullptr;
+      }
+      module.fControlSessions.deleteControlSession(id);
+    }
+  } end{*this, *session, *capture, sessionId};
+
+  capture->start();
+  QThread::msleep(kCaptureStartPauseMs);
+  const int viewerVersion = session->fViewerVersion.version;
+  QElapsedTimer clock;
+  clock.start();
+  int timedSendsLeft = kMonitorTimedSends;
+  int lastMonitorCount = 0;
+  qint64 lastMonitorSend = -qint64(fMonitorResendMs);
+
+  while (capture->isRunning() && channel.isRunning() && !session->fStop.load()) {
+    if (viewerVersion >= kMonitorListViewerVersion) {
+      const int count = capture->fMonitorCount.load();
+      const bool dueByCount = count != lastMonitorCount && count > 0;
+      const bool dueByTime = timedSendsLeft > 0 && clock.elapsed() - lastMonitorSend >= fMonitorResendMs;
+      if (dueByCount || dueByTime) {
+        TXmlMonitorInfoList list;
+        if (capture->fillMonitorsInfo(list)) {
+          QByteArray document;
+          list.serialize(document);
+          if (!socket.writeInt32(kOutputMonitors, kBigEndian) ||
+              !socket.writeInt32(int(document.size()), kBigEndian) || !socket.writeData(document) ||
+              !readAck(socket))
+            break;
+          lastMonitorSend = clock.elapsed();
+          if (dueByTime) --timedSendsLeft;
+          lastMonitorCount = count;
+        }
+      }
+    }
+
+    if (capture->fConfigChanged.load()) {
+      QMutexLocker configLock(&capture->fConfigLock);
+      capture->fConfigChanged.store(false);
+      auto* message = new TMyMessage();
+      message->code = kConfigChangedCode;
+      capture->fConfig.serialize(message->data);
+      session->fMessageQueues.sendMessageAdd(message);
+    }
+
+    if (!drainQueue(socket, session->fMessageQueues, kOutputMessage) ||
+        !drainQueue(socket, session->fDataQueues, kOutputData))
+      break;
+
+    if (!capture->fFrameReady.tryAcquire(1, kFrameWaitMs)) {
+      if (!socket.writeInt32(kOutputKeepAlive, kBigEndian)) break;
+      continue;
+    }
+    QByteArray frame;
+    {
+      QMutexLocker outputLock(&capture->fOutputLock);
+      frame.swap(capture->fOutput);
+    }
+    if (frame.isEmpty()) continue;
+    // The capture may prepare its next frame while this one goes out.
+    if (capture->fAck.available() == 0) capture->fAck.release();
+    if (!socket.writeInt32(kOutputFrame, kBigEndian) || !socket.writeSize32(frame.size(), kBigEndian) ||
+        !socket.writeData(frame) || !readAck(socket))
+      break;
+  }
+}
+
+void THostWorkModule::processIpcInput(TIpcChannel& channel) {
+  TIpcSocket& socket = *channel.fSocket;
+  unsigned int unsignedId = 0;
+  if (!socket.readInt32(unsignedId, kBigEndian)) return;
+  const int id = int(unsignedId);
+  // The screen request registers the session at about the same time.
+  bool found = false;
+  for (int attempt = 0; attempt < kInputLookups && !found; ++attempt) {
+    {
+      QMutexLocker registryLock(&fControlSessions.fLock);
+      found = fControlSessions.getControlSession(id) != nullptr;
+    }
+    if (!found) QThread::msleep(kInputLookupPauseMs);
+  }
+  if (!found) return;
+  {
+    QMutexLocker registryLock(&fControlSessions.fLock);
+    TControlSession* session = fControlSessions.getControlSession(id);
+    if (!session || session->fStop.load() || !session->fCapture) return;
+    QMutexLocker sessionLock(&session->fLock);
+    if (!session->fScreenEvent) {
+      session->fScreenEvent = TScreenEvent::create(session->fViewerVersion, *session->fCapture,
+                                                   session->fDataQueues, session->fMessageQueues);
+      session->fScreenEvent->start();
+    }
+  }
+
+  // Runs `use` on the session's running input thread under the registry's and the session's locks; false
+  // when the session has gone, is stopping or has no running input thread.
+  auto withInputThread = [this, id](const std::function<void(TControlSession&, TScreenEvent&)>& use) {
+    QMutexLocker registryLock(&fControlSessions.fLock);
+    TControlSession* session = fControlSessions.getControlSession(id);
+    if (!session || session->fStop.load()) return false;
+    QMutexLocker sessionLock(&session->fLock);
+    if (!session->fScreenEvent || !session->fScreenEvent->isRunning()) return false;
+    if (use) use(*session, *session->fScreenEvent);
+    return true;
+  };
+
+  while (channel.isRunning()) {
+    if (!withInputThread(nullptr)) return;
+    int kind = 0;
+    if (!socket.readInt32(kind, kBigEndian)) return;
+    switch (kind) {
+      case kInputEvents: {
+        int size = 0;
+        if (!socket.readInt32(size, kBigEndian)) return;
+        if (size == 0) break;
+        if (size < 0 || size > kMaxInputRecordBytes) return;
+        QByteArray events;
+        if (!socket.readData(size, events) || !socket.writeInt32(size, kBigEndian)) return;
+        const bool added = withInputThread([&events](TControlSession&, TScreenEvent& input) {
+          {
+            QMutexLocker eventLock(&input.fEventLock);
+            input.fEvents.append(events);
+          }
+          if (input.fSemaphore.available() == 0) input.fSemaphore.release();
+        });
+        if (!added) return;
+        break;
+      }
+      case kInputData:
+      case kInputMessage: {
+        int size = 0;
+        if (!socket.readInt32(size, kBigEndian)) return;
+        if (size < 1) break;
+        if (size > kMaxInputRecordBytes) return;
+        QByteArray bytes;
+        if (!socket.readData(size, bytes) || !socket.writeInt32(size, kBigEndian)) return;
+        auto message = std::make_unique<TMyMessage>();
+        message->unSerialize(bytes);
+        const bool added = withInputThread([&message, kind](TControlSession& session, TScreenEvent&) {
+          TMsgManager<TMyMessage>& queues = kind == kInputData ? session.fDataQueues : session.fMessageQueues;
+          queues.receiveMessageAdd(message.release());
+        });
+        if (!added) return;
+        break;
+      }
+      case kInputKeepAlive:
+        if (!socket.writeInt32(kInputKeepAlive, kBigEndian)) return;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void THostWorkModule::fillScreenSize(int captureResMode, base::TXmlRspConfigMsg& record) {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!app) return;
+  auto measure = [&record, captureResMode] {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect geometry = screen->geometry();
+    const double scale = captureResMode == 2 ? 1.0 : screen->devicePixelRatio();
+    record.screen_width = unsigned(std::lround(geometry.width() * scale));
+    record.screen_height = unsigned(std::lround(geometry.height() * scale));
+  };
+  // Screens belong to the GUI thread.
+  if (QThread::currentThread() == app->thread()) {
+    measure();
+  } else {
+    QMetaObject::invokeMethod(app, measure, Qt::BlockingQueuedConnection);
+  }
+}
+
+void THostWorkModule::processIpcTeminalSessionInfo(TIpcChannel& channel) {
+  TIpcSocket& socket = *channel.fSocket;
+  base::TXmlRspConfigMsg record;
+  fillScreenSize(fCaptureResMode, record);
+  QByteArray document;
+  record.serialize(document);
+  if (!socket.writeSize32(document.size(), kBigEndian) || !socket.writeData(document)) return;
+  int unused = 0;
+  socket.readInt32(unused, kBigEndian);
+}
+
+void THostWorkModule::processIpcShowDialog(TIpcChannel& channel) {
+  std::unique_ptr<TInteractDialogFrontEndThread> dialog = TInteractDialogFrontEndThread::create(channel.fSocket);
+  dialog->start();
+  while (dialog->isRunning() && !dialog->isInterruptionRequested() && channel.isRunning() &&
+         !channel.isTerminated()) {
+    QThread::msleep(100);
+  }
+  dialog->requestInterruption();
+  dialog->wait();
+}
+
+void THostWorkModule::processIpcFtp(TIpcChannel& channel) {
+  TMyFtpTaskHost task(nullptr, nullptr);
+  task.fZstd = false;
+  task.handler(*channel.fSocket, 0);
+}
+
+void THostWorkModule::processIpcExitProcess(TIpcChannel& channel) {
+  // The main thread leaves as soon as its event loop quits: the reply must be out before that.
+  if (!replyAndHandOver(*channel.fSocket, 0)) return;
+  fControlSessions.stopScreenEvents();
+  fControlSessions.stopScreenCaptures();
+  if (QCoreApplication* app = QCoreApplication::instance()) QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
+  QThread::msleep(kExitPauseMs);
+  fLeave(0);
+}
+
+void THostWorkModule::processIpcPowerControl(TIpcChannel& channel) {
+  // Only root and this process's own user reach this far: the IPC server refuses every other peer.
+  TIpcSocket& socket = *channel.fSocket;
+  int action = 0;
+  int param = 0;
+  if (!socket.readInt32(action, kBigEndian) || !socket.readInt32(param, kBigEndian)) return;
+  TPowerControl::applyAction(action, param);
+  replyAndHandOver(socket, 1);
+}
+
+void THostWorkModule::processIpcTextMessage(TIpcChannel& channel) {
+  TIpcSocket& socket = *channel.fSocket;
+  QByteArray text;
+  QByteArray sender;
+  if (!readBlob(socket, kMaxTextBytes, text) || !readBlob(socket, kMaxTextBytes, sender)) return;
+  TTextMessage::showInCurrentProcess(QString::fromUtf8(text), QString::fromUtf8(sender));
+  replyAndHandOver(socket, 1);
+}
+
+void THostWorkModule::pollClipboard() {
+  const qint64 count = fChangeCount();
+  if (count == fLastChangeCount) return;
+  fLastChangeCount = count;
+  onClipboardChanged();
+}
+
+void THostWorkModule::onClipboardChanged() {
+  const int notified = fControlSessions.notifyClipboardChanged();
+  TSimpleLogTech::log(
+      QStringLiteral("THostWorkModule: host clipboard changed, notified sessions: %1").arg(notified).toStdString());
+}
+
+void THostWorkModule::startInstanceControlThread() {
+  const QString userName = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Config +
+                                                                TAppInstanceThread::getCurrentUserName());
+  const QString hostName = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
+  QThread* thread = QThread::create([userName, hostName] {
+    int misses = 0;
+    while (!QThread::currentThread()->isInterruptionRequested()) {
+      QThread::msleep(kInstanceCheckMs);
+      const bool alive = TAppInstanceThread::isMutexAlive(userName, kMutexAliveMs) ||
+                         TAppInstanceThread::isMutexAlive(hostName, kMutexAliveMs);
+      misses = alive ? 0 : misses + 1;
+      if (misses >= kInstanceMissesToQuit) {
+        if (QCoreApplication* app = QCoreApplication::instance())
+          QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
+        return;
+      }
+    }
+  });
+  connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  thread->start();
 }

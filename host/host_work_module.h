@@ -1,20 +1,119 @@
 #pragma once
-// The work role's module: one per session, serving the host's requests that need the user's graphical
-// session. This build serves none yet: the module says so in the technical log and the process waits for its
-// end (SIGTERM or its launcher).
+// The work role's module: it runs inside the user's graphical session and serves the host service's requests
+// that need that session (screen capture and input, the screen size, dialogs, file access, power actions and
+// text windows). Every request is one local connection to this process's IPC server; the first big-endian
+// int32 chooses the request kind. The process ends when the host service asks, when it has gone (three missed
+// instance checks), or on SIGTERM.
 #include <QObject>
 #include <QString>
+#include <QTimer>
+
+#include <functional>
+
+#include "host/control_session.h"
+#include "host/rsp_config_msg.h"
+#include "transport/ipc_manager.h"
+#include "transport/ipc_socket.h"
+
+class TIpcChannel;
 
 class THostWorkModule : public QObject {
   Q_OBJECT
+
  public:
+  // Request kinds, the first word of a connection.
+  static constexpr int kRequestScreen = 3;
+  static constexpr int kRequestInput = 4;
+  static constexpr int kRequestScreenSize = 5;
+  static constexpr int kRequestDialog = 8;
+  static constexpr int kRequestExit = 9;
+  static constexpr int kRequestFileTransfer = 10;
+  static constexpr int kRequestPowerControl = 11;
+  static constexpr int kRequestTextMessage = 12;
+
+  static constexpr int kClipboardPollMs = 700;
+  // Instance control: a pass every 2 s; three passes in a row without the host service end the process.
+  static constexpr int kInstanceCheckMs = 2000;
+  static constexpr int kInstanceMissesToQuit = 3;
+  static constexpr int kMutexAliveMs = 5000;
+  // Pause between the exit request's reply and the end of the process.
+  static constexpr int kExitPauseMs = 1000;
+  // How long a one-word reply waits for the peer to take it before the connection closes anyway.
+  static constexpr int kReplyHandOverMs = 2000;
+  // A text message comes from one command-channel request, itself at most 16 MiB.
+  static constexpr qint32 kMaxTextBytes = 16 << 20;
+  // Screen hello records (configuration, version) are small XML documents.
+  static constexpr qint32 kMaxHelloRecordBytes = 1 << 20;
+  // Input records: a batch of 20-byte input events or one message record.
+  static constexpr qint32 kMaxInputRecordBytes = 1 << 20;
+
+  // Records on a screen connection, work process to host service.
+  static constexpr int kOutputKeepAlive = 0;
+  static constexpr int kOutputFrame = 1;
+  static constexpr int kOutputData = 2;
+  static constexpr int kOutputMessage = 3;
+  static constexpr int kOutputMonitors = 4;
+  // Records on an input connection, host service to work process.
+  static constexpr int kInputEvents = 1;
+  static constexpr int kInputData = 2;
+  static constexpr int kInputMessage = 3;
+  static constexpr int kInputKeepAlive = 7;
+  // The message telling the viewer that the capture's configuration changed.
+  static constexpr int kConfigChangedCode = 1;
+  // Viewers from this build on get the display list.
+  static constexpr int kMonitorListViewerVersion = 69110;
+  // The display list goes out at once and then this many more times at fMonitorResendMs steps.
+  static constexpr int kMonitorTimedSends = 4;
+  static constexpr int kMonitorResendMs = 5000;
+  // Longest wait for a frame before a keep-alive goes out.
+  static constexpr int kFrameWaitMs = 500;
+  // Lets the capture start before the loop looks at it.
+  static constexpr int kCaptureStartPauseMs = 200;
+  // An input request looks for its screen session this many times, kInputLookupPauseMs apart.
+  static constexpr int kInputLookups = 6;
+  static constexpr int kInputLookupPauseMs = 500;
+
   explicit THostWorkModule(QObject* parent = nullptr);
   ~THostWorkModule() override;
 
   void init();
+  // Listens on the socket of "zoq_ipc_" + id; false when listening failed.
+  bool initIPC(QString id);
+  void startInstanceControlThread();
+  // One pass of the clipboard poll.
+  void pollClipboard();
+  // The screen-size reply: the primary screen in device pixels, or in logical pixels with mode 2. Without a
+  // GUI application or a screen the size stays as it is.
+  static void fillScreenSize(int captureResMode, base::TXmlRspConfigMsg& record);
 
-  // Names the work process's local IPC server.
+  TIpcManager fIpcManager;
+  TIpcServer fIpcServer;
+  // The value of "-ipc".
   QString fIpcId;
-  // The capture-resolution mode from the command line.
+  // The value of "-capture-res"; 2 captures at the logical resolution.
   int fCaptureResMode = 0;
+  TControlSessionManager fControlSessions;
+  QTimer fClipboardTimer;
+  qint64 fLastChangeCount = -1;
+
+  // The clipboard's change count (the desktop's counter unless a test sets another).
+  std::function<qint64()> fChangeCount;
+  // Steps of the display list's timed sends (tests shorten them).
+  int fMonitorResendMs = kMonitorResendMs;
+  // Ends the process after an exit request (flushes the logs and leaves unless a test sets another).
+  std::function<void(int status)> fLeave;
+
+ public slots:
+  void newIpcConnectionHandler(quintptr descriptor);
+  void disconnectChannelHandler(TIpcChannel& channel);
+  void processIpcHandler(TIpcChannel& channel);
+  void processIpcScreen(TIpcChannel& channel);
+  void processIpcInput(TIpcChannel& channel);
+  void processIpcTeminalSessionInfo(TIpcChannel& channel);
+  void processIpcShowDialog(TIpcChannel& channel);
+  void processIpcFtp(TIpcChannel& channel);
+  void processIpcExitProcess(TIpcChannel& channel);
+  void processIpcPowerControl(TIpcChannel& channel);
+  void processIpcTextMessage(TIpcChannel& channel);
+  void onClipboardChanged();
 };

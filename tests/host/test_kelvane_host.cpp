@@ -151,7 +151,8 @@ TEST_P(RoleChoice, StartsTheRoleAndEndsAsSpecifiedOnSigterm) {
       started = [] { return TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Tray)); };
       break;
     case Seen::Work:
-      started = [] { return logHas(globalFolder(), "tech", "THostWorkModule::init"); };
+      // The work process listens on the socket of its IPC id.
+      started = [] { return QFile::exists(TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_9"))); };
       break;
   }
   ASSERT_TRUE(host.waitUntil(started)) << qPrintable(host.errors());

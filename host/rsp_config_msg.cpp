@@ -1,0 +1,39 @@
+#include "host/rsp_config_msg.h"
+
+namespace base {
+
+TXmlRspConfigMsg::TXmlRspConfigMsg() { XmlRootName = QStringLiteral("rsp_config_msg"); }
+
+TXmlRspConfigMsg::~TXmlRspConfigMsg() = default;
+
+void TXmlRspConfigMsg::serializeToNode(QDomElement& el) {
+  writeInt32NodeValue(el, QStringLiteral("pixel_format"), pixel_format);
+  writeInt32NodeValue(el, QStringLiteral("cpu_usage"), cpu_usage);
+  writeInt32NodeValue(el, QStringLiteral("fps"), fps);
+  writeInt32NodeValue(el, QStringLiteral("flags"), flags);
+  writeBoolNodeValue(el, QStringLiteral("use_caching"), use_caching);
+  writeBoolNodeValue(el, QStringLiteral("need_cursor_image"), need_cursor_image);
+  writeInt32NodeValue(el, QStringLiteral("terminal_session_id"), terminal_session_id);
+  writeInt32NodeValue(el, QStringLiteral("const_terminal_session_id"), const_terminal_session_id);
+  writeUInt32NodeValue(el, QStringLiteral("screen_width"), screen_width);
+  writeUInt32NodeValue(el, QStringLiteral("screen_height"), screen_height);
+  writeInt32NodeValue(el, QStringLiteral("codec_type"), codec_type);
+  writeInt32NodeValue(el, QStringLiteral("codec_quality"), codec_quality);
+}
+
+void TXmlRspConfigMsg::unSerializeFromNode(QDomElement& el) {
+  pixel_format = readInt32NodeValue(el, QStringLiteral("pixel_format"), 0);
+  cpu_usage = readInt32NodeValue(el, QStringLiteral("cpu_usage"), 0);
+  fps = readInt32NodeValue(el, QStringLiteral("fps"), 0);
+  flags = readInt32NodeValue(el, QStringLiteral("flags"), 0);
+  use_caching = readBoolNodeValue(el, QStringLiteral("use_caching"), false);
+  need_cursor_image = readBoolNodeValue(el, QStringLiteral("need_cursor_image"), false);
+  terminal_session_id = readInt32NodeValue(el, QStringLiteral("terminal_session_id"), 0);
+  const_terminal_session_id = readInt32NodeValue(el, QStringLiteral("const_terminal_session_id"), 0);
+  screen_width = readUInt32NodeValue(el, QStringLiteral("screen_width"), 0);
+  screen_height = readUInt32NodeValue(el, QStringLiteral("screen_height"), 0);
+  codec_type = readInt32NodeValue(el, QStringLiteral("codec_type"), 0);
+  codec_quality = readInt32NodeValue(el, QStringLiteral("codec_quality"), 0);
+}
+
+}  // namespace base

@@ -1,0 +1,304 @@
+// The real kelvane-host in its work role on a private Xvfb, driven over its local socket the way the host
+// service drives it: raw big-endian words on a Unix-domain connection, one request per connection.
+#include <gtest/gtest.h>
+
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QUuid>
+#include <QtEndian>
+
+#include <cerrno>
+#include <memory>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "foundation/common_utils.h"
+#include "foundation/global_const.h"
+#include "host/host_opt.h"
+#include "tests/common/test_support.h"
+#include "tests/host/host_test_support.h"
+#include "transport/app_instance.h"
+#include "tests/viewer/local_client.h"
+#include "transport/ipc_channel.h"
+
+namespace {
+
+#ifdef KELVANE_HOST_EXE
+constexpr bool kHaveHost = true;
+const QString kHostExe = QStringLiteral(KELVANE_HOST_EXE);
+#else
+constexpr bool kHaveHost = false;
+const QString kHostExe;
+#endif
+
+constexpr int kStartWaitMs = 30000;
+
+using viewer::TLocalClient;
+
+QString configFolder() {
+  return TCommonUtils::includeTrailingPathDelimiter(TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost));
+}
+
+class WorkEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
+    fXvfb.setProgram(QStringLiteral("Xvfb"));
+    fXvfb.setArguments({"-displayfd", "1", "-screen", "0", "1440x900x24", "-nolisten", "tcp"});
+    fXvfb.start();
+    if (!fXvfb.waitForStarted()) GTEST_SKIP() << "Xvfb is not available";
+    QElapsedTimer timer;
+    timer.start();
+    while (!fXvfb.canReadLine() && timer.elapsed() < kStartWaitMs) fXvfb.waitForReadyRead(200);
+    fDisplay = QString::fromLatin1(fXvfb.readLine()).trimmed();
+    ASSERT_FALSE(fDisplay.isEmpty()) << "Xvfb named no display";
+
+    // With an options file the work role writes its technical log.
+    THostOpt options(configFolder() + THostOpt::OptionsFileName);
+    ASSERT_TRUE(options.save(true));
+  }
+
+  void TearDown() override {
+    for (auto& process : fWorks) {
+      if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished();
+      }
+    }
+    releaseHostMutex();
+    if (fXvfb.state() != QProcess::NotRunning) {
+      fXvfb.terminate();
+      if (!fXvfb.waitForFinished(5000)) {
+        fXvfb.kill();
+        fXvfb.waitForFinished();
+      }
+    }
+  }
+
+  // Plays the host service for the work process's instance control.
+  void holdHostMutex() {
+    fHostMutex = std::make_unique<TAppInstanceThread>(
+        TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent),
+        TAppInstanceThread::kMarker);
+    fHostMutex->start();
+  }
+  void releaseHostMutex() {
+    if (!fHostMutex) return;
+    fHostMutex->requestInterruption();
+    fHostMutex->wait();
+    fHostMutex.reset();
+  }
+
+  // Starts a work process with a fresh IPC id and waits until its socket answers.
+  QProcess* startWork(int captureResMode, const QString& scale = QString()) {
+    fId = QUuid::createUuid().toString(QUuid::Id128);
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString root = testsupport::sysroot();
+    env.insert("KELVANE_SYSROOT", root);
+    env.insert("HOME", root + "/home");
+    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
+    env.insert("DISPLAY", fDisplay.startsWith(':') ? fDisplay : ":" + fDisplay);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("QT_SCALE_FACTOR");
+    if (!scale.isEmpty()) env.insert("QT_SCALE_FACTOR", scale);
+    QDir().mkpath(root + "/runtime");
+    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(kHostExe, {"-work", "-ipc", fId, "-capture-res", QString::number(captureResMode)});
+    EXPECT_TRUE(process->waitForStarted());
+    QProcess* started = process.get();
+    fWorks.push_back(std::move(process));
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kStartWaitMs && started->state() != QProcess::NotRunning) {
+      TLocalClient probe;
+      if (probe.connectTo(socketPath())) return started;
+      started->waitForFinished(100);
+    }
+    ADD_FAILURE() << "the work process did not listen";
+    return started;
+  }
+
+  QString socketPath() const { return TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_") + fId); }
+
+  bool open(TLocalClient& client, qint32 kind) { return client.connectTo(socketPath()) && client.writeInt(kind); }
+
+  // Request 5: the screen size the work process reports.
+  bool screenSize(unsigned& width, unsigned& height) {
+    TLocalClient client;
+    qint32 size = 0;
+    QByteArray document;
+    if (!open(client, 5) || !client.readInt(size) || size <= 0 || !client.read(size, document)) return false;
+    client.writeInt(0);
+    QDomDocument doc;
+    if (!doc.setContent(document) || doc.documentElement().tagName() != QStringLiteral("rsp_config_msg")) return false;
+    width = doc.elementsByTagName(QStringLiteral("screen_width")).at(0).toElement().text().toUInt();
+    height = doc.elementsByTagName(QStringLiteral("screen_height")).at(0).toElement().text().toUInt();
+    return true;
+  }
+
+  // Request 9: the reply 0, then the process ends with status 0.
+  void exitWork(QProcess* process) {
+    TLocalClient client;
+    qint32 reply = -1;
+    ASSERT_TRUE(open(client, 9));
+    ASSERT_TRUE(client.readInt(reply));
+    EXPECT_EQ(reply, 0);
+    client.close();
+    ASSERT_TRUE(process->waitForFinished(kStartWaitMs));
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process->exitCode(), 0);
+  }
+
+  QString techLog() { return hosttest::readLog(configFolder() + "log", QStringLiteral("tech")); }
+
+  QProcess fXvfb;
+  QString fDisplay;
+  QString fId;
+  std::vector<std::unique_ptr<QProcess>> fWorks;
+  std::unique_ptr<TAppInstanceThread> fHostMutex;
+};
+
+}  // namespace
+
+TEST_F(WorkEndToEnd, ScreenSizeByCaptureResolutionMode) {
+  holdHostMutex();
+  struct Case {
+    int mode;
+    QString scale;
+    unsigned width;
+    unsigned height;
+  };
+  // A scale factor of 2 halves the logical screen and doubles the pixel ratio.
+  const Case cases[] = {{0, {}, 1440, 900}, {2, {}, 1440, 900}, {0, "2", 1440, 900}, {2, "2", 720, 450}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " scale " << c.scale.toStdString());
+    QProcess* work = startWork(c.mode, c.scale);
+    unsigned width = 0;
+    unsigned height = 0;
+    ASSERT_TRUE(screenSize(width, height));
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+    exitWork(work);
+  }
+}
+
+TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
+  holdHostMutex();
+  QProcess* work = startWork(0);
+  {
+    TLocalClient client;
+    qint32 reply = 0;
+    ASSERT_TRUE(open(client, 11));
+    ASSERT_TRUE(client.writeInt(3) && client.writeInt(5));
+    ASSERT_TRUE(client.readInt(reply));
+    EXPECT_EQ(reply, 1);
+  }
+  EXPECT_TRUE(techLog().contains(QStringLiteral("TPowerControl::applyAction: power actions are not available in this "
+                                                "build; action 3, param 5 recorded, not performed")));
+  {
+    // A parameter that never comes: nothing is applied and nothing answered.
+    TLocalClient client;
+    ASSERT_TRUE(open(client, 11));
+    ASSERT_TRUE(client.writeInt(4));
+    client.shutdownWrite();
+    EXPECT_TRUE(client.closedSilently());
+  }
+  {
+    TLocalClient client;
+    qint32 reply = 0;
+    ASSERT_TRUE(open(client, 12));
+    ASSERT_TRUE(client.writeBlob(QString::fromUtf8("héllo").toUtf8()) && client.writeBlob("bob"));
+    ASSERT_TRUE(client.readInt(reply));
+    EXPECT_EQ(reply, 1);
+  }
+  {
+    TLocalClient client;
+    qint32 reply = 0;
+    ASSERT_TRUE(open(client, 12));
+    ASSERT_TRUE(client.writeInt(0) && client.writeInt(0));
+    ASSERT_TRUE(client.readInt(reply));
+    EXPECT_EQ(reply, 1);
+  }
+  const QString tech = techLog();
+  EXPECT_TRUE(tech.contains(QStringLiteral("TTextMessage::showInCurrentProcess: message windows are not available in "
+                                           "this build; a text of 5 characters from \"bob\" was not shown")));
+  EXPECT_TRUE(tech.contains(QStringLiteral("a text of 0 characters from \"\" was not shown")));
+  for (const QByteArray& bad : {hosttest::be32(-1), hosttest::be32((16 << 20) + 1),
+                                hosttest::be32(2) + QByteArray("hi") + hosttest::be32(-7)}) {
+    TLocalClient client;
+    ASSERT_TRUE(open(client, 12));
+    ASSERT_TRUE(client.write(bad));
+    EXPECT_TRUE(client.closedSilently());
+  }
+  for (qint32 kind : {0, 1, 2, 6, 7, 13, -1}) {
+    SCOPED_TRACE(kind);
+    TLocalClient client;
+    ASSERT_TRUE(open(client, kind));
+    EXPECT_TRUE(client.closedSilently());
+  }
+  {
+    // Less than a request kind.
+    TLocalClient client;
+    ASSERT_TRUE(client.connectTo(socketPath()));
+    ASSERT_TRUE(client.write(QByteArray("\0\0", 2)));
+    client.shutdownWrite();
+    EXPECT_TRUE(client.closedSilently());
+  }
+  // Every refused request left the process serving.
+  unsigned width = 0;
+  unsigned height = 0;
+  EXPECT_TRUE(screenSize(width, height));
+  exitWork(work);
+}
+
+TEST_F(WorkEndToEnd, PowerActionsFromAnotherUserAreRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to play another user";
+  holdHostMutex();
+  QProcess* work = startWork(0);
+  const QByteArray path = socketPath().toLocal8Bit();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Another user's process: it must not get as far as a reply.
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(2);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) _exit(0);
+    const unsigned char request[12] = {0, 0, 0, 11, 0, 0, 0, 1, 0, 0, 0, 0};
+    if (::send(fd, request, sizeof(request), MSG_NOSIGNAL) != ssize_t(sizeof(request))) _exit(0);
+    pollfd p{fd, POLLIN, 0};
+    unsigned char reply[4];
+    if (::poll(&p, 1, 10000) > 0 && ::recv(fd, reply, sizeof(reply), 0) > 0) _exit(1);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "another user's power request was answered";
+  EXPECT_FALSE(techLog().contains(QStringLiteral("action 1, param 0")));
+  exitWork(work);
+}
+
+TEST_F(WorkEndToEnd, QuitsAfterThreeMissedInstanceChecks) {
+  holdHostMutex();
+  QProcess* work = startWork(0);
+  // Well past three checks while the host service is there.
+  EXPECT_FALSE(work->waitForFinished(3 * 2000 + 2000));
+  unsigned width = 0;
+  unsigned height = 0;
+  EXPECT_TRUE(screenSize(width, height));
+  releaseHostMutex();
+  ASSERT_TRUE(work->waitForFinished(60000));
+  EXPECT_EQ(work->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(work->exitCode(), 0);
+}
