@@ -34,12 +34,17 @@ bool readBlob(network::TIOHandlerQt& stream, qint32 cap, QByteArray& out) {
   return size == 0 || stream.readData(size, out);
 }
 
-// Writes a reply word and keeps the connection until the peer has read it and closed, at most
-// kReplyHandOverMs: closing our end at once could drop the word while it is still queued for the socket.
-bool replyAndHandOver(TIpcSocket& socket, int value) {
-  if (!socket.writeInt32(value, kBigEndian)) return false;
+// Keeps the connection until the peer has closed it, at most kReplyHandOverMs: closing our end at once could
+// drop a last reply that is still queued for the socket.
+void handOver(TIpcSocket& socket) {
   socket.flush();
   socket.checkForDataOnSource(THostWorkModule::kReplyHandOverMs);
+}
+
+// Writes a reply word and hands it over.
+bool replyAndHandOver(TIpcSocket& socket, int value) {
+  if (!socket.writeInt32(value, kBigEndian)) return false;
+  handOver(socket);
   return true;
 }
 
@@ -417,12 +422,14 @@ void THostWorkModule::processIpcShowDialog(TIpcChannel& channel) {
   }
   dialog->requestInterruption();
   dialog->wait();
+  handOver(*channel.fSocket);
 }
 
 void THostWorkModule::processIpcFtp(TIpcChannel& channel) {
   TMyFtpTaskHost task(nullptr, nullptr);
   task.fZstd = false;
   task.handler(*channel.fSocket, 0);
+  handOver(*channel.fSocket);
 }
 
 void THostWorkModule::processIpcExitProcess(TIpcChannel& channel) {

@@ -283,8 +283,13 @@ TEST_F(WorkScreen, FramesMessagesAndTheEndOfTheSession) {
     ASSERT_TRUE(eventually([&] { return session(41) == nullptr; }));
     EXPECT_EQ(gCapturesAlive.load(), 0);
     EXPECT_EQ(gInputsAlive.load(), 0);
-    EXPECT_TRUE(input.writeInt(THostWorkModule::kInputKeepAlive));
-    EXPECT_FALSE(input.readInt(word));
+    // A keep-alive already being read when the session went is still answered; the next pass ends.
+    bool ended = false;
+    for (int i = 0; i < 2 && !ended; ++i) {
+      input.writeInt(THostWorkModule::kInputKeepAlive);
+      ended = !input.readInt(word);
+    }
+    EXPECT_TRUE(ended);
     EXPECT_FALSE(input.timedOut());
   });
 }

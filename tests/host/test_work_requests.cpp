@@ -1,0 +1,177 @@
+// The work module's single-shot requests in this process, with the services above the host (power actions,
+// text windows, dialogs, file tasks) replaced by recorders: what reaches them and what goes back on the wire.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QUuid>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "host/ftp_task_host.h"
+#include "host/host_work_module.h"
+#include "host/interact_dialog_front_end.h"
+#include "host/power_control.h"
+#include "host/text_message.h"
+#include "tests/viewer/local_client.h"
+#include "transport/ipc_channel.h"
+
+using viewer::TLocalClient;
+
+namespace {
+
+// Answers the dialog request with one word, as a front end that read its request would.
+class TAnsweringFrontEnd : public TInteractDialogFrontEndThread {
+ public:
+  using TInteractDialogFrontEndThread::TInteractDialogFrontEndThread;
+
+ protected:
+  void run() override {
+    int request = 0;
+    if (fSocket->readInt32(request, true)) fSocket->writeInt32(request * 2, true);
+  }
+};
+
+class WorkRequests : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TPowerControl::setApplier([this](int action, int param) {
+      std::lock_guard<std::mutex> lock(fMutex);
+      fPower.push_back({action, param});
+    });
+    TTextMessage::setShower([this](const QString& text, const QString& from) {
+      std::lock_guard<std::mutex> lock(fMutex);
+      fTexts.push_back({text, from});
+    });
+    fId = QUuid::createUuid().toString(QUuid::Id128);
+    fModule = std::make_unique<THostWorkModule>();
+    ASSERT_TRUE(fModule->initIPC(fId));
+  }
+
+  void TearDown() override {
+    fModule.reset();
+    TPowerControl::setApplier(nullptr);
+    TTextMessage::setShower(nullptr);
+    TInteractDialogFrontEndThread::setFactory(nullptr);
+    TMyFtpTaskHost::setRunner(nullptr);
+  }
+
+  void asHostService(const std::function<void()>& script) {
+    std::atomic<bool> done{false};
+    std::thread host([&] {
+      script();
+      done = true;
+    });
+    while (!done.load()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    host.join();
+  }
+
+  bool open(TLocalClient& client, qint32 kind) {
+    return client.connectTo(TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_") + fId)) && client.writeInt(kind);
+  }
+
+  QString fId;
+  std::unique_ptr<THostWorkModule> fModule;
+  std::mutex fMutex;
+  std::vector<std::pair<int, int>> fPower;
+  std::vector<std::pair<QString, QString>> fTexts;
+};
+
+}  // namespace
+
+TEST_F(WorkRequests, PowerActionReachesTheSessionAndIsAnsweredWithOne) {
+  asHostService([&] {
+    for (auto [action, param] : {std::pair{3, 0}, std::pair{0, -9}, std::pair{77, 1}}) {
+      TLocalClient client;
+      qint32 reply = 0;
+      ASSERT_TRUE(open(client, THostWorkModule::kRequestPowerControl) && client.writeInt(action) &&
+                  client.writeInt(param));
+      ASSERT_TRUE(client.readInt(reply));
+      EXPECT_EQ(reply, 1);
+    }
+  });
+  std::lock_guard<std::mutex> lock(fMutex);
+  ASSERT_EQ(fPower.size(), 3u);
+  EXPECT_EQ(fPower[0], (std::pair{3, 0}));
+  EXPECT_EQ(fPower[1], (std::pair{0, -9}));
+  EXPECT_EQ(fPower[2], (std::pair{77, 1}));
+}
+
+TEST_F(WorkRequests, TextMessageIsDecodedAndShown) {
+  asHostService([&] {
+    struct Case {
+      QByteArray text;
+      QByteArray sender;
+    };
+    for (const Case& c : {Case{QString::fromUtf8("zwei\nZeilen – ü").toUtf8(), "Ana"}, Case{{}, {}}}) {
+      TLocalClient client;
+      qint32 reply = 0;
+      ASSERT_TRUE(open(client, THostWorkModule::kRequestTextMessage) && client.writeBlob(c.text) &&
+                  client.writeBlob(c.sender));
+      ASSERT_TRUE(client.readInt(reply));
+      EXPECT_EQ(reply, 1);
+    }
+    // A length past the cap is refused before anything is read.
+    TLocalClient client;
+    ASSERT_TRUE(open(client, THostWorkModule::kRequestTextMessage) &&
+                client.writeInt(THostWorkModule::kMaxTextBytes + 1));
+    EXPECT_TRUE(client.closedSilently());
+  });
+  std::lock_guard<std::mutex> lock(fMutex);
+  ASSERT_EQ(fTexts.size(), 2u);
+  EXPECT_EQ(fTexts[0].first, QString::fromUtf8("zwei\nZeilen – ü"));
+  EXPECT_EQ(fTexts[0].second, QStringLiteral("Ana"));
+  EXPECT_TRUE(fTexts[1].first.isEmpty());
+  EXPECT_TRUE(fTexts[1].second.isEmpty());
+}
+
+TEST_F(WorkRequests, DialogRequestIsHandedToTheFrontEnd) {
+  std::atomic<int> made{0};
+  TInteractDialogFrontEndThread::setFactory([&made](std::shared_ptr<TIpcSocket> socket) {
+    ++made;
+    return new TAnsweringFrontEnd(std::move(socket), nullptr);
+  });
+  asHostService([&] {
+    TLocalClient client;
+    qint32 reply = 0;
+    ASSERT_TRUE(open(client, THostWorkModule::kRequestDialog) && client.writeInt(21));
+    ASSERT_TRUE(client.readInt(reply));
+    EXPECT_EQ(reply, 42);
+  });
+  EXPECT_EQ(made.load(), 1);
+}
+
+TEST_F(WorkRequests, WithoutADialogTheRequestEndsUnanswered) {
+  asHostService([&] {
+    TLocalClient client;
+    ASSERT_TRUE(open(client, THostWorkModule::kRequestDialog) && client.writeInt(1));
+    EXPECT_TRUE(client.closedSilently());
+  });
+}
+
+TEST_F(WorkRequests, FileTransferRunsUnencryptedWithZlibOnTheConnection) {
+  std::atomic<int> runs{0};
+  std::atomic<unsigned> key{99};
+  std::atomic<bool> zstd{true};
+  TMyFtpTaskHost::setRunner([&](network::TIOHandlerQt& stream, unsigned keyHandle, bool useZstd) {
+    ++runs;
+    key = keyHandle;
+    zstd = useZstd;
+    QByteArray bytes;
+    if (stream.readData(3, bytes)) stream.writeData(bytes + "!");
+    int unused = 0;
+    stream.readInt32(unused, true);
+  });
+  asHostService([&] {
+    TLocalClient client;
+    QByteArray answer;
+    ASSERT_TRUE(open(client, THostWorkModule::kRequestFileTransfer) && client.write("abc"));
+    ASSERT_TRUE(client.read(4, answer));
+    EXPECT_EQ(answer, QByteArray("abc!"));
+  });
+  EXPECT_EQ(runs.load(), 1);
+  EXPECT_EQ(key.load(), 0u);
+  EXPECT_FALSE(zstd.load());
+}
