@@ -19,7 +19,9 @@
 
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
+#include "foundation/version.h"
 #include "host/host_opt.h"
+#include "host/rsp_config_msg.h"
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
 #include "transport/app_instance.h"
@@ -301,4 +303,41 @@ TEST_F(WorkEndToEnd, QuitsAfterThreeMissedInstanceChecks) {
   ASSERT_TRUE(work->waitForFinished(60000));
   EXPECT_EQ(work->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(work->exitCode(), 0);
+}
+
+TEST_F(WorkEndToEnd, ScreenAndInputWithoutACaptureLibrary) {
+  holdHostMutex();
+  QProcess* work = startWork(0);
+  QByteArray config;
+  base::TXmlRspConfigMsg configRecord;
+  configRecord.serialize(config);
+  QByteArray version;
+  TVersion versionRecord;
+  versionRecord.version = 70884;
+  versionRecord.serialize(version);
+  TLocalClient screen;
+  ASSERT_TRUE(open(screen, 3));
+  ASSERT_TRUE(screen.writeInt(1234) && screen.writeBlob(config) && screen.writeBlob(version) && screen.writeInt(1) &&
+              screen.writeInt(1) && screen.writeInt(0));
+  // Nothing is captured: keep-alives only.
+  for (int i = 0; i < 2; ++i) {
+    qint32 word = -1;
+    ASSERT_TRUE(screen.readInt(word));
+    EXPECT_EQ(word, 0);
+  }
+  TLocalClient input;
+  qint32 word = -1;
+  ASSERT_TRUE(open(input, 4) && input.writeInt(1234));
+  ASSERT_TRUE(input.writeInt(1) && input.writeBlob(QByteArray(20, '\x01')));
+  ASSERT_TRUE(input.readInt(word));
+  EXPECT_EQ(word, 20);
+  ASSERT_TRUE(input.writeInt(7));
+  ASSERT_TRUE(input.readInt(word));
+  EXPECT_EQ(word, 7);
+  screen.close();
+  input.close();
+  unsigned width = 0;
+  unsigned height = 0;
+  EXPECT_TRUE(screenSize(width, height));
+  exitWork(work);
 }

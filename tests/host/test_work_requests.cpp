@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QUuid>
+#include <QtEndian>
 
 #include <atomic>
 #include <functional>
@@ -15,6 +17,7 @@
 #include "host/interact_dialog_front_end.h"
 #include "host/power_control.h"
 #include "host/text_message.h"
+#include "tests/common/test_support.h"
 #include "tests/viewer/local_client.h"
 #include "transport/ipc_channel.h"
 
@@ -174,4 +177,39 @@ TEST_F(WorkRequests, FileTransferRunsUnencryptedWithZlibOnTheConnection) {
   EXPECT_EQ(runs.load(), 1);
   EXPECT_EQ(key.load(), 0u);
   EXPECT_FALSE(zstd.load());
+}
+
+TEST_F(WorkRequests, TextMessageInTwoWritesAndCutShort) {
+  auto be = [](qint32 v) {
+    QByteArray out(4, '\0');
+    qToBigEndian<qint32>(v, reinterpret_cast<uchar*>(out.data()));
+    return out;
+  };
+  const QByteArray text = QString::fromUtf8("grüß dich").toUtf8();
+  const QByteArray request = be(THostWorkModule::kRequestTextMessage) + be(qint32(text.size())) + text + be(3) + "Eve";
+  asHostService([&] {
+    testsupport::forEachSplit(request, [&](const QByteArray& head, const QByteArray& tail) {
+      TLocalClient client;
+      qint32 reply = 0;
+      ASSERT_TRUE(client.connectTo(TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_") + fId)));
+      ASSERT_TRUE(client.write(head));
+      QThread::msleep(1);
+      ASSERT_TRUE(client.write(tail));
+      ASSERT_TRUE(client.readInt(reply)) << "split at " << head.size();
+      EXPECT_EQ(reply, 1);
+    });
+    testsupport::forEachTruncation(request, [&](const QByteArray& prefix) {
+      TLocalClient client;
+      ASSERT_TRUE(client.connectTo(TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_") + fId)));
+      ASSERT_TRUE(client.write(prefix));
+      client.shutdownWrite();
+      EXPECT_TRUE(client.closedSilently()) << "cut at " << prefix.size();
+    });
+  });
+  std::lock_guard<std::mutex> lock(fMutex);
+  ASSERT_EQ(fTexts.size(), size_t(request.size() + 1));
+  for (const auto& [shown, from] : fTexts) {
+    EXPECT_EQ(shown, QString::fromUtf8("grüß dich"));
+    EXPECT_EQ(from, QStringLiteral("Eve"));
+  }
 }
