@@ -6,6 +6,11 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 
 namespace network {
@@ -17,6 +22,10 @@ TTcpServer::TTcpServer(short port, bool ipv6, QObject* parent) : QObject(parent)
     fAcceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
     fAcceptor.bind(asio::ip::tcp::endpoint(protocol, static_cast<unsigned short>(port)));
     fAcceptor.listen(kListenBacklog);
+    // Programs the host starts (tray, work process) must not inherit the listener or a viewer's connection: a
+    // connection a child still holds never looks closed to the viewer. Accepts go through accept4 below.
+    ::fcntl(fAcceptor.native_handle(), F_SETFD, FD_CLOEXEC);
+    fAcceptor.native_non_blocking(true);
   } catch (const std::exception& e) {
     qCritical() << "TTcpServer: Failed to bind/listen on port" << port << ":" << e.what();
     throw;
@@ -45,8 +54,25 @@ void TTcpServer::startServer() {
 
 void TTcpServer::startAccept() {
   try {
-    auto s = std::make_shared<asio::ip::tcp::socket>(fIoContext);
-    fAcceptor.async_accept(*s, [this, s](const std::error_code& ec) { onAccepted(ec, s); });
+    // Waits for a pending connection and takes it with close-on-exec set by the kernel, so no program started in
+    // between can inherit it (asio's own accept leaves the flag off).
+    fAcceptor.async_wait(asio::ip::tcp::acceptor::wait_read, [this](const std::error_code& waitError) {
+      auto s = std::make_shared<asio::ip::tcp::socket>(fIoContext);
+      if (waitError || fStopping.load() || !fAcceptor.is_open()) {
+        onAccepted(waitError ? waitError : asio::error::operation_aborted, s);
+        return;
+      }
+      const int fd = ::accept4(fAcceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) {
+        // Nothing to take after all (another wake-up, a peer that left) or out of descriptors: wait again.
+        onAccepted(std::error_code(errno, asio::error::get_system_category()), s);
+        return;
+      }
+      std::error_code ec;
+      s->assign(fAcceptor.local_endpoint(ec).protocol(), fd, ec);
+      if (ec) ::close(fd);
+      onAccepted(ec, s);
+    });
   } catch (...) {
     qDebug() << "Fatal exception in startAccept, server may not function properly.";
   }
