@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <QUuid>
 #include <QtEndian>
 
@@ -19,9 +21,11 @@
 
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
+#include "foundation/message.h"
 #include "foundation/version.h"
 #include "host/host_opt.h"
 #include "host/rsp_config_msg.h"
+#include "platform/sysroot.h"
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
 #include "transport/app_instance.h"
@@ -340,4 +344,70 @@ TEST_F(WorkEndToEnd, ScreenAndInputWithoutACaptureLibrary) {
   unsigned height = 0;
   EXPECT_TRUE(screenSize(width, height));
   exitWork(work);
+}
+
+TEST_F(WorkEndToEnd, AClipboardChangeReachesScreenSessionsThatWantIt) {
+  if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) GTEST_SKIP() << "xclip is not installed";
+  holdHostMutex();
+  QProcess* work = startWork(0);
+  QByteArray config;
+  base::TXmlRspConfigMsg configRecord;
+  configRecord.serialize(config);
+  QByteArray version;
+  TVersion versionRecord;
+  versionRecord.version = 70884;
+  versionRecord.serialize(version);
+  // Clipboard mode 0 lets the notice through; mode 1 stops it for that session.
+  TLocalClient screens[2];
+  for (int mode : {0, 1}) {
+    ASSERT_TRUE(open(screens[mode], 3));
+    ASSERT_TRUE(screens[mode].writeInt(500 + mode) && screens[mode].writeBlob(config) &&
+                screens[mode].writeBlob(version) && screens[mode].writeInt(1) && screens[mode].writeInt(1) &&
+                screens[mode].writeInt(mode));
+    qint32 word = -1;
+    ASSERT_TRUE(screens[mode].readInt(word));
+    EXPECT_EQ(word, 0);
+  }
+
+  // Another client of the display takes the clipboard.
+  QProcess xclip;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", fDisplay.startsWith(':') ? fDisplay : ":" + fDisplay);
+  xclip.setProcessEnvironment(env);
+  const QString copied = platform::sysrootPath(QStringLiteral("/copied.txt"));
+  ASSERT_TRUE(testsupport::writeSysrootFile(QStringLiteral("/copied.txt"), "copied at the host"));
+  xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-quiet", "-in", copied});
+  ASSERT_TRUE(xclip.waitForStarted());
+
+  // The wanting session gets message 8 within a few polls.
+  qint32 kind = 0;
+  // A keep-alive comes every 500 ms; the poll runs every 700 ms.
+  for (int keepAlives = 0; kind == 0; ++keepAlives) {
+    ASSERT_LT(keepAlives, 60) << techLog().toStdString();
+    ASSERT_TRUE(screens[0].readInt(kind));
+  }
+  EXPECT_EQ(kind, 3);
+  qint32 size = 0;
+  QByteArray body;
+  ASSERT_TRUE(screens[0].readInt(size) && size > 0 && screens[0].read(size, body));
+  ASSERT_TRUE(screens[0].writeInt(0));
+  TMyMessage notice;
+  ASSERT_TRUE(notice.unSerialize(body));
+  EXPECT_EQ(notice.code, 8);
+  const QString line = QStringLiteral("THostWorkModule: host clipboard changed, notified sessions: 1");
+  QElapsedTimer timer;
+  timer.start();
+  while (!techLog().contains(line) && timer.elapsed() < 10000) QThread::msleep(50);
+  EXPECT_TRUE(techLog().contains(line));
+  // The other session saw keep-alives only.
+  for (int i = 0; i < 2; ++i) {
+    qint32 word = -1;
+    ASSERT_TRUE(screens[1].readInt(word));
+    EXPECT_EQ(word, 0);
+  }
+
+  for (TLocalClient& screen : screens) screen.close();
+  exitWork(work);
+  xclip.kill();
+  xclip.waitForFinished();
 }
