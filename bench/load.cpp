@@ -1,0 +1,342 @@
+// Load on one real host program: many scripted viewers log on at once, then each keeps a command channel busy
+// with echoes and keep-alives for a while. Reports logons per second, failures, logon latency (p50, p99), the
+// host's peak memory, and beside them the TLS handshakes per second `openssl s_time` makes against the same
+// certificate. Exits non-zero when any viewer failed or the host did not survive.
+//
+//   load [--viewers N] [--seconds S] [--host PATH] [--keep 1]
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+#include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/certificate.h"
+#include "foundation/global_const.h"
+#include "host/host_opt.h"
+#include "tests/viewer/command_wire.h"
+#include "tests/viewer/scripted_viewer.h"
+
+namespace {
+
+#ifdef KELVANE_HOST_EXE
+const char* const kDefaultHost = KELVANE_HOST_EXE;
+#else
+const char* const kDefaultHost = "";
+#endif
+
+const QString kPassword = QStringLiteral("load password");
+const QString kLoopback = QStringLiteral("127.0.0.1");
+// The host's start-up (listeners, single-instance checks) stays well inside this.
+constexpr int kStartWaitMs = 30000;
+// A viewer step that takes longer than this counts as a stalled connection.
+constexpr int kStepTimeoutMs = 30000;
+constexpr int kSTimeSeconds = 10;
+
+struct TOptions {
+  int viewers = 200;
+  int seconds = 20;
+  QString host = QString::fromLocal8Bit(kDefaultHost);
+  bool keep = false;  // leaves the sysroot (options, logs) behind for a look afterwards
+};
+
+struct TViewerResult {
+  bool loggedOn = false;
+  qint64 logonMs = 0;
+  qint64 logonDoneAtMs = 0;  // since the common start
+  int commands = 0;
+  int commandFailures = 0;
+  QString failure;  // the first failure, for the report
+};
+
+int freePort() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+  return probe.serverPort();
+}
+
+qint64 peakMemoryKiB(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  const QString text = QString::fromLatin1(status.readAll());
+  const auto match = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+)")).match(text);
+  return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+// One viewer: the logon to the end, then command connections (echo and keep-alive in turn) until the deadline.
+void runViewer(int index, int port, std::barrier<>& start, const QElapsedTimer& clock, int commandSeconds,
+               TViewerResult& result) {
+  using viewer::TScriptedViewer;
+  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  QByteArray key;
+  start.arrive_and_wait();
+  {
+    QElapsedTimer logonTimer;
+    logonTimer.start();
+    TScriptedViewer v;
+    v.setTimeoutMs(kStepTimeoutMs);
+    viewer::TPlainReply reply;
+    viewer::TWireMessage offer;
+    int error = 0;
+    if (!v.connectTo(kLoopback, quint16(port), kStepTimeoutMs)) {
+      result.failure = QStringLiteral("connect");
+    } else if (!v.sendPreamble(viewer::kChannelLogon, id) || !v.logonPlainExchange(777, reply)) {
+      result.failure = QStringLiteral("plain exchange");
+    } else if (!v.startTls()) {
+      result.failure = QStringLiteral("TLS");
+    } else if (!v.waitFor(2, offer, kStepTimeoutMs)) {
+      result.failure = QStringLiteral("offer");
+    } else if (!v.logon(1, kPassword, QString(), key, error, kStepTimeoutMs)) {
+      result.failure = QStringLiteral("logon (error %1)").arg(error);
+    } else {
+      result.loggedOn = true;
+      result.logonMs = logonTimer.elapsed();
+      result.logonDoneAtMs = clock.elapsed();
+    }
+  }
+  if (!result.loggedOn) return;
+  const qint64 commandsUntilMs = result.logonDoneAtMs + qint64(commandSeconds) * 1000;
+
+  for (int n = 0; clock.elapsed() < commandsUntilMs; ++n) {
+    const QStringList strings = (n % 2 == 0) ? QStringList{QStringLiteral("viewer %1 echo %2").arg(index).arg(n),
+                                                           QString::number(viewer::kCommandEcho)}
+                                             : QStringList{QString::number(viewer::kCommandKeepAlive)};
+    TScriptedViewer v;
+    v.setTimeoutMs(kStepTimeoutMs);
+    int found = -1;
+    bool hostProved = false;
+    viewer::TCommandReply reply;
+    QString failure;
+    QElapsedTimer step;
+    step.start();
+    if (!v.connectTo(kLoopback, quint16(port), kStepTimeoutMs) ||
+        !v.sendPreamble(viewer::kChannelCommand, id) || !v.proveSession(key, found, hostProved)) {
+      failure = QStringLiteral("command channel proof (found %1)").arg(found);
+    } else if (!v.writeBytes(viewer::commandRequest(key, strings)) || !viewer::readCommandReply(v, key, reply)) {
+      failure = QStringLiteral("command reply");
+    } else if (!reply.hasResult || reply.strings != strings) {
+      failure = QStringLiteral("command result");
+    } else if (!v.writeInt32(0, true) || !v.waitForHostClose(kStepTimeoutMs)) {
+      failure = QStringLiteral("command close");
+    }
+    if (!failure.isEmpty()) failure += QStringLiteral(" (command %1 of this viewer, after %2 ms)").arg(n).arg(step.elapsed());
+    if (failure.isEmpty()) {
+      ++result.commands;
+    } else {
+      ++result.commandFailures;
+      if (result.failure.isEmpty()) result.failure = failure;
+    }
+  }
+}
+
+// Handshakes per second of `openssl s_time` (new session each time) against an `openssl s_server` holding the
+// host's certificate; 0 when either could not run.
+double opensslHandshakesPerSecond(const QString& folder, const QByteArray& certificate, const QByteArray& key) {
+  QFile cert(folder + "/cert.pem");
+  QFile priv(folder + "/key.pem");
+  if (!cert.open(QIODevice::WriteOnly) || cert.write(certificate) != certificate.size()) return 0;
+  if (!priv.open(QIODevice::WriteOnly) || priv.write(key) != key.size()) return 0;
+  cert.close();
+  priv.close();
+  const int port = freePort();
+  QProcess server;
+  server.setProcessChannelMode(QProcess::MergedChannels);
+  server.setStandardInputFile(QProcess::nullDevice());
+  server.setStandardOutputFile(QProcess::nullDevice());
+  server.start(QStringLiteral("openssl"), {"s_server", "-quiet", "-www", "-accept", QString::number(port), "-cert",
+                                          cert.fileName(), "-key", priv.fileName(), "-naccept", "1000000"});
+  if (!server.waitForStarted()) return 0;
+  // Wait until it listens.
+  QElapsedTimer timer;
+  timer.start();
+  for (;;) {
+    viewer::TScriptedViewer probe;
+    if (probe.connectTo(kLoopback, quint16(port), 500)) break;
+    if (timer.elapsed() > 10000 || server.state() == QProcess::NotRunning) {
+      std::fprintf(stderr, "load: openssl s_server did not listen: %s\n", server.readAll().constData());
+      server.kill();
+      server.waitForFinished();
+      return 0;
+    }
+    QThread::msleep(50);
+  }
+  // Read through a pipe to its end: the figures are the last lines, after a star per connection.
+  QString out;
+  {
+    const std::string command = "openssl s_time -connect 127.0.0.1:" + std::to_string(port) + " -new -time " +
+                                std::to_string(kSTimeSeconds) + " 2>&1 < /dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe) {
+      char buffer[4096];
+      size_t n = 0;
+      QByteArray bytes;
+      while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) bytes.append(buffer, qsizetype(n));
+      ::pclose(pipe);
+      out = QString::fromLocal8Bit(bytes);
+    }
+  }
+  server.kill();
+  server.waitForFinished();
+  // "N connections in T real seconds, ..."
+  const auto match = QRegularExpression(QStringLiteral("(\\d+) connections in ([0-9.]+) real seconds")).match(out);
+  if (!match.hasMatch() || match.captured(2).toDouble() <= 0) {
+    std::fprintf(stderr, "load: openssl s_time gave no figure: %s\n", qPrintable(out.right(400)));
+    return 0;
+  }
+  return match.captured(1).toDouble() / match.captured(2).toDouble();
+}
+
+qint64 percentile(std::vector<qint64> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t at = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+  return values[at];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  TOptions options;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--viewers") options.viewers = std::max(1, args[i + 1].toInt());
+    else if (args[i] == "--seconds") options.seconds = std::max(1, args[i + 1].toInt());
+    else if (args[i] == "--host") options.host = args[i + 1];
+    else if (args[i] == "--keep") options.keep = args[i + 1] == "1";
+  }
+  if (options.host.isEmpty() || !QFile::exists(options.host)) {
+    std::fprintf(stderr, "load: the host program is not found (--host PATH)\n");
+    return 2;
+  }
+
+  QTemporaryDir root(QDir::tempPath() + "/kelvane-load-XXXXXX");
+  if (!root.isValid()) return 2;
+  if (options.keep) {
+    root.setAutoRemove(false);
+    std::printf("load: sysroot %s is kept\n", qPrintable(root.path()));
+  }
+  qputenv("KELVANE_SYSROOT", root.path().toUtf8());
+  const int port = freePort();
+
+  // The agent's options: the port, a single password and an identity made here.
+  std::string certificate;
+  std::string privateKey;
+  if (!TMyOpenSSLRSA::generateCertificate(certificate, privateKey, "kelvane-load", "Kelvane")) return 2;
+  {
+    THostOpt hostOptions(root.path() + "/home/share/" + GlobalConst::AppNameHost + "/" + THostOpt::OptionsFileName);
+    hostOptions.general.port = port;
+    hostOptions.security.auth_kind = THostOptSecurity::akSinglePassword;
+    hostOptions.security.pwd_hash = THostOptSecurity::makePasswordHash(kPassword);
+    hostOptions.certificate.certificate = QByteArray::fromStdString(certificate);
+    hostOptions.certificate.private_key = QByteArray::fromStdString(privateKey);
+    hostOptions.internet_id.use_internet_id = true;
+    hostOptions.internet_id.internet_id = QStringLiteral("123456789");
+    if (!hostOptions.save(true)) {
+      std::fprintf(stderr, "load: the options could not be written\n");
+      return 2;
+    }
+  }
+
+  QProcess host;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KELVANE_SYSROOT", root.path());
+  env.insert("HOME", root.path() + "/home");
+  env.insert("XDG_DATA_HOME", root.path() + "/home/share");
+  env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  QDir().mkpath(root.path() + "/runtime");
+  QFile::setPermissions(root.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  host.setProcessEnvironment(env);
+  host.setProcessChannelMode(QProcess::ForwardedChannels);
+  host.start(options.host, {});
+  if (!host.waitForStarted()) {
+    std::fprintf(stderr, "load: the host did not start\n");
+    return 2;
+  }
+  {
+    QElapsedTimer timer;
+    timer.start();
+    bool listening = false;
+    while (!listening && timer.elapsed() < kStartWaitMs && host.state() != QProcess::NotRunning) {
+      viewer::TScriptedViewer probe;
+      listening = probe.connectTo(kLoopback, quint16(port), 500);
+      if (!listening) host.waitForFinished(100);
+    }
+    if (!listening) {
+      std::fprintf(stderr, "load: the host did not listen on port %d\n", port);
+      host.kill();
+      host.waitForFinished();
+      return 2;
+    }
+  }
+  std::printf("load: %d viewers against kelvane-host (pid %lld, port %d), commands for %d s\n", options.viewers,
+              host.processId(), port, options.seconds);
+  std::fflush(stdout);
+
+  std::vector<TViewerResult> results(size_t(options.viewers));
+  std::barrier<> start(options.viewers + 1);
+  QElapsedTimer clock;
+  std::vector<std::thread> threads;
+  threads.reserve(size_t(options.viewers));
+  // Every viewer starts its logon at the same moment; each then keeps commands going for the given seconds.
+  for (int i = 0; i < options.viewers; ++i)
+    threads.emplace_back([&, i] { runViewer(i, port, start, clock, options.seconds, results[size_t(i)]); });
+  clock.start();
+  start.arrive_and_wait();
+  for (auto& t : threads) t.join();
+
+  const bool hostAlive = host.state() == QProcess::Running;
+  const qint64 peakKiB = peakMemoryKiB(host.processId());
+  host.terminate();
+  if (!host.waitForFinished(10000)) {
+    host.kill();
+    host.waitForFinished();
+  }
+
+  std::vector<qint64> latencies;
+  qint64 lastLogonAtMs = 0;
+  int logonFailures = 0;
+  long long commands = 0;
+  long long commandFailures = 0;
+  for (const TViewerResult& r : results) {
+    if (r.loggedOn) {
+      latencies.push_back(r.logonMs);
+      lastLogonAtMs = std::max(lastLogonAtMs, r.logonDoneAtMs);
+    } else {
+      ++logonFailures;
+    }
+    commands += r.commands;
+    commandFailures += r.commandFailures;
+    if (!r.failure.isEmpty()) std::printf("  viewer failed: %s\n", qPrintable(r.failure));
+  }
+  const double logonsPerSecond = lastLogonAtMs > 0 ? double(latencies.size()) * 1000.0 / double(lastLogonAtMs) : 0;
+  const double handshakes = opensslHandshakesPerSecond(root.path(), QByteArray::fromStdString(certificate),
+                                                       QByteArray::fromStdString(privateKey));
+
+  std::printf("viewers                 %d\n", options.viewers);
+  std::printf("logons                  %zu in %.2f s\n", latencies.size(), double(lastLogonAtMs) / 1000.0);
+  std::printf("logons per second       %.1f\n", logonsPerSecond);
+  std::printf("logon latency p50/p99   %lld / %lld ms\n", percentile(latencies, 0.50), percentile(latencies, 0.99));
+  std::printf("commands                %lld (echo and keep-alive, one per connection)\n", commands);
+  std::printf("failures                %d logons, %lld commands%s\n", logonFailures, commandFailures,
+              hostAlive ? "" : ", host gone");
+  std::printf("host peak memory        %.1f MiB (VmHWM)\n", peakKiB >= 0 ? double(peakKiB) / 1024.0 : -1.0);
+  std::printf("openssl s_time          %.1f handshakes per second (-new, same certificate)\n", handshakes);
+  std::printf("ratio                   %.3f logons per TLS handshake-second\n",
+              handshakes > 0 ? logonsPerSecond / handshakes : 0.0);
+  return (logonFailures == 0 && commandFailures == 0 && hostAlive) ? 0 : 1;
+}
