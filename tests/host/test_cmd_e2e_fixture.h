@@ -1,0 +1,149 @@
+#pragma once
+// The real kelvane-host (agent role, under this test's sysroot, options written by the test), a logon by the
+// scripted viewer, and commands on command-channel connections proved with the session key.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QUuid>
+
+#include "foundation/certificate.h"
+#include "foundation/global_const.h"
+#include "host/host_opt.h"
+#include "tests/common/test_support.h"
+#include "tests/host/host_test_support.h"
+#include "tests/viewer/command_wire.h"
+#include "tests/viewer/scripted_viewer.h"
+
+namespace cmdtest {
+
+using viewer::TCommandReply;
+using viewer::TScriptedViewer;
+
+
+#ifdef KELVANE_HOST_EXE
+inline constexpr bool kHaveHost = true;
+inline const QString kHostExe = QStringLiteral(KELVANE_HOST_EXE);
+#else
+inline constexpr bool kHaveHost = false;
+inline const QString kHostExe;
+#endif
+
+inline constexpr int kStartWaitMs = 30000;
+inline const QString kPassword = QStringLiteral("command password");
+
+inline QString userFolder() { return testsupport::sysroot() + "/home/share/" + GlobalConst::AppNameHost + "/"; }
+
+class CommandEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
+    fPort = hosttest::freePort();
+    ASSERT_GT(fPort, 0);
+  }
+
+  void TearDown() override {
+    if (fProcess.state() != QProcess::NotRunning) {
+      fProcess.kill();
+      fProcess.waitForFinished();
+    }
+  }
+
+  // Writes the agent's options (port, a single password, the disabled modes) and starts the agent.
+  void startHost(uint32_t disabledModes) {
+    THostOpt options(userFolder() + THostOpt::OptionsFileName);
+    options.general.port = fPort;
+    options.security.auth_kind = THostOptSecurity::akSinglePassword;
+    options.security.pwd_hash = THostOptSecurity::makePasswordHash(kPassword);
+    options.security.disabled_modes = disabledModes;
+    std::string certificate;
+    std::string privateKey;
+    ASSERT_TRUE(TMyOpenSSLRSA::generateCertificate(certificate, privateKey, "kelvane-e2e", "Kelvane"));
+    options.certificate.certificate = QByteArray::fromStdString(certificate);
+    options.certificate.private_key = QByteArray::fromStdString(privateKey);
+    options.internet_id.use_internet_id = true;
+    options.internet_id.internet_id = QStringLiteral("123456789");
+    ASSERT_TRUE(options.save(true));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString root = testsupport::sysroot();
+    env.insert("KELVANE_SYSROOT", root);
+    env.insert("HOME", root + "/home");
+    env.insert("XDG_DATA_HOME", root + "/home/share");
+    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QDir().mkpath(root + "/runtime");
+    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    fProcess.setProcessEnvironment(env);
+    fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+    fProcess.start(kHostExe, {});
+    ASSERT_TRUE(fProcess.waitForStarted());
+
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kStartWaitMs && fProcess.state() != QProcess::NotRunning) {
+      TScriptedViewer probe;
+      if (probe.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort), 500)) return;
+      fProcess.waitForFinished(100);
+    }
+    FAIL() << "the host did not listen on port " << fPort;
+  }
+
+  // A password logon; the session id and key are kept for the commands.
+  void logon() {
+    TScriptedViewer v;
+    fId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+    viewer::TPlainReply reply;
+    ASSERT_TRUE(v.sendPreamble(viewer::kChannelLogon, fId));
+    ASSERT_TRUE(v.logonPlainExchange(777, reply));
+    ASSERT_TRUE(v.startTls());
+    viewer::TWireMessage offer;
+    ASSERT_TRUE(v.waitFor(2, offer));
+    int error = 0;
+    ASSERT_TRUE(v.logon(1, kPassword, QString(), fKey, error)) << "error " << error;
+  }
+
+  // A command connection proved with the session key.
+  void openCommand(TScriptedViewer& v) {
+    int found = -1;
+    bool hostProved = false;
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+    ASSERT_TRUE(v.sendPreamble(viewer::kChannelCommand, fId));
+    ASSERT_TRUE(v.proveSession(fKey, found, hostProved));
+    ASSERT_TRUE(hostProved);
+  }
+
+  // One command to the end: request, reply, acknowledgement, close.
+  TCommandReply command(const QStringList& strings) {
+    TScriptedViewer v;
+    TCommandReply reply;
+    openCommand(v);
+    EXPECT_TRUE(v.writeBytes(viewer::commandRequest(fKey, strings)));
+    EXPECT_TRUE(viewer::readCommandReply(v, fKey, reply)) << strings.join('|').toStdString();
+    EXPECT_TRUE(v.writeInt32(0, true));
+    EXPECT_TRUE(v.waitForHostClose(10000));
+    return reply;
+  }
+
+  // Raw bytes after the proof; true when the host closed without writing anything.
+  bool closedSilentlyAfter(const QByteArray& bytes) {
+    TScriptedViewer v;
+    openCommand(v);
+    if (!v.writeBytes(bytes)) return false;
+    qint32 word = 0;
+    return !v.readInt32(word, true) && !v.lastReadTimedOut();
+  }
+
+  QString userLog() { return hosttest::readLog(userFolder() + "log", QStringLiteral("user")); }
+  QString techLog() { return hosttest::readLog(userFolder() + "log", QStringLiteral("tech")); }
+
+  int fPort = 0;
+  QProcess fProcess;
+  QString fId;
+  QByteArray fKey;
+};
+
+}  // namespace cmdtest
