@@ -3,6 +3,15 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTcpSocket>
+#include <functional>
+
+#include "foundation/certificate.h"
+#include "foundation/global_const.h"
+#include "host/host_opt.h"
 #include <QString>
 #include <QTcpServer>
 #include <QtEndian>
@@ -35,6 +44,58 @@ inline int freePort() {
   QTcpServer probe;
   if (!probe.listen(QHostAddress::AnyIPv4, 0)) return 0;
   return probe.serverPort();
+}
+
+// The environment of a host process under test: this test's sysroot, a home and runtime folder below it (so the
+// agent's user folder is there too) and the offscreen platform.
+inline QProcessEnvironment hostEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  const QString root = qEnvironmentVariable("KELVANE_SYSROOT");
+  env.insert("KELVANE_SYSROOT", root);
+  env.insert("HOME", root + "/home");
+  env.insert("XDG_DATA_HOME", root + "/home/share");
+  env.insert("XDG_RUNTIME_DIR", root + "/runtime");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  QDir().mkpath(root + "/runtime");
+  QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return env;
+}
+
+// The agent's options folder under the environment above.
+inline QString agentFolder() {
+  return qEnvironmentVariable("KELVANE_SYSROOT") + "/home/share/" + GlobalConst::AppNameHost + "/";
+}
+
+// Writes the agent's options: the port, a single password, whatever `edit` adds, and the identity an installed
+// host already has (a certificate, an Internet-ID), so a first start makes up neither.
+inline bool writeAgentOptions(int port, const QString& password,
+                              const std::function<void(THostOptSecurity&)>& edit = nullptr) {
+  THostOpt options(agentFolder() + THostOpt::OptionsFileName);
+  options.general.port = port;
+  options.security.auth_kind = THostOptSecurity::akSinglePassword;
+  options.security.pwd_hash = THostOptSecurity::makePasswordHash(password);
+  std::string certificate;
+  std::string privateKey;
+  if (!TMyOpenSSLRSA::generateCertificate(certificate, privateKey, "kelvane-e2e", "Kelvane")) return false;
+  options.certificate.certificate = QByteArray::fromStdString(certificate);
+  options.certificate.private_key = QByteArray::fromStdString(privateKey);
+  options.internet_id.use_internet_id = true;
+  options.internet_id.internet_id = QStringLiteral("123456789");
+  if (edit) edit(options.security);
+  return options.save(true);
+}
+
+// True once something accepts on the loopback `port`; false when `process` ended first or `waitMs` ran out.
+inline bool waitUntilListening(QProcess& process, int port, int waitMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < waitMs && process.state() != QProcess::NotRunning) {
+    QTcpSocket probe;
+    probe.connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
+    if (probe.waitForConnected(500)) return true;
+    process.waitForFinished(100);
+  }
+  return false;
 }
 
 }  // namespace hosttest

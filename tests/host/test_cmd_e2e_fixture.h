@@ -53,42 +53,16 @@ class CommandEndToEnd : public ::testing::Test {
 
   // Writes the agent's options (port, a single password, the disabled modes) and starts the agent.
   void startHost(uint32_t disabledModes) {
-    THostOpt options(userFolder() + THostOpt::OptionsFileName);
-    options.general.port = fPort;
-    options.security.auth_kind = THostOptSecurity::akSinglePassword;
-    options.security.pwd_hash = THostOptSecurity::makePasswordHash(kPassword);
-    options.security.disabled_modes = disabledModes;
-    std::string certificate;
-    std::string privateKey;
-    ASSERT_TRUE(TMyOpenSSLRSA::generateCertificate(certificate, privateKey, "kelvane-e2e", "Kelvane"));
-    options.certificate.certificate = QByteArray::fromStdString(certificate);
-    options.certificate.private_key = QByteArray::fromStdString(privateKey);
-    options.internet_id.use_internet_id = true;
-    options.internet_id.internet_id = QStringLiteral("123456789");
-    ASSERT_TRUE(options.save(true));
+    ASSERT_TRUE(hosttest::writeAgentOptions(fPort, kPassword, [disabledModes](THostOptSecurity& s) {
+      s.disabled_modes = disabledModes;
+    }));
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString root = testsupport::sysroot();
-    env.insert("KELVANE_SYSROOT", root);
-    env.insert("HOME", root + "/home");
-    env.insert("XDG_DATA_HOME", root + "/home/share");
-    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    QDir().mkpath(root + "/runtime");
-    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    fProcess.setProcessEnvironment(env);
+    fProcess.setProcessEnvironment(hosttest::hostEnvironment());
     fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
     fProcess.start(kHostExe, {});
     ASSERT_TRUE(fProcess.waitForStarted());
-
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kStartWaitMs && fProcess.state() != QProcess::NotRunning) {
-      TScriptedViewer probe;
-      if (probe.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort), 500)) return;
-      fProcess.waitForFinished(100);
-    }
-    FAIL() << "the host did not listen on port " << fPort;
+    ASSERT_TRUE(hosttest::waitUntilListening(fProcess, fPort, kStartWaitMs))
+        << "the host did not listen on port " << fPort;
   }
 
   // A password logon; the session id and key are kept for the commands.

@@ -67,16 +67,7 @@ void writeOptions(int port) {
 class THostProcess {
  public:
   explicit THostProcess(const QStringList& args) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString root = testsupport::sysroot();
-    env.insert("KELVANE_SYSROOT", root);
-    env.insert("HOME", root + "/home");
-    env.insert("XDG_DATA_HOME", root + "/home/share");
-    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    QDir().mkpath(root + "/runtime");
-    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    fProcess.setProcessEnvironment(env);
+    fProcess.setProcessEnvironment(hosttest::hostEnvironment());
     fProcess.start(QStringLiteral(KELVANE_HOST_EXE), args);
     fProcess.waitForStarted();
   }

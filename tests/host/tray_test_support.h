@@ -15,6 +15,7 @@
 
 #include "foundation/message.h"
 #include "tests/common/test_support.h"
+#include "tests/host/host_test_support.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
 #include "transport/ipc_manager.h"
@@ -57,18 +58,7 @@ inline QList<qint64> trayPids() {
 
 inline bool processGone(qint64 pid) { return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
 
-inline QProcessEnvironment hostEnvironment() {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  const QString root = testsupport::sysroot();
-  env.insert("KELVANE_SYSROOT", root);
-  env.insert("HOME", root + "/home");
-  env.insert("XDG_DATA_HOME", root + "/home/share");
-  env.insert("XDG_RUNTIME_DIR", root + "/runtime");
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  QDir().mkpath(root + "/runtime");
-  QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  return env;
-}
+using hosttest::hostEnvironment;
 
 class TProgram {
  public:
