@@ -56,6 +56,14 @@ TIpcSocket::TIpcSocket() {
   fConnectTimeoutMs = 2000;
 }
 
+TIpcSocket::~TIpcSocket() {
+  if (isRunning()) {
+    requestInterruption();
+    exit(0);
+    wait();
+  }
+}
+
 bool TIpcSocket::serverUidAllowed(quint32 uid) const {
   if (fExpectedServerUid >= 0) return qint64(uid) == fExpectedServerUid;
   return uid == 0 || uid == platform::effectiveUid();

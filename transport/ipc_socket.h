@@ -32,6 +32,9 @@ class TIpcSocket : public TMySocketBase {
 
  public:
   TIpcSocket();
+  // Stops the socket's thread while the whole object still exists: the thread runs this class's run() and the
+  // socket's slots, so it must not outlive this part of the object into the base's destructor.
+  ~TIpcSocket() override;
 
   // Client side: the uid that must own the server's socket file and process. Negative: root or our own uid.
   // A root client reaching a user's process sets that user's uid.
