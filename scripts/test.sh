@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test build (AddressSanitizer + UndefinedBehaviorSanitizer) and runs
-# every test with ctest in parallel.
+# every test with ctest in parallel. Then the fuzz targets (clang, libFuzzer) each run for a bounded time on a
+# copy of their seed corpus, and the threaded tests (transports, IPC, logon, sessions) run once more under
+# ThreadSanitizer. Any failure, fuzz finding or sanitizer report fails the script.
+#
+# KELVANE_FUZZ_SECONDS (default 30) sets each target's time; KELVANE_SKIP_FUZZ=1 / KELVANE_SKIP_TSAN=1 leave a
+# stage out.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/install-deps.sh"
@@ -11,8 +16,76 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE
 echo "==> Building"
 cmake --build "$build" --parallel "$jobs"
 echo "==> Running tests"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-cd "$build"
-ctest --output-on-failure --parallel "$jobs" --timeout 600
+(
+  cd "$build"
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1} \
+  UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
+    ctest --output-on-failure --parallel "$jobs" --timeout 600
+)
+
+# ---- fuzzing ----
+if [ "${KELVANE_SKIP_FUZZ:-0}" != 1 ]; then
+  fuzz_build="$top/build/fuzz"
+  fuzz_seconds=${KELVANE_FUZZ_SECONDS:-30}
+  echo "==> Configuring the fuzz build (clang, libFuzzer, AddressSanitizer, UBSan) in $fuzz_build"
+  CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKELVANE_FUZZ=ON -DKELVANE_BUILD_BENCH=OFF
+  echo "==> Building the fuzz targets"
+  cmake --build "$fuzz_build" --target kelvane_fuzzers --parallel "$jobs"
+  work="$fuzz_build/fuzz-run"
+  rm -rf "$work"
+  mkdir -p "$work"
+  targets=()
+  for corpus in "$top"/tests/fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
+  echo "==> Fuzzing ${#targets[@]} targets for ${fuzz_seconds} s each, $jobs at a time: ${targets[*]}"
+  # One target: a fresh copy of its seeds (new inputs land there, the committed seeds stay as they are) and a
+  # findings folder for anything that crashes, leaks memory past the limit or hangs.
+  run_target() {
+    local name=$1
+    mkdir -p "$work/$name/corpus" "$work/$name/findings"
+    cp "$top/tests/fuzz/corpus/$name/"* "$work/$name/corpus/"
+    if (cd "$work/$name" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+          UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+          "$fuzz_build/tests/fuzz/$name" -max_total_time="$fuzz_seconds" -timeout=25 -rss_limit_mb=4096 \
+          -print_final_stats=1 -artifact_prefix="$work/$name/findings/" corpus > log 2>&1); then
+      echo "    $name: clean, $(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$work/$name/log" \
+        | awk '{print $2}') inputs"
+    else
+      echo "    $name: FINDING (inputs in $work/$name/findings/), end of its log:"
+      tail -n 60 "$work/$name/log" | sed 's/^/      /'
+      return 1
+    fi
+  }
+  export -f run_target
+  export top work fuzz_build fuzz_seconds
+  if ! printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_target {}'; then
+    echo "==> Fuzzing found a fault"
+    exit 1
+  fi
+  echo "==> Fuzzing: every target ran clean for ${fuzz_seconds} s"
+fi
+
+# ---- ThreadSanitizer ----
+if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
+  tsan_build="$top/build/tsan"
+  # The threaded test programs; building them also builds the programs they start (host, IPC peer, agent).
+  tsan_targets=(
+    transport_test_msg_transport transport_test_msg_transport_frames transport_test_openssl_msg_transport
+    transport_test_openssl_msg_transport_turns transport_test_tcp_server transport_test_tcp_server_children
+    transport_test_tcp_socket transport_test_io_handler transport_test_ipc_manager transport_test_ipc_socket
+    transport_test_ipc_process transport_test_my_process_ipc
+    host_test_logon host_test_logon_e2e host_test_auth_kinds host_test_auth_throttle host_test_host_session
+    host_test_control_session host_test_host_module host_test_cmd_channel host_test_cmd_e2e
+  )
+  echo "==> Configuring the ThreadSanitizer build (clang) in $tsan_build"
+  CC=clang CXX=clang++ cmake -S "$top" -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKELVANE_TSAN=ON -DKELVANE_BUILD_BENCH=OFF
+  echo "==> Building the threaded tests under ThreadSanitizer: ${tsan_targets[*]}"
+  cmake --build "$tsan_build" --target "${tsan_targets[@]}" --parallel "$jobs"
+  echo "==> Running the threaded tests under ThreadSanitizer (any report fails its test)"
+  cd "$tsan_build"
+  # Only the programs built above have tests to list; the others show up as *_NOT_BUILT and are left out.
+  TSAN_OPTIONS=${TSAN_OPTIONS:-ignore_noninstrumented_modules=1:second_deadlock_stack=1} \
+    ctest --output-on-failure --parallel "$jobs" --timeout 900 -E '_NOT_BUILT'
+fi
