@@ -40,12 +40,12 @@ if [ "${KELVANE_SKIP_FUZZ:-0}" != 1 ]; then
   for corpus in "$top"/tests/fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
   echo "==> Fuzzing ${#targets[@]} targets for ${fuzz_seconds} s each, $jobs at a time: ${targets[*]}"
   # One target: a fresh copy of its seeds (new inputs land there, the committed seeds stay as they are) and a
-  # findings folder for anything that crashes, leaks memory past the limit or hangs.
+  # findings folder for anything that crashes, leaks, outgrows the memory limit or hangs.
   run_target() {
     local name=$1
     mkdir -p "$work/$name/corpus" "$work/$name/findings"
     cp "$top/tests/fuzz/corpus/$name/"* "$work/$name/corpus/"
-    if (cd "$work/$name" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+    if (cd "$work/$name" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
           "$fuzz_build/tests/fuzz/$name" -max_total_time="$fuzz_seconds" -timeout=25 -rss_limit_mb=4096 \
           -print_final_stats=1 -artifact_prefix="$work/$name/findings/" corpus > log 2>&1); then
@@ -69,15 +69,19 @@ fi
 # ---- ThreadSanitizer ----
 if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
   tsan_build="$top/build/tsan"
-  # The threaded test programs; building them also builds the programs they start (host, IPC peer, agent).
+  # The threaded test programs. Left out: the tests that start another program through QProcess (the IPC peer,
+  # the session agent, kelvane-host, openssl). Qt starts processes with clone(), after which this toolchain's
+  # ThreadSanitizer runtime aborts in the child; those programs' threads are covered by the in-process tests here.
   tsan_targets=(
     transport_test_msg_transport transport_test_msg_transport_frames transport_test_openssl_msg_transport
     transport_test_openssl_msg_transport_turns transport_test_tcp_server transport_test_tcp_server_children
     transport_test_tcp_socket transport_test_io_handler transport_test_ipc_manager transport_test_ipc_socket
-    transport_test_ipc_process transport_test_my_process_ipc
-    host_test_logon host_test_logon_e2e host_test_auth_kinds host_test_auth_throttle host_test_host_session
-    host_test_control_session host_test_host_module host_test_cmd_channel host_test_cmd_e2e
+    host_test_logon host_test_auth_kinds host_test_auth_throttle host_test_host_session host_test_control_session
+    host_test_host_module host_test_cmd_channel
   )
+  # Also left out: the TLS fixture (its certificate comes from the openssl program) and the thread-count check of
+  # the IPC manager (the sanitizer's own background thread is counted).
+  tsan_exclude='_NOT_BUILT|TlsFixture\.|IpcManagerTest\.ThousandShortConversationsLeaveNothingBehind'
   echo "==> Configuring the ThreadSanitizer build (clang) in $tsan_build"
   CC=clang CXX=clang++ cmake -S "$top" -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELVANE_TSAN=ON -DKELVANE_BUILD_BENCH=OFF
@@ -87,5 +91,5 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
   cd "$tsan_build"
   # Only the programs built above have tests to list; the others show up as *_NOT_BUILT and are left out.
   TSAN_OPTIONS=${TSAN_OPTIONS:-ignore_noninstrumented_modules=1:second_deadlock_stack=1} \
-    ctest --output-on-failure --parallel "$jobs" --timeout 900 -E '_NOT_BUILT'
+    ctest --output-on-failure --parallel "$jobs" --timeout 900 -E "$tsan_exclude"
 fi
