@@ -1,5 +1,7 @@
 #include "host/ftp_task_host.h"
 
+#include "host/service_hook.h"
+
 #include <mutex>
 #include <utility>
 
@@ -7,19 +9,14 @@
 
 namespace {
 
-std::mutex gMutex;
-TMyFtpTaskHost::TRunner gRunner;
+TServiceHook<TMyFtpTaskHost::TRunner> gRunner;
 
 }  // namespace
 
 TMyFtpTaskHost::TMyFtpTaskHost(THostSession* session, THostSessionMode* mode) : fSession(session), fMode(mode) {}
 
 void TMyFtpTaskHost::handler(network::TIOHandlerQt& stream, unsigned keyHandle) {
-  TRunner runner;
-  {
-    std::lock_guard<std::mutex> lock(gMutex);
-    runner = gRunner;
-  }
+  const TRunner runner = gRunner.get();
   if (!runner) {
     TSimpleLogTech::log("TMyFtpTaskHost::handler: file transfer is not available in this build");
     return;
@@ -28,6 +25,5 @@ void TMyFtpTaskHost::handler(network::TIOHandlerQt& stream, unsigned keyHandle) 
 }
 
 void TMyFtpTaskHost::setRunner(TRunner runner) {
-  std::lock_guard<std::mutex> lock(gMutex);
-  gRunner = std::move(runner);
+  gRunner.set(std::move(runner));
 }

@@ -1,5 +1,7 @@
 #include "host/interact_dialog.h"
 
+#include "host/service_hook.h"
+
 #include <mutex>
 
 TInteractDialogMessage::TInteractDialogMessage() { XmlRootName = QStringLiteral("interact_dialog_message"); }
@@ -32,8 +34,7 @@ void TInteractDialogMessage::unSerializeFromNode(QDomElement& el) {
 
 namespace {
 
-std::mutex gFactoryMutex;
-TInteractDialogThread::TFactory gFactory;
+TServiceHook<TInteractDialogThread::TFactory> gFactory;
 
 }  // namespace
 
@@ -47,11 +48,7 @@ TInteractDialogThread::~TInteractDialogThread() {
 }
 
 std::unique_ptr<TInteractDialogThread> TInteractDialogThread::create(bool noAnswer) {
-  TFactory factory;
-  {
-    std::lock_guard<std::mutex> lock(gFactoryMutex);
-    factory = gFactory;
-  }
+  const TFactory factory = gFactory.get();
   if (factory) {
     if (TInteractDialogThread* dialog = factory(noAnswer)) return std::unique_ptr<TInteractDialogThread>(dialog);
   }
@@ -59,8 +56,7 @@ std::unique_ptr<TInteractDialogThread> TInteractDialogThread::create(bool noAnsw
 }
 
 void TInteractDialogThread::setFactory(TFactory factory) {
-  std::lock_guard<std::mutex> lock(gFactoryMutex);
-  gFactory = std::move(factory);
+  gFactory.set(std::move(factory));
 }
 
 void TInteractDialogThread::run() {

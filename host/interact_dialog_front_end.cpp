@@ -1,5 +1,7 @@
 #include "host/interact_dialog_front_end.h"
 
+#include "host/service_hook.h"
+
 #include <mutex>
 #include <utility>
 
@@ -8,8 +10,7 @@
 
 namespace {
 
-std::mutex gFactoryMutex;
-TInteractDialogFrontEndThread::TFactory gFactory;
+TServiceHook<TInteractDialogFrontEndThread::TFactory> gFactory;
 
 }  // namespace
 
@@ -23,11 +24,7 @@ TInteractDialogFrontEndThread::~TInteractDialogFrontEndThread() {
 
 std::unique_ptr<TInteractDialogFrontEndThread> TInteractDialogFrontEndThread::create(
     std::shared_ptr<TIpcSocket> socket) {
-  TFactory factory;
-  {
-    std::lock_guard<std::mutex> lock(gFactoryMutex);
-    factory = gFactory;
-  }
+  const TFactory factory = gFactory.get();
   if (factory) {
     if (TInteractDialogFrontEndThread* thread = factory(socket))
       return std::unique_ptr<TInteractDialogFrontEndThread>(thread);
@@ -36,8 +33,7 @@ std::unique_ptr<TInteractDialogFrontEndThread> TInteractDialogFrontEndThread::cr
 }
 
 void TInteractDialogFrontEndThread::setFactory(TFactory factory) {
-  std::lock_guard<std::mutex> lock(gFactoryMutex);
-  gFactory = std::move(factory);
+  gFactory.set(std::move(factory));
 }
 
 void TInteractDialogFrontEndThread::run() {

@@ -1,5 +1,7 @@
 #include "host/power_control.h"
 
+#include "host/service_hook.h"
+
 #include <QString>
 
 #include <mutex>
@@ -9,14 +11,8 @@
 
 namespace {
 
-std::mutex gMutex;
-TPowerControl::TAction gPerformer;
-TPowerControl::TAction gApplier;
-
-TPowerControl::TAction current(const TPowerControl::TAction& slot) {
-  std::lock_guard<std::mutex> lock(gMutex);
-  return slot;
-}
+TServiceHook<TPowerControl::TAction> gPerformer;
+TServiceHook<TPowerControl::TAction> gApplier;
 
 void record(const char* where, int action, int param) {
   TSimpleLogTech::log(QStringLiteral("%1: power actions are not available in this build; action %2, param %3 "
@@ -30,7 +26,7 @@ void record(const char* where, int action, int param) {
 }  // namespace
 
 void TPowerControl::perform(int action, int param) {
-  if (TAction performer = current(gPerformer)) {
+  if (TAction performer = gPerformer.get()) {
     performer(action, param);
     return;
   }
@@ -38,7 +34,7 @@ void TPowerControl::perform(int action, int param) {
 }
 
 void TPowerControl::applyAction(int action, int param) {
-  if (TAction applier = current(gApplier)) {
+  if (TAction applier = gApplier.get()) {
     applier(action, param);
     return;
   }
@@ -46,11 +42,9 @@ void TPowerControl::applyAction(int action, int param) {
 }
 
 void TPowerControl::setPerformer(TAction performer) {
-  std::lock_guard<std::mutex> lock(gMutex);
-  gPerformer = std::move(performer);
+  gPerformer.set(std::move(performer));
 }
 
 void TPowerControl::setApplier(TAction applier) {
-  std::lock_guard<std::mutex> lock(gMutex);
-  gApplier = std::move(applier);
+  gApplier.set(std::move(applier));
 }

@@ -1,5 +1,7 @@
 #include "host/screen_services.h"
 
+#include "host/service_hook.h"
+
 #include <mutex>
 #include <utility>
 
@@ -8,9 +10,8 @@ namespace {
 // Pause of the stand-ins between looks at their stop request.
 constexpr int kStandInPollMs = 50;
 
-std::mutex gFactoryMutex;
-TScreenCapture::TFactory gCaptureFactory;
-TScreenEvent::TFactory gEventFactory;
+TServiceHook<TScreenCapture::TFactory> gCaptureFactory;
+TServiceHook<TScreenEvent::TFactory> gEventFactory;
 
 }  // namespace
 
@@ -36,11 +37,7 @@ TScreenCapture::TScreenCapture(QObject* parent) : QThread(parent) {}
 TScreenCapture::~TScreenCapture() = default;
 
 TScreenCapture* TScreenCapture::create() {
-  TFactory factory;
-  {
-    std::lock_guard<std::mutex> lock(gFactoryMutex);
-    factory = gCaptureFactory;
-  }
+  const TFactory factory = gCaptureFactory.get();
   if (factory) {
     if (TScreenCapture* capture = factory()) return capture;
   }
@@ -48,8 +45,7 @@ TScreenCapture* TScreenCapture::create() {
 }
 
 void TScreenCapture::setFactory(TFactory factory) {
-  std::lock_guard<std::mutex> lock(gFactoryMutex);
-  gCaptureFactory = std::move(factory);
+  gCaptureFactory.set(std::move(factory));
 }
 
 bool TScreenCapture::fillMonitorsInfo(TXmlMonitorInfoList& list) {
@@ -67,11 +63,7 @@ TScreenEvent::~TScreenEvent() = default;
 
 TScreenEvent* TScreenEvent::create(TVersion& viewer, TScreenCapture& capture, TMsgManager<TMyMessage>& dataQueues,
                                    TMsgManager<TMyMessage>& messageQueues) {
-  TFactory factory;
-  {
-    std::lock_guard<std::mutex> lock(gFactoryMutex);
-    factory = gEventFactory;
-  }
+  const TFactory factory = gEventFactory.get();
   if (factory) {
     if (TScreenEvent* event = factory(viewer, capture, dataQueues, messageQueues)) return event;
   }
@@ -79,8 +71,7 @@ TScreenEvent* TScreenEvent::create(TVersion& viewer, TScreenCapture& capture, TM
 }
 
 void TScreenEvent::setFactory(TFactory factory) {
-  std::lock_guard<std::mutex> lock(gFactoryMutex);
-  gEventFactory = std::move(factory);
+  gEventFactory.set(std::move(factory));
 }
 
 void TScreenEvent::run() {

@@ -1,5 +1,7 @@
 #include "host/text_message.h"
 
+#include "host/service_hook.h"
+
 #include <mutex>
 #include <utility>
 
@@ -7,14 +9,8 @@
 
 namespace {
 
-std::mutex gMutex;
-TTextMessage::TShow gPerformer;
-TTextMessage::TShow gShower;
-
-TTextMessage::TShow current(const TTextMessage::TShow& slot) {
-  std::lock_guard<std::mutex> lock(gMutex);
-  return slot;
-}
+TServiceHook<TTextMessage::TShow> gPerformer;
+TServiceHook<TTextMessage::TShow> gShower;
 
 void note(const char* where, const QString& text, const QString& from) {
   TSimpleLogTech::log(QStringLiteral("%1: message windows are not available in this build; a text of %2 "
@@ -28,7 +24,7 @@ void note(const char* where, const QString& text, const QString& from) {
 }  // namespace
 
 void TTextMessage::perform(const QString& text, const QString& from) {
-  if (TShow performer = current(gPerformer)) {
+  if (TShow performer = gPerformer.get()) {
     performer(text, from);
     return;
   }
@@ -36,7 +32,7 @@ void TTextMessage::perform(const QString& text, const QString& from) {
 }
 
 void TTextMessage::showInCurrentProcess(const QString& text, const QString& sender) {
-  if (TShow shower = current(gShower)) {
+  if (TShow shower = gShower.get()) {
     shower(text, sender);
     return;
   }
@@ -44,11 +40,9 @@ void TTextMessage::showInCurrentProcess(const QString& text, const QString& send
 }
 
 void TTextMessage::setPerformer(TShow performer) {
-  std::lock_guard<std::mutex> lock(gMutex);
-  gPerformer = std::move(performer);
+  gPerformer.set(std::move(performer));
 }
 
 void TTextMessage::setShower(TShow shower) {
-  std::lock_guard<std::mutex> lock(gMutex);
-  gShower = std::move(shower);
+  gShower.set(std::move(shower));
 }
