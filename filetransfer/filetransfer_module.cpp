@@ -1,0 +1,7 @@
+#include "filetransfer/filetransfer_module.h"
+
+namespace filetransfer {
+
+void registerServices() {}
+
+}  // namespace filetransfer

@@ -1,0 +1,7 @@
+#include "screen/screen_module.h"
+
+namespace screen {
+
+void registerServices() {}
+
+}  // namespace screen
