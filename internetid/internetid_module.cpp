@@ -1,0 +1,7 @@
+#include "internetid/internetid_module.h"
+
+namespace internetid {
+
+void registerServices() {}
+
+}  // namespace internetid
