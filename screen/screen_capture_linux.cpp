@@ -8,14 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace {
 
-// Frame records come back to the start of the pacing when the loop has been idle this many passes...
+// Pacing of an unchanged screen, by idle passes in a row: no wait up to this many (changes often come in bursts)...
 constexpr int kNoWaitPasses = 3;
-// ...wait a second time from this pass on...
+// ...then a short wait, and a second, longer one from this pass on...
 constexpr int kSecondWaitPass = 6;
-// ...and a third time from this one.
+// ...and a third from this one.
 constexpr int kThirdWaitPass = 11;
 // Changed areas grow by this on every side (neighbouring pixels of scaled or antialiased drawing).
 constexpr int kDirtyGrow = 2;
