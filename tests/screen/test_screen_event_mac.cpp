@@ -18,6 +18,9 @@ using base::TMyInputEvent;
 using screentest::TFakeCapture;
 using screentest::TRecordingInjector;
 
+// Readable failure messages for texts and lists of them.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 TMyInputEvent mouse(int x, int y, int flags) { return TMyInputEvent{TMyInputEvent::Mouse, 0, x, y, flags}; }
