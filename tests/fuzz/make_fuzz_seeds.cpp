@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "foundation/message.h"
+#include "host/clipboard_data.h"
+#include "host/input_event.h"
 #include "host/host_cmd_processor_thread.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/viewer/command_wire.h"
@@ -177,5 +179,30 @@ int main(int argc, char** argv) {
   write("fuzz_proxy_reply", "socks5_auth", selector(3, QByteArray("\x01\x00", 2)));
   write("fuzz_proxy_reply", "socks5_connect_ipv4", selector(4, QByteArray("\x05\x00\x00\x01\x7f\x00\x00\x01\x1f\x90", 10)));
   write("fuzz_proxy_reply", "socks5_connect_name", selector(4, QByteArray("\x05\x00\x00\x03\x04host\x00\x50", 11)));
+
+  // Screen input: a block of every event type, and a clipboard document with each format.
+  {
+    const base::TMyInputEvent events[] = {{1, 0, 100, 200, 0x01 | 0x02}, {1, 0, 65535, 70000, 0x04},
+                                          {2, 17, 0, 0, 0},           {2, 67, 0, 0, 0},
+                                          {13, 0x263A, 0, 0, 0x04},   {2, 17, 0, 0, 0x02},
+                                          {6, 0, 0, 0, -360},         {3, 0, 0, 0, 15},
+                                          {4, 0, 0, 0, 0},            {7, 0, 0, 0, 0x40},
+                                          {11, 0, 0, 0, 1},           {15, 2, 0, 0, 1}};
+    QByteArray block;
+    for (const base::TMyInputEvent& e : events) block += e.toBytes();
+    write("fuzz_screen_input", "events", selector(0, block));
+    TClipboardDataXml content;
+    const char* formats[] = {"text", "html", "bitmap"};
+    const QByteArray bytes[] = {QByteArray("a\0b\0", 4), QByteArray("<b>x</b>"), QByteArray("BM\x3a\0\0\0", 6)};
+    for (int i = 0; i < 3; ++i) {
+      auto* item = new TClipboardDataItemXml();
+      item->format = QString::fromLatin1(formats[i]);
+      item->data = bytes[i];
+      content.addItem(item);
+    }
+    QByteArray document;
+    content.serialize(document);
+    write("fuzz_screen_input", "clipboard", selector(1, document));
+  }
   return 0;
 }
