@@ -113,9 +113,10 @@ class TMyFtpFileHeader : public TMyXmlBase {
   void resetAttributes();
   void writeNode(QDomElement& el, int depth);
   void readNode(QDomElement& el);
-  // Lists this folder's entries; `state` carries the walk's visited folders and item budget.
+  // Lists the folder open as `fd` (taken over) into this item; `state` carries the walk's visited folders and
+  // item budget.
   struct TScanState;
-  void scanFolder(bool wholeTree, int depth, TScanState& state);
+  void scanFolder(int fd, bool wholeTree, int depth, TScanState& state);
 
   QList<TMyFtpFileHeader*> fItems;
   TMyFtpFileHeader* fOwner = nullptr;  // the item whose child list holds this one

@@ -1,6 +1,8 @@
 // The file-system side of TMyFtpFileHeader: listing folders, describing items, the drive list and applying
 // attributes. Names pass as Qt decodes the file system's bytes, with no Unicode normalization, so a name a viewer
-// is shown is the name that opens; a name that is not valid UTF-8 is shown as Qt decodes it and cannot be opened.
+// is shown is the name that opens; a name that is not valid UTF-8 is listed as Qt decodes it (its entry is still
+// described from its real bytes) but cannot be opened by that text.
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <set>
@@ -27,11 +30,6 @@ namespace {
 // What one user- or group-database entry needs; grown on ERANGE for entries with long member lists.
 constexpr size_t kNameLookupBufferBytes = 2048;
 constexpr size_t kMaxNameLookupBufferBytes = size_t(1) << 20;
-
-// Hidden and system entries, files and folders, without "." and ".."; folders first, then by name.
-const QDir::Filters kListFilters = QDir::Dirs | QDir::Files | QDir::Drives | QDir::Hidden | QDir::System |
-                                   QDir::NoDot | QDir::NoDotDot;
-const QDir::SortFlags kListSort = QDir::DirsFirst | QDir::Name;
 
 // The set-user-id and set-group-id bits are never applied from a peer's description.
 constexpr mode_t kAppliedModeBits = 07777 & ~(S_ISUID | S_ISGID);
@@ -135,74 +133,118 @@ QString TMyFtpFileHeader::normalizeIncomingPath(QString path) {
 void TMyFtpFileHeader::searchAndFillContent(bool wholeTree) {
   QMutexLocker locker(&fMutex);
   if (fItemKind != Item_Kind_Folder && fItemKind != Item_Kind_Drive) return;
-  TScanState state;
-  struct stat start {};
-  // The folder asked for may itself be reached through a link (the viewer chose it); below it none is followed.
-  if (isUsablePath(fFileName) && ::stat(nativePath(fFileName).constData(), &start) == 0) {
-    state.visited.emplace(start.st_dev, start.st_ino);
+  clearItems();
+  struct stat folder {};
+  if (!isUsablePath(fFileName) || ::stat(nativePath(fFileName).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+    fError = kFtpErrorNotFound;
+    return;
   }
-  scanFolder(wholeTree, 0, state);
+  fError = kFtpErrorNone;
+  // The folder asked for may itself be reached through a link (the viewer chose it); below it none is followed.
+  const int fd = ::open(nativePath(fFileName).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;  // exists but cannot be read: listed as empty
+  TScanState state;
+  state.visited.emplace(folder.st_dev, folder.st_ino);
+  scanFolder(fd, wholeTree, 0, state);
   if (state.capped) {
     TSimpleLogTech::log("TMyFtpFileHeader::searchAndFillContent: listing of " + fFileName.toStdString() +
                         " stopped at " + std::to_string(kMaxScanTreeItems) + " items");
   }
 }
 
-void TMyFtpFileHeader::scanFolder(bool wholeTree, int depth, TScanState& state) {
-  clearItems();
-  const QDir dir(fFileName);
-  if (!isUsablePath(fFileName) || !dir.exists()) {
-    fError = kFtpErrorNotFound;
-    return;
+namespace {
+
+// One entry of a folder as the walk sees it: the entry itself (never followed) and, for a link, what it names.
+struct TFolderEntry {
+  QByteArray nativeName;
+  QString name;
+  struct stat own;     // the entry itself
+  struct stat target;  // what a link names; the entry itself otherwise
+  bool isFolder;
+};
+
+// Reads a folder through its descriptor (taking ownership of it): entries by their bytes, so every name is
+// described and opened by what is really on disk, whatever Qt makes of it. Folders first, then by name.
+std::vector<TFolderEntry> readFolder(int fd) {
+  std::vector<TFolderEntry> entries;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return entries;
   }
-  fError = kFtpErrorNone;
-  const QFileInfoList entries = dir.entryInfoList(kListFilters, kListSort);
-  for (const QFileInfo& entry : entries) {
+  const int dfd = ::dirfd(dir);
+  while (const dirent* d = ::readdir(dir)) {
+    const QByteArray name(d->d_name);
+    if (name == "." || name == "..") continue;
+    TFolderEntry e{name, QFile::decodeName(name), {}, {}, false};
+    if (::fstatat(dfd, d->d_name, &e.own, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    e.target = e.own;
+    // A link is shown as what it names, as a file browser shows it; a dangling one is neither file nor folder.
+    if (S_ISLNK(e.own.st_mode) && ::fstatat(dfd, d->d_name, &e.target, 0) != 0) continue;
+    // FIFOs, sockets and devices are left out; nothing here opens an entry, so none can block the walk.
+    if (!S_ISDIR(e.target.st_mode) && !S_ISREG(e.target.st_mode)) continue;
+    e.isFolder = S_ISDIR(e.target.st_mode);
+    entries.push_back(std::move(e));
+  }
+  std::sort(entries.begin(), entries.end(), [](const TFolderEntry& a, const TFolderEntry& b) {
+    if (a.isFolder != b.isFolder) return a.isFolder;
+    return a.name < b.name;
+  });
+  ::closedir(dir);
+  return entries;
+}
+
+}  // namespace
+
+void TMyFtpFileHeader::scanFolder(int fd, bool wholeTree, int depth, TScanState& state) {
+  // Below the start every step is relative to the open folder, so a link swapped in for a folder after it was
+  // listed is never followed out of the tree.
+  const int walkFd = ::dup(fd);  // kept for descending; readFolder takes `fd`
+  const std::vector<TFolderEntry> entries = readFolder(fd);
+  const QString base = QDir::cleanPath(fFileName);
+  const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+  for (const TFolderEntry& e : entries) {
     if (state.items >= kMaxScanTreeItems) {
       state.capped = true;
-      return;
-    }
-    // Qt's kinds follow a link to what it names, so a link to a folder is listed as a folder; FIFOs, sockets,
-    // devices and dangling links are neither and are left out.
-    unsigned kind = Item_Kind_Unknown;
-    if (entry.isDir()) {
-      kind = Item_Kind_Folder;
-    } else if (entry.isFile()) {
-      kind = Item_Kind_File;
-    } else {
-      continue;
+      break;
     }
     auto* child = new TMyFtpFileHeader();
-    child->fFileName = entry.absoluteFilePath();
-    child->fItemKind = kind;
-    if (kind == Item_Kind_File) child->fSize = entry.size();
+    child->fFileName = prefix + e.name;
+    child->fItemKind = e.isFolder ? Item_Kind_Folder : Item_Kind_File;
+    if (!e.isFolder) child->fSize = e.target.st_size;
     child->fSourcePlatform = Source_Platform_Host;
-
-    struct stat own {};
-    const bool described = ::lstat(nativePath(child->fFileName).constData(), &own) == 0;
-    if (described) {
-      child->fPosixMode = own.st_mode & 07777;
-      child->fPosixUid = own.st_uid;
-      child->fPosixGid = own.st_gid;
-      child->fPosixUserName = userName(own.st_uid);
-      child->fPosixGroupName = groupName(own.st_gid);
-      child->fPosixValid = true;
-    }
-    child->fDateCreate = secondsOrZero(entry.birthTime());
-    child->fDateWrite = secondsOrZero(entry.lastModified());
+    child->fPosixMode = e.own.st_mode & 07777;
+    child->fPosixUid = e.own.st_uid;
+    child->fPosixGid = e.own.st_gid;
+    child->fPosixUserName = userName(e.own.st_uid);
+    child->fPosixGroupName = groupName(e.own.st_gid);
+    child->fPosixValid = true;
+    // Times of what the entry names, as for the kind; the birth time only where the name can be opened again.
+    child->fDateWrite = e.target.st_mtime;
+    child->fDateCreate = secondsOrZero(QFileInfo(child->fFileName).birthTime());
     child->fParentId = fId;
     adoptItem(child, false);
     ++state.items;
 
     // Descend only into a real folder (never through a link) that this walk has not listed yet, above the depth
     // a document may carry.
-    if (wholeTree && kind == Item_Kind_Folder && described && S_ISDIR(own.st_mode) &&
-        depth + 1 < kMaxFileTreeDepth && state.visited.emplace(own.st_dev, own.st_ino).second) {
-      QMutexLocker childLocker(&child->fMutex);
-      child->scanFolder(true, depth + 1, state);
-      if (state.capped) return;
+    if (!wholeTree || walkFd < 0 || !S_ISDIR(e.own.st_mode) || depth + 1 >= kMaxFileTreeDepth ||
+        !state.visited.emplace(e.own.st_dev, e.own.st_ino).second) {
+      continue;
     }
+    const int childFd =
+        ::openat(walkFd, e.nativeName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (childFd < 0) continue;  // unreadable: listed without content
+    struct stat opened {};
+    if (::fstat(childFd, &opened) != 0 || opened.st_dev != e.own.st_dev || opened.st_ino != e.own.st_ino) {
+      ::close(childFd);  // replaced since it was read
+      continue;
+    }
+    QMutexLocker childLocker(&child->fMutex);
+    child->scanFolder(childFd, true, depth + 1, state);
+    if (state.capped) break;
   }
+  if (walkFd >= 0) ::close(walkFd);
 }
 
 bool TMyFtpFileHeader::fillCurrentItem() {

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "filetransfer/ftp_file_header.h"
+#include "filetransfer/ftp_records.h"
 #include "foundation/message.h"
 #include "host/host_cmd_processor_thread.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -177,5 +179,53 @@ int main(int argc, char** argv) {
   write("fuzz_proxy_reply", "socks5_auth", selector(3, QByteArray("\x01\x00", 2)));
   write("fuzz_proxy_reply", "socks5_connect_ipv4", selector(4, QByteArray("\x05\x00\x00\x01\x7f\x00\x00\x01\x1f\x90", 10)));
   write("fuzz_proxy_reply", "socks5_connect_name", selector(4, QByteArray("\x05\x00\x00\x03\x04host\x00\x50", 11)));
+  // File-transfer records: a small tree, a chunk plain and in its envelope, a summary and a configuration.
+  {
+    TMyFtpFileHeader root;
+    root.fFileName = QStringLiteral("/home/user");
+    root.fItemKind = TMyFtpFileHeader::Item_Kind_Folder;
+    auto* file = new TMyFtpFileHeader();
+    file->fFileName = QStringLiteral("/home/user/a.txt");
+    file->fItemKind = TMyFtpFileHeader::Item_Kind_File;
+    file->fSize = 5;
+    file->fPosixValid = true;
+    file->fPosixMode = 0644;
+    file->fPosixUserName = QStringLiteral("user");
+    auto* folder = new TMyFtpFileHeader();
+    folder->fFileName = QStringLiteral("/home/user/sub");
+    folder->fItemKind = TMyFtpFileHeader::Item_Kind_Folder;
+    folder->fWinAttrValid = true;
+    folder->fWinAttr = 1;
+    root.addItem(file, false);
+    root.addItem(folder, false);
+    QByteArray out;
+    root.serialize(out);
+    write("fuzz_ftp_records", "tree", out);
+    write("fuzz_ftp_records", "older_attributes",
+          "<file_header id='{a}'><fn>/a</fn><i_k>2</i_k><at>33</at><file_header_s><file_header/></file_header_s>"
+          "</file_header>");
+    TMyFtpMessageFile chunk;
+    chunk.code = 60;
+    chunk.file_id = QStringLiteral("{f}");
+    chunk.file_name = QStringLiteral("/home/user/a.txt");
+    chunk.size = 5;
+    chunk.hash = QStringLiteral("827ccb0eea8a706c4c34a16891f84e7b");
+    chunk.serialize(out);
+    write("fuzz_ftp_records", "chunk", out);
+    chunk.fBinaryEnvelope = true;
+    chunk.fBinaryData = QByteArray("12345");
+    chunk.serialize(out);
+    write("fuzz_ftp_records", "chunk_envelope", out);
+    TMyFtpMessageSummary summary;
+    summary.code = 50;
+    summary.size = 23;
+    summary.serialize(out);
+    write("fuzz_ftp_records", "summary", out);
+    TMyFileTransferConfig config;
+    config.user_access = 1;
+    config.serialize(out);
+    write("fuzz_ftp_records", "config", out);
+  }
+
   return 0;
 }
