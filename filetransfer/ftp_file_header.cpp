@@ -279,6 +279,14 @@ void TMyFtpFileHeader::getSummary(TMyFtpMessageSummary& summary) {
   });
 }
 
+void TMyFtpFileHeader::deleteItemAt(qsizetype index) {
+  QMutexLocker locker(&fMutex);
+  if (index < 0 || index >= fItems.size()) return;
+  TMyFtpFileHeader* item = fItems.takeAt(index);
+  item->fOwner = nullptr;
+  delete item;
+}
+
 QList<TMyFtpFileHeader*> TMyFtpFileHeader::items() {
   QMutexLocker locker(&fMutex);
   return fItems;

@@ -65,6 +65,8 @@ class TMyFtpFileHeader : public TMyXmlBase {
   void getSummary(TMyFtpMessageSummary& summary);
   // The children, in list order; owned by this item.
   QList<TMyFtpFileHeader*> items();
+  // Deletes the child at `index` (and its children); an index outside the list changes nothing.
+  void deleteItemAt(qsizetype index);
 
   // --- File-system operations (ftp_file_scan.cpp) ---
   // "\" becomes "/" and every run of "/" becomes one.
@@ -82,6 +84,8 @@ class TMyFtpFileHeader : public TMyXmlBase {
   // Applies the attributes and times to the file or folder "fn", never through a symbolic link, never setting
   // the set-user-id or set-group-id bit, changing owners only when running as root.
   void applyAttrs();
+  // The same for a file or folder the caller has open as `fd`, so the attributes land on exactly that file.
+  void applyAttrsToOpenFile(int fd);
 
   // The item's fields, named after their elements.
   QString fId;                 // "id": a new braced UUID at construction
@@ -111,6 +115,10 @@ class TMyFtpFileHeader : public TMyXmlBase {
   // Appends or prepends a child known to be new (made by a scan or a read); no membership checks.
   void adoptItem(TMyFtpFileHeader* child, bool front);
   void resetAttributes();
+  // What applyAttrs and applyAttrsToOpenFile share: `mode` is the target's current mode, the callbacks change
+  // the mode, the owners and the modification time of the one target.
+  void applyTo(unsigned mode, const std::function<void(unsigned)>& setMode,
+               const std::function<void(unsigned, unsigned)>& setOwners, const std::function<void(qint64)>& setTime);
   void writeNode(QDomElement& el, int depth);
   void readNode(QDomElement& el);
   // Lists the folder open as `fd` (taken over) into this item; `state` carries the walk's visited folders and

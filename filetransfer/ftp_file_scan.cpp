@@ -320,17 +320,11 @@ bool TMyFtpFileHeader::listPath(TMyFtpFileHeader* item) {
   return true;
 }
 
-void TMyFtpFileHeader::applyAttrs() {
-  QMutexLocker locker(&fMutex);
-  if (fFileName.isEmpty() || (fItemKind != Item_Kind_File && fItemKind != Item_Kind_Folder)) return;
-  const QByteArray path = nativePath(fFileName);
-  struct stat own {};
-  // A link in the item's place is left alone: what a peer describes is never applied to what a link names.
-  // The calls below do not follow a link either, so one swapped in after this check changes nothing.
-  if (::lstat(path.constData(), &own) != 0 || S_ISLNK(own.st_mode)) return;
-
+void TMyFtpFileHeader::applyTo(unsigned mode, const std::function<void(unsigned)>& setMode,
+                               const std::function<void(unsigned, unsigned)>& setOwners,
+                               const std::function<void(qint64)>& setTime) {
   if (fPosixValid) {
-    ::fchmodat(AT_FDCWD, path.constData(), mode_t(fPosixMode) & kAppliedModeBits, AT_SYMLINK_NOFOLLOW);
+    setMode(fPosixMode & kAppliedModeBits);
     if (::geteuid() == 0) {
       // A name wins over a number: ids differ between machines, names usually do not.
       uid_t uid = uid_t(-1);
@@ -345,21 +339,49 @@ void TMyFtpFileHeader::applyAttrs() {
       } else if (fPosixGid != 0) {
         gid = fPosixGid;
       }
-      if (uid != uid_t(-1) || gid != gid_t(-1)) ::lchown(path.constData(), uid, gid);
+      if (uid != uid_t(-1) || gid != gid_t(-1)) setOwners(uid, gid);
     }
   } else if (fWinAttrValid) {
-    mode_t mode = own.st_mode & kAppliedModeBits;
+    mode &= kAppliedModeBits;
     if (fWinAttr & Win_Attr_Read_Only) {
-      mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
+      mode &= ~unsigned(S_IWUSR | S_IWGRP | S_IWOTH);
     } else {
       mode |= S_IWUSR;
     }
-    ::fchmodat(AT_FDCWD, path.constData(), mode, AT_SYMLINK_NOFOLLOW);
+    setMode(mode);
   }
-
   // Linux offers no call that sets a birth time, so "dt_c" is not applied.
-  if (fDateWrite != 0) {
-    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(fDateWrite), 0}};
-    ::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW);
-  }
+  if (fDateWrite != 0) setTime(fDateWrite);
+}
+
+void TMyFtpFileHeader::applyAttrs() {
+  QMutexLocker locker(&fMutex);
+  if (fFileName.isEmpty() || (fItemKind != Item_Kind_File && fItemKind != Item_Kind_Folder)) return;
+  const QByteArray path = nativePath(fFileName);
+  struct stat own {};
+  // A link in the item's place is left alone: what a peer describes is never applied to what a link names.
+  // The calls below do not follow a link either, so one swapped in after this check changes nothing.
+  if (::lstat(path.constData(), &own) != 0 || S_ISLNK(own.st_mode)) return;
+  const char* p = path.constData();
+  applyTo(
+      own.st_mode, [p](unsigned mode) { ::fchmodat(AT_FDCWD, p, mode_t(mode), AT_SYMLINK_NOFOLLOW); },
+      [p](unsigned uid, unsigned gid) { ::lchown(p, uid, gid); },
+      [p](qint64 seconds) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), 0}};
+        ::utimensat(AT_FDCWD, p, times, AT_SYMLINK_NOFOLLOW);
+      });
+}
+
+void TMyFtpFileHeader::applyAttrsToOpenFile(int fd) {
+  QMutexLocker locker(&fMutex);
+  if (fd < 0 || (fItemKind != Item_Kind_File && fItemKind != Item_Kind_Folder)) return;
+  struct stat own {};
+  if (::fstat(fd, &own) != 0) return;
+  applyTo(
+      own.st_mode, [fd](unsigned mode) { ::fchmod(fd, mode_t(mode)); },
+      [fd](unsigned uid, unsigned gid) { ::fchown(fd, uid, gid); },
+      [fd](qint64 seconds) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), 0}};
+        ::futimens(fd, times);
+      });
 }
