@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 #include <algorithm>
 #include <cerrno>
@@ -120,6 +121,9 @@ bool isUsablePath(const QString& path) { return !path.isEmpty() && QDir::isAbsol
 // One walk's memory: the folders already listed, by (device, inode), and how many items it has made.
 struct TMyFtpFileHeader::TScanState {
   std::set<std::pair<dev_t, ino_t>> visited;
+  // Owner names by id: a folder's entries mostly share one owner, and each look-up reads the user database.
+  QHash<uid_t, QString> userNames;
+  QHash<gid_t, QString> groupNames;
   qsizetype items = 0;
   bool capped = false;
 };
@@ -216,8 +220,10 @@ void TMyFtpFileHeader::scanFolder(int fd, bool wholeTree, int depth, TScanState&
     child->fPosixMode = e.own.st_mode & 07777;
     child->fPosixUid = e.own.st_uid;
     child->fPosixGid = e.own.st_gid;
-    child->fPosixUserName = userName(e.own.st_uid);
-    child->fPosixGroupName = groupName(e.own.st_gid);
+    if (!state.userNames.contains(e.own.st_uid)) state.userNames.insert(e.own.st_uid, userName(e.own.st_uid));
+    if (!state.groupNames.contains(e.own.st_gid)) state.groupNames.insert(e.own.st_gid, groupName(e.own.st_gid));
+    child->fPosixUserName = state.userNames.value(e.own.st_uid);
+    child->fPosixGroupName = state.groupNames.value(e.own.st_gid);
     child->fPosixValid = true;
     // Times of what the entry names, as for the kind; the birth time only where the name can be opened again.
     child->fDateWrite = e.target.st_mtime;
