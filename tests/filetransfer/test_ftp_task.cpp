@@ -546,11 +546,16 @@ TEST(FtpTaskLoop, LogCountsErrorsAndDrainsOnce) {
       << qPrintable(entries[0].first);
 }
 
-// Echoes every request's code back; code 2 queues a reply and then fails.
+// Echoes every request's code back; code 3 is answered with the error record; code 2 queues a reply and then
+// fails.
 class TEchoTask : public TMyFtpTaskBase {
  public:
   TEchoTask() : TMyFtpTaskBase(0) {}
   bool processor(unsigned int code, const QByteArray&) override {
+    if (code == 3) {
+      postErrorMessage(55);
+      return true;
+    }
     auto* reply = new TMyFtpMessageBase();
     reply->code = int(code);
     reply->int_32_param = fSent++;
@@ -572,7 +577,7 @@ TEST(FtpTaskLoop, BurstAnsweredInOrderAndAFailedStepSendsNothing) {
   TMsgTransportThread viewer(*ends.second, 0);
   viewer.start();
   ASSERT_TRUE(viewer.waitForInit());
-  for (int code : {5, 6, 7}) {
+  for (int code : {5, 6, 3, 7}) {
     QByteArray bytes;
     base(code)->serialize(bytes);
     viewer.send(code, bytes);
@@ -580,13 +585,20 @@ TEST(FtpTaskLoop, BurstAnsweredInOrderAndAFailedStepSendsNothing) {
   std::vector<int> codes;
   QElapsedTimer timer;
   timer.start();
-  while (codes.size() < 3 && timer.elapsed() < kPatienceMs) {
+  while (codes.size() < 4 && timer.elapsed() < kPatienceMs) {
     int code = 0;
     QByteArray bytes;
-    if (viewer.read(code, bytes)) codes.push_back(code);
+    if (viewer.read(code, bytes)) {
+      codes.push_back(code);
+      if (code == 30) {
+        TMyFtpMessageBase error;
+        error.unSerialize(bytes);
+        EXPECT_EQ(error.int_32_param, 55);
+      }
+    }
     QThread::msleep(1);
   }
-  EXPECT_EQ(codes, (std::vector<int>{5, 6, 7}));
+  EXPECT_EQ(codes, (std::vector<int>{5, 6, 30, 7}));
 
   QByteArray failing;
   base(2)->serialize(failing);

@@ -1,7 +1,9 @@
 // Whole transfers through the host file task as a viewer drives them over the framed transport: downloads and
 // uploads of awkward sizes compared by hash, an upload cut half-way and resumed, a write to a full file system,
 // and links planted by another user in a folder the service writes to as root.
+#include <pwd.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -215,6 +217,38 @@ TEST_F(FtpTransfer, WriteToAFullFileSystemEndsTheTaskWithoutSuccess) {
   EXPECT_LE(QFileInfo(small + "/big.bin").size(), 256 * 1024);
 }
 
+TEST_F(FtpTransfer, ListingLargerThanOneReplyIsCutAtItsEnd) {
+  // Long names make a listing of some tens of thousands of files pass the reply cap.
+  const QString big = dir + "/big";
+  QDir().mkpath(big);
+  const QString stem = QString(200, 'n');
+  constexpr int kFiles = 60000;
+  for (int i = 0; i < kFiles; ++i) {
+    const QByteArray path = native(big + QString("/%1_%2").arg(i, 6, 10, QChar('0')).arg(stem));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  TTaskHarness h;
+  ASSERT_TRUE(startKind(h, 4));
+  auto browse = base(20, big);
+  h.send(*browse);
+  int code = 0;
+  QByteArray bytes;
+  ASSERT_TRUE(h.receive(code, bytes));
+  ASSERT_EQ(code, 20);
+  EXPECT_LE(bytes.size(), TMsgTransportThread::kMaxFrameBodyBytes);
+  const auto tree = treeReply(bytes);
+  const QList<TMyFtpFileHeader*> items = tree->items();
+  ASSERT_GT(items.size(), 1);
+  EXPECT_LT(items.size(), kFiles + 1);
+  EXPECT_EQ(items[0]->fItemKind, unsigned(TMyFtpFileHeader::Item_Kind_List_Head));
+  // What is kept is the start of the listing, in order.
+  for (qsizetype i = 1; i < items.size(); i += 997) {
+    EXPECT_TRUE(items[i]->fFileName.endsWith(QString("/%1_").arg(i - 1, 6, 10, QChar('0')) + stem));
+  }
+}
+
 // As root the service writes with the service's rights: a link another user plants where a viewer's upload, its
 // attributes or its deletion land must never carry them to the file the link names.
 class FtpPlantedLinks : public FtpTransfer {
@@ -222,6 +256,9 @@ class FtpPlantedLinks : public FtpTransfer {
   void SetUp() override {
     FtpTransfer::SetUp();
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, as the service runs";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_TRUE(nobody);
+    kOther = nobody->pw_uid;
     shared = dir + "/shared";
     victim = dir + "/victim";
     QDir().mkpath(shared);
@@ -249,7 +286,7 @@ class FtpPlantedLinks : public FtpTransfer {
     ASSERT_EQ(::stat(native(dir + "/victimdir").constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0700u);
   }
-  static constexpr uid_t kOther = 65534;
+  uid_t kOther = 0;  // the other user: "nobody"
   QString shared;
   QString victim;
 };
