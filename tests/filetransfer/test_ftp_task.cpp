@@ -1,5 +1,6 @@
 // The host file task over a socket pair with the framed transport: every kind and code with its replies and
 // errors, the requests that end the task, the loop's order and back-off, and the close check.
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -515,6 +516,62 @@ TEST_F(FtpTask, Delete) {
           EXPECT_EQ(readFile(files + "/a.txt"), "hello");
           EXPECT_EQ(QFileInfo(files + "/a.txt").permissions() & QFile::WriteOther, QFile::Permissions());
         }}});
+}
+
+// The owner's write bit is added to an upload target only when the file cannot be opened for writing without it,
+// and no other bit is touched. Run as an ordinary owner (as root: on a thread whose file-system ids are another
+// user's, since root could write anyway), calling the task's steps directly.
+TEST(FtpTaskSteps, OverwriteAddsOnlyTheOwnersWriteBitAndOnlyWhenNeeded) {
+  const QString folder = testsupport::sysroot() + "/owned";
+  QDir().mkpath(folder);
+  const bool root = ::geteuid() == 0;
+  const uid_t owner = root ? 65534 : ::geteuid();
+  const gid_t group = root ? 65534 : ::getegid();
+  ::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0755);
+  ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), owner, group), 0);
+  struct Case {
+    const char* name;
+    unsigned before;
+    unsigned after;
+  };
+  const Case kCases[] = {{"read-only", 0444, 0644}, {"writable", 0640, 0640}, {"group-writable only", 0464, 0664}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder + "/" + c.name;
+    writeFile(path, "old!");
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.before), 0);
+    bool opened = false;
+    bool finished = false;
+    auto steps = [&] {
+      TMyFtpTaskHost task(nullptr, nullptr);
+      QByteArray bytes;
+      base(10, QString(), TMyFtpTaskHost::Kind_Upload)->serialize(bytes);
+      task.processor(10, bytes);
+      chunk(100, "{o}", path, 0, 4, "x", 1)->serialize(bytes);
+      opened = task.processor(100, bytes) && task.fCurrentFile.fd >= 0;
+      write("{o}", 0, "new!")->serialize(bytes);
+      finished = opened && task.processor(120, bytes);
+      finish("{o}", path)->serialize(bytes);
+      finished = finished && task.processor(110, bytes);
+    };
+    if (root) {
+      std::thread worker([&] {
+        ::setfsgid(group);
+        ::setfsuid(owner);
+        steps();
+      });
+      worker.join();
+    } else {
+      steps();
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(readFile(path), "new!");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.after);
+  }
 }
 
 // ----- The loop -----
