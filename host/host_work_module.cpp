@@ -13,7 +13,7 @@
 #include "foundation/global_const.h"
 #include "foundation/simple_log.h"
 #include "host/command_line_processor.h"
-#include "host/ftp_task_host.h"
+#include "host/ftp_task_entry.h"
 #include "host/interact_dialog_front_end.h"
 #include "host/objc_utils.h"
 #include "host/power_control.h"
@@ -427,7 +427,7 @@ void THostWorkModule::processIpcShowDialog(TIpcChannel& channel) {
 }
 
 void THostWorkModule::processIpcFtp(TIpcChannel& channel) {
-  TMyFtpTaskHost task(nullptr, nullptr);
+  TFtpTaskEntry task(nullptr, nullptr);
   task.fZstd = false;
   task.handler(*channel.fSocket, 0);
   handOver(*channel.fSocket);

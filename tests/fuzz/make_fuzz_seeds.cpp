@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "filetransfer/ftp_file_header.h"
+#include "filetransfer/ftp_records.h"
 #include "foundation/message.h"
 #include "host/clipboard_data.h"
 #include "host/input_event.h"
@@ -237,5 +239,53 @@ int main(int argc, char** argv) {
     content.serialize(document);
     write("fuzz_screen_input", "clipboard", selector(1, document));
   }
+  // File-transfer records: a small tree, a chunk plain and in its envelope, a summary and a configuration.
+  {
+    TMyFtpFileHeader root;
+    root.fFileName = QStringLiteral("/home/user");
+    root.fItemKind = TMyFtpFileHeader::Item_Kind_Folder;
+    auto* file = new TMyFtpFileHeader();
+    file->fFileName = QStringLiteral("/home/user/a.txt");
+    file->fItemKind = TMyFtpFileHeader::Item_Kind_File;
+    file->fSize = 5;
+    file->fPosixValid = true;
+    file->fPosixMode = 0644;
+    file->fPosixUserName = QStringLiteral("user");
+    auto* folder = new TMyFtpFileHeader();
+    folder->fFileName = QStringLiteral("/home/user/sub");
+    folder->fItemKind = TMyFtpFileHeader::Item_Kind_Folder;
+    folder->fWinAttrValid = true;
+    folder->fWinAttr = 1;
+    root.addItem(file, false);
+    root.addItem(folder, false);
+    QByteArray out;
+    root.serialize(out);
+    write("fuzz_ftp_records", "tree", out);
+    write("fuzz_ftp_records", "older_attributes",
+          "<file_header id='{a}'><fn>/a</fn><i_k>2</i_k><at>33</at><file_header_s><file_header/></file_header_s>"
+          "</file_header>");
+    TMyFtpMessageFile chunk;
+    chunk.code = 60;
+    chunk.file_id = QStringLiteral("{f}");
+    chunk.file_name = QStringLiteral("/home/user/a.txt");
+    chunk.size = 5;
+    chunk.hash = QStringLiteral("827ccb0eea8a706c4c34a16891f84e7b");
+    chunk.serialize(out);
+    write("fuzz_ftp_records", "chunk", out);
+    chunk.fBinaryEnvelope = true;
+    chunk.fBinaryData = QByteArray("12345");
+    chunk.serialize(out);
+    write("fuzz_ftp_records", "chunk_envelope", out);
+    TMyFtpMessageSummary summary;
+    summary.code = 50;
+    summary.size = 23;
+    summary.serialize(out);
+    write("fuzz_ftp_records", "summary", out);
+    TMyFileTransferConfig config;
+    config.user_access = 1;
+    config.serialize(out);
+    write("fuzz_ftp_records", "config", out);
+  }
+
   return 0;
 }
