@@ -64,16 +64,16 @@ TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules
     return TOutcome::NoSession;
   }
 
-  // The launcher keeps a record of its own, alive as long as it is.
-  TTermSessionManager::TTermSession record;
-  record.session_id = session->session_id;
-  record.user_name = session->user_name;
-  record.active = true;
-  record.login_screen = session->login_screen;
-  record.uid = session->uid;
+  // The launcher keeps a record of its own, alive as long as the launcher is.
+  auto record = std::make_shared<TTermSessionManager::TTermSession>();
+  record->session_id = session->session_id;
+  record->user_name = session->user_name;
+  record->active = true;
+  record->login_screen = session->login_screen;
+  record->uid = session->uid;
 
   std::unique_ptr<TSessionProccessControlThread, TControlThreadStop> control(
-      new TSessionProccessControlThread(ipcId, &record));
+      new TSessionProccessControlThread(ipcId, record.get()));
   {
     QMutexLocker locker(&gProgramLock);
     control->fProgram = gProgram;
@@ -88,9 +88,16 @@ TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules
   socket->fExpectedServerUid = TGlobalHost::fIsAgent ? -1 : qint64(session->uid);
   socket->start(QThread::InheritPriority);
   if (!socket->waitConnected(rules.connectWaitMs)) return TOutcome::NotConnected;
-  exchange(*socket);
+  const bool done = exchange(*socket);
   // The socket goes first, then the work process (the order of the declarations above does the rest).
   socket.reset();
+  if (done && rules.leaveRunningAfterExchange) {
+    // The launcher keeps watching until the process ends by itself, then goes with its record.
+    std::thread([thread = control.release(), record] {
+      thread->wait();
+      delete thread;
+    }).detach();
+  }
   return TOutcome::Exchanged;
 }
 

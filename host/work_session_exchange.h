@@ -17,17 +17,21 @@ struct TWorkSessionRules {
   // How long the work process gets to start, and then its socket to accept the connection.
   int startWaitMs = 5000;
   int connectWaitMs = 5000;
+  // After an exchange that went through, the work process is not stopped but left to end by itself (a window it opened
+  // lives until the user closes it); it is still watched over, and ended with the rest if it fails to start.
+  bool leaveRunningAfterExchange = false;
 };
 
 class TWorkSessionExchange {
  public:
   enum class TOutcome { NoSession, NotStarted, NotConnected, Exchanged };
-  // Runs the request on the connected socket; it writes and reads big-endian words itself.
-  using TExchange = std::function<void(TIpcSocket& socket)>;
+  // Runs the request on the connected socket (it writes and reads big-endian words itself); true when the
+  // request went through.
+  using TExchange = std::function<bool(TIpcSocket& socket)>;
 
   // Runs on the calling thread: the console session is copied under the session list's lock, the work process
   // is started for it, and the socket is accepted only from the uid that session belongs to (in the daemon).
-  // The socket is closed before the work process is stopped.
+  // The socket is closed before the work process is stopped (or left running, as the rules say).
   static TOutcome run(const TWorkSessionRules& rules, const TExchange& exchange);
 
   // Starts `thread`, waits `waitMs` for it, then requests its interruption and waits `graceMs` more. A thread

@@ -16,9 +16,10 @@ void TPowerControlSessionThread::run() {
   TWorkSessionExchange::run(rules, [this](TIpcSocket& socket) {
     if (!socket.writeInt32(kRequestKind, kBigEndian) || !socket.writeInt32(fAction, kBigEndian) ||
         !socket.writeInt32(fParam, kBigEndian))
-      return;
+      return false;
     socket.flush();
     int reply = 0;
     socket.readInt32(reply, kBigEndian);  // its value does not matter
+    return true;
   });
 }

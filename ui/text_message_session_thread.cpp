@@ -32,11 +32,14 @@ void TTextMessageSessionThread::run() {
   TWorkSessionRules rules;
   rules.skipLoginWindow = true;
   rules.noSessionLogLine = QStringLiteral("Text message: no active user session, message is not shown.");
+  // The window stays until the user closes it: the work process ends by itself after its last one.
+  rules.leaveRunningAfterExchange = true;
   TWorkSessionExchange::run(rules, [&](TIpcSocket& socket) {
     if (!socket.writeInt32(kRequestKind, kBigEndian) || !writeField(socket, text) || !writeField(socket, sender))
-      return;
+      return false;
     socket.flush();
+    // The answer comes once the window is queued; without it nothing was shown.
     int reply = 0;
-    socket.readInt32(reply, kBigEndian);  // its value does not matter
+    return socket.readInt32(reply, kBigEndian);
   });
 }

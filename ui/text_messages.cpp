@@ -10,6 +10,15 @@
 
 namespace ui {
 
+namespace {
+void quitAfterLastWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible()) return;
+  }
+  QCoreApplication::quit();
+}
+}  // namespace
+
 void performTextMessage(const QString& text, const QString& sender) {
   if (TGlobalHost::fIsAgent) {
     showTextMessage(text, sender);
@@ -25,6 +34,13 @@ void showTextMessage(const QString& text, const QString& sender) {
       app,
       [text, sender] {
         auto* dialog = new TTextMessageDialog(text, sender);
+        // A work process opened for messages has nothing else to do once the last of them is closed.
+        // (Looked at on the next turn, once the window is fully gone.)
+        if (!TGlobalHost::fIsAgent) {
+          QObject::connect(dialog, &QObject::destroyed, [] {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &quitAfterLastWindow, Qt::QueuedConnection);
+          });
+        }
         dialog->show();
         dialog->raise();
         dialog->activateWindow();

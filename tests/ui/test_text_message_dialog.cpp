@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include "foundation/simple_log.h"
@@ -140,6 +141,33 @@ TEST(TextMessageDialog, TheDaemonDropsAMessageWithoutAUserSession) {
   EXPECT_EQ(techLog().count(line), 2);
   QCoreApplication::processEvents();
   EXPECT_TRUE(openDialogs().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// In a work process (neither agent nor daemon shows windows there) the process ends once its last message window
+// is closed.
+TEST(TextMessageDialog, AWorkProcessEndsAfterItsLastMessageWindow) {
+  ui::registerServices();
+  TGlobalHost::fIsAgent = false;
+  TTextMessage::showInCurrentProcess("one", "Ann");
+  TTextMessage::showInCurrentProcess("two", "Ben");
+  int closed = 0;
+  QTimer closer;
+  closer.setInterval(50);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    const QList<TTextMessageDialog*> open = openDialogs();
+    if (open.isEmpty()) return;
+    open.first()->close();
+    ++closed;
+  });
+  closer.start();
+  // A guard against a process that never ends, not a measure of speed.
+  QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(closed, 2) << "the first window's close left the process running";
 }
 
 }  // namespace
