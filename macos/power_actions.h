@@ -28,7 +28,7 @@ class TPowerActions {
   // The command lines of one table. The macOS table has no line for the lock; the Linux one names the tool used
   // when the login library is missing.
   static const QList<TPowerCommand>& commands(TPowerTable table);
-  // The line for `action` with the uid filled in; nullptr-like empty program when the table has none.
+  // The line for `action` with the uid filled in; an empty program when the table has none.
   static TPowerCommand commandFor(TPowerTable table, int action, unsigned long long uid);
   // Whether the daemon hands `action` to a work process in the console session: the lock everywhere, and on
   // Linux display sleep and wake too (X needs the session's display and authority).

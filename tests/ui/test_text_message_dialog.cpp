@@ -16,6 +16,7 @@
 
 #include "foundation/simple_log.h"
 #include "host/global_host.h"
+#include "host/host_work_module.h"
 #include "host/text_message.h"
 #include "tests/common/test_support.h"
 #include "ui/interface_module.h"
@@ -138,6 +139,12 @@ TEST(TextMessageDialog, TheDaemonDropsAMessageWithoutAUserSession) {
     list.sessions.append(session);
   }
   TTextMessage::perform("login window", "Bob");
+  EXPECT_EQ(techLog().count(line), 2);
+
+  // Over the work process's cap: refused here already, with its own line.
+  TTextMessage::perform(QString(THostWorkModule::kMaxTextBytes + 1, 'x'), "Bob");
+  TTextMessage::perform("short", QString(THostWorkModule::kMaxTextBytes + 1, 'y'));
+  EXPECT_EQ(techLog().count("bytes, message is not shown."), 2);
   EXPECT_EQ(techLog().count(line), 2);
   QCoreApplication::processEvents();
   EXPECT_TRUE(openDialogs().isEmpty());
