@@ -26,14 +26,6 @@ namespace {
 
 constexpr bool kBigEndian = true;
 
-// A blob of at most `cap` bytes; 0 gives empty bytes.
-bool readBlob(network::TIOHandlerQt& stream, qint32 cap, QByteArray& out) {
-  int size = 0;
-  if (!stream.readInt32(size, kBigEndian) || size < 0 || size > cap) return false;
-  out.clear();
-  return size == 0 || stream.readData(size, out);
-}
-
 // Keeps the connection until the peer has closed it, at most kReplyHandOverMs: closing our end at once could
 // drop a last reply that is still queued for the socket.
 void handOver(TIpcSocket& socket) {
@@ -457,7 +449,21 @@ void THostWorkModule::processIpcTextMessage(TIpcChannel& channel) {
   TIpcSocket& socket = *channel.fSocket;
   QByteArray text;
   QByteArray sender;
-  if (!readBlob(socket, kMaxTextBytes, text) || !readBlob(socket, kMaxTextBytes, sender)) return;
+  // A length outside 0..kMaxTextBytes ends the request without a window, and says so.
+  auto readField = [&socket](const char* what, QByteArray& out) {
+    int size = 0;
+    if (!socket.readInt32(size, kBigEndian)) return false;
+    if (size < 0 || size > kMaxTextBytes) {
+      TSimpleLogTech::log(QStringLiteral("THostWorkModule::processIpcTextMessage: %1 of %2 bytes refused")
+                              .arg(QString::fromLatin1(what))
+                              .arg(size)
+                              .toStdString());
+      return false;
+    }
+    out.clear();
+    return size == 0 || socket.readData(size, out);
+  };
+  if (!readField("text", text) || !readField("sender", sender)) return;
   TTextMessage::showInCurrentProcess(QString::fromUtf8(text), QString::fromUtf8(sender));
   replyAndHandOver(socket, 1);
 }

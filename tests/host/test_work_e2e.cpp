@@ -164,6 +164,9 @@ class WorkEndToEnd : public ::testing::Test {
   }
 
   QString techLog() { return hosttest::readLog(configFolder() + "log", QStringLiteral("tech")); }
+  QStringList windowTitles() const {
+    return hosttest::windowTitles(fDisplay.startsWith(':') ? fDisplay : ":" + fDisplay);
+  }
 
   // The next record of kind `wanted` from a screen request: keep-alives are skipped, other records (frames,
   // display lists, messages) are acknowledged and counted in `others`. False on a read failure or after
@@ -220,18 +223,20 @@ TEST_F(WorkEndToEnd, ScreenSizeByCaptureResolutionMode) {
 }
 
 TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
+  ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/xset"));
   holdHostMutex();
   QProcess* work = startWork(0);
-  {
+  for (qint32 action : {6, 7, 3, 8}) {
     TLocalClient client;
     qint32 reply = 0;
     ASSERT_TRUE(open(client, 11));
-    ASSERT_TRUE(client.writeInt(3) && client.writeInt(5));
+    ASSERT_TRUE(client.writeInt(action) && client.writeInt(5));
     ASSERT_TRUE(client.readInt(reply));
     EXPECT_EQ(reply, 1);
   }
-  EXPECT_TRUE(techLog().contains(QStringLiteral("TPowerControl::applyAction: power actions are not available in this "
-                                                "build; action 3, param 5 recorded, not performed")));
+  // The lock found neither the login library nor logind's tool: ignored, but logged.
+  EXPECT_EQ(hosttest::recordedToolCalls(), (QStringList{"/usr/bin/xset|dpms|force|off", "/usr/bin/xset|dpms|force|on"}));
+  EXPECT_TRUE(techLog().contains(QStringLiteral("TPowerControl::applyAction: /usr/bin/loginctl failed (-1)")));
   {
     // A parameter that never comes: nothing is applied and nothing answered.
     TLocalClient client;
@@ -256,10 +261,10 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
     ASSERT_TRUE(client.readInt(reply));
     EXPECT_EQ(reply, 1);
   }
-  const QString tech = techLog();
-  EXPECT_TRUE(tech.contains(QStringLiteral("TTextMessage::showInCurrentProcess: message windows are not available in "
-                                           "this build; a text of 5 characters from \"bob\" was not shown")));
-  EXPECT_TRUE(tech.contains(QStringLiteral("a text of 0 characters from \"\" was not shown")));
+  // Both windows are open on the work process's display.
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(QStringLiteral("Message from bob")); }))
+      << windowTitles().join('|').toStdString();
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(QStringLiteral("Message from ")); }));
   for (const QByteArray& bad : {hosttest::be32(-1), hosttest::be32((16 << 20) + 1),
                                 hosttest::be32(2) + QByteArray("hi") + hosttest::be32(-7)}) {
     TLocalClient client;
@@ -267,6 +272,9 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
     ASSERT_TRUE(client.write(bad));
     EXPECT_TRUE(client.closedSilently());
   }
+  EXPECT_TRUE(techLog().contains(QStringLiteral("processIpcTextMessage: text of -1 bytes refused")));
+  EXPECT_TRUE(techLog().contains(QStringLiteral("processIpcTextMessage: text of 16777217 bytes refused")));
+  EXPECT_TRUE(techLog().contains(QStringLiteral("processIpcTextMessage: sender of -7 bytes refused")));
   for (qint32 kind : {0, 1, 2, 6, 7, 13, -1}) {
     SCOPED_TRACE(kind);
     TLocalClient client;
@@ -290,6 +298,7 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
 
 TEST_F(WorkEndToEnd, PowerActionsFromAnotherUserAreRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to play another user";
+  ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/systemctl"));
   holdHostMutex();
   QProcess* work = startWork(0);
   const QByteArray path = socketPath().toLocal8Bit();
@@ -314,7 +323,7 @@ TEST_F(WorkEndToEnd, PowerActionsFromAnotherUserAreRefused) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "another user's power request was answered";
-  EXPECT_FALSE(techLog().contains(QStringLiteral("action 1, param 0")));
+  EXPECT_TRUE(hosttest::recordedToolCalls().isEmpty());
   exitWork(work);
 }
 
