@@ -7,8 +7,10 @@
 
 #include <algorithm>
 
+#include "foundation/common_utils.h"
 #include "foundation/simple_log.h"
 #include "platform/local_peer.h"
+#include "platform/sysroot.h"
 
 // ---- server ----
 
@@ -20,7 +22,10 @@ TIpcServer::TIpcServer(QObject* parent) : QLocalServer(parent) {
 
 bool TIpcServer::listen(const QString& path) {
   const QString folder = QFileInfo(path).absolutePath();
-  if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+  // The shared socket folder stands in for the system's temporary folder: sticky and open to all, as that one
+  // is. Any other folder a server makes is its owner's alone.
+  const bool shared = QDir(folder) == QDir(platform::sysrootPath(QStringLiteral("/tmp")));
+  if (!QDir(folder).exists() && !TCommonUtils::makeFolderPath(folder, shared ? 01777 : 0700)) {
     qWarning("TIpcServer: cannot make the socket folder %s", qPrintable(folder));
     return false;
   }
