@@ -286,7 +286,9 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
     return;
   }
   const QString sessionId = preamble.sessionId();
-  THostSession* session = TGlobalHost::fSessionManager.getSessionById(sessionId, false);
+  // Held from here to the channel's end: a session in use is never purged with its key.
+  THostSessionHold hold(TGlobalHost::fSessionManager, sessionId, kind);
+  THostSession* session = hold.session();
 
   if (kind == TChannelKind::Logon) {
     if (sendAccessRights(socket, kind, session)) transportAuth(socket, sessionId, session, direct);
