@@ -200,7 +200,8 @@ TEST_F(HostStart, EveryFirstStartGivesEachFolderFileAndRecordItsMode) {
     const QString agentSocket =
         agentRoot.socket(TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName());
     ASSERT_TRUE(agent.waitUntil([&] { return QFile::exists(agentSocket); }));
-    ASSERT_TRUE(daemon.waitUntil([&] { return QFile::exists(daemonRoot.socket(TAppInstanceThread::Ipc_VYX_Host)); }));
+    // The daemon opens its settings socket to every user right after listening: the last step looked at.
+    ASSERT_TRUE(daemon.waitUntil([&] { return modeOf(daemonRoot.socket(TAppInstanceThread::Ipc_VYX_Host)) == 0666; }));
     EXPECT_EQ(agent.mask().toStdString(), "0022");
     EXPECT_EQ(daemon.mask().toStdString(), "0022");
     {
