@@ -199,8 +199,9 @@ TEST_F(HostStart, EveryFirstStartGivesEachFolderFileAndRecordItsMode) {
     THost daemon(daemonRoot, {"-daemon"});
     const QString agentSocket =
         agentRoot.socket(TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName());
-    ASSERT_TRUE(agent.waitUntil([&] { return QFile::exists(agentSocket); }));
-    // The daemon opens its settings socket to every user right after listening: the last step looked at.
+    // Each settings socket gets its final mode right after it listens: the last step of a start looked at.
+    ASSERT_TRUE(agent.waitUntil([&] { return modeOf(agentSocket) == 0600; }));
+    // The daemon's is open to every user.
     ASSERT_TRUE(daemon.waitUntil([&] { return modeOf(daemonRoot.socket(TAppInstanceThread::Ipc_VYX_Host)) == 0666; }));
     EXPECT_EQ(agent.mask().toStdString(), "0022");
     EXPECT_EQ(daemon.mask().toStdString(), "0022");
