@@ -132,12 +132,13 @@ void THostModule::init() {
   // Every logon needs the certificate: no viewer, direct or relayed, may reach the host before it exists.
   checkCertificate();
 
+  // Relayed connections are handled from the moment the client can deliver one.
+  connect(&TGlobalHost::fInternetIdManager, &TInternetIdManager::processConnection, this,
+          &THostModule::processTcpServerHandler, Qt::DirectConnection);
   TGlobalHost::fInternetIdManager.setSettings(options.internet_id);
   if (options.internet_id.use_internet_id) TGlobalHost::fInternetIdManager.startIdConnection();
 
   initTcpServers();
-  connect(&TGlobalHost::fInternetIdManager, &TInternetIdManager::processConnection, this,
-          &THostModule::processTcpServerHandler, Qt::DirectConnection);
 
   initIPC();
 
