@@ -26,20 +26,6 @@ namespace {
 
 constexpr bool kBigEndian = true;
 
-// Keeps the connection until the peer has closed it, at most kReplyHandOverMs: closing our end at once could
-// drop a last reply that is still queued for the socket.
-void handOver(TIpcSocket& socket) {
-  socket.flush();
-  socket.checkForDataOnSource(THostWorkModule::kReplyHandOverMs);
-}
-
-// Writes a reply word and hands it over.
-bool replyAndHandOver(TIpcSocket& socket, int value) {
-  if (!socket.writeInt32(value, kBigEndian)) return false;
-  handOver(socket);
-  return true;
-}
-
 }  // namespace
 
 THostWorkModule::THostWorkModule(QObject* parent)
@@ -415,19 +401,21 @@ void THostWorkModule::processIpcShowDialog(TIpcChannel& channel) {
   }
   dialog->requestInterruption();
   dialog->wait();
-  handOver(*channel.fSocket);
 }
 
 void THostWorkModule::processIpcFtp(TIpcChannel& channel) {
   TFtpTaskEntry task(nullptr, nullptr);
   task.fZstd = false;
   task.handler(*channel.fSocket, 0);
-  handOver(*channel.fSocket);
 }
 
 void THostWorkModule::processIpcExitProcess(TIpcChannel& channel) {
-  // The main thread leaves as soon as its event loop quits: the reply must be out before that.
-  if (!replyAndHandOver(*channel.fSocket, 0)) return;
+  // The main thread leaves as soon as its event loop quits: the reply must be out before that. Ending the
+  // socket hands it over; its thread ends once the bytes are with the peer (or the peer is gone).
+  TIpcSocket& socket = *channel.fSocket;
+  if (!socket.writeInt32(0, kBigEndian)) return;
+  socket.myTerminate();
+  socket.wait(QDeadlineTimer(kReplyHandOverMs));
   fControlSessions.stopScreenEvents();
   fControlSessions.stopScreenCaptures();
   if (QCoreApplication* app = QCoreApplication::instance()) QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
@@ -442,7 +430,7 @@ void THostWorkModule::processIpcPowerControl(TIpcChannel& channel) {
   int param = 0;
   if (!socket.readInt32(action, kBigEndian) || !socket.readInt32(param, kBigEndian)) return;
   TPowerControl::applyAction(action, param);
-  replyAndHandOver(socket, 1);
+  socket.writeInt32(1, kBigEndian);
 }
 
 void THostWorkModule::processIpcTextMessage(TIpcChannel& channel) {
@@ -465,7 +453,7 @@ void THostWorkModule::processIpcTextMessage(TIpcChannel& channel) {
   };
   if (!readField("text", text) || !readField("sender", sender)) return;
   TTextMessage::showInCurrentProcess(QString::fromUtf8(text), QString::fromUtf8(sender));
-  replyAndHandOver(socket, 1);
+  socket.writeInt32(1, kBigEndian);
 }
 
 void THostWorkModule::pollClipboard() {
