@@ -1,7 +1,9 @@
 #include "screen/screen_module.h"
 
+#include "screen/screen_channel.h"
+
 namespace screen {
 
-void registerServices() {}
+void registerServices() { registerScreenChannel(); }
 
 }  // namespace screen
