@@ -1,0 +1,189 @@
+#include "tests/viewer/screen_wire.h"
+
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QtEndian>
+
+#include "tests/viewer/command_wire.h"
+#include "tests/viewer/scripted_viewer.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr int kRecordHeaderBytes = 36;
+// The host's configuration document is a few hundred bytes.
+constexpr qint64 kMaxConfigBytes = 1 << 20;
+
+void addField(QDomDocument& doc, const QString& tag, const QString& value) {
+  QDomElement el = doc.createElement(tag);
+  el.appendChild(doc.createTextNode(value));
+  doc.documentElement().appendChild(el);
+}
+
+QString field(const QDomElement& root, const QString& tag) { return root.firstChildElement(tag).text(); }
+
+QString boolText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+
+}  // namespace
+
+QByteArray encodeScreenConfig(const TWireScreenConfig& c) {
+  QDomDocument doc;
+  doc.setContent(QStringLiteral("<?xml version='1.0'?><rsp_config_msg version='%1'></rsp_config_msg>").arg(kVersionWord));
+  addField(doc, QStringLiteral("pixel_format"), QString::number(c.pixel_format));
+  addField(doc, QStringLiteral("cpu_usage"), QString::number(c.cpu_usage));
+  addField(doc, QStringLiteral("fps"), QString::number(c.fps));
+  addField(doc, QStringLiteral("flags"), QString::number(c.flags));
+  addField(doc, QStringLiteral("use_caching"), boolText(c.use_caching));
+  addField(doc, QStringLiteral("need_cursor_image"), boolText(c.need_cursor_image));
+  addField(doc, QStringLiteral("terminal_session_id"), QString::number(c.terminal_session_id));
+  addField(doc, QStringLiteral("const_terminal_session_id"), QString::number(c.const_terminal_session_id));
+  addField(doc, QStringLiteral("screen_width"), QString::number(c.screen_width));
+  addField(doc, QStringLiteral("screen_height"), QString::number(c.screen_height));
+  addField(doc, QStringLiteral("codec_type"), QString::number(c.codec_type));
+  addField(doc, QStringLiteral("codec_quality"), QString::number(c.codec_quality));
+  return doc.toByteArray(1);
+}
+
+bool decodeScreenConfig(const QByteArray& bytes, TWireScreenConfig& c) {
+  QDomDocument doc;
+  if (!doc.setContent(bytes)) return false;
+  const QDomElement root = doc.documentElement();
+  if (root.tagName() != QStringLiteral("rsp_config_msg")) return false;
+  c = TWireScreenConfig();
+  c.pixel_format = field(root, QStringLiteral("pixel_format")).toInt();
+  c.cpu_usage = field(root, QStringLiteral("cpu_usage")).toInt();
+  c.fps = field(root, QStringLiteral("fps")).toInt();
+  c.flags = field(root, QStringLiteral("flags")).toInt();
+  c.use_caching = field(root, QStringLiteral("use_caching")) == QStringLiteral("true");
+  c.need_cursor_image = field(root, QStringLiteral("need_cursor_image")) == QStringLiteral("true");
+  c.terminal_session_id = field(root, QStringLiteral("terminal_session_id")).toInt();
+  c.const_terminal_session_id = field(root, QStringLiteral("const_terminal_session_id")).toInt();
+  c.screen_width = field(root, QStringLiteral("screen_width")).toUInt();
+  c.screen_height = field(root, QStringLiteral("screen_height")).toUInt();
+  c.codec_type = field(root, QStringLiteral("codec_type")).toInt();
+  c.codec_quality = field(root, QStringLiteral("codec_quality")).toInt();
+  return true;
+}
+
+QByteArray inputEvent(qint32 type, qint32 a, qint32 b, qint32 c, qint32 d) {
+  QByteArray out(20, '\0');
+  const qint32 fields[5] = {type, a, b, c, d};
+  for (int i = 0; i < 5; ++i) qToLittleEndian<qint32>(fields[i], out.data() + 4 * i);
+  return out;
+}
+
+bool splitFrameRecords(const QByteArray& frame, QList<TFrameRecord>& records) {
+  records.clear();
+  qsizetype at = 0;
+  while (at < frame.size()) {
+    if (frame.size() - at < kRecordHeaderBytes) return false;
+    TFrameRecord r;
+    r.header = frame.mid(at, kRecordHeaderBytes);
+    r.kind = qFromLittleEndian<qint32>(r.header.constData());
+    const qint32 length = qFromLittleEndian<qint32>(r.header.constData() + 4);
+    at += kRecordHeaderBytes;
+    if (length > 0) {
+      if (frame.size() - at < length) return false;
+      r.payload = frame.mid(at, length);
+      at += length;
+    }
+    records.append(r);
+  }
+  return true;
+}
+
+bool TScreenViewer::readVerdict(int& verdict) { return fV.readInt32(verdict, true); }
+
+bool TScreenViewer::exchangeConfig(TWireScreenConfig& hostConfig, const TWireScreenConfig& ours) {
+  qint32 ready = -1;
+  if (!fV.readInt32(ready, true) || ready != 0) return false;
+  qint64 length = 0;
+  if (!fV.readInt64(length, false) || length < 0 || length > kMaxConfigBytes) return false;
+  QByteArray document;
+  if (!fV.readBytes(length, document) || !decodeScreenConfig(document, hostConfig)) return false;
+  const QByteArray mine = encodeScreenConfig(ours);
+  return sendRawConfig(mine.size(), mine);
+}
+
+bool TScreenViewer::sendRawConfig(qint64 announcedLength, const QByteArray& bytes) {
+  return fV.writeInt64(announcedLength, false) && fV.writeBytes(bytes);
+}
+
+bool TScreenViewer::readBlock(QByteArray& block) {
+  qint32 length = 0;
+  if (!fV.readInt32(length, true) || length < 0 || length > kMaxBlockBytes) return false;
+  QByteArray encrypted;
+  if (!fV.readBytes(length, encrypted)) return false;
+  return decryptBlock(fKey, encrypted, block);
+}
+
+bool TScreenViewer::readCommand(THostCommand& command) {
+  if (!fPending.isEmpty()) {
+    command = fPending.takeFirst();
+    return true;
+  }
+  command = THostCommand();
+  qint32 code = 0;
+  if (!fV.readInt32(code, true)) return false;
+  command.code = code;
+  switch (code) {
+    case kScreenFrameData:
+    case kScreenMonitors:
+    case kScreenMessage:
+      return readBlock(command.plain);
+    case kScreenData: {
+      QByteArray packed;
+      return readBlock(packed) && zlibInflate(packed, command.plain);
+    }
+    default:
+      return true;
+  }
+}
+
+bool TScreenViewer::waitForCommand(int code, THostCommand& command, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < timeoutMs) {
+    if (!readCommand(command)) return false;
+    if (command.code == code) return true;
+    fSeen.append(command);
+  }
+  return false;
+}
+
+bool TScreenViewer::readFrame(QByteArray& frame, int timeoutMs, bool ack) {
+  THostCommand command;
+  if (!waitForCommand(kScreenFrameStart, command, timeoutMs)) return false;
+  frame.clear();
+  for (;;) {
+    if (!readCommand(command)) return false;
+    if (command.code != kScreenFrameData) {
+      fPending.append(command);
+      break;
+    }
+    frame += command.plain;
+  }
+  return !ack || sendAck();
+}
+
+bool TScreenViewer::sendWord(int code) { return fV.writeInt32(code, true); }
+
+bool TScreenViewer::sendWordValue(int code, qint32 value) {
+  return fV.writeInt32(code, true) && fV.writeInt32(value, true);
+}
+
+bool TScreenViewer::sendBlock(int code, const QByteArray& plain) {
+  const QByteArray block = encryptBlock(fKey, plain);
+  return fV.writeInt32(code, true) && fV.writeInt32(qint32(block.size()), true) && fV.writeBytes(block);
+}
+
+bool TScreenViewer::sendEvents(const QByteArray& records) { return sendBlock(kViewerEvents, zlibDeflate(records)); }
+
+bool TScreenViewer::sendMessage(const TWireMessage& message) {
+  return sendBlock(kViewerMessage, encodeMessage(message));
+}
+
+bool TScreenViewer::sendData(const QByteArray& bytes) { return sendBlock(kViewerData, bytes); }
+
+}  // namespace viewer
