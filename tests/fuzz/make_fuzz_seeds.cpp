@@ -170,6 +170,12 @@ int main(int argc, char** argv) {
                           runprogram::requestBytes(QStringLiteral("/bin/true"), {})));
   }
 
+  // Screen channel: viewer commands (selector 0) and work-process items (selector 1).
+  write("fuzz_screen_wire", "viewer_commands",
+        selector(0, QByteArray(1, '\x05') + be32(12) + be32(6) + be32(1) + be32(13) + be32(3) + "abc" + be32(5)));
+  write("fuzz_screen_wire", "work_items",
+        selector(1, QByteArray(1, '\x03') + be32(1) + be32(4) + "fram" + be32(0) + be32(4) + be32(1) + "m"));
+
   // Proxy replies.
   write("fuzz_proxy_reply", "http", selector(0, "HTTP/1.1 200 Connection established\r\nVia: x\r\n\r\n"));
   write("fuzz_proxy_reply", "socks4", selector(1, QByteArray("\x00\x5a\x00\x00\x00\x00\x00\x00", 8)));
