@@ -1,7 +1,11 @@
 #include "host/screen_services.h"
 
+#include "foundation/simple_log.h"
+#include "host/clipboard_data.h"
+#include "host/clipboard_manager.h"
 #include "host/service_hook.h"
 
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -53,11 +57,21 @@ bool TScreenCapture::fillMonitorsInfo(TXmlMonitorInfoList& list) {
   return false;
 }
 
+void TScreenCapture::notifyUpdateRspConfig() { fConfigChanged.store(true); }
+
+void TScreenCapture::selectMonitorByIndex(int index) { Q_UNUSED(index); }
+
+QRect TScreenCapture::currentCaptureRect() { return QRect(); }
+
 void TScreenCapture::run() {
   while (!isInterruptionRequested()) QThread::msleep(kStandInPollMs);
 }
 
-TScreenEvent::TScreenEvent(QObject* parent) : QThread(parent) {}
+TScreenEvent::TScreenEvent(TVersion& viewer, TScreenCapture& capture, TMsgManager<TMyMessage>& dataQueues,
+                           TMsgManager<TMyMessage>& messageQueues)
+    : QThread(nullptr), fDataQueues(dataQueues), fMessageQueues(messageQueues), fCapture(capture) {
+  fViewerVersion.assign(viewer);
+}
 
 TScreenEvent::~TScreenEvent() = default;
 
@@ -67,17 +81,116 @@ TScreenEvent* TScreenEvent::create(TVersion& viewer, TScreenCapture& capture, TM
   if (factory) {
     if (TScreenEvent* event = factory(viewer, capture, dataQueues, messageQueues)) return event;
   }
-  return new TScreenEvent(nullptr);
+  return new TScreenEvent(viewer, capture, dataQueues, messageQueues);
 }
 
 void TScreenEvent::setFactory(TFactory factory) {
   gEventFactory.set(std::move(factory));
 }
 
+bool TScreenEvent::initContext() { return true; }
+
+bool TScreenEvent::unInitContext() { return true; }
+
+void TScreenEvent::processInput(base::TMyInputEvent& event) { Q_UNUSED(event); }
+
 void TScreenEvent::run() {
-  while (!isInterruptionRequested()) {
-    fSemaphore.tryAcquire(1, kStandInPollMs);
-    QMutexLocker locker(&fEventLock);
-    fEvents.clear();
+  initContext();
+  // The context is undone on every way out of the loop, an exception included (which then goes on).
+  struct TUnInit {
+    TScreenEvent& thread;
+    ~TUnInit() { thread.unInitContext(); }
+  } unInit{*this};
+  fVpxAllowed = fCapture.fVpxAllowed;
+  while (!isInterruptionRequested() && isRunning() && fCapture.isRunning()) {
+    fSemaphore.tryAcquire(1, kEventWaitMs);
+    QByteArray block;
+    {
+      QMutexLocker locker(&fEventLock);
+      block.swap(fEvents);
+    }
+    processEvents(block);
+    processQueues();
   }
+}
+
+void TScreenEvent::processEvents(const QByteArray& block) {
+  using base::TMyInputEvent;
+  for (TMyInputEvent event : TMyInputEvent::listFromBytes(block)) {
+    switch (event.type) {
+      case TMyInputEvent::Mouse:
+      case TMyInputEvent::Key:
+      case TMyInputEvent::Wheel:
+      case TMyInputEvent::CharKey:
+        processInput(event);
+        break;
+      case TMyInputEvent::PixelFormat: {
+        QMutexLocker locker(&fCapture.fConfigLock);
+        fCapture.fConfig.pixel_format = event.value == 15 ? 16 : event.value;
+        break;
+      }
+      case TMyInputEvent::Refresh:
+        fCapture.fRefreshRequest.store(1);
+        if (fCapture.fFrameSemaphore.available() == 0) fCapture.fFrameSemaphore.release();
+        break;
+      case TMyInputEvent::CaptureFlags: {
+        QMutexLocker locker(&fCapture.fConfigLock);
+        fCapture.fConfig.flags = event.value;
+        break;
+      }
+      case TMyInputEvent::Monitor:
+        fCapture.selectMonitorByIndex(event.value);
+        break;
+      case TMyInputEvent::Codec: {
+        // VPX only when the viewer asked for it; an unknown codec is taken as bitmaps.
+        const bool vpx = event.value == 1 && fVpxAllowed;
+        {
+          QMutexLocker locker(&fCapture.fConfigLock);
+          fCapture.fConfig.codec_type = vpx ? 1 : 0;
+          fCapture.fConfig.codec_quality = event.a;
+        }
+        fCapture.notifyUpdateRspConfig();
+        break;
+      }
+      case TMyInputEvent::CtrlAltDel:
+        break;
+      default:
+        if (!fLoggedTypes.contains(event.type) && fLoggedTypes.size() < kMaxLoggedTypes) {
+          fLoggedTypes.insert(event.type);
+          TSimpleLogTech::log(QStringLiteral("TScreenEvent: input events of type %1 are ignored")
+                                  .arg(event.type)
+                                  .toStdString());
+        }
+        break;
+    }
+  }
+}
+
+void TScreenEvent::processQueues() {
+  while (TMyMessage* message = fDataQueues.receiveMessageTake()) delete message;
+  while (TMyMessage* taken = fMessageQueues.receiveMessageTake()) {
+    std::unique_ptr<TMyMessage> message(taken);
+    processMsgHostFus(*message);
+  }
+}
+
+bool TScreenEvent::processMsgHostFus(TMyMessage& message) {
+  if (message.code == kClipboardSetCode) {
+    TClipboardDataXml content;
+    content.unSerialize(message.data);
+    if (content.isEmpty()) {
+      TSimpleLogTech::log("TScreenEvent: a clipboard message without readable content was ignored");
+    } else {
+      TClipboardManager::setClipboardContent(content);
+    }
+  } else if (message.code == kClipboardRequestCode) {
+    TClipboardDataXml content;
+    if (TClipboardManager::getClipboardContent(content) && !content.isEmpty()) {
+      auto* reply = new TMyMessage();
+      reply->code = kClipboardRequestCode;
+      content.serialize(reply->data);
+      fMessageQueues.sendMessageAdd(reply);
+    }
+  }
+  return true;
 }

@@ -5,8 +5,11 @@
 // capture nothing and drop input, so a screen request only ever sends keep-alives.
 #include <QByteArray>
 #include <QList>
+#include <QMutex>
+#include <QRect>
 #include <QRecursiveMutex>
 #include <QSemaphore>
+#include <QSet>
 #include <QThread>
 
 #include <atomic>
@@ -15,6 +18,7 @@
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "foundation/xml_base.h"
+#include "host/input_event.h"
 #include "host/msg_manager.h"
 #include "host/rsp_config_msg.h"
 
@@ -69,6 +73,16 @@ class TScreenCapture : public QThread {
   QSemaphore fFrameReady;  // released by the capture when output is ready
   QSemaphore fAck;         // released by the reader when it took the output (at most one permit)
 
+  // What the input thread asks of a running capture.
+  std::atomic<int> fRefreshRequest{0};  // 1: send the whole screen again; the capture exchanges it with 0
+  QSemaphore fFrameSemaphore{1};        // wakes the capture loop: new content or a request is waiting
+  // Sets the configuration-changed flag, so the new configuration is forwarded.
+  void notifyUpdateRspConfig();
+  // Captures the display of that index in the display list, or the whole desktop for any other index.
+  virtual void selectMonitorByIndex(int index);
+  // Global bounds of the display being captured; null while none is known (the stand-in never knows).
+  virtual QRect currentCaptureRect();
+
  protected:
   // The stand-in: captures nothing until asked to stop.
   void run() override;
@@ -80,21 +94,52 @@ class TScreenEvent : public QThread {
                                                TMsgManager<TMyMessage>& dataQueues,
                                                TMsgManager<TMyMessage>& messageQueues)>;
 
-  explicit TScreenEvent(QObject* parent = nullptr);
+  // Message codes on the message queue this thread serves.
+  static constexpr int kClipboardRequestCode = 6;  // the viewer asks for the host clipboard; also the answer
+  static constexpr int kClipboardSetCode = 7;      // the viewer sets the host clipboard
+  // How long a pass waits for events before it looks at the queues and the stop request.
+  static constexpr int kEventWaitMs = 300;
+
+  // Copies the viewer's version; keeps the other references, which outlive the thread.
+  TScreenEvent(TVersion& viewer, TScreenCapture& capture, TMsgManager<TMyMessage>& dataQueues,
+               TMsgManager<TMyMessage>& messageQueues);
   ~TScreenEvent() override;
 
-  // The registered input thread, or the stand-in; owned by the caller.
+  // The registered input thread, or this base, which applies configuration events and serves the clipboard
+  // but injects nothing; owned by the caller.
   static TScreenEvent* create(TVersion& viewer, TScreenCapture& capture, TMsgManager<TMyMessage>& dataQueues,
                               TMsgManager<TMyMessage>& messageQueues);
   static void setFactory(TFactory factory);
+
+  // One pass's records, in order: input goes to processInput, the others change the capture.
+  void processEvents(const QByteArray& block);
+  // Drops the data messages and serves the messages waiting on the receive sides.
+  void processQueues();
+  // One message from the viewer: sets the clipboard (7) or answers with it (6); others are ignored.
+  bool processMsgHostFus(TMyMessage& message);
 
   // 20-byte input-event records appended by the input request; guarded by fEventLock.
   QByteArray fEvents;
   QRecursiveMutex fEventLock;
   // Released (one permit at most) after each append.
   QSemaphore fSemaphore;
+  TVersion fViewerVersion;
+  // Taken from the capture when the thread starts.
+  bool fVpxAllowed = false;
+  TMsgManager<TMyMessage>& fDataQueues;
+  TMsgManager<TMyMessage>& fMessageQueues;
+  TScreenCapture& fCapture;
 
  protected:
-  // The stand-in: drops the events it is given until asked to stop.
   void run() override;
+  virtual bool initContext();
+  // Runs however the loop ends; an injecting thread releases what it holds here.
+  virtual bool unInitContext();
+  // Mouse, key, wheel and character records; the base injects nothing.
+  virtual void processInput(base::TMyInputEvent& event);
+
+ private:
+  // Event types already reported as ignored; a few are enough to show what a viewer sends.
+  static constexpr int kMaxLoggedTypes = 16;
+  QSet<qint32> fLoggedTypes;
 };

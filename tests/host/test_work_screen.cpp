@@ -61,7 +61,11 @@ class TScriptedCapture : public TScreenCapture {
 
 class TScriptedInput : public TScreenEvent {
  public:
-  TScriptedInput() { ++gInputsAlive; }
+  TScriptedInput(TVersion& viewer, TScreenCapture& capture, TMsgManager<TMyMessage>& data,
+                 TMsgManager<TMyMessage>& messages)
+      : TScreenEvent(viewer, capture, data, messages) {
+    ++gInputsAlive;
+  }
   ~TScriptedInput() override {
     requestInterruption();
     wait();
@@ -101,8 +105,9 @@ class WorkScreen : public ::testing::Test {
       fCapture.store(capture);
       return capture;
     });
-    TScreenEvent::setFactory([](TVersion&, TScreenCapture&, TMsgManager<TMyMessage>&, TMsgManager<TMyMessage>&) {
-      return new TScriptedInput();
+    TScreenEvent::setFactory([](TVersion& viewer, TScreenCapture& capture, TMsgManager<TMyMessage>& data,
+                                TMsgManager<TMyMessage>& messages) {
+      return new TScriptedInput(viewer, capture, data, messages);
     });
     fId = QUuid::createUuid().toString(QUuid::Id128);
     fModule = std::make_unique<THostWorkModule>();
