@@ -20,20 +20,64 @@ TServiceHook<TScreenEvent::TFactory> gEventFactory;
 }  // namespace
 
 TXmlMonitorInfo::TXmlMonitorInfo() { XmlRootName = QStringLiteral("monitor_info"); }
+
 TXmlMonitorInfo::~TXmlMonitorInfo() = default;
-void TXmlMonitorInfo::serializeToNode(QDomElement& el) { Q_UNUSED(el); }
-void TXmlMonitorInfo::unSerializeFromNode(QDomElement& el) { Q_UNUSED(el); }
+
+void TXmlMonitorInfo::serializeToNode(QDomElement& el) {
+  QMutexLocker locker(&fMutex);
+  writeInt64NodeValue(el, QStringLiteral("monitor_handle"), monitor_handle);
+  writeStringNodeValue(el, QStringLiteral("device_name"), device_name);
+  writeInt32NodeValue(el, QStringLiteral("rc_monitor_left"), rc_monitor_left);
+  writeInt32NodeValue(el, QStringLiteral("rc_monitor_top"), rc_monitor_top);
+  writeInt32NodeValue(el, QStringLiteral("rc_monitor_right"), rc_monitor_right);
+  writeInt32NodeValue(el, QStringLiteral("rc_monitor_bottom"), rc_monitor_bottom);
+  writeInt32NodeValue(el, QStringLiteral("rc_work_left"), rc_work_left);
+  writeInt32NodeValue(el, QStringLiteral("rc_work_top"), rc_work_top);
+  writeInt32NodeValue(el, QStringLiteral("rc_work_right"), rc_work_right);
+  writeInt32NodeValue(el, QStringLiteral("rc_work_bottom"), rc_work_bottom);
+  writeUInt32NodeValue(el, QStringLiteral("flags"), flags);
+}
+
+void TXmlMonitorInfo::unSerializeFromNode(QDomElement& el) {
+  QMutexLocker locker(&fMutex);
+  monitor_handle = readInt64NodeValue(el, QStringLiteral("monitor_handle"), 0);
+  device_name = readStringNodeValue(el, QStringLiteral("device_name"), QString());
+  rc_monitor_left = readInt32NodeValue(el, QStringLiteral("rc_monitor_left"), 0);
+  rc_monitor_top = readInt32NodeValue(el, QStringLiteral("rc_monitor_top"), 0);
+  rc_monitor_right = readInt32NodeValue(el, QStringLiteral("rc_monitor_right"), 0);
+  rc_monitor_bottom = readInt32NodeValue(el, QStringLiteral("rc_monitor_bottom"), 0);
+  rc_work_left = readInt32NodeValue(el, QStringLiteral("rc_work_left"), 0);
+  rc_work_top = readInt32NodeValue(el, QStringLiteral("rc_work_top"), 0);
+  rc_work_right = readInt32NodeValue(el, QStringLiteral("rc_work_right"), 0);
+  rc_work_bottom = readInt32NodeValue(el, QStringLiteral("rc_work_bottom"), 0);
+  flags = readUInt32NodeValue(el, QStringLiteral("flags"), 0);
+}
 
 TXmlMonitorInfoList::TXmlMonitorInfoList() { XmlRootName = QStringLiteral("monitor_info_list"); }
 
-TXmlMonitorInfoList::~TXmlMonitorInfoList() { qDeleteAll(monitors); }
+TXmlMonitorInfoList::~TXmlMonitorInfoList() { clearMonitorInfoList(); }
 
-void TXmlMonitorInfoList::serializeToNode(QDomElement& el) { saveList(QStringLiteral("monitors"), monitors, el); }
+void TXmlMonitorInfoList::serializeToNode(QDomElement& el) {
+  QMutexLocker locker(&fMutex);
+  saveList(QStringLiteral("monitors"), monitors, el);
+}
 
 void TXmlMonitorInfoList::unSerializeFromNode(QDomElement& el) {
+  QMutexLocker locker(&fMutex);
+  clearMonitorInfoList();
+  loadList(QStringLiteral("monitors"), monitors, el);
+}
+
+void TXmlMonitorInfoList::addMonitorInfo(TXmlMonitorInfo* item) {
+  if (!item) return;
+  QMutexLocker locker(&fMutex);
+  monitors.append(item);
+}
+
+void TXmlMonitorInfoList::clearMonitorInfoList() {
+  QMutexLocker locker(&fMutex);
   qDeleteAll(monitors);
   monitors.clear();
-  loadList(QStringLiteral("monitors"), monitors, el);
 }
 
 TScreenCapture::TScreenCapture(QObject* parent) : QThread(parent) {}

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 #include "foundation/message.h"
@@ -22,16 +23,31 @@
 #include "host/msg_manager.h"
 #include "host/rsp_config_msg.h"
 
-// One display of the capture's list; the remote-screen library's item derives from it and carries the fields.
+// "monitor_info": one display of the capture's snapshot. Rectangles in desktop coordinates, right and bottom
+// exclusive.
 class TXmlMonitorInfo : public TMyXmlBase {
  public:
+  static constexpr uint32_t kFlagPrimary = 1;
+
   TXmlMonitorInfo();
   ~TXmlMonitorInfo() override;
   void serializeToNode(QDomElement& el) override;
   void unSerializeFromNode(QDomElement& el) override;
+
+  int64_t monitor_handle = 0;
+  QString device_name;
+  int32_t rc_monitor_left = 0;
+  int32_t rc_monitor_top = 0;
+  int32_t rc_monitor_right = 0;
+  int32_t rc_monitor_bottom = 0;
+  int32_t rc_work_left = 0;
+  int32_t rc_work_top = 0;
+  int32_t rc_work_right = 0;
+  int32_t rc_work_bottom = 0;
+  uint32_t flags = 0;  // kFlagPrimary for the primary display
 };
 
-// "monitor_info_list": the displays in list element "monitors".
+// "monitor_info_list": the displays in list element "monitors", in display order.
 class TXmlMonitorInfoList : public TMyXmlBase {
  public:
   TXmlMonitorInfoList();
@@ -40,7 +56,12 @@ class TXmlMonitorInfoList : public TMyXmlBase {
   void serializeToNode(QDomElement& el) override;
   void unSerializeFromNode(QDomElement& el) override;
 
-  QList<TXmlMonitorInfo*> monitors;
+  // Takes ownership; a null item is ignored.
+  void addMonitorInfo(TXmlMonitorInfo* item);
+  // Deletes every item.
+  void clearMonitorInfoList();
+
+  QList<TXmlMonitorInfo*> monitors;  // owned; guarded by fMutex
 };
 
 class TScreenCapture : public QThread {
