@@ -66,6 +66,43 @@ bool decodeScreenConfig(const QByteArray& bytes, TWireScreenConfig& c) {
   return true;
 }
 
+QByteArray encodeClipboardText(const QString& text) {
+  QDomDocument doc;
+  doc.setContent(QStringLiteral("<?xml version='1.0'?><clipboard_data version='%1'></clipboard_data>").arg(kVersionWord));
+  QDomElement list = doc.createElement(QStringLiteral("clipboard_data_items"));
+  QDomElement item = doc.createElement(QStringLiteral("clipboard_data_item"));
+  QDomElement format = doc.createElement(QStringLiteral("format"));
+  format.appendChild(doc.createTextNode(QStringLiteral("text")));
+  QByteArray units;
+  for (QChar c : text) {
+    char b[2];
+    qToLittleEndian<quint16>(c.unicode(), b);
+    units.append(b, 2);
+  }
+  QDomElement data = doc.createElement(QStringLiteral("data"));
+  data.appendChild(doc.createTextNode(QString::fromLatin1(units.toBase64())));
+  item.appendChild(format);
+  item.appendChild(data);
+  list.appendChild(item);
+  doc.documentElement().appendChild(list);
+  return doc.toByteArray(1);
+}
+
+bool decodeClipboardText(const QByteArray& bytes, QString& text) {
+  QDomDocument doc;
+  if (!doc.setContent(bytes)) return false;
+  const QDomElement list = doc.documentElement().firstChildElement(QStringLiteral("clipboard_data_items"));
+  for (QDomElement item = list.firstChildElement(QStringLiteral("clipboard_data_item")); !item.isNull();
+       item = item.nextSiblingElement(QStringLiteral("clipboard_data_item"))) {
+    if (field(item, QStringLiteral("format")) != QStringLiteral("text")) continue;
+    const QByteArray units = QByteArray::fromBase64(field(item, QStringLiteral("data")).toLatin1());
+    text.clear();
+    for (qsizetype i = 0; i + 1 < units.size(); i += 2) text.append(QChar(qFromLittleEndian<quint16>(units.constData() + i)));
+    return true;
+  }
+  return false;
+}
+
 QByteArray inputEvent(qint32 type, qint32 a, qint32 b, qint32 c, qint32 d) {
   QByteArray out(20, '\0');
   const qint32 fields[5] = {type, a, b, c, d};

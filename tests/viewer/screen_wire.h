@@ -46,6 +46,11 @@ struct TWireScreenConfig {
 QByteArray encodeScreenConfig(const TWireScreenConfig& config);
 bool decodeScreenConfig(const QByteArray& bytes, TWireScreenConfig& config);
 
+// The clipboard record ("clipboard_data") with one "text" item: UTF-16LE code units, no byte-order mark.
+QByteArray encodeClipboardText(const QString& text);
+// The text item of a clipboard record; false when the document has none.
+bool decodeClipboardText(const QByteArray& bytes, QString& text);
+
 // A 20-byte input event in host byte order: the type and four int32 fields.
 QByteArray inputEvent(qint32 type, qint32 a = 0, qint32 b = 0, qint32 c = 0, qint32 d = 0);
 
