@@ -9,7 +9,7 @@ build="$top/build/release"
 echo "==> Configuring Release build in $build"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_BUILD_TESTS=OFF -DKELVANE_BUILD_BENCH=OFF
 echo "==> Building"
-cmake --build "$build" --parallel "$(nproc)" --target kelvane-host
+cmake --build "$build" --parallel "$(nproc)" --target kelvane-host kelvane-agent-password
 host="$build/host/kelvane-host"
 
 xvfb_pid=""
@@ -52,6 +52,7 @@ for _ in $(seq 1 100); do
 done
 port=$(sed -n 's:.*<port>\([0-9]*\)</port>.*:\1:p' "$options" 2>/dev/null | head -n 1)
 echo "==> Port:         $(( ${port:-5650} & 0xFFFF ))"
+echo "==> Password:     $("$build/host/kelvane-agent-password" "$options" 2>/dev/null || echo "(set in the options)")"
 echo "==> Options file: $options"
 echo "==> Log folder:   $folder/log"
 echo "==> Ctrl-C stops the host."
