@@ -241,15 +241,16 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
   QElapsedTimer clock;
   clock.start();
   int timedSendsLeft = kMonitorTimedSends;
-  int lastMonitorCount = 0;
+  int lastMonitorVersion = 0;
   qint64 lastMonitorSend = -qint64(fMonitorResendMs);
 
   while (capture->isRunning() && channel.isRunning() && !session->fStop.load()) {
     if (viewerVersion >= kMonitorListViewerVersion) {
-      const int count = capture->fMonitorCount.load();
-      const bool dueByCount = count != lastMonitorCount && count > 0;
+      // Any change of the display list (a display added, removed or resized) raises the capture's list version.
+      const int version = capture->fMonitorCount.load();
+      const bool dueByVersion = version != lastMonitorVersion && version > 0;
       const bool dueByTime = timedSendsLeft > 0 && clock.elapsed() - lastMonitorSend >= fMonitorResendMs;
-      if (dueByCount || dueByTime) {
+      if (dueByVersion || dueByTime) {
         TXmlMonitorInfoList list;
         if (capture->fillMonitorsInfo(list)) {
           QByteArray document;
@@ -260,7 +261,7 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
             break;
           lastMonitorSend = clock.elapsed();
           if (dueByTime) --timedSendsLeft;
-          lastMonitorCount = count;
+          lastMonitorVersion = version;
         }
       }
     }

@@ -5,7 +5,14 @@
 #include "host/clipboard_manager.h"
 #include "host/service_hook.h"
 
+#include <QPainter>
+#include <QtEndian>
+
+#include <algorithm>
 #include <memory>
+
+#include "foundation/common_utils.h"
+
 #include <mutex>
 #include <utility>
 
@@ -80,7 +87,13 @@ void TXmlMonitorInfoList::clearMonitorInfoList() {
   monitors.clear();
 }
 
-TScreenCapture::TScreenCapture(QObject* parent) : QThread(parent) {}
+const QString TScreenCapture::Full_Desktop_Monitor_Name = QStringLiteral("DISPLAY");
+
+TScreenCapture::TScreenCapture(QObject* parent) : QThread(parent) {
+  fFrameReady.release();
+  fAck.release();
+  fFrameSemaphore.release();
+}
 
 TScreenCapture::~TScreenCapture() = default;
 
@@ -96,16 +109,186 @@ void TScreenCapture::setFactory(TFactory factory) {
   gCaptureFactory.set(std::move(factory));
 }
 
-bool TScreenCapture::fillMonitorsInfo(TXmlMonitorInfoList& list) {
-  Q_UNUSED(list);
+void TScreenCapture::notifyUpdateRspConfig() { fConfigChanged.store(true); }
+
+void TScreenCapture::updateMonitorsSnapshot(const QList<TMonitorDesc>& list, const QRect& desktop) {
+  QMutexLocker locker(&fMonitorLock);
+  if (list == fMonitors && desktop == fDesktopRect) return;
+  fMonitors = list;
+  fDesktopRect = desktop;
+  fMonitorCount.fetch_add(1);
+}
+
+void TScreenCapture::selectMonitorByIndex(int index) {
+  QMutexLocker locker(&fMonitorLock);
+  fSelectedMonitor = index >= 0 && index < fMonitors.size() ? fMonitors[index].name : Full_Desktop_Monitor_Name;
+}
+
+QString TScreenCapture::selectedMonitor() {
+  QMutexLocker locker(&fMonitorLock);
+  return fSelectedMonitor;
+}
+
+QRect TScreenCapture::currentCaptureRect() {
+  QMutexLocker locker(&fMonitorLock);
+  return fCaptureRect;
+}
+
+void TScreenCapture::setCurrentCaptureRect(const QRect& rect) {
+  QMutexLocker locker(&fMonitorLock);
+  fCaptureRect = rect;
+}
+
+QRect TScreenCapture::desktopRect() {
+  QMutexLocker locker(&fMonitorLock);
+  return fDesktopRect;
+}
+
+QList<TScreenCapture::TMonitorDesc> TScreenCapture::monitors() {
+  QMutexLocker locker(&fMonitorLock);
+  return fMonitors;
+}
+
+bool TScreenCapture::findMonitorHandle(const QString& name, qint64& handle) {
+  QMutexLocker locker(&fMonitorLock);
+  for (const TMonitorDesc& monitor : fMonitors) {
+    if (monitor.name == name) {
+      handle = monitor.handle;
+      return true;
+    }
+  }
   return false;
 }
 
-void TScreenCapture::notifyUpdateRspConfig() { fConfigChanged.store(true); }
+bool TScreenCapture::fillMonitorsInfo(TXmlMonitorInfoList& list) {
+  QMutexLocker locker(&fMonitorLock);
+  if (fMonitors.isEmpty()) return false;
+  list.clearMonitorInfoList();
+  for (const TMonitorDesc& monitor : fMonitors) {
+    auto* item = new TXmlMonitorInfo();
+    item->monitor_handle = monitor.handle;
+    item->device_name = monitor.name;
+    // The list's right and bottom edges are exclusive, the toolkit's inclusive.
+    item->rc_monitor_left = monitor.monitorRect.left();
+    item->rc_monitor_top = monitor.monitorRect.top();
+    item->rc_monitor_right = monitor.monitorRect.right() + 1;
+    item->rc_monitor_bottom = monitor.monitorRect.bottom() + 1;
+    item->rc_work_left = monitor.workRect.left();
+    item->rc_work_top = monitor.workRect.top();
+    item->rc_work_right = monitor.workRect.right() + 1;
+    item->rc_work_bottom = monitor.workRect.bottom() + 1;
+    item->flags = monitor.primary ? TXmlMonitorInfo::kFlagPrimary : 0;
+    list.addMonitorInfo(item);
+  }
+  return true;
+}
 
-void TScreenCapture::selectMonitorByIndex(int index) { Q_UNUSED(index); }
+QByteArray TScreenCapture::cursorRecord(const TCursorInfo& info) {
+  base::TSendRecord header;
+  header.id = info.shapeId;
+  header.srcPixelFormat = TCommonUtils::pf32bit;
+  header.kind = base::TSendRecord::kCursor;
+  QByteArray payload;
+  if (!info.visible) {
+    header.id = 0;
+    header.width = base::TSendRecord::kCursorHidden;
+    header.value = base::TSendRecord::kCursorHidden;
+  } else {
+    int size = std::max(info.width, info.height);
+    if (size < 2) size = 1;
+    size = std::min(size, kMaxCursorSide);
+    header.value = size;
+    header.rc.left = info.hotspotX;
+    header.rc.top = info.hotspotY;
+    header.rc.right = info.x;
+    header.rc.bottom = info.y;
+    if (!info.shapeChanged || info.image.isNull()) {
+      header.width = base::TSendRecord::kCursorMoved;
+    } else {
+      // A square 32-bit bottom-up BMP, written by hand so that every viewer gets the same layout.
+      QImage square(size, size, QImage::Format_ARGB32);
+      square.fill(Qt::transparent);
+      {
+        QPainter painter(&square);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, info.image);
+      }
+      constexpr int kFileHeader = 14;
+      constexpr int kInfoHeader = 40;
+      constexpr int32_t kPixelsPerMetre = 2835;  // 72 dpi
+      const uint32_t pixelBytes = uint32_t(size) * uint32_t(size) * 4;  // at most 4 MiB
+      payload.reserve(kFileHeader + kInfoHeader + qsizetype(pixelBytes));
+      auto put32 = [&payload](uint32_t v) {
+        char bytes[4];
+        qToLittleEndian(v, bytes);
+        payload.append(bytes, 4);
+      };
+      auto put16 = [&payload](uint16_t v) {
+        char bytes[2];
+        qToLittleEndian(v, bytes);
+        payload.append(bytes, 2);
+      };
+      payload.append("BM", 2);
+      put32(kFileHeader + kInfoHeader + pixelBytes);
+      put32(0);
+      put32(kFileHeader + kInfoHeader);
+      put32(kInfoHeader);
+      put32(uint32_t(size));
+      put32(uint32_t(size));  // positive: rows bottom-up
+      put16(1);
+      put16(32);
+      put32(0);
+      put32(pixelBytes);
+      put32(uint32_t(kPixelsPerMetre));
+      put32(uint32_t(kPixelsPerMetre));
+      put32(0);
+      put32(0);
+      for (int row = size - 1; row >= 0; --row) {
+        // Format_ARGB32 rows hold B, G, R, A bytes on this little-endian host.
+        const uchar* line = square.constScanLine(row);
+        for (int x = 0; x < size; ++x) {
+          const QRgb pixel = reinterpret_cast<const QRgb*>(line)[x];
+          const char bgra[4] = {char(qBlue(pixel)), char(qGreen(pixel)), char(qRed(pixel)), char(qAlpha(pixel))};
+          payload.append(bgra, 4);
+        }
+      }
+      header.length = int32_t(payload.size());
+    }
+  }
+  QByteArray record;
+  header.appendTo(record);
+  record += payload;
+  return record;
+}
 
-QRect TScreenCapture::currentCaptureRect() { return QRect(); }
+void TScreenCapture::appendCursorRecord(const TCursorInfo& info) {
+  const QByteArray record = cursorRecord(info);
+  QMutexLocker locker(&fOutputLock);
+  fOutput += record;
+}
+
+void TScreenCapture::appendDisplayChangeRecord() {
+  base::TSendRecord header;
+  header.srcPixelFormat = TCommonUtils::pf32bit;
+  header.kind = base::TSendRecord::kDisplayChange;
+  {
+    QMutexLocker locker(&fOutputLock);
+    header.appendTo(fOutput);
+  }
+  releaseOnce(fFrameReady);
+}
+
+void TScreenCapture::releaseOnce(QSemaphore& semaphore) {
+  if (semaphore.available() == 0) semaphore.release();
+}
+
+bool TScreenCapture::publishScreenData() {
+  releaseOnce(fFrameReady);
+  for (;;) {
+    if (fAck.tryAcquire(1, kAckWaitMs)) return true;
+    if (isInterruptionRequested()) return false;
+  }
+}
 
 void TScreenCapture::run() {
   while (!isInterruptionRequested()) QThread::msleep(kStandInPollMs);

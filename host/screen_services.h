@@ -4,9 +4,11 @@
 // derives the real threads from these and registers factories at start-up; until it does, stand-ins run that
 // capture nothing and drop input, so a screen request only ever sends keep-alives.
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QMutex>
 #include <QRect>
+#include <QString>
 #include <QRecursiveMutex>
 #include <QSemaphore>
 #include <QSet>
@@ -22,6 +24,7 @@
 #include "host/input_event.h"
 #include "host/msg_manager.h"
 #include "host/rsp_config_msg.h"
+#include "host/send_record.h"
 
 // "monitor_info": one display of the capture's snapshot. Rectangles in desktop coordinates, right and bottom
 // exclusive.
@@ -64,9 +67,44 @@ class TXmlMonitorInfoList : public TMyXmlBase {
   QList<TXmlMonitorInfo*> monitors;  // owned; guarded by fMutex
 };
 
+// The capture thread's platform-independent base: the display snapshot and the selected display, the session's
+// configuration, the output buffer the screen request takes, and the semaphores that pace the hand-over so that
+// at most one frame waits for the consumer. Platform captures derive from it (through the remote-screen
+// library's encoding base) and override run().
 class TScreenCapture : public QThread {
  public:
   using TFactory = std::function<TScreenCapture*()>;
+
+  // The selected-monitor value that means the whole desktop rather than one display.
+  static const QString Full_Desktop_Monitor_Name;
+
+  struct TMonitorDesc {
+    QString name;
+    QRect monitorRect;  // toolkit rectangle, inclusive edges
+    QRect workRect;
+    bool primary = false;
+    qint64 handle = 0;
+    bool operator==(const TMonitorDesc&) const = default;
+  };
+
+  // One cursor observation, filled by the platform capture.
+  struct TCursorInfo {
+    int32_t shapeId = 0;
+    bool visible = false;
+    bool shapeChanged = false;
+    int32_t x = 0;  // top-left corner of the cursor image relative to the capture, in captured pixels
+    int32_t y = 0;
+    int32_t hotspotX = 0;  // in image pixels
+    int32_t hotspotY = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    QImage image;
+  };
+
+  // Largest cursor image side put in a record; system cursors are far smaller.
+  static constexpr int kMaxCursorSide = 1024;
+  // Longest single wait for the consumer's acknowledgement before looking at the stop request again.
+  static constexpr int kAckWaitMs = 500;
 
   explicit TScreenCapture(QObject* parent = nullptr);
   ~TScreenCapture() override;
@@ -76,8 +114,30 @@ class TScreenCapture : public QThread {
   // An empty function restores the stand-in.
   static void setFactory(TFactory factory);
 
-  // Copies the current display list into `list`; false, with `list` untouched, when no display is known.
+  void notifyUpdateRspConfig();
+
+  // Stores a new snapshot and bumps fMonitorCount, unless both equal the stored ones.
+  void updateMonitorsSnapshot(const QList<TMonitorDesc>& list, const QRect& desktop);
+  // The display at `index`, or the whole desktop when there is none.
+  void selectMonitorByIndex(int index);
+  QString selectedMonitor();
+  QRect currentCaptureRect();
+  void setCurrentCaptureRect(const QRect& rect);
+  QRect desktopRect();
+  QList<TMonitorDesc> monitors();
+  bool findMonitorHandle(const QString& name, qint64& handle);
+  // Copies the snapshot into `list`; false, with `list` untouched, when no display is known.
   virtual bool fillMonitorsInfo(TXmlMonitorInfoList& list);
+
+  // Appends a cursor record (hidden, moved, or with a new shape) to the output buffer.
+  void appendCursorRecord(const TCursorInfo& info);
+  // Appends a display-change record and wakes the consumer: the captured display is about to change.
+  void appendDisplayChangeRecord();
+  // Wakes the consumer and waits for its acknowledgement; false when the wait was given up because the thread
+  // was asked to stop.
+  bool publishScreenData();
+  // The cursor record's bytes alone (header and payload).
+  static QByteArray cursorRecord(const TCursorInfo& info);
 
   // Set before the start.
   int fCaptureResMode = 0;  // 2: logical resolution (scale 1.0)
@@ -87,26 +147,29 @@ class TScreenCapture : public QThread {
   QRecursiveMutex fConfigLock;
 
   // Read while it runs.
+  // The display-list version: grows by one with every changed snapshot, never decreases.
   std::atomic<int> fMonitorCount{0};
   std::atomic<bool> fConfigChanged{false};  // cleared by the reader under fConfigLock
-  QByteArray fOutput;  // capture output records of one frame; guarded by fOutputLock
+  QByteArray fOutput;  // records waiting for the consumer, concatenated; guarded by fOutputLock
   QRecursiveMutex fOutputLock;
-  QSemaphore fFrameReady;  // released by the capture when output is ready
-  QSemaphore fAck;         // released by the reader when it took the output (at most one permit)
-
-  // What the input thread asks of a running capture.
-  std::atomic<int> fRefreshRequest{0};  // 1: send the whole screen again; the capture exchanges it with 0
-  QSemaphore fFrameSemaphore{1};        // wakes the capture loop: new content or a request is waiting
-  // Sets the configuration-changed flag, so the new configuration is forwarded.
-  void notifyUpdateRspConfig();
-  // Captures the display of that index in the display list, or the whole desktop for any other index.
-  virtual void selectMonitorByIndex(int index);
-  // Global bounds of the display being captured; null while none is known (the stand-in never knows).
-  virtual QRect currentCaptureRect();
+  // Each semaphore starts with one permit, so the first publication does not wait and the consumer's first wait
+  // returns at once (with an empty buffer, which it ignores).
+  QSemaphore fFrameReady;       // data ready: released when the output buffer may hold something
+  QSemaphore fAck;              // released by the reader when it took the output (at most one permit)
+  QSemaphore fFrameSemaphore;   // wakes the capture loop: new screen content or a request is waiting
+  std::atomic<int> fRefreshRequest{0};  // 1: send the whole screen with a key frame; the loop exchanges it with 0
 
  protected:
   // The stand-in: captures nothing until asked to stop.
   void run() override;
+  // Releases one permit unless one is already there.
+  static void releaseOnce(QSemaphore& semaphore);
+
+  QMutex fMonitorLock;  // guards the four members below
+  QList<TMonitorDesc> fMonitors;
+  QRect fDesktopRect;
+  QRect fCaptureRect;
+  QString fSelectedMonitor = Full_Desktop_Monitor_Name;
 };
 
 class TScreenEvent : public QThread {

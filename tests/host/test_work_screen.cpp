@@ -47,11 +47,14 @@ class TScriptedCapture : public TScreenCapture {
   }
 
   bool fillMonitorsInfo(TXmlMonitorInfoList& list) override {
-    const int count = fMonitorCount.load();
+    // The list-version counter doubles as the display count unless the test sets a count of its own.
+    const int count = fDisplays.load() >= 0 ? fDisplays.load() : fMonitorCount.load();
     if (count <= 0) return false;
     for (int i = 0; i < count; ++i) list.monitors.append(new TXmlMonitorInfo());
     return true;
   }
+
+  std::atomic<int> fDisplays{-1};
 
  protected:
   void run() override {
@@ -338,6 +341,14 @@ TEST_F(WorkScreen, DisplayListByViewerVersion) {
     ASSERT_TRUE(nextRecord(screen, kind, body, &keepAlives));
     EXPECT_EQ(kind, THostWorkModule::kOutputMonitors);
     QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(body));
+    EXPECT_EQ(doc.elementsByTagName(QStringLiteral("monitor_info")).size(), 3);
+
+    // A display changed size: same count, new list version, and the list goes out again.
+    fCapture.load()->fDisplays.store(3);
+    fCapture.load()->fMonitorCount.store(4);
+    ASSERT_TRUE(nextRecord(screen, kind, body, &keepAlives));
+    EXPECT_EQ(kind, THostWorkModule::kOutputMonitors);
     ASSERT_TRUE(doc.setContent(body));
     EXPECT_EQ(doc.elementsByTagName(QStringLiteral("monitor_info")).size(), 3);
   });

@@ -132,11 +132,12 @@ TEST_F(X11ScreenSource, MonitorsFollowRandr) {
   EXPECT_EQ(monitors[0].rect, QRect(0, 0, 1920, 1080));
   EXPECT_TRUE(monitors[0].primary);
 
-  fDrawer->addMonitor("LEFT", QRect(0, 0, 960, 1080), true);
+  fDrawer->addMonitor("LEFT", QRect(0, 0, 960, 1080), true, true);
   fDrawer->addMonitor("RIGHT", QRect(960, 0, 960, 1080), false);
   monitors = fSource->monitors();
   QStringList names;
   for (const TScreenMonitor& monitor : monitors) names << monitor.name;
+  ASSERT_EQ(names.size(), 2) << names.join(",").toStdString();
   ASSERT_TRUE(names.contains("LEFT") && names.contains("RIGHT")) << names.join(",").toStdString();
   for (const TScreenMonitor& monitor : monitors) {
     if (monitor.name == "LEFT") {

@@ -12,23 +12,34 @@
 namespace testsupport {
 
 
-// Resizes the screen the way a user's display settings would: a mode of the new size on the one output, then
-// the screen itself.
+// Resizes the screen (Xvfb only shrinks below its start size) the way display settings would: a mode of the new
+// size on the one output, then the screen itself.
 inline bool resizeXvfbScreen(Display* display, const QSize& size) {
   const Window root = DefaultRootWindow(display);
   XRRScreenResources* resources = XRRGetScreenResources(display, root);
   if (!resources || resources->ncrtc < 1 || resources->noutput < 1) return false;
-  QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height()) + "_test";
-  XRRModeInfo info{};
-  info.width = unsigned(size.width());
-  info.height = unsigned(size.height());
-  info.hTotal = info.width;
-  info.vTotal = info.height;
-  info.dotClock = quint64(info.width) * info.height * 60;
-  info.name = name.data();
-  info.nameLength = unsigned(name.size());
-  const RRMode mode = XRRCreateMode(display, root, &info);
-  XRRAddOutputMode(display, resources->outputs[0], mode);
+  // A mode of that size the output already offers, else a new one.
+  RRMode mode = 0;
+  XRROutputInfo* outputInfo = XRRGetOutputInfo(display, resources, resources->outputs[0]);
+  for (int i = 0; outputInfo && i < outputInfo->nmode && !mode; ++i)
+    for (int j = 0; j < resources->nmode; ++j)
+      if (resources->modes[j].id == outputInfo->modes[i] && int(resources->modes[j].width) == size.width() &&
+          int(resources->modes[j].height) == size.height())
+        mode = resources->modes[j].id;
+  if (outputInfo) XRRFreeOutputInfo(outputInfo);
+  if (!mode) {
+    QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height()) + "_test";
+    XRRModeInfo info{};
+    info.width = unsigned(size.width());
+    info.height = unsigned(size.height());
+    info.hTotal = info.width;
+    info.vTotal = info.height;
+    info.dotClock = quint64(info.width) * info.height * 60;
+    info.name = name.data();
+    info.nameLength = unsigned(name.size());
+    mode = XRRCreateMode(display, root, &info);
+    XRRAddOutputMode(display, resources->outputs[0], mode);
+  }
   XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, resources->crtcs[0]);
   if (!crtc) {
     XRRFreeScreenResources(resources);
@@ -63,16 +74,26 @@ class TX11Drawer {
     XSync(fDisplay, False);
   }
 
-  void addMonitor(const char* name, const QRect& rect, bool primary) {
-    XRRMonitorInfo* monitor = XRRAllocateMonitor(fDisplay, 0);
+  // A monitor of RandR 1.5; the one that takes the output replaces the output's own monitor, so monitors added
+  // with and without the output split the screen.
+  void addMonitor(const char* name, const QRect& rect, bool primary, bool takesOutput = false) {
+    RROutput output = 0;
+    if (takesOutput) {
+      XRRScreenResources* resources = XRRGetScreenResources(fDisplay, root());
+      if (resources && resources->noutput > 0) output = resources->outputs[0];
+      if (resources) XRRFreeScreenResources(resources);
+    }
+    XRRMonitorInfo* monitor = XRRAllocateMonitor(fDisplay, output ? 1 : 0);
     monitor->name = XInternAtom(fDisplay, name, False);
     monitor->primary = primary;
+    monitor->automatic = False;
     monitor->x = rect.x();
     monitor->y = rect.y();
     monitor->width = rect.width();
     monitor->height = rect.height();
     monitor->mwidth = rect.width() / 4;
     monitor->mheight = rect.height() / 4;
+    if (output) monitor->outputs[0] = output;
     XRRSetMonitor(fDisplay, root(), monitor);
     XRRFreeMonitors(monitor);
     XSync(fDisplay, False);

@@ -10,10 +10,11 @@ namespace testsupport {
 
 class TXvfbServer {
  public:
-  // `screen` as Xvfb takes it, e.g. "1920x1080x24". False when Xvfb cannot be started.
+  // `screen` as Xvfb takes it, e.g. "1920x1080x24". The root window is plain black (-br), so pictures compare
+  // without the default stipple. False when Xvfb cannot be started.
   bool start(const QString& screen = QStringLiteral("1920x1080x24")) {
     fProcess.setProgram(QStringLiteral("Xvfb"));
-    fProcess.setArguments({"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
+    fProcess.setArguments({"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-br"});
     fProcess.setProcessChannelMode(QProcess::SeparateChannels);
     fProcess.start();
     if (!fProcess.waitForStarted()) return false;
@@ -29,6 +30,7 @@ class TXvfbServer {
   }
 
   QString display() const { return fDisplay; }
+  qint64 processId() const { return fProcess.processId(); }
 
   // Ends the server (as a crash of the display would).
   void stop() {
