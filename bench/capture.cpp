@@ -80,6 +80,7 @@ struct TLoopFigure {
   double cpuPercent = 0;    // capture process, drawing excluded
   double serverPercent = 0; // the X server
   int frames = 0;
+  int keyFrames = 0;
   qint64 bytes = 0;
 };
 
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
     for (size_t i = recordsBefore; i < records.size(); ++i) {
       if (records[i].kind != 15) continue;
       ++figure.frames;
+      if (records[i].keyFrame) ++figure.keyFrames;
       figure.bytes += records[i].vpx.size();
     }
     return figure;
@@ -190,11 +192,12 @@ int main(int argc, char** argv) {
   capture.wait();
   XCloseDisplay(drawer);
 
-  std::printf("\n| screen | capture CPU %% of one core | X server CPU %% | VP8 frames | VP8 KiB |\n|---|---|---|---|---|\n");
-  std::printf("| idle, %d s | %.2f | %.2f | %d | %lld |\n", seconds, idle.cpuPercent, idle.serverPercent, idle.frames,
-              idle.bytes / 1024);
-  std::printf("| 30 fps 400x300 animation, %d s | %.2f | %.2f | %d | %lld |\n", seconds, busy.cpuPercent,
-              busy.serverPercent, busy.frames, busy.bytes / 1024);
+  std::printf("\n| screen | capture CPU %% of one core | X server CPU %% | VP8 frames (key) | VP8 KiB |\n"
+              "|---|---|---|---|---|\n");
+  std::printf("| idle, %d s | %.2f | %.2f | %d (%d) | %lld |\n", seconds, idle.cpuPercent, idle.serverPercent,
+              idle.frames, idle.keyFrames, idle.bytes / 1024);
+  std::printf("| 30 fps 400x300 animation, %d s | %.2f | %.2f | %d (%d) | %lld |\n", seconds, busy.cpuPercent,
+              busy.serverPercent, busy.frames, busy.keyFrames, busy.bytes / 1024);
   std::printf("\nload after the run: %s\n", qPrintable(loadAverage()));
   return 0;
 }

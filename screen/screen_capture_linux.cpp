@@ -171,6 +171,7 @@ void TScreenCaptureLinux::collectDamage() {
   const qint64 sinceGrab = fClock.now() - fLastGrab;
   if (fLastGrab >= 0 && sinceGrab < kMinGrabIntervalMs) {
     fClock.sleep(int(kMinGrabIntervalMs - sinceGrab));
+    fSource->waitForEvents(0);
     fSource->takeDamage(damage);  // what came meanwhile goes into the same read
   }
   const QRect whole = fScreen.rect();
