@@ -108,6 +108,7 @@ bool TFrameDecoder::apply(const QByteArray& frame) {
 bool TFrameDecoder::decodeVpx(const TVpxPayload& payload) {
   ++fVpxFrames;
   if (payload.keyFrame) ++fKeyFrames;
+  fLastCapture = payload.capture;
   const auto* data = reinterpret_cast<const uint8_t*>(payload.data.constData());
   if (payload.keyFrame || !fCodec) {
     // A VP8 key frame carries the start code 9d 01 2a after its 3-byte tag; anything else is VP9 here.

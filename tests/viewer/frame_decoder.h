@@ -50,6 +50,8 @@ class TFrameDecoder {
   int fCursorRecords = 0;
   int fDisplayChanges = 0;
   bool fVp9 = false;
+  // The capture rectangle of the last video frame (the display it shows, in desktop coordinates).
+  QRect fLastCapture;
   QString error;
 
  private:

@@ -103,6 +103,26 @@ bool decodeClipboardText(const QByteArray& bytes, QString& text) {
   return false;
 }
 
+bool decodeMonitorList(const QByteArray& bytes, QList<TWireMonitor>& monitors) {
+  QDomDocument doc;
+  if (!doc.setContent(bytes) || doc.documentElement().tagName() != QStringLiteral("monitor_info_list")) return false;
+  monitors.clear();
+  const QDomElement list = doc.documentElement().firstChildElement(QStringLiteral("monitors"));
+  for (QDomElement item = list.firstChildElement(QStringLiteral("monitor_info")); !item.isNull();
+       item = item.nextSiblingElement(QStringLiteral("monitor_info"))) {
+    TWireMonitor m;
+    m.name = field(item, QStringLiteral("device_name"));
+    const int l = field(item, QStringLiteral("rc_monitor_left")).toInt();
+    const int t = field(item, QStringLiteral("rc_monitor_top")).toInt();
+    const int r = field(item, QStringLiteral("rc_monitor_right")).toInt();
+    const int b = field(item, QStringLiteral("rc_monitor_bottom")).toInt();
+    m.monitor = QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+    m.primary = (field(item, QStringLiteral("flags")).toUInt() & 1) != 0;
+    monitors.append(m);
+  }
+  return true;
+}
+
 QByteArray inputEvent(qint32 type, qint32 a, qint32 b, qint32 c, qint32 d) {
   QByteArray out(20, '\0');
   const qint32 fields[5] = {type, a, b, c, d};

@@ -4,6 +4,7 @@
 // host's commands, and the viewer's commands (acknowledgements, input events, messages, data, pause, stop).
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include "tests/viewer/viewer_wire.h"
@@ -50,6 +51,14 @@ bool decodeScreenConfig(const QByteArray& bytes, TWireScreenConfig& config);
 QByteArray encodeClipboardText(const QString& text);
 // The text item of a clipboard record; false when the document has none.
 bool decodeClipboardText(const QByteArray& bytes, QString& text);
+
+// One display of the host's list ("monitor_info_list"), its rectangles with exclusive right and bottom.
+struct TWireMonitor {
+  QString name;
+  QRect monitor;
+  bool primary = false;
+};
+bool decodeMonitorList(const QByteArray& bytes, QList<TWireMonitor>& monitors);
 
 // A 20-byte input event in host byte order: the type and four int32 fields.
 QByteArray inputEvent(qint32 type, qint32 a = 0, qint32 b = 0, qint32 c = 0, qint32 d = 0);
