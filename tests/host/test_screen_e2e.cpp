@@ -221,3 +221,44 @@ TEST_F(ScreenEndToEnd, KilledWorkProcessIsReplacedWhileTheChannelStaysOpen) {
   ASSERT_TRUE(screen.sendStop());
   EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
 }
+
+TEST_F(ScreenEndToEnd, LockAtTheEndOnlyWhenAskedWithControl) {
+  const QString locked = QStringLiteral("action 3, param 0 recorded, not performed");
+  struct Case {
+    const char* name;
+    uint32_t disabledModes;
+    int configFlags;
+    QByteArray laterEvents;
+    bool locks;
+  };
+  const Case cases[] = {
+      {"asked in the configuration", 0, 0x40, {}, true},
+      {"asked by a capture-flags event", 0, 0, viewer::inputEvent(7, 0, 0, 0, 0x41), true},
+      {"asked, then withdrawn", 0, 0x40, viewer::inputEvent(7, 0, 0, 0, 0x01), false},
+      {"not asked", 0, 0x01, {}, false},
+      {"view only may not ask", 0x1, 0x40, viewer::inputEvent(7, 0, 0, 0, 0x40), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    startHost(c.disabledModes);
+    logon();
+    TScriptedViewer v;
+    v.setTimeoutMs(kCommandWaitMs);
+    TScreenViewer screen(v, fKey);
+    TWireScreenConfig host;
+    TWireScreenConfig ours;
+    ours.flags = c.configFlags;
+    startScreen(v, screen, host, ours);
+    if (!c.laterEvents.isEmpty()) ASSERT_TRUE(screen.sendEvents(c.laterEvents));
+    THostCommand command;
+    ASSERT_TRUE(screen.waitForCommand(viewer::kScreenIdle, command, kCommandWaitMs));
+    ASSERT_TRUE(screen.sendStop());
+    EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
+    EXPECT_EQ(waitForLog(locked, c.locks ? kCommandWaitMs : 1000), c.locks);
+    fProcess.kill();
+    fProcess.waitForFinished();
+    QDir(hosttest::agentFolder() + "log").removeRecursively();
+  }
+}
