@@ -209,10 +209,15 @@ bool TScreenViewer::waitForCommand(int code, THostCommand& command, int timeoutM
   return false;
 }
 
-bool TScreenViewer::readFrame(QByteArray& frame, int timeoutMs, bool ack) {
+bool TScreenViewer::readFrame(QByteArray& frame, int timeoutMs, bool ack, bool chunked) {
   THostCommand command;
   if (!waitForCommand(kScreenFrameStart, command, timeoutMs)) return false;
   frame.clear();
+  if (!chunked) {
+    if (!readCommand(command) || command.code != kScreenFrameData) return false;
+    frame = command.plain;
+    return !ack || sendAck();
+  }
   for (;;) {
     if (!readCommand(command)) return false;
     if (command.code != kScreenFrameData) {

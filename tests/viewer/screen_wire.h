@@ -95,8 +95,9 @@ class TScreenViewer {
   bool readCommand(THostCommand& command);
   // Reads until a command with `code` arrives (others are kept in fSeen); false when the time runs out.
   bool waitForCommand(int code, THostCommand& command, int timeoutMs);
-  // Reads one whole frame (12, then the 2 blocks until a command that is not 2); acknowledges it when `ack`.
-  bool readFrame(QByteArray& frame, int timeoutMs, bool ack = true);
+  // Reads one whole frame and acknowledges it when `ack`. Viewers of this build get a frame as 12 and one block
+  // of 2; with `chunked` (an older viewer's build) the 2 blocks run until a command that is not 2.
+  bool readFrame(QByteArray& frame, int timeoutMs, bool ack = true, bool chunked = false);
 
   bool sendWord(int code);
   bool sendWordValue(int code, qint32 value);
