@@ -5,14 +5,16 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Frame records come back to the start of the pacing when the loop has been idle this many passes...
+// Pacing of an unchanged screen, by idle passes in a row: no wait up to this many (changes often come in bursts)...
 constexpr int kNoWaitPasses = 3;
-// ...wait a second time from this pass on...
+// ...then a short wait, and a second, longer one from this pass on...
 constexpr int kSecondWaitPass = 6;
-// ...and a third time from this one.
+// ...and a third from this one.
 constexpr int kThirdWaitPass = 11;
 // Changed areas grow by this on every side (neighbouring pixels of scaled or antialiased drawing).
 constexpr int kDirtyGrow = 2;
@@ -25,6 +27,25 @@ TScreenCaptureLinux::TClock defaultClock() {
 
 QRect grown(const QRect& rect, const QRect& bounds) {
   return rect.adjusted(-kDirtyGrow, -kDirtyGrow, kDirtyGrow, kDirtyGrow) & bounds;
+}
+
+// Each pixel of `area` of `to` becomes the mean of the 2 x 2 pixels of `from` it covers (fewer at an odd edge).
+void halveInto(const QImage& from, QImage& to, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const int y0 = 2 * y;
+    const int y1 = std::min(y0 + 1, from.height() - 1);
+    const auto* row0 = reinterpret_cast<const QRgb*>(from.constScanLine(y0));
+    const auto* row1 = reinterpret_cast<const QRgb*>(from.constScanLine(y1));
+    auto* target = reinterpret_cast<QRgb*>(to.scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const int x0 = 2 * x;
+      const int x1 = std::min(x0 + 1, from.width() - 1);
+      const QRgb a = row0[x0], b = row0[x1], c = row1[x0], d = row1[x1];
+      target[x] = qRgb((qRed(a) + qRed(b) + qRed(c) + qRed(d) + 2) / 4,
+                       (qGreen(a) + qGreen(b) + qGreen(c) + qGreen(d) + 2) / 4,
+                       (qBlue(a) + qBlue(b) + qBlue(c) + qBlue(d) + 2) / 4);
+    }
+  }
 }
 
 }  // namespace
@@ -93,14 +114,27 @@ qint64 TScreenCaptureLinux::resolveTargetDisplayId() {
 }
 
 void TScreenCaptureLinux::initBmp() {
+  const QSize output(qRound(double(fCaptureRect.width()) / fDivisor), qRound(double(fCaptureRect.height()) / fDivisor));
   fScreen = QImage(fCaptureRect.size(), QImage::Format_RGB32);
-  fBitmap = QImage(fCaptureRect.size(), QImage::Format_RGB32);
-  fFrame->initFrame(TSize(fCaptureRect.width(), fCaptureRect.height()), 4);
+  fBitmap = QImage(output, QImage::Format_RGB32);
+  fFrame->initFrame(TSize(output.width(), output.height()), 4);
 }
 
 void TScreenCaptureLinux::markWhole() {
-  fDirtyRegion = QRegion(fScreen.rect());
+  fDirtyRegion = QRegion(fBitmap.rect());
   fDirty = true;
+}
+
+QRect TScreenCaptureLinux::toOutput(const QRect& area) const {
+  if (fDivisor == 1) return area;
+  return QRect(QPoint(area.left() / fDivisor, area.top() / fDivisor),
+               QPoint(area.right() / fDivisor, area.bottom() / fDivisor)) &
+         fBitmap.rect();
+}
+
+QPoint TScreenCaptureLinux::toOutput(const QPoint& point) const {
+  // Rounded half away from zero, as display positions are everywhere else.
+  return QPoint(int(std::lround(double(point.x()) / fDivisor)), int(std::lround(double(point.y()) / fDivisor)));
 }
 
 bool TScreenCaptureLinux::startStream(qint64 handle) {
@@ -109,6 +143,7 @@ bool TScreenCaptureLinux::startStream(qint64 handle) {
       monitor->rect.height() > TScreenFrame::kMaxSide)
     return false;
   fCaptureRect = monitor->rect;
+  fDivisor = fCaptureResMode == 0 && qint64(fCaptureRect.width()) * fCaptureRect.height() > kMaxAutoPixels ? 2 : 1;
   initBmp();
   if (fScreen.isNull() || !fSource->grab(fScreen, fCaptureRect, fCaptureRect.topLeft())) {
     fScreen = QImage();
@@ -181,15 +216,15 @@ void TScreenCaptureLinux::collectDamage() {
     if (!area.isEmpty()) changed += area;
   }
   if (changed.isEmpty()) return;
-  const QList<QRect> pieces = changed.rectCount() > kMaxGrabPieces ? QList<QRect>{changed.boundingRect()}
-                                                                    : QList<QRect>(changed.begin(), changed.end());
-  for (const QRect& piece : pieces) {
+  const QList<QRect> areas = changed.rectCount() > kMaxGrabPieces ? QList<QRect>{changed.boundingRect()}
+                                                                   : QList<QRect>(changed.begin(), changed.end());
+  for (const QRect& area : areas) {
     // A read that fails is most often a resize the display list has not shown yet.
-    if (!fSource->grab(fScreen, piece.translated(fCaptureRect.topLeft()), fCaptureRect.topLeft()))
+    if (!fSource->grab(fScreen, area.translated(fCaptureRect.topLeft()), fCaptureRect.topLeft()))
       fMonitorsStale = true;
+    fDirtyRegion += toOutput(area);
   }
   fLastGrab = fClock.now();
-  fDirtyRegion += changed;
   fDirty = true;
 }
 
@@ -223,7 +258,7 @@ bool TScreenCaptureLinux::pollCursor(TScreenCapture::TCursorInfo& info) {
   }
   if (fCursorShape.shapeId == 0) return false;
   const qint32 id = qint32(fCursorShape.shapeId);
-  const QPoint position = pointer - fCaptureRect.topLeft() - fCursorShape.hotspot;
+  const QPoint position = toOutput(pointer - fCaptureRect.topLeft()) - fCursorShape.hotspot;
   if (id == fLastSentShapeId && fLastSentVisible && position == fLastSentPosition) return false;
   info = TCursorInfo();
   info.visible = true;
@@ -255,10 +290,10 @@ void TScreenCaptureLinux::trackDrawnCursor() {
   }
   QRect rect;
   if (onScreen && fCursorShape.shapeId != 0 && !fCursorShape.blank)
-    rect = QRect(pointer - fCaptureRect.topLeft() - fCursorShape.hotspot, fCursorShape.image.size());
+    rect = QRect(toOutput(pointer - fCaptureRect.topLeft()) - fCursorShape.hotspot, fCursorShape.image.size());
   const qint32 id = rect.isNull() ? 0 : qint32(fCursorShape.shapeId);
   if (rect == fDrawnCursorRect && id == fDrawnShapeId) return;
-  const QRect whole = fScreen.rect();
+  const QRect whole = fBitmap.rect();
   if (!(fDrawnCursorRect & whole).isEmpty()) fDirtyRegion += fDrawnCursorRect & whole;
   if (!(rect & whole).isEmpty()) fDirtyRegion += rect & whole;
   fDirty = fDirty || !fDirtyRegion.isEmpty();
@@ -268,7 +303,12 @@ void TScreenCaptureLinux::trackDrawnCursor() {
 
 // Every changed area is copied into the viewer's picture, so it always matches the screen outside the cursor.
 void TScreenCaptureLinux::composeFrame(const QList<QRect>& rects, bool drawCursor) {
-  for (const QRect& rect : rects) TGraphicUtils::fastCopyQImageRect(fScreen, fBitmap, rect, rect.topLeft());
+  for (const QRect& rect : rects) {
+    if (fDivisor == 1)
+      TGraphicUtils::fastCopyQImageRect(fScreen, fBitmap, rect, rect.topLeft());
+    else
+      halveInto(fScreen, fBitmap, rect);
+  }
   if (!drawCursor || fDrawnCursorRect.isNull()) return;
   QRegion under;
   for (const QRect& rect : rects) under += rect & fDrawnCursorRect;
@@ -334,7 +374,7 @@ void TScreenCaptureLinux::run() {
       fLastSentShapeId = 0;
       fLastSentPosition = QPoint(-1, -1);
       if (!fStreamShowsCursor && !fDrawnCursorRect.isNull()) {
-        const QRect under = fDrawnCursorRect & fScreen.rect();
+        const QRect under = fDrawnCursorRect & fBitmap.rect();
         if (!under.isEmpty()) {
           fDirtyRegion += under;
           fDirty = true;
@@ -376,7 +416,7 @@ void TScreenCaptureLinux::run() {
       }
     }
 
-    if (takeRefreshRequest() && !fScreen.isNull() && !fScreen.size().isEmpty()) {
+    if (takeRefreshRequest() && !fScreen.isNull() && !fBitmap.size().isEmpty()) {
       // Read the whole display again as well: whatever the server failed to report is mended here.
       if (!fSource->grab(fScreen, fCaptureRect, fCaptureRect.topLeft())) fMonitorsStale = true;
       markWhole();
@@ -384,7 +424,7 @@ void TScreenCaptureLinux::run() {
 
     if (!fDirty) continue;
     QList<QRect> rects;
-    const QRect whole = fScreen.rect();
+    const QRect whole = fBitmap.rect();
     for (const QRect& rect : fDirtyRegion) {
       const QRect area = grown(rect, whole);
       if (!area.isEmpty()) rects.append(area);

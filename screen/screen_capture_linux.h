@@ -32,6 +32,9 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   static constexpr int kCursorShapeMs = 49;        // the shape is looked at again after this
   static constexpr int kMonitorRefreshMs = 2000;   // the display list is read again after this
   static constexpr int kMinGrabIntervalMs = 16;    // reads of the screen at most about 60 times a second
+  // In the automatic capture-resolution mode a display of more pixels than this (3840 x 2160) is sent at half
+  // size: the encoder's work and the channel's load grow with the pixel count.
+  static constexpr qint64 kMaxAutoPixels = 8294400;
   // Changed areas in more pieces than this are read as their bounding rectangle: one read beats many round trips.
   static constexpr int kMaxGrabPieces = 32;
 
@@ -65,13 +68,18 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   bool pollCursor(TScreenCapture::TCursorInfo& info);
   void trackDrawnCursor();
   void composeFrame(const QList<QRect>& rects, bool drawCursor);
+  // From captured pixels to the picture's (the same, or halved).
+  QRect toOutput(const QRect& area) const;
+  QPoint toOutput(const QPoint& point) const;
 
   TSourceFactory fSourceFactory;
   TClock fClock;
   std::unique_ptr<platform::TScreenSource> fSource;
 
   QImage fScreen;  // the captured display as the server has it
-  QImage fBitmap;  // what the viewer sees: the screen, with the cursor drawn in where the viewer asked for that
+  QImage fBitmap;  // what the viewer sees: the screen (halved where fDivisor is 2), with the cursor drawn in
+                   // where the viewer asked for that
+  int fDivisor = 1;  // captured pixels per picture pixel in each direction
   bool fStreaming = false;
   qint64 fCurrentDisplay = 0;
   QRect fCaptureRect;  // root coordinates of the captured display

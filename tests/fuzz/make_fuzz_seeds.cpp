@@ -9,6 +9,9 @@
 
 #include "foundation/message.h"
 #include "host/host_cmd_processor_thread.h"
+#include "host/rsp_config_msg.h"
+#include "host/screen_services.h"
+#include "host/send_record.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/viewer/command_wire.h"
 #include "tests/viewer/scripted_viewer.h"
@@ -183,5 +186,37 @@ int main(int argc, char** argv) {
   write("fuzz_proxy_reply", "socks5_auth", selector(3, QByteArray("\x01\x00", 2)));
   write("fuzz_proxy_reply", "socks5_connect_ipv4", selector(4, QByteArray("\x05\x00\x00\x01\x7f\x00\x00\x01\x1f\x90", 10)));
   write("fuzz_proxy_reply", "socks5_connect_name", selector(4, QByteArray("\x05\x00\x00\x03\x04host\x00\x50", 11)));
+
+  // Screen records: a viewer's configuration, a display list and a cursor record's header.
+  {
+    base::TXmlRspConfigMsg config;
+    config.pixel_format = 16;
+    config.need_cursor_image = true;
+    config.codec_type = base::TXmlRspConfigMsg::kCodecVpx;
+    config.screen_width = 1920;
+    config.screen_height = 1080;
+    QByteArray out;
+    config.serialize(out);
+    write("fuzz_screen_records", "rsp_config_msg", out);
+    TXmlMonitorInfoList list;
+    auto* item = new TXmlMonitorInfo();
+    item->device_name = QStringLiteral("Left");
+    item->rc_monitor_right = 1920;
+    item->rc_monitor_bottom = 1080;
+    item->flags = TXmlMonitorInfo::kFlagPrimary;
+    list.addMonitorInfo(item);
+    out.clear();
+    list.serialize(out);
+    write("fuzz_screen_records", "monitor_info_list", out);
+    base::TSendRecord header;
+    header.id = 42;
+    header.width = base::TSendRecord::kCursorMoved;
+    header.value = 30;
+    header.srcPixelFormat = 7;
+    header.kind = base::TSendRecord::kCursor;
+    out.clear();
+    header.appendTo(out);
+    write("fuzz_screen_records", "cursor_record", out);
+  }
   return 0;
 }

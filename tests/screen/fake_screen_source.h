@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QMutex>
+#include <QPainter>
 #include <QRegion>
 #include <QThread>
 
@@ -55,8 +56,8 @@ struct TFakeScreen {
   // Draws on the screen and reports the area as changed, as the X server would.
   void fill(const QRect& rect, const QColor& color) {
     QMutexLocker locker(&lock);
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-      for (int x = rect.left(); x <= rect.right(); ++x) screen.setPixel(x, y, color.rgb());
+    QPainter painter(&screen);
+    painter.fillRect(rect, color);
     damage += rect;
   }
 
@@ -113,9 +114,9 @@ class TFakeScreenSource : public platform::TScreenSource {
     fScreen->grabs.push_back(area);
     if (!fScreen->alive || !fScreen->screen.rect().contains(area) || !image.rect().contains(area.translated(-origin)))
       return false;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-      for (int x = area.left(); x <= area.right(); ++x)
-        image.setPixel(x - origin.x(), y - origin.y(), fScreen->screen.pixel(x, y));
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft() - origin, fScreen->screen, area);
     return true;
   }
   bool pointer(QPoint& position) override {

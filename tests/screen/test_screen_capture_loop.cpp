@@ -30,12 +30,13 @@ constexpr int kMaxVpxError = 24;
 
 class CaptureLoop : public ::testing::Test {
  protected:
-  void start(unsigned codec, bool needCursor) {
+  void start(unsigned codec, bool needCursor, int captureResMode = 0) {
     fCapture = std::make_unique<TScreenCaptureLinux>(
         [screen = fScreen] { return std::make_unique<TFakeScreenSource>(screen); },
         TScreenCaptureLinux::TClock{[screen = fScreen] { return screen->clock.load(); },
                                     [screen = fScreen](int ms) { screen->clock += ms; }});
     fCapture->fVpxAllowed = true;
+    fCapture->fCaptureResMode = captureResMode;
     {
       QMutexLocker locker(&fCapture->fConfigLock);
       fCapture->fConfig.codec_type = codec;
@@ -376,6 +377,48 @@ TEST_F(CaptureLoop, ALostOrMissingDisplayEndsTheCapture) {
     }
     EXPECT_TRUE(fCapture->wait(30000));
     EXPECT_TRUE(fCapture->isFinished());
+  }
+}
+
+TEST_F(CaptureLoop, LargeDisplaysAreHalvedInTheAutomaticModeOnly) {
+  struct Case {
+    const char* name;
+    QSize display;
+    int mode;
+    QSize picture;
+  };
+  const Case kCases[] = {
+      {"3840 x 2160 is not above the limit", QSize(3840, 2160), 0, QSize(3840, 2160)},
+      {"one pixel wider is halved, rounding up", QSize(3841, 2160), 0, QSize(1921, 1080)},
+      {"native mode keeps every pixel", QSize(3841, 2160), 1, QSize(3841, 2160)},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    fScreen = std::make_shared<TFakeScreen>();
+    {
+      QMutexLocker locker(&fScreen->lock);
+      fScreen->screen = QImage(c.display, QImage::Format_RGB32);
+      fScreen->screen.fill(Qt::darkBlue);
+      QPainter(&fScreen->screen).fillRect(QRect(QPoint(0, 0), QSize(c.display.width() / 2, 40)), Qt::white);
+      fScreen->monitors = {{QStringLiteral("big"), QRect(QPoint(0, 0), c.display), true, 5}};
+      fScreen->pointer = QPoint(1001, 600);
+    }
+    start(base::TXmlRspConfigMsg::kCodecBitmap, true, c.mode);
+    ASSERT_TRUE(waitForKind(kKindBitmap, 1));
+    ASSERT_TRUE(waitForKind(kKindCursor, 1));
+    const Records records = fConsumer->records();
+    const auto bitmap = std::find_if(records.begin(), records.end(), [](auto& r) { return r.kind == kKindBitmap; });
+    EXPECT_EQ(QSize(bitmap->width, bitmap->height), c.picture);
+    const QImage picture = pasteBitmaps();
+    ASSERT_EQ(picture.size(), c.picture);
+    const int scale = c.picture == c.display ? 1 : 2;
+    EXPECT_EQ(picture.pixel(c.display.width() / 2 / scale - 2, 40 / scale - 2), QColor(Qt::white).rgb());
+    EXPECT_EQ(picture.pixel(c.display.width() / 2 / scale + 2, 40 / scale - 2), QColor(Qt::darkBlue).rgb());
+    // The cursor's place is in picture pixels: the pointer halved (half away from zero), less the hot spot.
+    const auto cursor = std::find_if(records.begin(), records.end(), [](auto& r) { return r.kind == kKindCursor; });
+    EXPECT_EQ(cursor->area[2], (scale == 2 ? 501 : 1001) - 1);
+    EXPECT_EQ(cursor->area[3], 600 / scale - 2);
   }
 }
 
