@@ -15,6 +15,9 @@
 #include <QtDebug>
 
 #include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <memory>
 #include <utility>
 
@@ -32,6 +35,20 @@ QClipboard* systemClipboard() {
   return QGuiApplication::clipboard();
 }
 
+// Work handed to the GUI thread, under a lock of our own, so the hand-over is ordered by it and not only by the
+// toolkit's event queue.
+std::mutex gGuiWorkLock;
+std::deque<std::function<void()>> gGuiWork;
+
+void runPendingGuiWork() {
+  std::deque<std::function<void()>> pending;
+  {
+    std::lock_guard<std::mutex> guard(gGuiWorkLock);
+    pending.swap(gGuiWork);
+  }
+  for (auto& work : pending) work();
+}
+
 // Runs `work` on the application's thread and returns its result. A caller on another thread waits, but
 // gives up when it is asked to stop: the GUI thread may itself be waiting for that caller to end, and a
 // plain blocking call would then never return. Work given up on still runs later, on its own copies.
@@ -40,25 +57,29 @@ bool runOnGuiThread(const char* what, Work work) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app || QThread::currentThread() == app->thread()) return work();
   struct TState {
-    QSemaphore done;
-    std::atomic<bool> result{false};
+    QSemaphore wake;
+    std::atomic<bool> finished{false};
+    bool result = false;  // written before `finished` is set
   };
   auto state = std::make_shared<TState>();
-  QMetaObject::invokeMethod(
-      app,
-      [state, work]() mutable {
-        state->result.store(work());
-        state->done.release();
-      },
-      Qt::QueuedConnection);
-  while (!state->done.tryAcquire(1, TClipboardManager::kGuiWaitSliceMs)) {
-    QThread* self = QThread::currentThread();
-    if (self->isInterruptionRequested()) {
+  {
+    std::lock_guard<std::mutex> guard(gGuiWorkLock);
+    gGuiWork.push_back([state, work]() mutable {
+      state->result = work();
+      state->finished.store(true, std::memory_order_release);
+      state->wake.release();
+    });
+  }
+  QMetaObject::invokeMethod(app, [] { runPendingGuiWork(); }, Qt::QueuedConnection);
+  while (!state->finished.load(std::memory_order_acquire)) {
+    state->wake.tryAcquire(1, TClipboardManager::kGuiWaitSliceMs);
+    if (state->finished.load(std::memory_order_acquire)) break;
+    if (QThread::currentThread()->isInterruptionRequested()) {
       TSimpleLogTech::log(std::string("TClipboardManager: ") + what + " given up, the thread is stopping");
       return false;
     }
   }
-  return state->result.load();
+  return state->result;
 }
 
 qsizetype totalBytes(const TFormatBytes& items) {

@@ -1,12 +1,12 @@
 #pragma once
 // The screen session's two worker threads as the work process sees them: the capture thread, whose output the
 // screen request sends on, and the input thread, which the input request feeds. The remote-screen library
-// derives the real threads from these and registers factories at start-up; until it does, stand-ins run that
-// capture nothing and drop input, so a screen request only ever sends keep-alives.
+// derives the real threads from these and registers factories at start-up; until it does, a stand-in capture
+// captures nothing (a screen request only sends keep-alives) and the input thread applies configuration events
+// and serves the clipboard but injects nothing.
 #include <QByteArray>
 #include <QImage>
 #include <QList>
-#include <QMutex>
 #include <QRect>
 #include <QString>
 #include <QRecursiveMutex>

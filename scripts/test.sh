@@ -79,6 +79,7 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
     host_test_logon host_test_auth_kinds host_test_auth_throttle host_test_host_session host_test_control_session
     host_test_host_module host_test_cmd_channel
     screen_test_screen_threads screen_test_screen_capture screen_test_screen_capture_loop
+    screen_test_screen_event screen_test_screen_event_mac screen_test_clipboard_gui
   )
   # Also left out: the TLS fixture (its certificate comes from the openssl program) and the thread-count check of
   # the IPC manager (the sanitizer's own background thread is counted).

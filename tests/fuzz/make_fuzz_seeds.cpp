@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "foundation/message.h"
+#include "host/clipboard_data.h"
+#include "host/input_event.h"
 #include "host/host_cmd_processor_thread.h"
 #include "host/rsp_config_msg.h"
 #include "host/screen_services.h"
@@ -217,6 +219,30 @@ int main(int argc, char** argv) {
     out.clear();
     header.appendTo(out);
     write("fuzz_screen_records", "cursor_record", out);
+  }
+  // Screen input: a block of every event type, and a clipboard document with each format.
+  {
+    const base::TMyInputEvent events[] = {{1, 0, 100, 200, 0x01 | 0x02}, {1, 0, 65535, 70000, 0x04},
+                                          {2, 17, 0, 0, 0},           {2, 67, 0, 0, 0},
+                                          {13, 0x263A, 0, 0, 0x04},   {2, 17, 0, 0, 0x02},
+                                          {6, 0, 0, 0, -360},         {3, 0, 0, 0, 15},
+                                          {4, 0, 0, 0, 0},            {7, 0, 0, 0, 0x40},
+                                          {11, 0, 0, 0, 1},           {15, 2, 0, 0, 1}};
+    QByteArray block;
+    for (const base::TMyInputEvent& e : events) block += e.toBytes();
+    write("fuzz_screen_input", "events", selector(0, block));
+    TClipboardDataXml content;
+    const char* formats[] = {"text", "html", "bitmap"};
+    const QByteArray bytes[] = {QByteArray("a\0b\0", 4), QByteArray("<b>x</b>"), QByteArray("BM\x3a\0\0\0", 6)};
+    for (int i = 0; i < 3; ++i) {
+      auto* item = new TClipboardDataItemXml();
+      item->format = QString::fromLatin1(formats[i]);
+      item->data = bytes[i];
+      content.addItem(item);
+    }
+    QByteArray document;
+    content.serialize(document);
+    write("fuzz_screen_input", "clipboard", selector(1, document));
   }
   return 0;
 }
