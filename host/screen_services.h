@@ -119,9 +119,10 @@ class TScreenCapture : public QThread {
   // Stores a new snapshot and bumps fMonitorCount, unless both equal the stored ones.
   void updateMonitorsSnapshot(const QList<TMonitorDesc>& list, const QRect& desktop);
   // The display at `index`, or the whole desktop when there is none.
-  void selectMonitorByIndex(int index);
+  // Virtual so that tests of the input thread can stand in for a capture.
+  virtual void selectMonitorByIndex(int index);
   QString selectedMonitor();
-  QRect currentCaptureRect();
+  virtual QRect currentCaptureRect();
   void setCurrentCaptureRect(const QRect& rect);
   QRect desktopRect();
   QList<TMonitorDesc> monitors();
