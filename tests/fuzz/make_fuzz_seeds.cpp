@@ -177,6 +177,12 @@ int main(int argc, char** argv) {
                           runprogram::requestBytes(QStringLiteral("/bin/true"), {})));
   }
 
+  // Screen channel: viewer commands (selector 0) and work-process items (selector 1).
+  write("fuzz_screen_wire", "viewer_commands",
+        selector(0, QByteArray(1, '\x05') + be32(12) + be32(6) + be32(1) + be32(13) + be32(3) + "abc" + be32(5)));
+  write("fuzz_screen_wire", "work_items",
+        selector(1, QByteArray(1, '\x03') + be32(1) + be32(4) + "fram" + be32(0) + be32(4) + be32(1) + "m"));
+
   // Proxy replies.
   write("fuzz_proxy_reply", "http", selector(0, "HTTP/1.1 200 Connection established\r\nVia: x\r\n\r\n"));
   write("fuzz_proxy_reply", "socks4", selector(1, QByteArray("\x00\x5a\x00\x00\x00\x00\x00\x00", 8)));
@@ -215,6 +221,7 @@ int main(int argc, char** argv) {
     out.clear();
     header.appendTo(out);
     write("fuzz_screen_records", "cursor_record", out);
+  }
   // Screen input: a block of every event type, and a clipboard document with each format.
   {
     const base::TMyInputEvent events[] = {{1, 0, 100, 200, 0x01 | 0x02}, {1, 0, 65535, 70000, 0x04},
