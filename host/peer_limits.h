@@ -95,8 +95,9 @@ class TUnauthenticatedConnections {
  public:
   // A viewer opens its logon and a few channels at once; more than this from one place is a flood.
   static constexpr int kMaxPerSource = 10;
-  // Half the server's 256 connection threads; the rest stays for authenticated channels.
-  static constexpr int kMaxTotal = 128;
+  // Below the server's 256 connection threads: a burst of a couple of hundred viewers logging on at once still
+  // fits, and 32 threads stay for authenticated channels.
+  static constexpr int kMaxTotal = 224;
 
   static TUnauthenticatedConnections& global();
   TUnauthenticatedConnections();
