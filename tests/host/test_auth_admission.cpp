@@ -142,3 +142,12 @@ TEST_F(Admission, SilentPeersFillOnlyTheirSourcesPlaces) {
   auto third = admitted(QStringLiteral("127.0.0.1"));
   EXPECT_TRUE(refused(QStringLiteral("127.0.0.1")));
 }
+
+TEST(AdmissionSource, RelayedConnectionsCountUnderTheRelaysKeyOfThatViewer) {
+  network::TTCPSocket relayed;
+  relayed.fRelayKey = QStringLiteral("5f2e");
+  EXPECT_EQ(THostModule::sourceKeyOf(relayed, false), QStringLiteral("relay:5f2e"));
+  // Never under the ID server's address: without a key a relayed connection counts in the total only.
+  relayed.fRelayKey.clear();
+  EXPECT_EQ(THostModule::sourceKeyOf(relayed, false), QString());
+}

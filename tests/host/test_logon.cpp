@@ -503,3 +503,22 @@ TEST_F(LogonResume, FailedResumeProofsBackOffPerSource) {
   EXPECT_EQ(listed(fId), fSession);
   EXPECT_EQ(keyOf(fSession), fKey);
 }
+
+TEST_F(LogonHost, MessagesWaitForAParseSlotSharedByEveryLogon) {
+  TFairGate& gate = TPeerGates::untrustedParses();
+  const int savedSlots = gate.slotCount();
+  gate.setSlots(1);
+  // Another logon's message is being parsed.
+  ASSERT_TRUE(gate.enter(0));
+  TScriptedViewer v;
+  const QString id = newId();
+  ASSERT_TRUE(openLogon(v, id));
+  v.queue(authRequest(1, kPassword));
+  // While the slot is taken the request waits: turns go by without an answer.
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(v.turn());
+  EXPECT_TRUE(v.fInbox.isEmpty());
+  gate.leave();
+  TWireMessage accepted;
+  EXPECT_TRUE(v.waitFor(TAuthProtocol::kMsgAccepted, accepted));
+  gate.setSlots(savedSlots);
+}
