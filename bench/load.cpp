@@ -141,8 +141,8 @@ QString viewerAddress(int index) {
 }
 
 // One viewer: the logon to the end, then command connections (echo and keep-alive in turn) until the deadline.
-void runViewer(int index, int port, std::barrier<>& start, const QElapsedTimer& clock, int commandSeconds,
-               TViewerResult& result) {
+void runViewer(int index, int port, std::barrier<>& start, std::barrier<>& allIn, const QElapsedTimer& clock,
+               int commandSeconds, TViewerResult& result) {
   using viewer::TScriptedViewer;
   const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   QByteArray key;
@@ -172,8 +172,10 @@ void runViewer(int index, int port, std::barrier<>& start, const QElapsedTimer& 
       result.logonDoneAtMs = clock.elapsed();
     }
   }
+  // Commands start once every viewer's logon is over, so the logon figures are not mixed with command traffic.
+  allIn.arrive_and_wait();
   if (!result.loggedOn) return;
-  const qint64 commandsUntilMs = result.logonDoneAtMs + qint64(commandSeconds) * 1000;
+  const qint64 commandsUntilMs = clock.elapsed() + qint64(commandSeconds) * 1000;
 
   for (int n = 0; clock.elapsed() < commandsUntilMs; ++n) {
     const QStringList strings = (n % 2 == 0) ? QStringList{QStringLiteral("viewer %1 echo %2").arg(index).arg(n),
@@ -380,12 +382,13 @@ int main(int argc, char** argv) {
 
   std::vector<TViewerResult> results(size_t(options.viewers));
   std::barrier<> start(options.viewers + 1);
+  std::barrier<> allIn(options.viewers);
   QElapsedTimer clock;
   std::vector<std::thread> threads;
   threads.reserve(size_t(options.viewers));
   // Every viewer starts its logon at the same moment; each then keeps commands going for the given seconds.
   for (int i = 0; i < options.viewers; ++i)
-    threads.emplace_back([&, i] { runViewer(i, port, start, clock, options.seconds, results[size_t(i)]); });
+    threads.emplace_back([&, i] { runViewer(i, port, start, allIn, clock, options.seconds, results[size_t(i)]); });
   clock.start();
   start.arrive_and_wait();
   for (auto& t : threads) t.join();
