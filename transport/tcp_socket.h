@@ -25,6 +25,10 @@ class TTCPSocket : public TTcpSocketBase, public TIOHandlerQt {
   QString peerIp() override;
   // The host's own address on this connection.
   QString localIp();
+
+  // Set by the Internet-ID client on a relayed socket: the relay's key of that viewer. Relayed viewers all
+  // come from the ID server's address, so limits and failure counts go by this key instead.
+  QString fRelayKey;
 };
 
 }  // namespace network
