@@ -51,7 +51,8 @@ QByteArray TOpenSSLMsgTransportThread::encodeTurn(const QList<QByteArray>& messa
 
 TOpenSSLMsgTransportThread::TTurnStatus TOpenSSLMsgTransportThread::readTurn(network::TIOHandlerQt& stream,
                                                                              int& command,
-                                                                             QList<QByteArray>& messages) {
+                                                                             QList<QByteArray>& messages,
+                                                                             qint64 maxMessageBytes) {
   messages.clear();
   int cmd = 0;
   if (!stream.readInt32(cmd, false)) return TTurnStatus::ReadFailed;
@@ -61,7 +62,7 @@ TOpenSSLMsgTransportThread::TTurnStatus TOpenSSLMsgTransportThread::readTurn(net
     long long length = 0;
     if (!stream.readInt64(length, false)) return TTurnStatus::ReadFailed;
     if (length < 1) return TTurnStatus::Ok;
-    if (length > kMaxMessageBytes) return TTurnStatus::TooLarge;
+    if (length > maxMessageBytes) return TTurnStatus::TooLarge;
     if (messages.size() >= kMaxBatchMessages) return TTurnStatus::TooMany;
     QByteArray message;
     if (!stream.readData(length, message) || message.size() != length) return TTurnStatus::ReadFailed;
@@ -72,8 +73,9 @@ TOpenSSLMsgTransportThread::TTurnStatus TOpenSSLMsgTransportThread::readTurn(net
 // ---- the conversation ----
 
 TOpenSSLMsgTransportThread::TOpenSSLMsgTransportThread(network::TTCPSocket& socket, bool server,
-                                                       QByteArray& certificatePem, QByteArray& keyPem)
-    : fSocket(socket), fServer(server) {
+                                                       QByteArray& certificatePem, QByteArray& keyPem,
+                                                       qint64 maxMessageBytes)
+    : fSocket(socket), fServer(server), fMaxMessageBytes(maxMessageBytes) {
   if (!certificatePem.isEmpty()) fCertificate = certificatePem;
   if (!keyPem.isEmpty()) fPrivateKey = keyPem;
 }
@@ -88,7 +90,7 @@ TOpenSSLMsgTransportThread::~TOpenSSLMsgTransportThread() {
 
 void TOpenSSLMsgTransportThread::sendMsg(QByteArray& message) {
   if (message.isEmpty()) return;
-  if (message.size() > kMaxMessageBytes) {
+  if (message.size() > fMaxMessageBytes) {
     // The peer would refuse it and drop the connection; keep the conversation instead.
     TSimpleLogTech::log("TLS transport: dropped an outgoing message of " + std::to_string(message.size()) +
                         " bytes");
@@ -121,7 +123,7 @@ bool TOpenSSLMsgTransportThread::versionExchange() {
 bool TOpenSSLMsgTransportThread::readTurnAndQueue(qint64& lastBatch) {
   int command = 0;
   QList<QByteArray> messages;
-  const TTurnStatus status = readTurn(fSocket, command, messages);
+  const TTurnStatus status = readTurn(fSocket, command, messages, fMaxMessageBytes);
   if (!messages.isEmpty()) {
     QMutexLocker locker(&fIncomingMutex);
     fIncoming.append(messages);
@@ -136,7 +138,9 @@ bool TOpenSSLMsgTransportThread::readTurnAndQueue(qint64& lastBatch) {
     case TTurnStatus::TooMany:
       fErrorCode.store(kErrorExchange);
       TSimpleLogTech::log(std::string("TLS transport: ") +
-                          (status == TTurnStatus::TooLarge ? "a message over 1 MiB" : "a batch over 64 messages") +
+                          (status == TTurnStatus::TooLarge
+                               ? "a message over " + std::to_string(fMaxMessageBytes) + " bytes"
+                               : std::string("a batch over 64 messages")) +
                           " from " + fSocket.peerIp().toStdString() + "; connection dropped");
       return false;
   }
