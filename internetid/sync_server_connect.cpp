@@ -188,7 +188,8 @@ bool TSyncServerConnectThread::runOpenSSLProcessor(network::TTCPSocket& socket) 
     }
   }
 
-  if (!transport.isRunning() && transport.fErrorCode.load() != 0 &&
+  // A failure of the connection, not the end the owner asked for (which closes the socket under the transport).
+  if (!isInterruptionRequested() && !transport.isRunning() && transport.fErrorCode.load() != 0 &&
       fEntry.errorCode() == TSyncServerConnect::kErrorNone) {
     fEntry.setErrorCode(TSyncServerConnect::kErrorProtocol);
   }
