@@ -174,6 +174,11 @@ QList<TWireMessage> TFakeCustomServer::received() {
   return fReceived;
 }
 
+void TFakeCustomServer::clearReceived() {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fReceived.clear();
+}
+
 bool TFakeCustomServer::receivedCode(int code) {
   std::lock_guard<std::mutex> lock(fMutex);
   return std::any_of(fReceived.begin(), fReceived.end(), [code](const TWireMessage& m) { return m.code == code; });

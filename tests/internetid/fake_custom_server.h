@@ -71,6 +71,8 @@ class TFakeCustomServer {
   // TLS messages from the host in arrival order.
   QList<TWireMessage> received();
   bool receivedCode(int code);
+  // Forgets what was received so far (a test's next case).
+  void clearReceived();
   // Waits (bounded, for a failing host) until the host sent a message with `code`; the side channel through
   // which the phrase of a kind-8 logon reaches the scripted viewer.
   bool waitForReceived(int code, TWireMessage& out, int timeoutMs = 20000);
