@@ -53,8 +53,13 @@ QByteArray TSyncServerConnectThread::encodePlainFrame(const QByteArray& body) {
 }
 
 void TSyncServerConnectThread::run() {
-  const QString host = fEntry.host;
-  const int port = fEntry.port == 0 ? kDefaultPort : fEntry.port;
+  QString host;
+  int port = kDefaultPort;
+  {
+    QMutexLocker locker(&fEntry.fMutex);
+    host = fEntry.host;
+    if (fEntry.port != 0) port = fEntry.port;
+  }
   const QString where = QStringLiteral("%1:%2").arg(host).arg(port);
   struct TEndMark {
     std::atomic<bool>& ended;
@@ -89,31 +94,37 @@ void TSyncServerConnectThread::run() {
   }
   SyncServerLog::log(QStringLiteral("Sync server connection. Version sent: %1").arg(where), 0);
 
-  long long length = 0;
-  if (!fSocket.readInt64(length, false) || length < 1 || length > kMaxPlainFrameBytes) {
+  TVersion serverVersion;
+  const TVersionReply reply = readVersionReply(fSocket, serverVersion);
+  if (reply == TVersionReply::Failed) {
     fEntry.setErrorCode(TSyncServerConnect::kErrorProtocol);
     return;
   }
-  QByteArray replyBytes;
-  if (!fSocket.readData(length, replyBytes) || replyBytes.size() != length) {
-    fEntry.setErrorCode(TSyncServerConnect::kErrorProtocol);
-    return;
-  }
-  TMyMessage reply;
-  reply.unSerialize(replyBytes);
-  // Not a version answer: a peer of another kind; it ends without an error of ours.
-  if (reply.code != kMsgVersion || reply.data.isEmpty()) return;
-  int build = 0;
+  if (reply == TVersionReply::NotAVersion) return;
+  const int build = serverVersion.version;
   {
     QMutexLocker locker(&fEntry.fMutex);
-    fEntry.server_version.unSerialize(reply.data);
-    build = fEntry.server_version.version;
+    fEntry.server_version.assign(serverVersion);
   }
-  if (build < kMinServerBuild) return;
+  // An older server, or a record that does not parse: not one the host can rely on; no error of ours.
+  if (reply == TVersionReply::TooOld) return;
   SyncServerLog::log(
       QStringLiteral("Sync server connection. Version received: %1 version: %2").arg(where).arg(build), 0);
 
   runOpenSSLProcessor(fSocket);
+}
+
+TSyncServerConnectThread::TVersionReply TSyncServerConnectThread::readVersionReply(network::TIOHandlerQt& stream,
+                                                                                    TVersion& serverVersion) {
+  long long length = 0;
+  if (!stream.readInt64(length, false) || length < 1 || length > kMaxPlainFrameBytes) return TVersionReply::Failed;
+  QByteArray bytes;
+  if (!stream.readData(length, bytes) || bytes.size() != length) return TVersionReply::Failed;
+  TMyMessage reply;
+  reply.unSerialize(bytes);
+  if (reply.code != kMsgVersion || reply.data.isEmpty()) return TVersionReply::NotAVersion;
+  serverVersion.unSerialize(reply.data);
+  return serverVersion.version < kMinServerBuild ? TVersionReply::TooOld : TVersionReply::Ok;
 }
 
 bool TSyncServerConnectThread::runOpenSSLProcessor(network::TTCPSocket& socket) {

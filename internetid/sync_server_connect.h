@@ -64,6 +64,15 @@ class TSyncServerConnectThread : public QThread {
   // The plain-phase frame: int64 length (little-endian) and the bytes.
   static QByteArray encodePlainFrame(const QByteArray& body);
 
+  enum class TVersionReply {
+    Ok,           // a version record of a build new enough
+    Failed,       // a read failed or the length is out of bounds: a protocol error
+    NotAVersion,  // another message, or one without a record: the peer is not a server of ours
+    TooOld,       // a build older than kMinServerBuild (also a record that does not parse)
+  };
+  // Reads the server's answer to the version message from `stream` into `serverVersion`.
+  static TVersionReply readVersionReply(network::TIOHandlerQt& stream, TVersion& serverVersion);
+
  protected:
   void run() override;
 
