@@ -239,16 +239,15 @@ TEST_F(CustomServerConnect, RefusedSignInIsError20AndAsksForNoUsers) {
 TEST_F(CustomServerConnect, UnknownCertificateWaitsForTheAdministrator) {
   struct Case {
     const char* name;
-    QByteArray pinned;
+    bool pinOther;
   };
-  const Case kCases[] = {{"nothing pinned", QByteArray()}, {"another certificate pinned", QByteArray()}};
-  for (int i = 0; i < 2; ++i) {
-    const Case& c = kCases[i];
+  const Case kCases[] = {{"nothing pinned", false}, {"another certificate pinned", true}};
+  for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TScript script;
     script.accounts.insert(QStringLiteral("admin"), QStringLiteral("s3cret"));
     startServer(script);
-    TSyncServerConnect& entry = entryFor(true, i == 0 ? QByteArray() : sOther.certificate);
+    TSyncServerConnect& entry = entryFor(true, c.pinOther ? sOther.certificate : QByteArray());
     ASSERT_TRUE(entry.connectToServer(QStringLiteral("admin"), QStringLiteral("s3cret")));
     ASSERT_TRUE(pollUntil([&] { return entry.certificate_pending.load(); }));
     EXPECT_FALSE(entry.certificate_accepted.load());
