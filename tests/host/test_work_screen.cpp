@@ -47,21 +47,30 @@ class TScriptedCapture : public TScreenCapture {
   }
 
   bool fillMonitorsInfo(TXmlMonitorInfoList& list) override {
-    const int count = fMonitorCount.load();
+    // The list-version counter doubles as the display count unless the test sets a count of its own.
+    const int count = fDisplays.load() >= 0 ? fDisplays.load() : fMonitorCount.load();
     if (count <= 0) return false;
     for (int i = 0; i < count; ++i) list.monitors.append(new TXmlMonitorInfo());
     return true;
   }
 
+  std::atomic<int> fDisplays{-1};
+  // Set: the capture ends by itself, as one does that lost its display or could not write a frame.
+  std::atomic<bool> fGiveUp{false};
+
  protected:
   void run() override {
-    while (!isInterruptionRequested()) QThread::msleep(10);
+    while (!isInterruptionRequested() && !fGiveUp.load()) QThread::msleep(10);
   }
 };
 
 class TScriptedInput : public TScreenEvent {
  public:
-  TScriptedInput() { ++gInputsAlive; }
+  TScriptedInput(TVersion& viewer, TScreenCapture& capture, TMsgManager<TMyMessage>& data,
+                 TMsgManager<TMyMessage>& messages)
+      : TScreenEvent(viewer, capture, data, messages) {
+    ++gInputsAlive;
+  }
   ~TScriptedInput() override {
     requestInterruption();
     wait();
@@ -101,8 +110,9 @@ class WorkScreen : public ::testing::Test {
       fCapture.store(capture);
       return capture;
     });
-    TScreenEvent::setFactory([](TVersion&, TScreenCapture&, TMsgManager<TMyMessage>&, TMsgManager<TMyMessage>&) {
-      return new TScriptedInput();
+    TScreenEvent::setFactory([](TVersion& viewer, TScreenCapture& capture, TMsgManager<TMyMessage>& data,
+                                TMsgManager<TMyMessage>& messages) {
+      return new TScriptedInput(viewer, capture, data, messages);
     });
     fId = QUuid::createUuid().toString(QUuid::Id128);
     fModule = std::make_unique<THostWorkModule>();
@@ -335,7 +345,73 @@ TEST_F(WorkScreen, DisplayListByViewerVersion) {
     QDomDocument doc;
     ASSERT_TRUE(doc.setContent(body));
     EXPECT_EQ(doc.elementsByTagName(QStringLiteral("monitor_info")).size(), 3);
+
+    // A display changed size: same count, new list version, and the list goes out again.
+    fCapture.load()->fDisplays.store(3);
+    fCapture.load()->fMonitorCount.store(4);
+    ASSERT_TRUE(nextRecord(screen, kind, body, &keepAlives));
+    EXPECT_EQ(kind, THostWorkModule::kOutputMonitors);
+    ASSERT_TRUE(doc.setContent(body));
+    EXPECT_EQ(doc.elementsByTagName(QStringLiteral("monitor_info")).size(), 3);
   });
+}
+
+// However a session ends on its own, its input request ends with it and the technical log says why.
+TEST_F(WorkScreen, TheEndOfASessionEndsItsInputAndIsLogged) {
+  const QString folder = testsupport::sysroot() + "/log";
+  {
+    std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);
+    TSimpleLogTech::fLogPath = (folder + "/").toStdString();
+  }
+  TSimpleLogBase::fEnable = true;
+  struct Case {
+    const char* name;
+    qint32 id;
+    bool captureGivesUp;  // else a frame is left unacknowledged
+    const char* logged;
+  };
+  const Case kCases[] = {
+      {"the capture stops", 61, true, "THostWorkModule: screen session 61 ends: its capture stopped"},
+      {"a frame is not acknowledged", 62, false,
+       "THostWorkModule: screen session 62 ends: the host service's connection ended (a frame was not taken)"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    fCapture.store(nullptr);
+    asHostService([&] {
+      TLocalClient screen;
+      ASSERT_TRUE(sendHello(screen, c.id, 69109));
+      qint32 word = -1;
+      ASSERT_TRUE(screen.readInt(word));
+      TLocalClient input;
+      ASSERT_TRUE(open(input, THostWorkModule::kRequestInput) && input.writeInt(c.id));
+      ASSERT_TRUE(input.writeInt(THostWorkModule::kInputKeepAlive) && input.readInt(word));
+      ASSERT_EQ(word, THostWorkModule::kInputKeepAlive);
+      TScriptedCapture* capture = fCapture.load();
+      ASSERT_NE(capture, nullptr);
+      if (c.captureGivesUp) {
+        capture->fGiveUp.store(true);
+      } else {
+        capture->pushFrame("frame-bytes");
+        // Read, never acknowledged: the module's read of the reply times out.
+        qint32 kind = -1;
+        do {
+          ASSERT_TRUE(screen.readInt(word));
+          kind = word;
+        } while (kind == THostWorkModule::kOutputKeepAlive);
+        ASSERT_EQ(kind, THostWorkModule::kOutputFrame);
+      }
+      ASSERT_TRUE(eventually([&] { return session(c.id) == nullptr; }));
+      bool ended = false;
+      for (int i = 0; i < 2 && !ended; ++i) {
+        input.writeInt(THostWorkModule::kInputKeepAlive);
+        ended = !input.readInt(word);
+      }
+      EXPECT_TRUE(ended);
+      EXPECT_FALSE(input.timedOut());
+    });
+    EXPECT_EQ(hosttest::readLog(folder, QStringLiteral("tech")).count(QString::fromUtf8(c.logged)), 1);
+  }
 }
 
 TEST_F(WorkScreen, InputForASessionThatNeverComes) {
