@@ -145,6 +145,11 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
   const TDeadlineResult connected = runWithDeadline(
       *fIoContext, timeout,
       [this, &endpoints](TDeadlineHandler done) {
+        // An abort that came first is not undone by a connect that opens a new descriptor.
+        if (fAborted.load()) {
+          done(asio::error::operation_aborted, 0);
+          return;
+        }
         // A socket from an earlier connection (and its TLS stream) is replaced by this one.
         fTlsActive = false;
         fSslStream.reset();
@@ -195,11 +200,19 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
   }
 
   std::error_code nodelayError;
-  runOnContext(*fIoContext, [this, &nodelayError] {
+  bool aborted = false;
+  runOnContext(*fIoContext, [this, &nodelayError, &aborted] {
+    // An abort during the proxy tunnel closed the descriptor already; the connection never counts as made.
+    if (fAborted.load()) {
+      aborted = true;
+      closeOnContext();
+      return;
+    }
     fConnected = true;
     recordAddresses();
     fSocket.set_option(asio::ip::tcp::no_delay(true), nodelayError);
   });
+  if (aborted) return false;
   if (nodelayError) std::cerr << "Error setting TCP_NODELAY: " << nodelayError.message() << std::endl;
   return true;
 }
@@ -328,7 +341,13 @@ bool TTcpSocketBase::verifyCertificate(bool /*preverified*/, asio::ssl::verify_c
   const long length = BIO_get_mem_data(bio, &bytes);
   fPeerCertificatePem.assign(bytes, bytes + length);
   BIO_free(bio);
-  return true;
+  if (!fPeerCertificateCheck) return true;
+  const int derLength = i2d_X509(cert, nullptr);
+  if (derLength <= 0) return false;
+  std::vector<uint8_t> der(size_t(derLength), 0);
+  unsigned char* out = der.data();
+  if (i2d_X509(cert, &out) != derLength) return false;
+  return fPeerCertificateCheck(der);
 }
 
 // ---- blocking I/O ----
@@ -440,6 +459,13 @@ void TTcpSocketBase::closeOnContext() {
 void TTcpSocketBase::close() {
   bool expected = true;
   if (!fConnected.compare_exchange_strong(expected, false)) return;
+  runOnContext(*fIoContext, [this] { closeOnContext(); });
+}
+
+void TTcpSocketBase::abort() {
+  fAborted = true;
+  fConnected = false;
+  // On the I/O thread, so it is ordered with a connect or handshake that is just starting there.
   runOnContext(*fIoContext, [this] { closeOnContext(); });
 }
 

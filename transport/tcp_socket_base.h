@@ -80,7 +80,11 @@ class TTcpSocketBase : public IByteStream {
   bool write(const std::vector<uint8_t>& data);
   bool isDataOnSource(int ms);
   void close();
-  // Client role: accepts every chain and keeps the peer's own certificate as PEM for the caller to pin.
+  // From any thread: ends a pending connect, handshake, read or write at once, and every later one fails. An
+  // owner stops a conversation thread this way whatever phase it is in.
+  void abort();
+  // Client role: accepts every chain and keeps the peer's own certificate as PEM for the caller to pin; with
+  // fPeerCertificateCheck set, that certificate's DER must also pass it or the handshake fails.
   bool verifyCertificate(bool preverified, asio::ssl::verify_context& ctx);
 
   // IByteStream
@@ -96,6 +100,8 @@ class TTcpSocketBase : public IByteStream {
   std::vector<uint8_t> fPrivateKeyPem;
   std::vector<uint8_t> fCertificateChainPem;
   std::vector<uint8_t> fPeerCertificatePem;
+  // Set before the handshake by an owner that pins its peer; called on the I/O thread.
+  std::function<bool(const std::vector<uint8_t>& der)> fPeerCertificateCheck;
   std::atomic<bool> fAccepted{false};
   // Time-outs; set before the socket is used.
   int32_t fConnectTimeoutMs = 10000;
@@ -142,6 +148,7 @@ class TTcpSocketBase : public IByteStream {
   std::atomic<bool> fTlsActive{false};
   std::atomic<int32_t> fAsyncUsed{0};
   std::atomic<bool> fClosing{false};
+  std::atomic<bool> fAborted{false};
   std::atomic<int32_t> fInFlightCount{0};
   std::mutex fInFlightMutex;
   std::condition_variable fInFlightDone;

@@ -314,5 +314,37 @@ int main(int argc, char** argv) {
     write("fuzz_ftp_records", "config", out);
   }
 
+  // Custom server: the plain-phase version answer, the address books, the stored server list and the messages
+  // the host's context acts on.
+  {
+    TMyMessage answer;
+    answer.code = 1;
+    answer.data = viewer::encodeVersion(viewer::TWireVersion());
+    QByteArray body;
+    answer.serialize(body);
+    QByteArray length(8, '\0');
+    qToLittleEndian<qint64>(body.size(), length.data());
+    write("fuzz_custom_server", "version_answer", selector(0, length + body));
+    write("fuzz_custom_server", "address_books",
+          selector(1, "<ab_list id='{1}'><ab_entities><ab_entity id='{2}'><caption>office</caption><flags>3</flags>"
+                      "<vyx_ab_connections><vyx_ab_connection id='{3}' parent_id='{4}'><port>5650</port>"
+                      "<enc_pwd>YQBiAA==</enc_pwd></vyx_ab_connection></vyx_ab_connections><vyx_ab_groups>"
+                      "<vyx_ab_group id='{4}'><caption>servers</caption></vyx_ab_group></vyx_ab_groups>"
+                      "</ab_entity></ab_entities></ab_list>"));
+    write("fuzz_custom_server", "server_list",
+          selector(2, "<server_connect_context><vyx_servers><server_connect id='{5}'><caption>corp</caption>"
+                      "<host>127.0.0.1</host><port>5655</port><pwd></pwd><certificate>LS0t</certificate>"
+                      "</server_connect></vyx_servers></server_connect_context>"));
+    write("fuzz_custom_server", "access_answer",
+          selector(3, viewer::encodeMessage(wire(150, QStringLiteral("CORP\\dave"), QString(), 0))));
+    viewer::TWireMessage result = wire(50, QStringLiteral("S-1-5"), QStringLiteral("welcome"));
+    result.int_param = 1;
+    result.data = "<vyx_user_access_user><id>S-1-5</id><name>dave</name></vyx_user_access_user>";
+    write("fuzz_custom_server", "logon_result", selector(3, viewer::encodeMessage(result)));
+    viewer::TWireMessage users = wire(130);
+    users.data = "<vyx_user_access_context><vyx_user_access_users><vyx_user_access_user><id>S-1</id>"
+                 "</vyx_user_access_user></vyx_user_access_users></vyx_user_access_context>";
+    write("fuzz_custom_server", "user_context", selector(3, viewer::encodeMessage(users)));
+  }
   return 0;
 }
