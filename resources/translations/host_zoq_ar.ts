@@ -47,8 +47,8 @@
         <translation>ملاحظات</translation>
     </message>
     <message>
-        <source>Web site: &lt;a href=&quot;https://www.kelvane.example/&quot;&gt;www.kelvane.example&lt;/a&gt;</source>
-        <translation>الموقع الإلكتروني: &lt;a href=&quot;https://www.kelvane.example/&quot;&gt;www.kelvane.example&lt;/a&gt;</translation>
+        <source>Web site: &lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</source>
+        <translation>الموقع الإلكتروني: &lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copyright</source>

@@ -27,8 +27,14 @@ class TTwoButtonForm : public TMainWindowDialog {
     layout->addWidget(ok);
     layout->addWidget(cancel);
     setCentralWidget(centre);
-    connect(ok, &QPushButton::clicked, this, [this] { fResult = 1, close(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { fResult = 0, close(); });
+    connect(ok, &QPushButton::clicked, this, [this] {
+      fResult = 1;
+      close();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+      fResult = 0;
+      close();
+    });
   }
 };
 
