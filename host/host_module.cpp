@@ -294,8 +294,8 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
     return;
   }
   // Relayed connections all come from the ID server's address; counting them under it would let one viewer's
-  // failures block every relayed viewer, so only direct sources are counted.
-  if (!proveSession(socket, session, version, direct ? peer : QString())) return;
+  // failures block every relayed viewer, so they are counted under the relay's key of that viewer.
+  if (!proveSession(socket, session, version, direct ? peer : socket.fSourceKey)) return;
   if (!sendAccessRights(socket, kind, session)) {
     if (kind != TChannelKind::Screen && kind != TChannelKind::FileTransfer) {
       logTech(QStringLiteral("THostModule: unknown channel kind %1 from %2").arg(kind).arg(peer));
@@ -400,6 +400,7 @@ bool THostModule::sendAccessRights(network::TIOHandlerQt& socket, int kind, THos
 void THostModule::transportAuth(network::TTCPSocket& socket, QString sessionId, THostSession* session, bool direct) {
   TAuthProtocol logon(nullptr);
   logon.fIsDirect = direct;
+  if (!direct) logon.fSourceKey = socket.fSourceKey;
   logon.processLogon(socket, session, sessionId);
 }
 

@@ -1,7 +1,14 @@
 #include "internetid/internetid_module.h"
 
+#include "host/internet_id_manager.h"
+#include "internetid/internet_id_ctrl_thread.h"
+
 namespace internetid {
 
-void registerServices() {}
+void registerServices() {
+  TInternetIdManager::setCtrlThreadFactory([](TInternetIdManager& manager, QString redirectAddress) {
+    return new TInternetIdCtrlThread(manager, std::move(redirectAddress));
+  });
+}
 
 }  // namespace internetid

@@ -25,6 +25,10 @@ class TTCPSocket : public TTcpSocketBase, public TIOHandlerQt {
   QString peerIp() override;
   // The host's own address on this connection.
   QString localIp();
+
+  // A relayed connection comes from the relay's address, which every relayed viewer shares: the relay sets the
+  // key that viewer's failed logons and proofs are counted under. Empty for direct connections.
+  QString fSourceKey;
 };
 
 }  // namespace network
