@@ -119,6 +119,11 @@ void TInternetIdCtrlThread::run() {
   qint64 lastTraffic = TTickCount::getTickCount();
   for (;;) {
     if (isInterruptionRequested() || !socket->connected()) break;
+    // The server never has to write, so an idle link and a closed one look alike until we ask.
+    if (!socket->checkForDataOnSource(0) && socket->peerClosed()) {
+      logTech(QStringLiteral("Internet-ID: %1 closed the link").arg(fServerAddress));
+      break;
+    }
     if (TTickCount::getTickCount() - lastTraffic > t.silenceLimitMs) {
       logTech(QStringLiteral("Internet-ID: no word from %1 for %2 ms; the link is dropped")
                   .arg(fServerAddress)

@@ -7,7 +7,9 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <cerrno>
 #include <charconv>
+#include <sys/socket.h>
 #include <iostream>
 
 namespace network {
@@ -410,6 +412,22 @@ bool TTcpSocketBase::isDataOnSource(int ms) {
     lock.lock();
     if (!fConnected.load()) return false;
   }
+}
+
+bool TTcpSocketBase::peerClosed() {
+  if (!fConnected.load()) return true;
+  bool closed = false;
+  runOnContext(*fIoContext, [this, &closed] {
+    auto& lowest = fSslStream ? fSslStream->lowest_layer() : fSocket;
+    if (!lowest.is_open()) {
+      closed = true;
+      return;
+    }
+    char byte = 0;
+    const ssize_t n = ::recv(lowest.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    closed = n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+  });
+  return closed;
 }
 
 // ---- closing ----

@@ -79,6 +79,9 @@ class TTcpSocketBase : public IByteStream {
   bool read(std::vector<uint8_t>& data, size_t n);
   bool write(const std::vector<uint8_t>& data);
   bool isDataOnSource(int ms);
+  // True once the peer has closed its end (seen without taking a byte) or the socket is no longer open. For
+  // listeners that only wait for the peer: no data and a live peer look alike to isDataOnSource.
+  bool peerClosed();
   void close();
   // Client role: accepts every chain and keeps the peer's own certificate as PEM for the caller to pin.
   bool verifyCertificate(bool preverified, asio::ssl::verify_context& ctx);
