@@ -108,7 +108,7 @@ void TInternetIdWorkThread::run() {
   }
   if (!internetid::writeIdFrame(*socket, hello)) return;
   QString lookupKey;
-  if (!exchange(*socket, lookupKey)) {
+  if (!exchange(*socket, fManager, fRelayAddress, lookupKey)) {
     requestInterruption();
     return;
   }
@@ -116,12 +116,13 @@ void TInternetIdWorkThread::run() {
   fManager.handOverRelayedConnection(*socket);
 }
 
-bool TInternetIdWorkThread::exchange(network::TTCPSocket& socket, QString& lookupKey) {
+bool TInternetIdWorkThread::exchange(network::TIOHandlerQt& socket, TInternetIdManager& manager,
+                                     const QString& relayAddress, QString& lookupKey) {
   TMyMessage viewerHello;
   if (!internetid::readIdMessage(socket, viewerHello, "relay link")) return false;
   if (viewerHello.code != internetid::kMsgLogon) {
     logTech(QStringLiteral("Internet-ID: relay %1 opened with message %2; link dropped")
-                .arg(fRelayAddress)
+                .arg(relayAddress)
                 .arg(viewerHello.code));
     return false;
   }
@@ -149,8 +150,8 @@ bool TInternetIdWorkThread::exchange(network::TTCPSocket& socket, QString& looku
 
   QString value;
   {
-    QMutexLocker locker(&fManager.fMutex);
-    value = fManager.fIpCheckMap.value(lookupKey);
+    QMutexLocker locker(&manager.fMutex);
+    value = manager.fIpCheckMap.value(lookupKey);
   }
   if (value.isEmpty()) return socket.writeInt32(0, kBigEndian);
   const QByteArray bytes = internetid::utf16LeBytes(value);

@@ -12,6 +12,7 @@
 
 class TInternetIdManager;
 namespace network {
+class TIOHandlerQt;
 class TTCPSocket;
 }
 
@@ -38,6 +39,11 @@ class TInternetIdWorkThread : public QThread {
   static QStringList getLocalIpAddressList();
   // Whom a relayed viewer's failed logons are counted under: the relay's own key for that viewer.
   static QString relaySourceKey(const QString& relayAddress, const QString& lookupKey);
+  // What the relay sends after the host's first frame, up to the host's IP-check answer: the viewer's logon
+  // (refused below kMinViewerVersion), one more message, the lookup key; then our addresses, the relay's word
+  // and the value `manager` holds for the key. True when the stream may be handed over.
+  static bool exchange(network::TIOHandlerQt& stream, TInternetIdManager& manager, const QString& relayAddress,
+                       QString& lookupKey);
 
   bool fPublicServer = false;
   QString fRelayAddress;
@@ -54,8 +60,6 @@ class TInternetIdWorkThread : public QThread {
  private:
   TInternetIdWorkThread(TInternetIdManager& manager, bool publicServer, QString relayAddress, int port,
                         QString pinHash);
-  // Steps 5 to 12 of the exchange; true when the socket may be handed over.
-  bool exchange(network::TTCPSocket& socket, QString& lookupKey);
   void releaseSlot();
 
   TInternetIdManager& fManager;

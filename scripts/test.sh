@@ -78,10 +78,11 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
     transport_test_tcp_socket transport_test_io_handler transport_test_ipc_manager transport_test_ipc_socket
     host_test_logon host_test_auth_kinds host_test_auth_throttle host_test_host_session host_test_control_session
     host_test_host_module host_test_cmd_channel
+    internetid_test_internet_id_manager internetid_test_internet_id_link internetid_test_settings_ipc
   )
   # Also left out: the TLS fixture (its certificate comes from the openssl program) and the thread-count check of
   # the IPC manager (the sanitizer's own background thread is counted).
-  tsan_exclude='_NOT_BUILT|TlsFixture\.|IpcManagerTest\.ThousandShortConversationsLeaveNothingBehind'
+  tsan_exclude='_NOT_BUILT|TlsFixture\.|IpcManagerTest\.ThousandShortConversationsLeaveNothingBehind|SettingsIpc\.AnotherUser'
   echo "==> Configuring the ThreadSanitizer build (clang) in $tsan_build"
   CC=clang CXX=clang++ cmake -S "$top" -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELVANE_TSAN=ON -DKELVANE_BUILD_BENCH=OFF

@@ -177,5 +177,39 @@ int main(int argc, char** argv) {
   write("fuzz_proxy_reply", "socks5_auth", selector(3, QByteArray("\x01\x00", 2)));
   write("fuzz_proxy_reply", "socks5_connect_ipv4", selector(4, QByteArray("\x05\x00\x00\x01\x7f\x00\x00\x01\x1f\x90", 10)));
   write("fuzz_proxy_reply", "socks5_connect_name", selector(4, QByteArray("\x05\x00\x00\x03\x04host\x00\x50", 11)));
+
+  // The Internet-ID server's bytes: control-link frames cut into pieces, and a relay's side of the exchange.
+  {
+    auto le64 = [](qint64 v) {
+      char b[8];
+      qToLittleEndian<qint64>(v, b);
+      return QByteArray(b, 8);
+    };
+    auto idFrame = [&](const viewer::TWireMessage& m) {
+      const QByteArray body = viewer::encodeMessage(m);
+      return le64(body.size()) + body;
+    };
+    viewer::TWireMessage relayRequest;
+    relayRequest.code = 5;
+    viewer::TWireMessage redirect;
+    redirect.code = 11;
+    redirect.string_param = QStringLiteral("127.0.0.1");
+    const QByteArray frames = idFrame(relayRequest) + idFrame(redirect);
+    QByteArray chunked;
+    for (qsizetype i = 0; i < frames.size(); i += 16) {
+      const QByteArray piece = frames.mid(i, 16);
+      chunked += char(piece.size() - 1) + piece;
+    }
+    write("fuzz_id_link", "control_frames", selector(0, chunked));
+
+    viewer::TWireMessage hello;
+    hello.code = 1;
+    hello.data = viewer::encodeVersion(viewer::TWireVersion());
+    viewer::TWireMessage second;
+    second.code = 3;
+    const QByteArray key("k\0", 2);
+    write("fuzz_id_link", "relay_exchange",
+          selector(1, idFrame(hello) + idFrame(second) + be32(qint32(key.size())) + key + be32(7)));
+  }
   return 0;
 }
