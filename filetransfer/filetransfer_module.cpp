@@ -1,7 +1,17 @@
 #include "filetransfer/filetransfer_module.h"
 
+#include "filetransfer/ftp_task_host.h"
+#include "host/ftp_task_entry.h"
+
 namespace filetransfer {
 
-void registerServices() {}
+void registerServices() {
+  TFtpTaskEntry::setRunner([](network::TIOHandlerQt& stream, unsigned keyHandle, bool zstd, THostSession* session,
+                              THostSessionMode* mode) {
+    TMyFtpTaskHost task(session, mode);
+    task.fZstd = zstd;
+    task.handler(stream, keyHandle);
+  });
+}
 
 }  // namespace filetransfer

@@ -7,6 +7,11 @@
 #include <QUuid>
 #include <QtEndian>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/system_info.h"
 
 QByteArray TCommonUtils::stringToUtf16ByteArray(const QString& text) {
@@ -210,3 +215,28 @@ QString TCommonUtils::getCurrentUserName() {
 }
 
 std::string TCommonUtils::getExecutablePath() { return platform::executablePath(); }
+
+bool TCommonUtils::makeFolderPath(const std::string& path, unsigned int mode) {
+  if (path.empty()) return false;
+  // Each component from the top down; only the ones made here get their mode set.
+  size_t pos = 0;
+  for (;;) {
+    pos = path.find('/', pos + 1);
+    const std::string folder = path.substr(0, pos);
+    if (folder.back() != '/') {
+      if (::mkdir(folder.c_str(), mode_t(mode)) == 0) {
+        // Changed through a descriptor of the folder just made, never through a link put in its place.
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool changed = ::fchmod(fd, mode_t(mode)) == 0;
+        ::close(fd);
+        if (!changed) return false;
+      } else if (errno != EEXIST) {
+        return false;
+      }
+    }
+    if (pos == std::string::npos) break;
+  }
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}

@@ -61,4 +61,8 @@ class TCommonUtils {
   static QString getCurrentUserName();
   // Absolute path of the running executable; empty when the system has no answer.
   static std::string getExecutablePath();
+  // Creates every missing folder of `path` with exactly `mode` (the file-creation mask does not narrow it);
+  // folders that exist keep their mode. True when the whole path is a folder afterwards.
+  static bool makeFolderPath(const std::string& path, unsigned int mode);
+  static bool makeFolderPath(const QString& path, unsigned int mode) { return makeFolderPath(toFsPath(path), mode); }
 };

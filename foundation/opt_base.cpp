@@ -8,12 +8,14 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
+#include "foundation/common_utils.h"
 #include "foundation/compression.h"
 
 namespace {
 
 // Options and their backups hold password hashes and encrypted secrets: readable by the owner only.
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr unsigned int kOwnerOnlyFolderMode = 0700;
 
 enum class AtomicResult { Written, Failed, CannotOpen };
 
@@ -50,7 +52,8 @@ QString TSafeFile::backupFileName(const QString& path) { return path + QStringLi
 bool TSafeFile::write(const QString& path, const QByteArray& data, bool backup) {
   if (path.isEmpty()) return false;
   const QString folder = QFileInfo(path).absolutePath();
-  if (!QDir(folder).exists() && !QDir().mkpath(folder)) return false;
+  // A folder made here holds owner-only files; a role that shares its folder makes it first, with its mode.
+  if (!QDir(folder).exists() && !TCommonUtils::makeFolderPath(folder, kOwnerOnlyFolderMode)) return false;
 
   if (backup && QFileInfo::exists(path)) {
     // Replaced atomically rather than removed and copied, so a copy that fails keeps the older backup.

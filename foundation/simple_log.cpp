@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "foundation/common_utils.h"
+
 std::recursive_mutex TSimpleLogBase::fLogMutex;
 std::atomic<bool> TSimpleLogBase::fEnable{true};
 TSimpleLogBase::Clock TSimpleLogBase::fClock;
@@ -22,6 +24,8 @@ namespace {
 
 // Processes of different users (the root daemon, a user's work process) append to the same monthly file.
 constexpr mode_t kLogFileMode = 0666;
+// Made by the role that logs first; readable by all, like the folder of options it sits in.
+constexpr unsigned int kLogFolderMode = 0755;
 
 void writeStderr(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stderr);
@@ -83,17 +87,19 @@ void TSimpleLogBase::logUnix(const std::string& message, const std::string& file
 
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) {
-      std::error_code ec;
-      std::filesystem::create_directories(folder, ec);
-      if (ec) {
-        writeStderr("Failed to create directories for path: " + quoted(path) + "\nReason: " + ec.message() + "\n");
+      errno = 0;
+      if (!TCommonUtils::makeFolderPath(folder.string(), kLogFolderMode)) {
+        const int error = errno;
+        writeStderr("Failed to create directories for path: " + quoted(path) + "\nReason: " +
+                    (error != 0 ? std::strerror(error) : "not a folder") + "\n");
         return;
       }
     }
 
-    // Non-blocking open: a FIFO planted at the path must not stall the calling thread.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          kLogFileMode);
+    // Non-blocking open: a FIFO planted at the path must not stall the calling thread. No links followed: a
+    // link planted in the folder must not lend its target our mode or our lines.
+    const int fd = ::open(path.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, kLogFileMode);
     if (fd < 0) {
       writeStderr("Failed to open or create file: " + quoted(path) + "\n");
       return;

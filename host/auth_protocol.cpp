@@ -131,7 +131,9 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
     QThread::msleep(kLoopPauseMs);
     if (fLogonComplete.load()) transport->fStop.store(true);
     QByteArray bytes;
-    while (!fStopRequested.load() && transport->readMsg(bytes)) {
+    // Taken from the transport only while the handler has room: a viewer whose batches arrive while a slow
+    // step (a password check, the local user's answer) runs is held back by the transport, not dropped.
+    while (!fStopRequested.load() && receivedHasRoom() && transport->readMsg(bytes)) {
       if (!enqueueReceived(bytes)) {
         fStopRequested.store(true);
         break;
@@ -196,6 +198,11 @@ bool TAuthProtocol::enqueueReceived(QByteArray bytes) {
   return true;
 }
 
+bool TAuthProtocol::receivedHasRoom() {
+  std::lock_guard<std::mutex> lock(fReceivedMutex);
+  return fReceived.size() < size_t(kMaxPendingMessages);
+}
+
 void TAuthProtocol::handlerLoop() {
   for (;;) {
     QByteArray bytes;
@@ -244,6 +251,9 @@ void TAuthProtocol::sendMsg(TMyMessage& message) {
 }
 
 bool TAuthProtocol::processMessage(TMyMessage& message) {
+  // Once listed, the session belongs to the list and other connections use it: whatever still arrives in the
+  // proof's turn (another password, key or version) must neither change it nor start a new pending one.
+  if (fSessionAdded) return true;
   switch (message.code) {
     case kMsgAuthRequest: {
       const int kind = message.int_32_param;
@@ -577,6 +587,7 @@ bool TAuthProtocol::msgAuthVersionHandler(TMyMessage& message) {
   {
     QMutexLocker locker(&fSessionMutex);
     if (!fSession) return false;
+    QMutexLocker sessionLocker(&fSession->fMutex);
     fSession->r_version.unSerialize(message.data);
   }
   TVersion copy;

@@ -66,7 +66,7 @@ class TAuthProtocol : public QObject {
 
   // A logon message is a few kilobytes; the transport refuses more, and so does the dispatch.
   static constexpr qint64 kMaxLogonMessageBytes = qint64(1) << 20;
-  // Messages are handled one at a time; a viewer waits for answers, so more than a batch waiting is a flood.
+  // Messages are handled one at a time; at most this many wait for the handler, later ones in the transport.
   static constexpr int kMaxPendingMessages = 64;
   // Guessing passwords on one connection ends after this many failed checks.
   static constexpr int kMaxFailedChecksPerConnection = 3;
@@ -157,6 +157,7 @@ class TAuthProtocol : public QObject {
   // The worker that handles received messages one by one, in arrival order.
   void handlerLoop();
   bool enqueueReceived(QByteArray bytes);
+  bool receivedHasRoom();
 
   // Set once the session list owns the pending session.
   bool fSessionAdded = false;

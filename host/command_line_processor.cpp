@@ -44,6 +44,25 @@ namespace {
 // How long a mutex's owner has to show a moving heartbeat before its record counts as stale.
 constexpr int kMutexAliveMs = 5000;
 
+// ---- how to connect ----
+
+// A new user needs the port and the password to reach the agent they just started. Until the tray's panel shows
+// them they go to the terminal that started it, once, and never where a log could keep them (a redirected
+// standard output may be one).
+void printConnectionHint() {
+  if (::isatty(STDOUT_FILENO) != 1) return;
+  THostOpt options;
+  options.load();
+  const int port = options.general.port & 0xFFFF;
+  const QString password = options.security.agentPwd();
+  if (password.isEmpty()) {
+    std::printf("Viewers connect to port %d with the password set in the host's settings.\n", port);
+  } else {
+    std::printf("Viewers connect to port %d with the password %s\n", port, password.toUtf8().constData());
+  }
+  std::fflush(stdout);
+}
+
 // ---- termination signal ----
 
 // Set while the role's application object exists; read in signal context.
@@ -347,6 +366,12 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
     waker = std::make_unique<TSignalWaker>();
     installTermHandler(SIGTERM);
     TObjCUtils::hideTaskbarIconMac();
+  } else {
+    // The agent ends its tray with a terminate, and a Ctrl-C in the agent's terminal reaches the tray too:
+    // either way the tray closes its server in order, so its socket file goes with it.
+    waker = std::make_unique<TSignalWaker>();
+    installTermHandler(SIGTERM);
+    installTermHandler(SIGINT);
   }
   TGlobalHost::fIsAgent = false;
 
@@ -426,6 +451,7 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   installTermHandler(SIGINT);
   auto module = std::make_unique<THostModule>(nullptr);
   module->init();
+  printConnectionHint();
   TObjCUtils::hideTaskbarIconMac();
   const int result = QApplication::exec();
 

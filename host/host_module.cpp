@@ -33,6 +33,9 @@
 namespace {
 
 constexpr bool kBigEndian = true;
+// Modes of an options folder the host makes itself.
+constexpr unsigned int kAgentFolderMode = 0700;
+constexpr unsigned int kDaemonFolderMode = 0755;
 
 void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
 void logUser(const QString& text) { TSimpleLogUser::log(text.toStdString()); }
@@ -73,7 +76,9 @@ void THostModule::init() {
   QString folder = TGlobalHost::fIsAgent ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                                          : TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost);
   folder = TCommonUtils::includeTrailingPathDelimiter(folder);
-  QDir().mkpath(folder);
+  // The user's options are the user's alone; the machine-wide folder must stay reachable for the work
+  // processes' log lines (the options file itself is owner-only either way).
+  TCommonUtils::makeFolderPath(folder, TGlobalHost::fIsAgent ? kAgentFolderMode : kDaemonFolderMode);
   TGlobalHost::fConfigPath = folder;
   TOptBase::fDefaultFileName = folder + THostOpt::OptionsFileName;
 
@@ -124,15 +129,18 @@ void THostModule::init() {
     }
   }
 
+  // Every logon needs the certificate: no viewer, direct or relayed, may reach the host before it exists.
+  checkCertificate();
+
+  // Relayed connections are handled from the moment the client can deliver one.
+  connect(&TGlobalHost::fInternetIdManager, &TInternetIdManager::processConnection, this,
+          &THostModule::processTcpServerHandler, Qt::DirectConnection);
   TGlobalHost::fInternetIdManager.setSettings(options.internet_id);
   if (options.internet_id.use_internet_id) TGlobalHost::fInternetIdManager.startIdConnection();
 
   initTcpServers();
-  connect(&TGlobalHost::fInternetIdManager, &TInternetIdManager::processConnection, this,
-          &THostModule::processTcpServerHandler, Qt::DirectConnection);
 
   initIPC();
-  checkCertificate();
 
   if (TGlobalHost::fIsAgent) {
     startTrayModuleAgent();
@@ -279,7 +287,9 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
     return;
   }
   const QString sessionId = preamble.sessionId();
-  THostSession* session = TGlobalHost::fSessionManager.getSessionById(sessionId, false);
+  // Held from here to the channel's end: a session in use is never purged with its key.
+  THostSessionHold hold(TGlobalHost::fSessionManager, sessionId, kind);
+  THostSession* session = hold.session();
 
   if (kind == TChannelKind::Logon) {
     if (sendAccessRights(socket, kind, session)) transportAuth(socket, sessionId, session, direct);

@@ -3,13 +3,16 @@
 // tray once as a child. Each launch has a supervising thread that connects to the tray as the IPC client and
 // ends the tray when the host exits; the tray's messages arrive on the channel's thread.
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QProcess>
 #include <QRandomGenerator64>
 #include <memory>
+#include <sys/stat.h>
 #include <type_traits>
+#include <unistd.h>
 
 #include "foundation/global_const.h"
 #include "foundation/language_manager.h"
@@ -73,6 +76,15 @@ void superviseTray(TProcess& process, const std::atomic<bool>& exiting) {
     QThread::msleep(kKillAfterTerminateMs);
     process.kill();
     return;
+  }
+}
+
+// Removes the socket file an ended process of ours left at `path`; anything else there is left alone.
+void removeLeftoverSocket(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  struct stat st {};
+  if (::lstat(native.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid()) {
+    ::unlink(native.constData());
   }
 }
 
@@ -204,6 +216,8 @@ void THostModule::startTrayModuleAgent() {
       delete channel;
     }
     superviseTray(process, fExiting);
+    // A tray that had to be killed (or crashed) could not remove its socket file.
+    removeLeftoverSocket(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId)));
   });
   connect(thread, &QThread::finished, thread, &QObject::deleteLater);
   {

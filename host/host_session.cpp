@@ -134,6 +134,18 @@ void THostSession::setKeyHandle(uint32_t handle) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// THostSessionHold
+
+THostSessionHold::THostSessionHold(THostSessionManager& manager, const QString& id, int mode) {
+  fMode.mode = mode;
+  fSession = manager.getSessionByIdAddMode(id, fMode);
+}
+
+THostSessionHold::~THostSessionHold() {
+  if (fSession) fSession->deleteSessionMode(fMode.fId);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // THostSessionManager
 
 THostSessionManager::THostSessionManager() { XmlRootName = QStringLiteral("host_session_manager"); }
@@ -199,6 +211,13 @@ THostSession* THostSessionManager::getSessionById(QString id, bool includeDelete
     if (session->fId.toLower() == wanted) return session;
   }
   return nullptr;
+}
+
+THostSession* THostSessionManager::getSessionByIdAddMode(QString id, THostSessionMode& mode) {
+  QMutexLocker locker(&fMutex);
+  THostSession* session = getSessionById(id, false);
+  if (session) session->addSessionMode(mode);
+  return session;
 }
 
 void THostSessionManager::deleteSession(QString id, bool remove) {

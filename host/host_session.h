@@ -85,6 +85,26 @@ class THostSession : public TMyXmlBaseWithId {
   std::atomic<qint64> fLastActivity{0};
 };
 
+class THostSessionManager;
+
+// A channel's hold on the session its preamble names: its mode is listed with the session from the look-up until
+// the channel ends, so the session and its key are never purged while the channel may use them.
+class THostSessionHold {
+ public:
+  THostSessionHold(THostSessionManager& manager, const QString& id, int mode);
+  ~THostSessionHold();
+  THostSessionHold(const THostSessionHold&) = delete;
+  THostSessionHold& operator=(const THostSessionHold&) = delete;
+  // Null when no live session has the id.
+  THostSession* session() const { return fSession; }
+  // Its closed flag asks the channel to end (the session was logged off or expired).
+  THostSessionMode& mode() { return fMode; }
+
+ private:
+  THostSessionMode fMode;
+  THostSession* fSession = nullptr;
+};
+
 class THostSessionManager : public TMyXmlBase {
  public:
   // A viewer that keeps its session sends a keep-alive at least this often.
@@ -103,6 +123,9 @@ class THostSessionManager : public TMyXmlBase {
   // then false and nothing changes (the caller keeps the session).
   bool addSession(THostSession& session);
   THostSession* getSessionById(QString id, bool includeDeleted = false);
+  // The live session with that id with `mode` added to its modes in the same step, so no purge can come between
+  // the look-up and the registration; null (and nothing added) when there is none.
+  THostSession* getSessionByIdAddMode(QString id, THostSessionMode& mode);
   // Closes the live session's modes; then unlists and destroys it with `remove`, else marks it deleted.
   void deleteSession(QString id, bool remove);
   // First mode with that id (letter case ignored) in any listed session, marked ones included.

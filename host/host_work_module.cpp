@@ -13,7 +13,7 @@
 #include "foundation/global_const.h"
 #include "foundation/simple_log.h"
 #include "host/command_line_processor.h"
-#include "host/ftp_task_host.h"
+#include "host/ftp_task_entry.h"
 #include "host/interact_dialog_front_end.h"
 #include "host/objc_utils.h"
 #include "host/power_control.h"
@@ -25,28 +25,6 @@
 namespace {
 
 constexpr bool kBigEndian = true;
-
-// A blob of at most `cap` bytes; 0 gives empty bytes.
-bool readBlob(network::TIOHandlerQt& stream, qint32 cap, QByteArray& out) {
-  int size = 0;
-  if (!stream.readInt32(size, kBigEndian) || size < 0 || size > cap) return false;
-  out.clear();
-  return size == 0 || stream.readData(size, out);
-}
-
-// Keeps the connection until the peer has closed it, at most kReplyHandOverMs: closing our end at once could
-// drop a last reply that is still queued for the socket.
-void handOver(TIpcSocket& socket) {
-  socket.flush();
-  socket.checkForDataOnSource(THostWorkModule::kReplyHandOverMs);
-}
-
-// Writes a reply word and hands it over.
-bool replyAndHandOver(TIpcSocket& socket, int value) {
-  if (!socket.writeInt32(value, kBigEndian)) return false;
-  handOver(socket);
-  return true;
-}
 
 }  // namespace
 
@@ -241,15 +219,16 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
   QElapsedTimer clock;
   clock.start();
   int timedSendsLeft = kMonitorTimedSends;
-  int lastMonitorCount = 0;
+  int lastMonitorVersion = 0;
   qint64 lastMonitorSend = -qint64(fMonitorResendMs);
 
   while (capture->isRunning() && channel.isRunning() && !session->fStop.load()) {
     if (viewerVersion >= kMonitorListViewerVersion) {
-      const int count = capture->fMonitorCount.load();
-      const bool dueByCount = count != lastMonitorCount && count > 0;
+      // Any change of the display list (a display added, removed or resized) raises the capture's list version.
+      const int version = capture->fMonitorCount.load();
+      const bool dueByVersion = version != lastMonitorVersion && version > 0;
       const bool dueByTime = timedSendsLeft > 0 && clock.elapsed() - lastMonitorSend >= fMonitorResendMs;
-      if (dueByCount || dueByTime) {
+      if (dueByVersion || dueByTime) {
         TXmlMonitorInfoList list;
         if (capture->fillMonitorsInfo(list)) {
           QByteArray document;
@@ -260,7 +239,7 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
             break;
           lastMonitorSend = clock.elapsed();
           if (dueByTime) --timedSendsLeft;
-          lastMonitorCount = count;
+          lastMonitorVersion = version;
         }
       }
     }
@@ -422,19 +401,21 @@ void THostWorkModule::processIpcShowDialog(TIpcChannel& channel) {
   }
   dialog->requestInterruption();
   dialog->wait();
-  handOver(*channel.fSocket);
 }
 
 void THostWorkModule::processIpcFtp(TIpcChannel& channel) {
-  TMyFtpTaskHost task(nullptr, nullptr);
+  TFtpTaskEntry task(nullptr, nullptr);
   task.fZstd = false;
   task.handler(*channel.fSocket, 0);
-  handOver(*channel.fSocket);
 }
 
 void THostWorkModule::processIpcExitProcess(TIpcChannel& channel) {
-  // The main thread leaves as soon as its event loop quits: the reply must be out before that.
-  if (!replyAndHandOver(*channel.fSocket, 0)) return;
+  // The main thread leaves as soon as its event loop quits: the reply must be out before that. Ending the
+  // socket hands it over; its thread ends once the bytes are with the peer (or the peer is gone).
+  TIpcSocket& socket = *channel.fSocket;
+  if (!socket.writeInt32(0, kBigEndian)) return;
+  socket.myTerminate();
+  socket.wait(QDeadlineTimer(kReplyHandOverMs));
   fControlSessions.stopScreenEvents();
   fControlSessions.stopScreenCaptures();
   if (QCoreApplication* app = QCoreApplication::instance()) QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
@@ -449,16 +430,30 @@ void THostWorkModule::processIpcPowerControl(TIpcChannel& channel) {
   int param = 0;
   if (!socket.readInt32(action, kBigEndian) || !socket.readInt32(param, kBigEndian)) return;
   TPowerControl::applyAction(action, param);
-  replyAndHandOver(socket, 1);
+  socket.writeInt32(1, kBigEndian);
 }
 
 void THostWorkModule::processIpcTextMessage(TIpcChannel& channel) {
   TIpcSocket& socket = *channel.fSocket;
   QByteArray text;
   QByteArray sender;
-  if (!readBlob(socket, kMaxTextBytes, text) || !readBlob(socket, kMaxTextBytes, sender)) return;
+  // A length outside 0..kMaxTextBytes ends the request without a window, and says so.
+  auto readField = [&socket](const char* what, QByteArray& out) {
+    int size = 0;
+    if (!socket.readInt32(size, kBigEndian)) return false;
+    if (size < 0 || size > kMaxTextBytes) {
+      TSimpleLogTech::log(QStringLiteral("THostWorkModule::processIpcTextMessage: %1 of %2 bytes refused")
+                              .arg(QString::fromLatin1(what))
+                              .arg(size)
+                              .toStdString());
+      return false;
+    }
+    out.clear();
+    return size == 0 || socket.readData(size, out);
+  };
+  if (!readField("text", text) || !readField("sender", sender)) return;
   TTextMessage::showInCurrentProcess(QString::fromUtf8(text), QString::fromUtf8(sender));
-  replyAndHandOver(socket, 1);
+  socket.writeInt32(1, kBigEndian);
 }
 
 void THostWorkModule::pollClipboard() {

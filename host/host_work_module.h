@@ -38,7 +38,7 @@ class THostWorkModule : public QObject {
   static constexpr int kMutexAliveMs = 5000;
   // Pause between the exit request's reply and the end of the process.
   static constexpr int kExitPauseMs = 1000;
-  // How long a one-word reply waits for the peer to take it before the connection closes anyway.
+  // How long the exit request's reply may take to reach the peer before the process ends anyway.
   static constexpr int kReplyHandOverMs = 2000;
   // A text message comes from one command-channel request, itself at most 16 MiB.
   static constexpr qint32 kMaxTextBytes = 16 << 20;

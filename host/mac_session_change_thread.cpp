@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "platform/console_user.h"
+#include "platform/screen_lock.h"
 
 namespace {
 constexpr int kInterruptionPollMs = 100;  // how soon a stop request ends the thread
@@ -20,6 +21,7 @@ TMacSessionChangeThread::~TMacSessionChangeThread() {
 
 void TMacSessionChangeThread::fillSessions(TTermSessionManager& list, const platform::ConsoleUser& user) {
   auto* session = new TTermSessionManager::TTermSession();
+  // Only the exact name stands for the login window: a user called "LoginWindow" is a user.
   session->session_id = user.loginWindow ? TTermSessionManager::LoginWindowSessionId : user.name;
   session->user_name = user.loginWindow ? QStringLiteral("root") : user.name;
   session->active = true;
@@ -30,22 +32,36 @@ void TMacSessionChangeThread::fillSessions(TTermSessionManager& list, const plat
   list.sessions.append(session);
 }
 
+void TMacSessionChangeThread::emitCurrentState(const platform::ConsoleUser& user) {
+  const QString name = user.loginWindow ? TTermSessionManager::LoginWindowSessionId : user.name;
+  QString previous;
+  {
+    QMutexLocker locker(&fLocker);
+    previous = fConsoleUser;
+    fConsoleUser = name;
+  }
+  fillSessions(fList, user);
+  if (name != previous) emit sessionChanged(name);
+}
+
+QString TMacSessionChangeThread::consoleUser() const {
+  QMutexLocker locker(&fLocker);
+  return fConsoleUser;
+}
+
 void TMacSessionChangeThread::run() {
   QEventLoop loop;
-  platform::ConsoleUserWatcher watcher;
-  QString lastId;
-  bool announced = false;  // the first state is announced whatever it is
-  auto announce = [&](const platform::ConsoleUser& user) {
-    fillSessions(fList, user);
-    const QString id = fList.getCurrentSessionId();
-    if (announced && id == lastId) return;
-    announced = true;
-    lastId = id;
-    emit sessionChanged(id);
-  };
-  connect(&watcher, &platform::ConsoleUserWatcher::consoleUserChanged, &loop, announce, Qt::DirectConnection);
+  // Both watchers live on this thread and are released when the loop ends.
+  platform::ConsoleUserWatcher users;
+  platform::ScreenLockWatcher locks;
+  connect(
+      &users, &platform::ConsoleUserWatcher::consoleUserChanged, &loop,
+      [this](const platform::ConsoleUser& user) { emitCurrentState(user); }, Qt::DirectConnection);
+  connect(
+      &locks, &platform::ScreenLockWatcher::screenLockChanged, &loop,
+      [this](bool locked) { emit screenLockedChanged(locked); }, Qt::DirectConnection);
 
-  announce(watcher.current());
+  emitCurrentState(users.current());
   fReady = true;
 
   QTimer stopCheck;

@@ -1,29 +1,48 @@
 #pragma once
-// The screen configuration record a screen session and the work process exchange. The work process fills only
-// the screen size; the other fields belong to the remote screen and pass through untouched.
+// The screen session's configuration that the viewer, the daemon and the work process pass between them, and the
+// plain rectangle of the frame records.
+#include <QRect>
+#include <cstdint>
+
 #include "foundation/xml_base.h"
 
 namespace base {
 
 class TXmlRspConfigMsg : public TMyXmlBase {
  public:
+  // Codec types a viewer may ask for; any other value is read as bitmaps.
+  static constexpr uint32_t kCodecBitmap = 0;
+  static constexpr uint32_t kCodecVpx = 1;
+  // Capture flag: lock the host's screen when the channel ends.
+  static constexpr uint32_t kFlagLockAtEnd = 0x40;
+
   TXmlRspConfigMsg();
   ~TXmlRspConfigMsg() override;
   void serializeToNode(QDomElement& el) override;
   void unSerializeFromNode(QDomElement& el) override;
 
-  int pixel_format = 0;
-  int cpu_usage = 0;
-  int fps = 0;
-  int flags = 0;
-  bool use_caching = false;
+  uint8_t pixel_format = 0;  // bits per pixel of bitmap frames
+  int32_t cpu_usage = 0;     // carried for the viewer
+  int32_t fps = 0;           // carried for the viewer
+  uint32_t flags = 0;
+  bool use_caching = false;  // carried for the viewer
   bool need_cursor_image = false;
-  int terminal_session_id = 0;
-  int const_terminal_session_id = 0;
-  unsigned int screen_width = 0;
-  unsigned int screen_height = 0;
-  int codec_type = 0;
-  int codec_quality = 0;
+  int64_t terminal_session_id = 0;        // carried for the viewer
+  int64_t const_terminal_session_id = 0;  // carried for the viewer
+  uint32_t codec_type = 0;                // kCodecBitmap or kCodecVpx
+  uint32_t codec_quality = 0;             // 0: the capture adapts it; else the encoder's level
+  uint32_t screen_width = 0;              // console screen in capture pixels
+  uint32_t screen_height = 0;
+};
+
+// A rectangle of the frame records: inclusive right and bottom edges, like the toolkit's.
+struct TVclRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+
+  void formQRect(const QRect& r);
 };
 
 }  // namespace base

@@ -19,9 +19,13 @@ QString sysrootPath(const QString& absolutePath) {
 QString sysrootName(const QString& name) {
   const QString root = sysroot();
   if (root.isEmpty()) return name;
+  return name + sysrootNameSuffix(root);
+}
+
+QString sysrootNameSuffix(const QString& root) {
   // 8 hex digits keep the name short (macOS caps semaphore names at 31 bytes) and collisions unlikely.
   const QByteArray digest = QCryptographicHash::hash(root.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
-  return name + '_' + QString::fromLatin1(digest);
+  return '_' + QString::fromLatin1(digest);
 }
 
 }  // namespace platform

@@ -14,5 +14,7 @@ QString sysrootPath(const QString& absolutePath);
 // A POSIX shared-memory or semaphore name made unique to the sysroot. POSIX names cannot hold a path, so a
 // short hash of the sysroot is appended; unchanged when no sysroot is set.
 QString sysrootName(const QString& name);
+// What sysrootName appends under the sysroot `root` (given as KELVANE_SYSROOT holds it, no trailing "/").
+QString sysrootNameSuffix(const QString& root);
 
 }  // namespace platform

@@ -54,7 +54,7 @@ port=$(sed -n 's:.*<port>\([0-9]*\)</port>.*:\1:p' "$options" 2>/dev/null | head
 echo "==> Port:         $(( ${port:-5650} & 0xFFFF ))"
 echo "==> Options file: $options"
 echo "==> Log folder:   $folder/log"
-echo "==> Ctrl-C stops the host."
+echo "==> Ctrl-C stops the host. The host itself shows the password a viewer needs on this terminal."
 # The shell's own Ctrl-C handling ends the wait; cleanup then stops the host in order.
 wait "$host_pid" || true
 host_pid=""

@@ -24,15 +24,25 @@ qint64 TMutexTiming::nowMs() const {
 
 namespace {
 
-// Clears the file-creation mask while one object is made, so its mode is exactly the one asked for.
-class TUmaskCleared {
- public:
-  TUmaskCleared() : fOld(::umask(0)) {}
-  ~TUmaskCleared() { ::umask(fOld); }
+// The process's file-creation mask is never touched: other threads create files and folders at the same time,
+// and a mask cleared for a moment would leave those open to everyone. Modes are set on the objects instead.
 
- private:
-  mode_t fOld;
-};
+#ifdef __linux__
+// A named semaphore has no descriptor to change its mode through; on Linux it is the file "sem.<name>" in the
+// shared-memory folder. Opened without following links, and changed only when it is a regular file of ours.
+void setSemaphoreMode(const std::string& semName, mode_t mode) {
+  const std::string path = "/dev/shm/sem." + semName.substr(1);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) != mode) {
+    ::fchmod(fd, mode);
+  }
+  ::close(fd);
+}
+#else
+void setSemaphoreMode(const std::string&, mode_t) {}
+#endif
 
 std::string isolatedName(const std::string& name) {
   return platform::sysrootName(QString::fromLocal8Bit(name)).toLocal8Bit().toStdString();
@@ -85,11 +95,11 @@ TPosixSharedMemory::~TPosixSharedMemory() { detach(); }
 
 bool TPosixSharedMemory::create(size_t size, mode_t mode, const std::function<void(void*, size_t)>& initialise) {
   if (fData != nullptr || fFd >= 0) return false;
-  {
-    TUmaskCleared cleared;
-    fFd = ::shm_open(fShmName.c_str(), O_CREAT | O_RDWR, mode);
-  }
+  fFd = ::shm_open(fShmName.c_str(), O_CREAT | O_RDWR, mode);
   if (fFd < 0) return false;
+  // The mask narrowed the mode at creation; an object someone else made keeps its mode (fchmod fails).
+  struct stat st {};
+  if (::fstat(fFd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777) != mode) ::fchmod(fFd, mode);
   void* mapped = MAP_FAILED;
   if (::ftruncate(fFd, off_t(size)) == 0 && size > 0) {
     mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fFd, 0);
@@ -103,10 +113,8 @@ bool TPosixSharedMemory::create(size_t size, mode_t mode, const std::function<vo
   fSize = size;
   fReadOnly = false;
   if (initialise) initialise(fData, fSize);
-  {
-    TUmaskCleared cleared;
-    fSem = ::sem_open(fSemName.c_str(), O_CREAT, mode, 1u);
-  }
+  fSem = ::sem_open(fSemName.c_str(), O_CREAT, mode, 1u);
+  if (fSem != SEM_FAILED) setSemaphoreMode(fSemName, mode);
   if (fSem == SEM_FAILED) {
     fSem = nullptr;
     ::munmap(fData, fSize);

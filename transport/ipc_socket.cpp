@@ -1,14 +1,18 @@
 #include "transport/ipc_socket.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 
+#include "foundation/common_utils.h"
 #include "foundation/simple_log.h"
 #include "platform/local_peer.h"
+#include "platform/sysroot.h"
 
 // ---- server ----
 
@@ -20,7 +24,10 @@ TIpcServer::TIpcServer(QObject* parent) : QLocalServer(parent) {
 
 bool TIpcServer::listen(const QString& path) {
   const QString folder = QFileInfo(path).absolutePath();
-  if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+  // The shared socket folder stands in for the system's temporary folder: sticky and open to all, as that one
+  // is. Any other folder a server makes is its owner's alone.
+  const bool shared = QDir(folder) == QDir(platform::sysrootPath(QStringLiteral("/tmp")));
+  if (!QDir(folder).exists() && !TCommonUtils::makeFolderPath(folder, shared ? 01777 : 0700)) {
     qWarning("TIpcServer: cannot make the socket folder %s", qPrintable(folder));
     return false;
   }
@@ -157,13 +164,20 @@ void TIpcSocket::run() {
   // A peer that left before the notice was connected.
   if (socket->state() != QLocalSocket::ConnectedState) disconnectedHandler();
   exec();
+  // Writes queued before the loop ended (however it ended) are handed to the socket, in order.
+  QCoreApplication::sendPostedEvents(helper, QEvent::MetaCall);
   setConnected(false);
 
   socket->disconnect();
-  // Hand over what is still queued in the socket before it closes; a gone peer makes this fail at once.
-  constexpr int kFinalFlushMs = 100;
-  if (socket->state() == QLocalSocket::ConnectedState && socket->bytesToWrite() > 0)
-    socket->waitForBytesWritten(kFinalFlushMs);
+  // Hand over what is still queued in the socket before it closes, as long as the peer keeps taking it; a gone
+  // peer makes this fail at once.
+  constexpr int kFinalFlushStepMs = 100;      // a peer that takes nothing for this long is not reading any more
+  constexpr qint64 kFinalFlushTotalMs = 5000;  // and a slow one does not hold the thread beyond this
+  QElapsedTimer flushing;
+  flushing.start();
+  while (socket->state() == QLocalSocket::ConnectedState && socket->bytesToWrite() > 0 &&
+         flushing.elapsed() < kFinalFlushTotalMs && socket->waitForBytesWritten(kFinalFlushStepMs)) {
+  }
   socket->close();
   release();
 }

@@ -259,7 +259,10 @@ void TMySocketBase::failPendingWrite(std::errc error) {
 }
 
 bool TMySocketBase::internalWriteData(QByteArray& data) {
-  if (isInterruptionRequested() || !fConnected.load() || fTerminated.load() || !fSocket) {
+  // Bytes a blocking writer queued before the end still go out (a last reply written just before its handler
+  // ends the socket); writeData refuses new ones once terminated. The asynchronous side ends its pending write.
+  const bool ending = isInterruptionRequested() || fTerminated.load();
+  if (!fConnected.load() || !fSocket || (asyncMode() && ending)) {
     failPendingWrite(std::errc::not_connected);
     return false;
   }
@@ -384,10 +387,7 @@ std::shared_ptr<network::IExecutor> TMySocketBase::executor() {
 
 // ---- invoke helper ----
 
-bool TInvokeHelperSocketBase::writeData(QByteArray aData) {
-  if (fSocket->isTerminated()) return false;
-  return fSocket->internalWriteData(aData);
-}
+bool TInvokeHelperSocketBase::writeData(QByteArray aData) { return fSocket->internalWriteData(aData); }
 
 void TInvokeHelperSocketBase::doHandshake() {
   if (!fSocket->isTerminated()) fSocket->internalDoHandshake();

@@ -148,6 +148,11 @@ bool TOpenSSLMsgTransportThread::readTurnAndQueue(qint64& lastBatch) {
   return true;
 }
 
+qsizetype TOpenSSLMsgTransportThread::incomingBacklog() {
+  QMutexLocker locker(&fIncomingMutex);
+  return fIncoming.size();
+}
+
 bool TOpenSSLMsgTransportThread::hasPendingOutgoing() {
   QMutexLocker locker(&fOutgoingMutex);
   return !fOutgoing.isEmpty();
@@ -220,6 +225,10 @@ void TOpenSSLMsgTransportThread::run() {
       closePolitely();
       return;
     }
+    // A user that falls behind holds the peer back instead of losing it: while a whole batch waits unread no
+    // turn is read (nor written: the peer waits for ours), so what waits stays below two batches and no
+    // message is dropped.
+    if (incomingBacklog() >= kMaxBatchMessages) continue;
     // The client opens the conversation with a write; from then on both sides read, then write.
     if (fServer || !firstRound) {
       if (!readTurnAndQueue(lastBatch)) return;

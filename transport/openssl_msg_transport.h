@@ -77,6 +77,8 @@ class TOpenSSLMsgTransportThread : public QThread {
   bool readTurnAndQueue(qint64& lastBatch);
   bool writeTurn();
   void closePolitely();
+  // Received messages the user has not taken yet.
+  qsizetype incomingBacklog();
 
   QRecursiveMutex fIncomingMutex;
   QRecursiveMutex fOutgoingMutex;

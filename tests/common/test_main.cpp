@@ -6,11 +6,16 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "tests/common/test_support.h"
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QTemporaryDir root(QDir::tempPath() + "/kelvane-test-XXXXXX");
   if (!root.isValid()) return 2;
   qputenv("KELVANE_SYSROOT", root.path().toUtf8());
   QCoreApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  // Roles the tests ended with a signal left their single-instance records; they name this sysroot only.
+  testsupport::removeSharedMemoryOf();
+  return result;
 }

@@ -19,4 +19,8 @@ void forEachSplit(const QByteArray& input, const std::function<void(const QByteA
 // Calls `check` with every proper prefix of `input` (length 0..size-1).
 void forEachTruncation(const QByteArray& input, const std::function<void(const QByteArray&)>& check);
 
+// Removes every shared-memory object and named semaphore whose name carries the sysroot `root` (this test's
+// when empty): roles ended by a signal's default action cannot remove their own. Returns how many went.
+int removeSharedMemoryOf(const QString& root = QString());
+
 }  // namespace testsupport

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <vector>
 
 #include "foundation/common_utils.h"
 #include "platform/sysroot.h"
@@ -253,3 +256,46 @@ TEST(CommonUtilsSystem, UserNameComesFromThePasswordDatabaseFirst) {
 }
 
 }  // namespace
+
+// Folders made for options, logs and sockets get exactly the mode asked for whatever the mask; folders that exist
+// keep theirs, and a path blocked by a file is refused.
+TEST(CommonUtilsPaths, MakeFolderPathSetsTheModeOfWhatItMakes) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string root = dir.path().toStdString();
+  ASSERT_EQ(::mkdir((root + "/kept").c_str(), 0750), 0);
+  ASSERT_EQ(::chmod((root + "/kept").c_str(), 0750), 0);
+  QFile blocker(dir.path() + "/file");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  struct Case {
+    const char* name;
+    std::string path;
+    unsigned int mode;
+    mode_t mask;
+    bool ok;
+    std::vector<std::pair<std::string, unsigned int>> modes;  // folder and the mode it has afterwards
+  };
+  const Case kCases[] = {
+      {"two new levels, cleared mask", root + "/a/b", 0700, 0, true, {{root + "/a", 0700}, {root + "/a/b", 0700}}},
+      {"trailing slash, strict mask", root + "/c/", 0755, 077, true, {{root + "/c", 0755}}},
+      {"sticky, usual mask", root + "/d", 01777, 022, true, {{root + "/d", 01777}}},
+      {"existing parent keeps its mode", root + "/kept/e", 0700, 022, true, {{root + "/kept", 0750}, {root + "/kept/e", 0700}}},
+      {"doubled slashes", root + "//f//g", 0700, 022, true, {{root + "/f", 0700}, {root + "/f/g", 0700}}},
+      {"a file in the way", root + "/file/h", 0700, 022, false, {}},
+      {"empty", "", 0700, 022, false, {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const mode_t previous = ::umask(c.mask);
+    const bool made = TCommonUtils::makeFolderPath(c.path, c.mode);
+    ::umask(previous);
+    EXPECT_EQ(made, c.ok);
+    for (const auto& [folder, mode] : c.modes) {
+      struct stat st {};
+      ASSERT_EQ(::stat(folder.c_str(), &st), 0) << folder;
+      EXPECT_EQ(st.st_mode & 07777, mode) << folder;
+    }
+  }
+}

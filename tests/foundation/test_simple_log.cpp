@@ -229,6 +229,42 @@ TEST_F(SimpleLog, FileModeIsWorldWritableDespiteUmask) {
   EXPECT_EQ(st.st_mode & 07777, 0666u);
 }
 
+TEST_F(SimpleLog, FoldersMadeForTheLogHaveTheirModeDespiteUmask) {
+  const std::string deep = fDir.path().toStdString() + "/made/log/";
+  const mode_t previous = umask(0);  // a cleared mask must not open the folders to everyone either
+  TSimpleLogTech::setLogPath(deep);
+  TSimpleLogTech::log("first");
+  umask(previous);
+  for (const std::string& made : {fDir.path().toStdString() + "/made", deep}) {
+    SCOPED_TRACE(made);
+    struct stat st {};
+    ASSERT_EQ(stat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+  }
+}
+
+// A link planted at the monthly file's place is neither written through nor given the log's mode.
+TEST_F(SimpleLog, LinkAtTheFilesPlaceIsNotFollowed) {
+  const QString target = fDir.path() + "/secret";
+  QFile secret(target);
+  ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+  secret.write("keep");
+  secret.close();
+  ASSERT_EQ(chmod(target.toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder())));
+  ASSERT_TRUE(QFile::link(target, file("zoq_tech_2026-03.log")));
+
+  TSimpleLogTech::setLogPath(folder());
+  testing::internal::CaptureStderr();
+  TSimpleLogTech::log("lost");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Failed to open or create file: \"" + folder() + "zoq_tech_2026-03.log\"\n");
+  EXPECT_EQ(readFile(target), QByteArray("keep"));
+  struct stat st {};
+  ASSERT_EQ(stat(target.toLocal8Bit().constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
 TEST_F(SimpleLog, CallerHoldingTheLogLockCanLog) {
   // The host assigns the folders under the shared lock and may log while holding it.
   std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);

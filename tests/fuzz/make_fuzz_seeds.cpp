@@ -7,8 +7,15 @@
 
 #include <cstdio>
 
+#include "filetransfer/ftp_file_header.h"
+#include "filetransfer/ftp_records.h"
 #include "foundation/message.h"
+#include "host/clipboard_data.h"
+#include "host/input_event.h"
 #include "host/host_cmd_processor_thread.h"
+#include "host/rsp_config_msg.h"
+#include "host/screen_services.h"
+#include "host/send_record.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/viewer/command_wire.h"
 #include "tests/viewer/scripted_viewer.h"
@@ -177,6 +184,108 @@ int main(int argc, char** argv) {
   write("fuzz_proxy_reply", "socks5_auth", selector(3, QByteArray("\x01\x00", 2)));
   write("fuzz_proxy_reply", "socks5_connect_ipv4", selector(4, QByteArray("\x05\x00\x00\x01\x7f\x00\x00\x01\x1f\x90", 10)));
   write("fuzz_proxy_reply", "socks5_connect_name", selector(4, QByteArray("\x05\x00\x00\x03\x04host\x00\x50", 11)));
+
+  // Screen records: a viewer's configuration, a display list and a cursor record's header.
+  {
+    base::TXmlRspConfigMsg config;
+    config.pixel_format = 16;
+    config.need_cursor_image = true;
+    config.codec_type = base::TXmlRspConfigMsg::kCodecVpx;
+    config.screen_width = 1920;
+    config.screen_height = 1080;
+    QByteArray out;
+    config.serialize(out);
+    write("fuzz_screen_records", "rsp_config_msg", out);
+    TXmlMonitorInfoList list;
+    auto* item = new TXmlMonitorInfo();
+    item->device_name = QStringLiteral("Left");
+    item->rc_monitor_right = 1920;
+    item->rc_monitor_bottom = 1080;
+    item->flags = TXmlMonitorInfo::kFlagPrimary;
+    list.addMonitorInfo(item);
+    out.clear();
+    list.serialize(out);
+    write("fuzz_screen_records", "monitor_info_list", out);
+    base::TSendRecord header;
+    header.id = 42;
+    header.width = base::TSendRecord::kCursorMoved;
+    header.value = 30;
+    header.srcPixelFormat = 7;
+    header.kind = base::TSendRecord::kCursor;
+    out.clear();
+    header.appendTo(out);
+    write("fuzz_screen_records", "cursor_record", out);
+  // Screen input: a block of every event type, and a clipboard document with each format.
+  {
+    const base::TMyInputEvent events[] = {{1, 0, 100, 200, 0x01 | 0x02}, {1, 0, 65535, 70000, 0x04},
+                                          {2, 17, 0, 0, 0},           {2, 67, 0, 0, 0},
+                                          {13, 0x263A, 0, 0, 0x04},   {2, 17, 0, 0, 0x02},
+                                          {6, 0, 0, 0, -360},         {3, 0, 0, 0, 15},
+                                          {4, 0, 0, 0, 0},            {7, 0, 0, 0, 0x40},
+                                          {11, 0, 0, 0, 1},           {15, 2, 0, 0, 1}};
+    QByteArray block;
+    for (const base::TMyInputEvent& e : events) block += e.toBytes();
+    write("fuzz_screen_input", "events", selector(0, block));
+    TClipboardDataXml content;
+    const char* formats[] = {"text", "html", "bitmap"};
+    const QByteArray bytes[] = {QByteArray("a\0b\0", 4), QByteArray("<b>x</b>"), QByteArray("BM\x3a\0\0\0", 6)};
+    for (int i = 0; i < 3; ++i) {
+      auto* item = new TClipboardDataItemXml();
+      item->format = QString::fromLatin1(formats[i]);
+      item->data = bytes[i];
+      content.addItem(item);
+    }
+    QByteArray document;
+    content.serialize(document);
+    write("fuzz_screen_input", "clipboard", selector(1, document));
+  }
+  // File-transfer records: a small tree, a chunk plain and in its envelope, a summary and a configuration.
+  {
+    TMyFtpFileHeader root;
+    root.fFileName = QStringLiteral("/home/user");
+    root.fItemKind = TMyFtpFileHeader::Item_Kind_Folder;
+    auto* file = new TMyFtpFileHeader();
+    file->fFileName = QStringLiteral("/home/user/a.txt");
+    file->fItemKind = TMyFtpFileHeader::Item_Kind_File;
+    file->fSize = 5;
+    file->fPosixValid = true;
+    file->fPosixMode = 0644;
+    file->fPosixUserName = QStringLiteral("user");
+    auto* folder = new TMyFtpFileHeader();
+    folder->fFileName = QStringLiteral("/home/user/sub");
+    folder->fItemKind = TMyFtpFileHeader::Item_Kind_Folder;
+    folder->fWinAttrValid = true;
+    folder->fWinAttr = 1;
+    root.addItem(file, false);
+    root.addItem(folder, false);
+    QByteArray out;
+    root.serialize(out);
+    write("fuzz_ftp_records", "tree", out);
+    write("fuzz_ftp_records", "older_attributes",
+          "<file_header id='{a}'><fn>/a</fn><i_k>2</i_k><at>33</at><file_header_s><file_header/></file_header_s>"
+          "</file_header>");
+    TMyFtpMessageFile chunk;
+    chunk.code = 60;
+    chunk.file_id = QStringLiteral("{f}");
+    chunk.file_name = QStringLiteral("/home/user/a.txt");
+    chunk.size = 5;
+    chunk.hash = QStringLiteral("827ccb0eea8a706c4c34a16891f84e7b");
+    chunk.serialize(out);
+    write("fuzz_ftp_records", "chunk", out);
+    chunk.fBinaryEnvelope = true;
+    chunk.fBinaryData = QByteArray("12345");
+    chunk.serialize(out);
+    write("fuzz_ftp_records", "chunk_envelope", out);
+    TMyFtpMessageSummary summary;
+    summary.code = 50;
+    summary.size = 23;
+    summary.serialize(out);
+    write("fuzz_ftp_records", "summary", out);
+    TMyFileTransferConfig config;
+    config.user_access = 1;
+    config.serialize(out);
+    write("fuzz_ftp_records", "config", out);
+  }
 
   // The Internet-ID server's bytes: control-link frames cut into pieces, and a relay's side of the exchange.
   {

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QThread>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -102,6 +106,55 @@ inline bool waitUntilListening(QProcess& process, int port, int waitMs) {
     process.waitForFinished(100);
   }
   return false;
+}
+
+// A recording stub tool at `path` below the sysroot: each run appends one line to <sysroot>/tool_calls, its own
+// path as the host names it, then its arguments, joined by "|".
+inline bool installRecordingTool(const QString& path) {
+  const QString root = qEnvironmentVariable("KELVANE_SYSROOT");
+  const QString file = root + path;
+  QDir().mkpath(QFileInfo(file).path());
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  out.write("#!/bin/sh\n"
+            "line=\"${0#$KELVANE_SYSROOT}\"\n"
+            "for a in \"$@\"; do line=\"$line|$a\"; done\n"
+            "printf '%s\\n' \"$line\" >> \"$KELVANE_SYSROOT/tool_calls\"\n");
+  out.close();
+  return QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+// The lines the recording stub tools wrote so far.
+inline QStringList recordedToolCalls() {
+  QFile file(qEnvironmentVariable("KELVANE_SYSROOT") + "/tool_calls");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The titles of the windows on X display `display` (":N"), as the window system shows them (xwininfo).
+inline QStringList windowTitles(const QString& display) {
+  QProcess xwininfo;
+  xwininfo.start(QStringLiteral("xwininfo"), {"-root", "-tree", "-display", display});
+  if (!xwininfo.waitForFinished(30000)) return {};
+  QStringList titles;
+  static const QRegularExpression named(QStringLiteral("^\\s*0x[0-9a-f]+ \"(.*)\": \\("));
+  for (const QString& line : QString::fromLocal8Bit(xwininfo.readAllStandardOutput()).split('\n')) {
+    const QRegularExpressionMatch match = named.match(line);
+    if (match.hasMatch()) titles << match.captured(1);
+  }
+  return titles;
+}
+
+// Waits (no assertion on time) until `condition` holds.
+inline bool eventuallyHolds(const std::function<bool()>& condition, int ms = 30000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > ms) return false;
+    QThread::msleep(50);
+  }
+  return true;
 }
 
 }  // namespace hosttest

@@ -28,22 +28,26 @@ TEST_F(CommandEndToEnd, EchoKeepAliveAndUnknownCommands) {
 }
 
 TEST_F(CommandEndToEnd, PowerAndTextWhenAllowed) {
+  // The agent is in the user's session: it locks itself, here through logind's tool (no login library).
+  ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/loginctl"));
+  ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/systemctl"));
   startHost(0);
   logon();
   EXPECT_FALSE(command({"3", "12"}).hasResult);
+  EXPECT_FALSE(command({"5", "12"}).hasResult);
   EXPECT_FALSE(command({"hello,there", "tester", "16"}).hasResult);
   const QString user = userLog();
   EXPECT_TRUE(user.contains(QStringLiteral("Power control. Action: 3, param: 0. IP: 127.0.0.1")));
+  EXPECT_TRUE(user.contains(QStringLiteral("Power control. Action: 5, param: 0. IP: 127.0.0.1")));
   EXPECT_TRUE(user.contains(QStringLiteral("Text message. From: tester. IP: 127.0.0.1")));
-  // No power or message service is built in yet: both are recorded, nothing more.
+  EXPECT_EQ(hosttest::recordedToolCalls(), (QStringList{"/usr/bin/loginctl|lock-session", "/usr/bin/systemctl|suspend"}));
   const QString tech = techLog();
-  EXPECT_TRUE(tech.contains(QStringLiteral("TPowerControl::perform: power actions are not available in this build; "
-                                           "action 3, param 0 recorded, not performed")));
-  EXPECT_TRUE(tech.contains(QStringLiteral("TTextMessage::perform: message windows are not available in this "
-                                           "build; a text of 11 characters from \"tester\" was not shown")));
+  EXPECT_FALSE(tech.contains(QStringLiteral("not available in this build")));
+  EXPECT_FALSE(tech.contains(QStringLiteral("TPowerControl::applyAction")));
 }
 
 TEST_F(CommandEndToEnd, PowerAndTextWhenDisabled) {
+  ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/systemctl"));
   startHost(0x80 | 0x2000);
   logon();
   EXPECT_FALSE(command({"1", "12"}).hasResult);
@@ -52,6 +56,5 @@ TEST_F(CommandEndToEnd, PowerAndTextWhenDisabled) {
   EXPECT_TRUE(user.contains(QStringLiteral("Power control denied (mode disabled: 1, right allowed: 1). IP: 127.0.0.1")));
   EXPECT_TRUE(user.contains(QStringLiteral("Text message denied (mode disabled: 1, right allowed: 1). IP: 127.0.0.1")));
   EXPECT_FALSE(user.contains(QStringLiteral("Power control. Action")));
-  EXPECT_FALSE(techLog().contains(QStringLiteral("recorded, not performed")));
-  EXPECT_FALSE(techLog().contains(QStringLiteral("was not shown")));
+  EXPECT_TRUE(hosttest::recordedToolCalls().isEmpty());
 }

@@ -116,6 +116,9 @@ TEST(ControlSessions, ClipboardNoticeGoesOnlyToRunningSessionsInModeZero) {
 
 // An input thread that runs until asked to stop.
 class TPollingEvent : public TScreenEvent {
+ public:
+  using TScreenEvent::TScreenEvent;
+
  protected:
   void run() override {
     while (!isInterruptionRequested()) msleep(5);
@@ -133,8 +136,9 @@ TEST(ControlSessions, StopWaitsForEachThreadAndLeavesItInPlace) {
   TControlSessionManager registry;
   registry.createControlSession(1);  // no threads: nothing to do for it
   TControlSession* s = registry.createControlSession(2);
-  TPollingEvent event;
   TPollingCapture capture;
+  TVersion viewer;
+  TPollingEvent event(viewer, capture, s->fDataQueues, s->fMessageQueues);
   s->fScreenEvent = &event;
   s->fCapture = &capture;
   event.start();

@@ -6,8 +6,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QTcpServer>
+#include <QThread>
+#include <QMutexLocker>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "foundation/certificate.h"
@@ -349,6 +353,68 @@ TEST_F(LoopbackTest, LogOffAnswersAfterTheViewersWordAndMarksTheSession) {
   auto later = connectViewer();
   send(*later, preamble(8, 2, "{s}"));
   EXPECT_EQ(readWord(*later), 0);
+}
+
+// Bounded only so that a broken build fails instead of hanging.
+bool waitUntil(const std::function<bool()>& condition) {
+  QDeadlineTimer deadline(20000);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+// A channel holds its session for its whole life: logged off and long past the purge time, the session and its
+// key stay while the channel runs, and go once it has ended.
+TEST_F(LoopbackTest, SessionInUseByAChannelIsNotPurged) {
+  struct Case {
+    const char* name;
+    int kind;
+  };
+  const Case kCases[] = {{"remote screen", 1}, {"file transfer", 23}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    THostSession* session = addSession("{held}");
+    std::atomic<bool> entered{false};
+    std::atomic<bool> release{false};
+    const auto channel = [&](network::TTCPSocket& socket, THostSession* s) {
+      entered = true;
+      while (!release.load()) QThread::msleep(10);
+      std::vector<unsigned char> key;
+      socket.writeData(TMyEncryption::getOpenSSLKey(s->keyHandle(), key) ? "KEY" : "NOK");
+    };
+    TTransportScreen::setChannel(channel);
+    TTransportFtp::setChannel(channel);
+    auto viewer = connectViewer();
+    ASSERT_TRUE(proveAs(*viewer, session, c.kind, "{held}"));
+    if (c.kind == 1) EXPECT_EQ(readWord(*viewer), 1);
+    ASSERT_TRUE(waitUntil([&] { return entered.load(); }));
+
+    const uint32_t key = session->keyHandle();
+    TGlobalHost::fSessionManager.deleteSession("{held}", false);  // logged off
+    const qint64 later = THostSessionClock::now() + THostSessionManager::DeletedSessionPurgeMs + 60000;
+    EXPECT_EQ(TGlobalHost::fSessionManager.purgeDeletedSessions(later), 0);
+    EXPECT_EQ(TGlobalHost::fSessionManager.getSessionById("{held}", true), session);
+    std::vector<unsigned char> bytes;
+    EXPECT_TRUE(TMyEncryption::getOpenSSLKey(key, bytes));
+    {
+      QMutexLocker locker(&session->fMutex);
+      ASSERT_EQ(session->modes.size(), 1);
+      EXPECT_TRUE(session->modes.first()->closed.load());  // the channel is asked to end
+      EXPECT_EQ(session->modes.first()->mode, c.kind);
+    }
+
+    release = true;
+    QByteArray answer;
+    ASSERT_TRUE(viewer->readData(3, answer));
+    EXPECT_EQ(answer, "KEY");
+    EXPECT_TRUE(closedQuietly(*viewer));
+    // Once the channel has let go, the next pass takes the session and its key.
+    ASSERT_TRUE(waitUntil([&] { return session->modeCount() == 0; }));
+    EXPECT_EQ(TGlobalHost::fSessionManager.purgeDeletedSessions(later), 1);
+    EXPECT_FALSE(TMyEncryption::getOpenSSLKey(key, bytes));
+  }
 }
 
 TEST_F(LoopbackTest, UnknownKindPassesTheProofAndIsClosed) {

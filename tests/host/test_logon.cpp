@@ -6,6 +6,7 @@
 
 #include "foundation/encryption.h"
 #include "foundation/version.h"
+#include "transport/openssl_msg_transport.h"
 
 using namespace logontest;
 using viewer::TScriptedViewer;
@@ -324,6 +325,125 @@ TEST_F(LogonHost, EachKeyRequestMakesANewKeyAndOnlyTheLastProves) {
   EXPECT_TRUE(v.waitForEnd());
   EXPECT_FALSE(v.fHostClosing);
   EXPECT_EQ(listed(id), nullptr);
+}
+
+// Whatever follows the proof in the same turn comes after the session is listed: it must not touch that session
+// (its key or version record, which other connections use) nor leave a new pending session behind.
+TEST_F(LogonHost, MessagesAfterTheProofLeaveTheListedSessionAlone) {
+  struct Case {
+    const char* name;
+    QList<int> codes;  // sent with the proof, after it
+  };
+  const Case cases[] = {
+      {"key request", {9}},
+      {"version", {8}},
+      {"password request, then key request", {3, 9}},
+      {"password request, version and key", {3, 8, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TScriptedViewer v;
+    const QString id = newId();
+    ASSERT_TRUE(openLogon(v, id));
+    v.queue(authRequest(1, kPassword));
+    TWireMessage m;
+    ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgAccepted, m));
+    TWireMessage version = bare(8);
+    version.data = viewer::encodeVersion(viewer::TWireVersion());
+    v.queue(version);
+    v.queue(bare(9));
+    TWireMessage key;
+    ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgSessionKey, key));
+    ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgVersion, m));
+
+    TWireMessage proof = bare(7);
+    proof.string_param = QStringLiteral("proof");
+    proof.data = viewer::encryptText(key.data, proof.string_param);
+    v.queue(proof);
+    for (int code : c.codes) {
+      TWireMessage after = code == 3 ? authRequest(1, kPassword) : bare(code);
+      if (code == 8) {
+        viewer::TWireVersion other;
+        other.device_name = QStringLiteral("someone else");
+        other.version = 1;
+        after.data = viewer::encodeVersion(other);
+      }
+      v.queue(after);
+    }
+    EXPECT_TRUE(v.waitForEnd());
+    for (const TWireMessage& answer : v.fInbox) {
+      EXPECT_NE(answer.code, TAuthProtocol::kMsgAccepted);
+      EXPECT_NE(answer.code, TAuthProtocol::kMsgSessionKey);
+    }
+    THostSession* session = listed(id);
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(keyOf(session).toHex().toStdString(), key.data.toHex().toStdString());
+    EXPECT_EQ(session->r_version.device_name.toStdString(), "scripted-viewer");
+    EXPECT_EQ(session->r_version.version, 70884);
+  }
+}
+
+// A dialog that holds the permission step until the test lets it answer "allow".
+class THeldDialog : public TInteractDialogThread {
+ public:
+  THeldDialog(std::atomic<int>& asked, std::atomic<bool>& release)
+      : TInteractDialogThread(false, nullptr), fAsked(asked), fRelease(release) {}
+
+ protected:
+  void run() override {
+    ++fAsked;
+    while (!fRelease.load()) QThread::msleep(10);
+    fAnswer.int_param_1 = TInteractDialogMessage::kAnswerAllow;
+    fAnswer.time_out = 0;
+  }
+
+ private:
+  std::atomic<int>& fAsked;
+  std::atomic<bool>& fRelease;
+};
+
+// Batches of up to 64 are allowed; one that arrives while a slow step still has messages of an earlier batch
+// waiting is held back by the transport until the handler catches up, and the logon goes on.
+TEST_F(LogonHost, FullBatchWhileAStepIsSlowIsHeldBackNotDropped) {
+  writeOptions([](THostOptSecurity& s) {
+    s.user_permissions_ask = true;
+    s.user_permissions_interval = 60000;
+  });
+  std::atomic<int> asked{0};
+  std::atomic<bool> release{false};
+  TInteractDialogThread::setFactory([&](bool) { return new THeldDialog(asked, release); });
+
+  TScriptedViewer v;
+  const QString id = newId();
+  ASSERT_TRUE(openLogon(v, id));
+  // The password check goes to the held dialog; the message behind it waits for the handler.
+  v.queue(authRequest(1, kPassword));
+  v.queue(bare(12));
+  ASSERT_TRUE(v.turn());
+  for (int turns = 0; asked.load() == 0 && turns < 500; ++turns) ASSERT_TRUE(v.turn());
+  ASSERT_EQ(asked.load(), 1);
+  for (int i = 0; i < TOpenSSLMsgTransportThread::kMaxBatchMessages; ++i) v.queue(bare(12));
+  ASSERT_TRUE(v.turn());
+  // A few more turns while the step is still held, so the host has read the batch.
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(v.turn());
+  release.store(true);
+
+  TWireMessage m;
+  ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgAccepted, m)) << qPrintable(techLog());
+  TWireMessage version = bare(8);
+  version.data = viewer::encodeVersion(viewer::TWireVersion());
+  v.queue(version);
+  v.queue(bare(9));
+  TWireMessage key;
+  ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgSessionKey, key));
+  ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgVersion, m));
+  TWireMessage proof = bare(7);
+  proof.string_param = QStringLiteral("proof");
+  proof.data = viewer::encryptText(key.data, proof.string_param);
+  v.queue(proof);
+  EXPECT_TRUE(v.waitForEnd());
+  EXPECT_TRUE(v.fHostClosing);
+  EXPECT_EQ(keyOf(listed(id)), key.data);
 }
 
 // ---- resuming a live session ----

@@ -10,6 +10,7 @@
 
 #include "host/mac_session_change_thread.h"
 #include "host/term_session_manager.h"
+#include "platform/screen_lock.h"
 #include "platform/sysroot.h"
 #include "tests/common/test_support.h"
 
@@ -177,6 +178,8 @@ TEST(TermSessionManager, TrackerFollowsTheConsoleUser) {
       {"the same name with a new uid", "bob 2001", {"bob", "bob", true, false, 2001}},
       {"login window", "loginwindow", {"loginwindow", "root", true, true, 0}},
       {"a user again", "carol 3000", {"carol", "carol", true, false, 3000}},
+      {"a user named like the login window in other letters", "LoginWindow 3001",
+       {"LoginWindow", "LoginWindow", true, false, 3001}},
       {"no source at all", "", {"loginwindow", "root", true, true, 0}},
   };
   for (const Step& step : steps) {
@@ -192,6 +195,50 @@ TEST(TermSessionManager, TrackerFollowsTheConsoleUser) {
 
   tracker.requestInterruption();
   ASSERT_TRUE(tracker.wait(10000));
-  EXPECT_EQ(ids, QStringList({"alice", "bob", "loginwindow", "carol", "loginwindow"}))
+  EXPECT_EQ(ids, QStringList({"alice", "bob", "loginwindow", "carol", "LoginWindow", "loginwindow"}))
       << "a new uid under the same name is no new session";
+}
+
+// Every lock and unlock the system announces is passed on once, in order, without de-duplication; the session
+// list is left alone.
+TEST(TermSessionManager, TrackerPassesOnLocksAndUnlocks) {
+  ASSERT_TRUE(testsupport::writeSysrootFile("/run/kelvane/console_user", "alice 1234\n"));
+  TTermSessionManager list;
+  TMacSessionChangeThread tracker(list);
+  QMutex mutex;
+  QList<bool> seen;
+  int sessionChanges = 0;
+  QObject::connect(
+      &tracker, &TMacSessionChangeThread::screenLockedChanged, &tracker,
+      [&](bool locked) {
+        QMutexLocker locker(&mutex);
+        seen << locked;
+      },
+      Qt::DirectConnection);
+  QObject::connect(
+      &tracker, &TMacSessionChangeThread::sessionChanged, &tracker,
+      [&] {
+        QMutexLocker locker(&mutex);
+        ++sessionChanges;
+      },
+      Qt::DirectConnection);
+  tracker.start();
+  ASSERT_TRUE(eventually([&] { return tracker.fReady.load() || tracker.isFinished(); }));
+  ASSERT_TRUE(tracker.fReady);
+  EXPECT_EQ(tracker.consoleUser(), "alice");
+
+  const QList<bool> posts = {true, true, false, true, false, false};
+  for (qsizetype i = 0; i < posts.size(); ++i) {
+    ASSERT_TRUE(platform::postNotice(QString::fromLatin1(posts[i] ? platform::kScreenLockedNotice
+                                                                  : platform::kScreenUnlockedNotice)));
+    ASSERT_TRUE(eventually([&] {
+      QMutexLocker locker(&mutex);
+      return seen.size() > i;
+    }));
+  }
+  tracker.requestInterruption();
+  ASSERT_TRUE(tracker.wait(10000));
+  EXPECT_EQ(seen, posts);
+  EXPECT_EQ(sessionChanges, 1) << "only the first state";
+  EXPECT_EQ(onlySession(list), (SessionFacts{"alice", "alice", true, false, 1234}));
 }

@@ -164,6 +164,32 @@ class WorkEndToEnd : public ::testing::Test {
   }
 
   QString techLog() { return hosttest::readLog(configFolder() + "log", QStringLiteral("tech")); }
+  QStringList windowTitles() const {
+    return hosttest::windowTitles(fDisplay.startsWith(':') ? fDisplay : ":" + fDisplay);
+  }
+
+  // The next record of kind `wanted` from a screen request: keep-alives are skipped, other records (frames,
+  // display lists, messages) are acknowledged and counted in `others`. False on a read failure or after
+  // kMaxSkippedRecords other records.
+  bool nextScreenRecord(TLocalClient& screen, qint32 wanted, QByteArray& body, int* keepAlives = nullptr,
+                        QList<qint32>* others = nullptr) {
+    constexpr int kMaxSkippedRecords = 400;  // a stuck stream, not a timing
+    for (int skipped = 0; skipped < kMaxSkippedRecords; ++skipped) {
+      qint32 kind = -1;
+      if (!screen.readInt(kind)) return false;
+      if (kind == 0) {
+        if (keepAlives) ++*keepAlives;
+        if (wanted == 0) return true;
+        continue;
+      }
+      qint32 size = 0;
+      body.clear();
+      if (!screen.readInt(size) || size < 0 || !screen.read(size, body) || !screen.writeInt(0)) return false;
+      if (kind == wanted) return true;
+      if (others) others->append(kind);
+    }
+    return false;
+  }
 
   QProcess fXvfb;
   QString fDisplay;
@@ -197,18 +223,20 @@ TEST_F(WorkEndToEnd, ScreenSizeByCaptureResolutionMode) {
 }
 
 TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
+  ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/xset"));
   holdHostMutex();
   QProcess* work = startWork(0);
-  {
+  for (qint32 action : {6, 7, 3, 8}) {
     TLocalClient client;
     qint32 reply = 0;
     ASSERT_TRUE(open(client, 11));
-    ASSERT_TRUE(client.writeInt(3) && client.writeInt(5));
+    ASSERT_TRUE(client.writeInt(action) && client.writeInt(5));
     ASSERT_TRUE(client.readInt(reply));
     EXPECT_EQ(reply, 1);
   }
-  EXPECT_TRUE(techLog().contains(QStringLiteral("TPowerControl::applyAction: power actions are not available in this "
-                                                "build; action 3, param 5 recorded, not performed")));
+  // The lock found neither the login library nor logind's tool: ignored, but logged.
+  EXPECT_EQ(hosttest::recordedToolCalls(), (QStringList{"/usr/bin/xset|dpms|force|off", "/usr/bin/xset|dpms|force|on"}));
+  EXPECT_TRUE(techLog().contains(QStringLiteral("TPowerControl::applyAction: /usr/bin/loginctl failed (-1)")));
   {
     // A parameter that never comes: nothing is applied and nothing answered.
     TLocalClient client;
@@ -233,10 +261,10 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
     ASSERT_TRUE(client.readInt(reply));
     EXPECT_EQ(reply, 1);
   }
-  const QString tech = techLog();
-  EXPECT_TRUE(tech.contains(QStringLiteral("TTextMessage::showInCurrentProcess: message windows are not available in "
-                                           "this build; a text of 5 characters from \"bob\" was not shown")));
-  EXPECT_TRUE(tech.contains(QStringLiteral("a text of 0 characters from \"\" was not shown")));
+  // Both windows are open on the work process's display.
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(QStringLiteral("Message from bob")); }))
+      << windowTitles().join('|').toStdString();
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(QStringLiteral("Message from ")); }));
   for (const QByteArray& bad : {hosttest::be32(-1), hosttest::be32((16 << 20) + 1),
                                 hosttest::be32(2) + QByteArray("hi") + hosttest::be32(-7)}) {
     TLocalClient client;
@@ -244,6 +272,9 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
     ASSERT_TRUE(client.write(bad));
     EXPECT_TRUE(client.closedSilently());
   }
+  EXPECT_TRUE(techLog().contains(QStringLiteral("processIpcTextMessage: text of -1 bytes refused")));
+  EXPECT_TRUE(techLog().contains(QStringLiteral("processIpcTextMessage: text of 16777217 bytes refused")));
+  EXPECT_TRUE(techLog().contains(QStringLiteral("processIpcTextMessage: sender of -7 bytes refused")));
   for (qint32 kind : {0, 1, 2, 6, 7, 13, -1}) {
     SCOPED_TRACE(kind);
     TLocalClient client;
@@ -267,6 +298,7 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
 
 TEST_F(WorkEndToEnd, PowerActionsFromAnotherUserAreRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to play another user";
+  ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/systemctl"));
   holdHostMutex();
   QProcess* work = startWork(0);
   const QByteArray path = socketPath().toLocal8Bit();
@@ -291,7 +323,7 @@ TEST_F(WorkEndToEnd, PowerActionsFromAnotherUserAreRefused) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "another user's power request was answered";
-  EXPECT_FALSE(techLog().contains(QStringLiteral("action 1, param 0")));
+  EXPECT_TRUE(hosttest::recordedToolCalls().isEmpty());
   exitWork(work);
 }
 
@@ -309,11 +341,12 @@ TEST_F(WorkEndToEnd, QuitsAfterThreeMissedInstanceChecks) {
   EXPECT_EQ(work->exitCode(), 0);
 }
 
-TEST_F(WorkEndToEnd, ScreenAndInputWithoutACaptureLibrary) {
+TEST_F(WorkEndToEnd, ScreenRequestSendsTheXServersScreenAndTakesInput) {
   holdHostMutex();
   QProcess* work = startWork(0);
   QByteArray config;
   base::TXmlRspConfigMsg configRecord;
+  configRecord.pixel_format = 32;
   configRecord.serialize(config);
   QByteArray version;
   TVersion versionRecord;
@@ -323,12 +356,19 @@ TEST_F(WorkEndToEnd, ScreenAndInputWithoutACaptureLibrary) {
   ASSERT_TRUE(open(screen, 3));
   ASSERT_TRUE(screen.writeInt(1234) && screen.writeBlob(config) && screen.writeBlob(version) && screen.writeInt(1) &&
               screen.writeInt(1) && screen.writeInt(0));
-  // Nothing is captured: keep-alives only.
-  for (int i = 0; i < 2; ++i) {
-    qint32 word = -1;
-    ASSERT_TRUE(screen.readInt(word));
-    EXPECT_EQ(word, 0);
-  }
+  // The display list of the private X server, then its whole screen as bitmap records.
+  QByteArray body;
+  ASSERT_TRUE(nextScreenRecord(screen, 4, body)) << techLog().toStdString();
+  QDomDocument list;
+  ASSERT_TRUE(list.setContent(body));
+  ASSERT_EQ(list.elementsByTagName(QStringLiteral("monitor_info")).size(), 1);
+  EXPECT_EQ(list.elementsByTagName(QStringLiteral("rc_monitor_right")).at(0).toElement().text(), "1440");
+  EXPECT_EQ(list.elementsByTagName(QStringLiteral("rc_monitor_bottom")).at(0).toElement().text(), "900");
+  ASSERT_TRUE(nextScreenRecord(screen, 1, body));
+  ASSERT_GE(body.size(), 36);
+  EXPECT_EQ(body[34], char(0));  // a bitmap record
+  EXPECT_EQ(qFromLittleEndian<qint16>(body.constData() + 24), 1440);
+  EXPECT_EQ(qFromLittleEndian<qint16>(body.constData() + 26), 900);
   TLocalClient input;
   qint32 word = -1;
   ASSERT_TRUE(open(input, 4) && input.writeInt(1234));
@@ -364,9 +404,8 @@ TEST_F(WorkEndToEnd, AClipboardChangeReachesScreenSessionsThatWantIt) {
     ASSERT_TRUE(screens[mode].writeInt(500 + mode) && screens[mode].writeBlob(config) &&
                 screens[mode].writeBlob(version) && screens[mode].writeInt(1) && screens[mode].writeInt(1) &&
                 screens[mode].writeInt(mode));
-    qint32 word = -1;
-    ASSERT_TRUE(screens[mode].readInt(word));
-    EXPECT_EQ(word, 0);
+    QByteArray list;
+    ASSERT_TRUE(nextScreenRecord(screens[mode], 4, list));  // the session is running
   }
 
   // Another client of the display takes the clipboard.
@@ -379,18 +418,10 @@ TEST_F(WorkEndToEnd, AClipboardChangeReachesScreenSessionsThatWantIt) {
   xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-quiet", "-in", copied});
   ASSERT_TRUE(xclip.waitForStarted());
 
-  // The wanting session gets message 8 within a few polls.
-  qint32 kind = 0;
-  // A keep-alive comes every 500 ms; the poll runs every 700 ms.
-  for (int keepAlives = 0; kind == 0; ++keepAlives) {
-    ASSERT_LT(keepAlives, 60) << techLog().toStdString();
-    ASSERT_TRUE(screens[0].readInt(kind));
-  }
-  EXPECT_EQ(kind, 3);
-  qint32 size = 0;
+  // The wanting session gets message 8 within a few polls (a keep-alive comes every 500 ms, the poll runs every
+  // 700 ms), between whatever frames the screen gives.
   QByteArray body;
-  ASSERT_TRUE(screens[0].readInt(size) && size > 0 && screens[0].read(size, body));
-  ASSERT_TRUE(screens[0].writeInt(0));
+  ASSERT_TRUE(nextScreenRecord(screens[0], 3, body)) << techLog().toStdString();
   TMyMessage notice;
   ASSERT_TRUE(notice.unSerialize(body));
   EXPECT_EQ(notice.code, 8);
@@ -399,12 +430,11 @@ TEST_F(WorkEndToEnd, AClipboardChangeReachesScreenSessionsThatWantIt) {
   timer.start();
   while (!techLog().contains(line) && timer.elapsed() < 10000) QThread::msleep(50);
   EXPECT_TRUE(techLog().contains(line));
-  // The other session saw keep-alives only.
-  for (int i = 0; i < 2; ++i) {
-    qint32 word = -1;
-    ASSERT_TRUE(screens[1].readInt(word));
-    EXPECT_EQ(word, 0);
-  }
+  // The other session saw no message.
+  int keepAlives = 0;
+  QList<qint32> others;
+  while (keepAlives < 2) ASSERT_TRUE(nextScreenRecord(screens[1], 0, body, &keepAlives, &others));
+  EXPECT_FALSE(others.contains(3));
 
   for (TLocalClient& screen : screens) screen.close();
   exitWork(work);

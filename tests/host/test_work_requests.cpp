@@ -12,7 +12,7 @@
 #include <mutex>
 #include <thread>
 
-#include "host/ftp_task_host.h"
+#include "host/ftp_task_entry.h"
 #include "host/host_work_module.h"
 #include "host/interact_dialog_front_end.h"
 #include "host/power_control.h"
@@ -58,7 +58,7 @@ class WorkRequests : public ::testing::Test {
     TPowerControl::setApplier(nullptr);
     TTextMessage::setShower(nullptr);
     TInteractDialogFrontEndThread::setFactory(nullptr);
-    TMyFtpTaskHost::setRunner(nullptr);
+    TFtpTaskEntry::setRunner(nullptr);
   }
 
   void asHostService(const std::function<void()>& script) {
@@ -158,8 +158,11 @@ TEST_F(WorkRequests, FileTransferRunsUnencryptedWithZlibOnTheConnection) {
   std::atomic<int> runs{0};
   std::atomic<unsigned> key{99};
   std::atomic<bool> zstd{true};
-  TMyFtpTaskHost::setRunner([&](network::TIOHandlerQt& stream, unsigned keyHandle, bool useZstd) {
+  std::atomic<bool> withoutSession{false};
+  TFtpTaskEntry::setRunner([&](network::TIOHandlerQt& stream, unsigned keyHandle, bool useZstd, THostSession* session,
+                               THostSessionMode* mode) {
     ++runs;
+    withoutSession = !session && !mode;
     key = keyHandle;
     zstd = useZstd;
     QByteArray bytes;
@@ -177,6 +180,7 @@ TEST_F(WorkRequests, FileTransferRunsUnencryptedWithZlibOnTheConnection) {
   EXPECT_EQ(runs.load(), 1);
   EXPECT_EQ(key.load(), 0u);
   EXPECT_FALSE(zstd.load());
+  EXPECT_TRUE(withoutSession.load());
 }
 
 TEST_F(WorkRequests, TextMessageInTwoWritesAndCutShort) {

@@ -47,11 +47,14 @@ class TScriptedCapture : public TScreenCapture {
   }
 
   bool fillMonitorsInfo(TXmlMonitorInfoList& list) override {
-    const int count = fMonitorCount.load();
+    // The list-version counter doubles as the display count unless the test sets a count of its own.
+    const int count = fDisplays.load() >= 0 ? fDisplays.load() : fMonitorCount.load();
     if (count <= 0) return false;
     for (int i = 0; i < count; ++i) list.monitors.append(new TXmlMonitorInfo());
     return true;
   }
+
+  std::atomic<int> fDisplays{-1};
 
  protected:
   void run() override {
@@ -61,7 +64,11 @@ class TScriptedCapture : public TScreenCapture {
 
 class TScriptedInput : public TScreenEvent {
  public:
-  TScriptedInput() { ++gInputsAlive; }
+  TScriptedInput(TVersion& viewer, TScreenCapture& capture, TMsgManager<TMyMessage>& data,
+                 TMsgManager<TMyMessage>& messages)
+      : TScreenEvent(viewer, capture, data, messages) {
+    ++gInputsAlive;
+  }
   ~TScriptedInput() override {
     requestInterruption();
     wait();
@@ -101,8 +108,9 @@ class WorkScreen : public ::testing::Test {
       fCapture.store(capture);
       return capture;
     });
-    TScreenEvent::setFactory([](TVersion&, TScreenCapture&, TMsgManager<TMyMessage>&, TMsgManager<TMyMessage>&) {
-      return new TScriptedInput();
+    TScreenEvent::setFactory([](TVersion& viewer, TScreenCapture& capture, TMsgManager<TMyMessage>& data,
+                                TMsgManager<TMyMessage>& messages) {
+      return new TScriptedInput(viewer, capture, data, messages);
     });
     fId = QUuid::createUuid().toString(QUuid::Id128);
     fModule = std::make_unique<THostWorkModule>();
@@ -333,6 +341,14 @@ TEST_F(WorkScreen, DisplayListByViewerVersion) {
     ASSERT_TRUE(nextRecord(screen, kind, body, &keepAlives));
     EXPECT_EQ(kind, THostWorkModule::kOutputMonitors);
     QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(body));
+    EXPECT_EQ(doc.elementsByTagName(QStringLiteral("monitor_info")).size(), 3);
+
+    // A display changed size: same count, new list version, and the list goes out again.
+    fCapture.load()->fDisplays.store(3);
+    fCapture.load()->fMonitorCount.store(4);
+    ASSERT_TRUE(nextRecord(screen, kind, body, &keepAlives));
+    EXPECT_EQ(kind, THostWorkModule::kOutputMonitors);
     ASSERT_TRUE(doc.setContent(body));
     EXPECT_EQ(doc.elementsByTagName(QStringLiteral("monitor_info")).size(), 3);
   });

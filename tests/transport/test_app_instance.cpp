@@ -7,10 +7,13 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/sysroot.h"
+#include "tests/common/test_support.h"
 #include "transport/app_instance.h"
 
 namespace {
@@ -289,6 +292,32 @@ TEST(AppInstanceProcesses, OwnerKilledOutrightIsStaleWithinTheDefaultWindow) {
   EXPECT_EQ(readLine(next), "owner");
   next.closeWriteChannel();
   EXPECT_TRUE(next.waitForFinished());
+}
+
+// Roles ended by a signal cannot remove their records; the test sweep removes those of its own sysroot and
+// nobody else's.
+TEST(AppInstanceProcesses, SweepRemovesRecordsOfKilledOwnersInThisSysrootOnly) {
+  const QString name = TAppInstanceThread::Mutex_VYX_User_Tray + "sweep";
+  QProcess owner;
+  owner.start(APP_INSTANCE_HELPER, {"own", name, "50", "500"});
+  ASSERT_TRUE(owner.waitForStarted());
+  ASSERT_EQ(readLine(owner), "owner");
+  owner.kill();
+  owner.waitForFinished();
+  ASSERT_TRUE(fileExists(shmFile(name)));
+  ASSERT_TRUE(fileExists(semFile(name)));
+
+  // An object of another sysroot, as a test running beside this one has it.
+  const std::string foreign = "/" + name.toStdString() + platform::sysrootNameSuffix("/elsewhere").toStdString();
+  const int fd = ::shm_open(foreign.c_str(), O_CREAT | O_RDWR, 0600);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+
+  EXPECT_EQ(testsupport::removeSharedMemoryOf(), 2);
+  EXPECT_FALSE(fileExists(shmFile(name)));
+  EXPECT_FALSE(fileExists(semFile(name)));
+  EXPECT_TRUE(fileExists("/dev/shm" + foreign));
+  ::shm_unlink(foreign.c_str());
 }
 
 TEST(AppInstanceProcesses, OtherUsersReadTheMachineWideRecordButCannotRemoveIt) {

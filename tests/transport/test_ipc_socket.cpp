@@ -124,6 +124,39 @@ TEST(IpcSocketTest, WritesAreRefusedUnlessConnected) {
   EXPECT_TRUE(pair.client->wait(10000));
 }
 
+// A handler that writes its last reply and ends the socket at once (or drops it) must not lose the reply: bytes
+// queued before the end go out before the socket's thread quits. Repeated, because the loss depended on which
+// of the two the socket's thread saw first.
+TEST(IpcSocketTest, WritesQueuedBeforeTheEndStillReachThePeer) {
+  struct Case {
+    const char* name;
+    bool destroy;  // the owner drops the socket instead of terminating it
+  };
+  const Case kCases[] = {{"terminated", false}, {"destroyed", true}};
+  const QByteArray payload(256 * 1024, 'p');  // more than one write of the socket takes
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (int round = 0; round < 20; ++round) {
+      SCOPED_TRACE(round);
+      TPair pair = connectedPair(QStringLiteral("last%1").arg(round), 10000);
+      ASSERT_TRUE(pair.client && pair.server);
+      const QByteArray reply = QByteArray::number(round) + payload;
+      ASSERT_TRUE(pair.server->writeInt32(int(reply.size()), true));
+      ASSERT_TRUE(pair.server->writeData(reply));
+      if (c.destroy) {
+        pair.server.reset();
+      } else {
+        pair.server->myTerminate();
+      }
+      int size = 0;
+      ASSERT_TRUE(pair.client->readInt32(size, true));
+      QByteArray got;
+      ASSERT_TRUE(pair.client->readData(size, got));
+      EXPECT_EQ(got, reply);
+    }
+  }
+}
+
 TEST(IpcSocketTest, DataPollingWaitsForBytesOrTheLimit) {
   TPair pair = connectedPair("poll");
   ASSERT_TRUE(pair.client && pair.server);

@@ -1,0 +1,602 @@
+#include "filetransfer/ftp_task_host.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "filetransfer/ftp_file_header.h"
+#include "filetransfer/ftp_special_folders.h"
+#include "foundation/common_utils.h"
+#include "foundation/hash_utils.h"
+#include "foundation/simple_log.h"
+#include "foundation/tick_count.h"
+#include "host/host_session.h"
+
+namespace {
+
+constexpr int kLogPassMs = 30000;     // how often the log thread drains the task's entries
+constexpr int kLogSleepStepMs = 100;  // the log thread looks at its interruption this often
+
+// Codes of the task protocol.
+enum : unsigned {
+  kStart = 10,
+  kBrowse = 20,
+  kLookup = 40,
+  kSummary = 50,
+  kChunk = 60,
+  kAbort = 70,
+  kPrepare = 80,
+  kUploadFolder = 90,
+  kOpenTarget = 100,
+  kFinish = 110,
+  kWrite = 120,
+  kDeleteFile = 130,
+  kDeleteFolder = 140,
+  kRename = 150,
+  kRefresh = 160,
+  kMakeFolder = 170,
+};
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+bool isAbsolute(const QString& path) { return !path.isEmpty() && QDir::isAbsolutePath(path); }
+
+bool lstatPath(const QString& path, struct stat& st) {
+  return isAbsolute(path) && ::lstat(native(path).constData(), &st) == 0;
+}
+
+// Parses `bytes` as the record T and checks that it carries the code it came with.
+template <class T>
+bool parse(unsigned code, const QByteArray& bytes, T& record) {
+  return record.unSerialize(bytes) && unsigned(record.code) == code;
+}
+
+qint64 fileLength(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+// Exactly `size` bytes from `position`, or false.
+bool readRange(int fd, qint64 position, qint64 size, QByteArray& out) {
+  out = QByteArray(qsizetype(size), Qt::Uninitialized);
+  qint64 got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, out.data() + got, size_t(size - got), off_t(position + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += n;
+  }
+  return true;
+}
+
+// All of `bytes` at `position`; a short or failed write (a full disk, a size limit) is a failure.
+bool writeRange(int fd, qint64 position, const QByteArray& bytes) {
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(position + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+// An existing upload target, opened for writing only when it is a regular file and never through a link. The
+// owner's write bit is added only when the file cannot be opened for writing without it.
+int openExistingTarget(const QByteArray& path) {
+  constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = ::open(path.constData(), kFlags);
+  if (fd < 0 && errno == EACCES) {
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::fchmodat(AT_FDCWD, path.constData(), (st.st_mode & 0777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0) {
+      fd = ::open(path.constData(), kFlags);
+    }
+  }
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+TMyFtpMessageFile* fileReply(unsigned code) {
+  auto* reply = new TMyFtpMessageFile();
+  reply->code = int(code);
+  return reply;
+}
+
+}  // namespace
+
+// ----- Log thread -----
+
+void TMyFtpTaskHostLogThread::run() {
+  const QString sessionId = fTask->fSessionId;
+  qint64 lastPass = TTickCount::getTickCount();
+  while (!isInterruptionRequested()) {
+    for (int slept = 0; slept < 1000 && !isInterruptionRequested(); slept += kLogSleepStepMs) {
+      QThread::msleep(kLogSleepStepMs);
+    }
+    if (TTickCount::getTickCount() - lastPass >= kLogPassMs) {
+      printLog(sessionId, QString());
+      lastPass = TTickCount::getTickCount();
+    }
+  }
+  printLog(sessionId, QString());
+}
+
+void TMyFtpTaskHostLogThread::printLog(const QString&, const QString&) { fTask->drainLog(); }
+
+// ----- Task -----
+
+TMyFtpTaskHost::TMyFtpTaskHost(THostSession* session, THostSessionMode* mode)
+    : TMyFtpTaskBase(0), fMode(mode), fSessionId(session ? session->fId : QString()) {
+  fZstd = true;
+  fLogThread = new TMyFtpTaskHostLogThread(this);
+  fLogThread->start();
+}
+
+TMyFtpTaskHost::~TMyFtpTaskHost() {
+  closeCurrentFile();
+  fLogThread->requestInterruption();
+  fLogThread->wait();
+  delete fLogThread;
+}
+
+void TMyFtpTaskHost::checkNeedClose() {
+  TMyFtpTaskBase::checkNeedClose();
+  if (fMode && fMode->closed.load()) fStop = true;
+}
+
+void TMyFtpTaskHost::logHost(const QString& text) {
+  log(QStringLiteral("[%1]: %2").arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yy-MM-dd_HH:mm:ss")),
+                                      text),
+      0);
+}
+
+bool TMyFtpTaskHost::processor(unsigned int code, const QByteArray& bytes) {
+  if (code == kAbort) {
+    closeCurrentFile();
+    auto* reply = new TMyFtpMessageBase();
+    reply->code = kAbort;
+    reply->int_32_param = int(fTaskKind);
+    sendMessage(reply);
+    return true;
+  }
+  if (code == kStart) {
+    TMyFtpMessageBase request;
+    if (!parse(code, bytes, request)) return false;
+    fTaskKind = unsigned(request.int_32_param);
+    fConfig->unSerialize(request.data);
+    fStarted = true;
+    auto* reply = new TMyFtpMessageBase();
+    reply->code = kStart;
+    reply->int_32_param = int(fTaskKind);
+    sendMessage(reply);
+    return true;
+  }
+  switch (fTaskKind) {
+    case Kind_Download:
+      return processDownload(code, bytes);
+    case Kind_Upload:
+      return processUpload(code, bytes);
+    case Kind_Delete:
+      return processDelete(code, bytes);
+    case Kind_Browse:
+      return processBrowse(code, bytes);
+    default:
+      return true;  // no kind yet, or one this host does not know: ignored
+  }
+}
+
+QByteArray TMyFtpTaskHost::treeReply(TMyFtpFileHeader& item) {
+  QByteArray doc;
+  item.serialize(doc);
+  const qsizetype listed = item.items().size();
+  while (doc.size() > kMaxTreeReplyBytes && !item.items().isEmpty()) {
+    // Drop a share of the children a little larger than the excess, then measure again.
+    const qsizetype count = item.items().size();
+    const qsizetype keep = qsizetype(double(count) * double(kMaxTreeReplyBytes) / double(doc.size()) * 0.9);
+    for (qsizetype i = count - 1; i >= keep && i >= 0; --i) item.deleteItemAt(i);
+    item.serialize(doc);
+  }
+  if (item.items().size() != listed) {
+    TSimpleLogTech::log("TMyFtpTaskHost: reply for " + item.fFileName.toStdString() + " cut from " +
+                        std::to_string(listed) + " to " + std::to_string(item.items().size()) + " items");
+  }
+  return doc;
+}
+
+// ----- Browse -----
+
+bool TMyFtpTaskHost::processBrowse(unsigned int code, const QByteArray& bytes) {
+  if (code == kBrowse) {
+    TMyFtpMessageBase request;
+    if (!parse(code, bytes, request)) return false;
+    fConfig->unSerialize(request.data);
+    QString path = TMyFtpFileHeader::normalizeIncomingPath(request.string_param);
+    const QHash<QString, QString> table = TFtpSpecialFolders::listAll();
+    if (TFtpSpecialFolders::isSpecialMarker(path)) path = TFtpSpecialFolders::resolve(path, &table);
+    const QString marker = TFtpSpecialFolders::getMarkerByPath(path, &table);
+    logHost(QStringLiteral("Browse path: ") + path);
+    TMyFtpFileHeader item;
+    item.fItemKind = TMyFtpFileHeader::Item_Kind_Folder;
+    item.fFileName = path;
+    TMyFtpFileHeader::listPath(&item);
+    item.fSpecialFolder = marker;
+    auto* reply = new TMyFtpMessageBase();
+    reply->code = kBrowse;
+    reply->data = treeReply(item);
+    sendMessage(reply);
+    return true;
+  }
+  if (code == kRename) {
+    TMyFtpMessageFile request;
+    if (!parse(code, bytes, request)) return false;
+    TMyFtpFileHeader item;
+    item.unSerialize(request.data);
+    const QString source = TMyFtpFileHeader::normalizeIncomingPath(item.fFileName);
+    const QString parent = TCommonUtils::includeTrailingPathDelimiter(QFileInfo(source).absolutePath());
+    const QString target = parent + request.file_name;
+    unsigned error = kFtpErrorNone;
+    struct stat st {};
+    if (!lstatPath(source, st)) {
+      error = kFtpErrorNotFound;
+    } else if (item.fItemKind != TMyFtpFileHeader::Item_Kind_File &&
+               item.fItemKind != TMyFtpFileHeader::Item_Kind_Folder) {
+      error = kFtpErrorRename;
+    } else if (request.file_name.isEmpty() || request.file_name.contains(QLatin1Char('/')) ||
+               request.file_name.contains(QChar(0))) {
+      error = kFtpErrorBadName;
+    } else {
+      logHost(QStringLiteral("Rename: \"") + source + QStringLiteral("\" -> \"") + target + QStringLiteral("\""));
+      // Never onto an existing name: a rename that replaced a file would lose it.
+      error = ::renameat2(AT_FDCWD, native(source).constData(), AT_FDCWD, native(target).constData(),
+                          RENAME_NOREPLACE) == 0
+                  ? kFtpErrorNone
+                  : kFtpErrorRename;
+    }
+    TMyFtpMessageFile* reply = fileReply(kRename);
+    reply->file_name = target;
+    reply->string_param = request.string_param;
+    reply->file_id = item.fId;
+    reply->error = error;
+    sendMessage(reply);
+    return true;
+  }
+  if (code == kMakeFolder) {
+    TMyFtpMessageFile request;
+    if (!parse(code, bytes, request)) return false;
+    const QString path =
+        TCommonUtils::excludeTrailingPathDelimiter(TMyFtpFileHeader::normalizeIncomingPath(request.file_name));
+    struct stat st {};
+    unsigned error = kFtpErrorNone;
+    if (lstatPath(path, st)) {
+      error = kFtpErrorExists;
+    } else if (!isAbsolute(path) || !QDir().mkpath(path) || !lstatPath(path, st)) {
+      error = kFtpErrorBrowseFolder;
+    }
+    TMyFtpMessageFile* reply = fileReply(kMakeFolder);
+    reply->file_name = path;
+    reply->error = error;
+    sendMessage(reply);
+    return true;
+  }
+  return true;
+}
+
+// ----- Download -----
+
+bool TMyFtpTaskHost::processDownload(unsigned int code, const QByteArray& bytes) {
+  if (code == kLookup) {
+    TMyFtpMessageBase request;
+    if (!parse(code, bytes, request)) return false;
+    TMyFtpFileHeader item;
+    item.unSerialize(request.data);
+    item.fFileName = TMyFtpFileHeader::normalizeIncomingPath(item.fFileName);
+    item.searchAndFillContent(false);
+    logHost(QStringLiteral("Lookup path: ") + item.fFileName);
+    auto* reply = new TMyFtpMessageBase();
+    reply->code = kLookup;
+    reply->data = treeReply(item);
+    sendMessage(reply);
+    return true;
+  }
+  if (code == kSummary) {
+    TMyFtpMessageBase request;
+    if (!parse(code, bytes, request)) return false;
+    TMyFtpFileHeader root;
+    root.unSerialize(request.data);
+    for (TMyFtpFileHeader* child : root.items()) {
+      child->fFileName = TMyFtpFileHeader::normalizeIncomingPath(child->fFileName);
+      if (child->fItemKind == TMyFtpFileHeader::Item_Kind_File) {
+        if (!child->fillCurrentItem()) child->fSize = 0;
+      } else if (child->fItemKind == TMyFtpFileHeader::Item_Kind_Folder) {
+        child->searchAndFillContent(true);
+      }
+    }
+    auto* reply = new TMyFtpMessageSummary();
+    reply->code = kSummary;
+    root.getSummary(*reply);
+    sendMessage(reply);
+    return true;
+  }
+  if (code == kRefresh) {
+    TMyFtpMessageBase request;
+    if (!parse(code, bytes, request)) return false;
+    TMyFtpFileHeader root;
+    root.unSerialize(request.data);
+    const QList<TMyFtpFileHeader*> children = root.items();
+    for (qsizetype i = children.size() - 1; i >= 0; --i) {
+      TMyFtpFileHeader* child = children.at(i);
+      child->fFileName = TMyFtpFileHeader::normalizeIncomingPath(child->fFileName);
+      if (!child->fillCurrentItem()) root.deleteItemAt(i);
+    }
+    auto* reply = new TMyFtpMessageBase();
+    reply->code = kRefresh;
+    reply->data = treeReply(root);
+    sendMessage(reply);
+    return true;
+  }
+  if (code == kChunk) return sendChunk(bytes);
+  return true;
+}
+
+bool TMyFtpTaskHost::sendChunk(const QByteArray& bytes) {
+  TMyFtpMessageFile request;
+  if (!parse(kChunk, bytes, request) || request.file_id.isEmpty()) return false;
+  const QString path = TMyFtpFileHeader::normalizeIncomingPath(request.file_name);
+  auto error = [&](unsigned code) {
+    TMyFtpMessageFile* reply = fileReply(kChunk);
+    reply->file_id = request.file_id;
+    reply->error = code;
+    sendMessage(reply);
+    return true;
+  };
+  if (request.file_id != fCurrentFileId) {
+    closeCurrentFile();
+    logHost(QStringLiteral("Send file: ") + path);
+    struct stat st {};
+    if (!isAbsolute(path) || ::stat(native(path).constData(), &st) != 0) {
+      logHost(QStringLiteral("File not found: ") + path);
+      return error(kFtpErrorNotFound);
+    }
+    // Only regular files are read; the non-blocking open keeps a FIFO swapped in after the check from stalling.
+    const int fd = S_ISREG(st.st_mode)
+                       ? ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                       : -1;
+    struct stat opened {};
+    if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      if (fd >= 0) ::close(fd);
+      logHost(QStringLiteral("Unable to create/open file: ") + path);
+      return error(kFtpErrorOpen);
+    }
+    fCurrentFile.fd = fd;
+    fCurrentFileId = request.file_id;
+  }
+  const qint64 length = fileLength(fCurrentFile.fd);
+  if (request.position < 0 || request.size < 0 || request.size > kMaxChunkBytes || length < request.position ||
+      length - request.position < request.size) {
+    return error(kFtpErrorRange);
+  }
+  QByteArray chunk;
+  if (!readRange(fCurrentFile.fd, request.position, request.size, chunk)) return error(kFtpErrorRange);
+  fCurrentFile.position = request.position + chunk.size();
+  TMyFtpMessageFile* reply = fileReply(kChunk);
+  reply->file_id = request.file_id;
+  reply->position = request.position;
+  reply->size = chunk.size();
+  reply->fBinaryEnvelope = fBinaryChunkMode;
+  const QString md5 = THashUtils::md5fromData(chunk);
+  if (!request.hash.isEmpty() && md5 == request.hash.toLower()) {
+    reply->hash = md5;  // the viewer holds these bytes already
+  } else if (fBinaryChunkMode) {
+    reply->fBinaryData = chunk;
+  } else {
+    reply->data = chunk;
+  }
+  sendMessage(reply);
+  return true;
+}
+
+// ----- Upload -----
+
+bool TMyFtpTaskHost::processUpload(unsigned int code, const QByteArray& bytes) {
+  if (code == kPrepare) {
+    TMyFtpMessageBase request;
+    if (!parse(code, bytes, request)) return false;
+    const QString path = TMyFtpFileHeader::normalizeIncomingPath(request.string_param);
+    auto* reply = new TMyFtpMessageBase();
+    reply->code = kPrepare;
+    reply->string_param = isAbsolute(path) && QFileInfo(path).isDir() ? path : QString();
+    sendMessage(reply);
+    return true;
+  }
+  if (code == kUploadFolder) {
+    TMyFtpMessageBase request;
+    if (!parse(code, bytes, request)) return false;
+    TMyFtpFileHeader item;
+    item.unSerialize(request.data);
+    if (item.fItemKind != TMyFtpFileHeader::Item_Kind_Folder) return false;
+    const QString path = TMyFtpFileHeader::normalizeIncomingPath(item.fFileName);
+    item.fFileName = path;
+    struct stat st {};
+    unsigned error = kFtpErrorNone;
+    if (!lstatPath(path, st)) {
+      if (isAbsolute(path)) QDir().mkpath(path);
+      if (lstatPath(path, st)) logHost(QStringLiteral("Create dir: ") + path);
+    }
+    if (lstatPath(path, st) && S_ISDIR(st.st_mode)) {
+      item.applyAttrs();
+    } else {
+      error = kFtpErrorUploadFolder;  // missing, or something that is not a folder stands there
+    }
+    TMyFtpMessageFile* reply = fileReply(kUploadFolder);
+    reply->file_id = item.fId;
+    reply->file_name = path;
+    reply->error = error;
+    sendMessage(reply);
+    return true;
+  }
+  if (code == kOpenTarget) return openTarget(bytes);
+  if (code == kWrite) return writeChunk(bytes);
+  if (code == kFinish) return finishUpload(bytes);
+  return true;
+}
+
+bool TMyFtpTaskHost::openTarget(const QByteArray& bytes) {
+  TMyFtpMessageFile request;
+  if (!parse(kOpenTarget, bytes, request) || request.file_id.isEmpty()) return false;
+  const QString path = TMyFtpFileHeader::normalizeIncomingPath(request.file_name);
+  auto error = [&](unsigned code) {
+    TMyFtpMessageFile* reply = fileReply(kOpenTarget);
+    reply->file_id = request.file_id;
+    reply->file_name = path;
+    reply->error = code;
+    sendMessage(reply);
+    return true;
+  };
+  if (request.file_id != fCurrentFileId) {
+    closeCurrentFile();
+    struct stat st {};
+    const bool exists = lstatPath(path, st);  // a link counts as something in the way, dangling or not
+    if (exists && !(request.int_32_param & 1)) return error(kFtpErrorExists);
+    int fd = -1;
+    if (exists) {
+      fd = openExistingTarget(native(path));
+    } else if (isAbsolute(path)) {
+      fd = ::open(native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    }
+    if (fd < 0) {
+      logHost(QStringLiteral("Unable to create/open file: ") + path);
+      return error(kFtpErrorOpen);
+    }
+    logHost(QStringLiteral("Receive file: ") + path);
+    fCurrentFile.fd = fd;
+    fCurrentFile.position = 0;
+    fCurrentFileId = request.file_id;
+  }
+  const qint64 length = fileLength(fCurrentFile.fd);
+  QString md5;
+  if (request.position >= 0 && request.size >= 0 && request.size <= kMaxChunkBytes && request.position < length &&
+      request.size <= length - request.position) {
+    QByteArray held;
+    if (readRange(fCurrentFile.fd, request.position, request.size, held)) {
+      md5 = THashUtils::md5fromData(held);
+      fCurrentFile.position = request.position + request.size;
+    }
+  }
+  TMyFtpMessageFile* reply = fileReply(kOpenTarget);
+  reply->file_id = request.file_id;
+  reply->size = request.size;
+  reply->position = request.position;
+  if (!md5.isEmpty() && md5 == request.hash.toLower()) reply->hash = md5;
+  sendMessage(reply);
+  return true;
+}
+
+bool TMyFtpTaskHost::writeChunk(const QByteArray& bytes) {
+  TMyFtpMessageFile request;
+  request.fBinaryEnvelope = fBinaryChunkMode;
+  if (!parse(kWrite, bytes, request)) return false;
+  if (request.file_id != fCurrentFileId || fCurrentFile.fd < 0) return false;
+  const QByteArray& chunk = fBinaryChunkMode ? request.fBinaryData : request.data;
+  const qint64 length = fileLength(fCurrentFile.fd);
+  if (request.position < 0 || length < 0 || request.position > length) return false;
+  if (!writeRange(fCurrentFile.fd, request.position, chunk)) {
+    TSimpleLogTech::log("TMyFtpTaskHost: writing an upload failed (" + std::string(strerror(errno)) +
+                        "); the task ends");
+    return false;
+  }
+  fCurrentFile.position = request.position + chunk.size();
+  TMyFtpMessageFile* reply = fileReply(kWrite);
+  reply->file_id = request.file_id;
+  sendMessage(reply);
+  return true;
+}
+
+bool TMyFtpTaskHost::finishUpload(const QByteArray& bytes) {
+  TMyFtpMessageFile request;
+  if (!parse(kFinish, bytes, request)) return false;
+  if (request.file_id.isEmpty() || request.file_id != fCurrentFileId || fCurrentFile.fd < 0) return false;
+  const QString fileName = TMyFtpFileHeader::normalizeIncomingPath(request.file_name);
+  // Cut after the last verified or written range: an overwritten longer file loses its old tail.
+  if (::ftruncate(fCurrentFile.fd, off_t(fCurrentFile.position)) != 0) {
+    TSimpleLogTech::log("TMyFtpTaskHost: cutting an upload failed; the task ends");
+    return false;
+  }
+  TMyFtpFileHeader attributes;
+  attributes.unSerialize(request.data);
+  attributes.applyAttrsToOpenFile(fCurrentFile.fd);  // to the file written, whatever the path names now
+  const int fd = fCurrentFile.fd;
+  fCurrentFile = TFtpOpenFile();
+  fCurrentFileId.clear();
+  if (::close(fd) != 0) {
+    TSimpleLogTech::log("TMyFtpTaskHost: closing an upload failed; the task ends");
+    return false;
+  }
+  logHost(QStringLiteral("File received: ") + fileName);
+  TMyFtpMessageFile* reply = fileReply(kFinish);
+  reply->file_id = request.file_id;
+  reply->file_name = fileName;
+  sendMessage(reply);
+  return true;
+}
+
+// ----- Delete -----
+
+bool TMyFtpTaskHost::processDelete(unsigned int code, const QByteArray& bytes) {
+  if (code != kLookup && code != kDeleteFile && code != kDeleteFolder) return true;
+  TMyFtpMessageFile request;
+  if (!parse(code, bytes, request)) return false;
+  const QString path = TMyFtpFileHeader::normalizeIncomingPath(request.file_name);
+  if (code == kLookup) {
+    TMyFtpFileHeader item;
+    item.fId = request.file_id;
+    item.fItemKind = TMyFtpFileHeader::Item_Kind_Folder;
+    item.fFileName = path;
+    item.searchAndFillContent(false);
+    TMyFtpMessageFile* reply = fileReply(kLookup);
+    reply->file_id = request.file_id;
+    reply->file_name = path;
+    reply->data = treeReply(item);
+    sendMessage(reply);
+    logHost(QStringLiteral("Lookup path: ") + path);
+    return true;
+  }
+  // No permission change before removing: removal needs only the folder's rights, and a mode change would land
+  // on whatever a link in the item's place names.
+  struct stat st {};
+  unsigned error = kFtpErrorNone;
+  const bool exists = lstatPath(path, st);
+  const bool isFolder = exists && S_ISDIR(st.st_mode);
+  if (!exists || (code == kDeleteFolder && !isFolder)) {
+    error = kFtpErrorNotFound;
+  } else {
+    const QByteArray p = native(path);
+    const bool removed = isFolder ? ::rmdir(p.constData()) == 0 : ::unlink(p.constData()) == 0;
+    if (removed) {
+      logHost((code == kDeleteFolder ? QStringLiteral("Delete directory: ") : QStringLiteral("Delete file: ")) +
+              path);
+    } else {
+      error = kFtpErrorDelete;
+    }
+  }
+  TMyFtpMessageFile* reply = fileReply(code);
+  reply->file_name = path;
+  reply->file_id = request.file_id;
+  reply->error = error;
+  sendMessage(reply);
+  return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The clipboard as the host and the viewer exchange it: a list of formats, each a name and that format's
+// bytes. It travels as the data of the screen channel's clipboard messages (6 ask / answer, 7 set).
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "foundation/xml_base.h"
+
+// Format names of the items.
+struct TRspClipboardFormats {
+  static const QString Text;    // UTF-16 little-endian code units, no byte-order mark
+  static const QString Html;    // UTF-8
+  static const QString Bitmap;  // a BMP file
+  static const QString Rtf;     // neither produced nor accepted here
+  static const QString Exel;    // neither produced nor accepted here
+};
+
+// "clipboard_data_item": one format and its bytes.
+class TClipboardDataItemXml : public TMyXmlBase {
+ public:
+  TClipboardDataItemXml();
+  ~TClipboardDataItemXml() override;
+  void serializeToNode(QDomElement& el) override;
+  void unSerializeFromNode(QDomElement& el) override;
+
+  QString format;
+  QByteArray data;
+};
+
+// "clipboard_data": the items in list element "clipboard_data_items", in insertion order.
+class TClipboardDataXml : public TMyXmlBase {
+ public:
+  TClipboardDataXml();
+  // Frees its items.
+  ~TClipboardDataXml() override;
+
+  // Takes ownership; false (and nothing taken) for a null item or one already listed.
+  bool addItem(TClipboardDataItemXml* item);
+  void clearDataItems();
+  bool isEmpty();
+  void serializeToNode(QDomElement& el) override;
+  // Replaces the items; a document without the list leaves the record empty.
+  void unSerializeFromNode(QDomElement& el) override;
+
+  QList<TClipboardDataItemXml*> items;  // guarded by fMutex
+};

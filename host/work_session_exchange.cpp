@@ -1,0 +1,123 @@
+#include "host/work_session_exchange.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "foundation/common_utils.h"
+#include "foundation/global_const.h"
+#include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/session_proccess_control_thread.h"
+#include "host/term_session_manager.h"
+#include "transport/ipc_channel.h"
+#include "transport/ipc_socket.h"
+
+namespace {
+
+QMutex gProgramLock;
+QString gProgram;
+
+struct TSessionCopy {
+  QString session_id;
+  QString user_name;
+  bool login_screen = false;
+  unsigned long long uid = 0;
+};
+
+// A console-user change frees the list's records: the errand works on its own copy.
+std::optional<TSessionCopy> currentSession() {
+  TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+  QMutexLocker locker(&list.fMutex);
+  const TTermSessionManager::TTermSession* session = list.getCurrentSession();
+  if (!session) return std::nullopt;
+  return TSessionCopy{session->session_id, session->user_name, session->login_screen, session->uid};
+}
+
+// Ends the control thread's work process and the thread, whatever the errand's outcome.
+struct TControlThreadStop {
+  void operator()(TSessionProccessControlThread* thread) const {
+    thread->requestInterruption();
+    thread->wait();
+    delete thread;
+  }
+};
+
+struct TSocketStop {
+  void operator()(TIpcSocket* socket) const {
+    socket->requestInterruption();
+    socket->myTerminate();
+    socket->wait();
+    delete socket;
+  }
+};
+
+}  // namespace
+
+TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules& rules, const TExchange& exchange) {
+  const QString ipcId = TCommonUtils::generateIpcIdWork();
+  const std::optional<TSessionCopy> session = currentSession();
+  if (!session || (rules.skipLoginWindow && session->login_screen)) {
+    if (!rules.noSessionLogLine.isEmpty()) TSimpleLogTech::log(rules.noSessionLogLine.toStdString());
+    return TOutcome::NoSession;
+  }
+
+  // The launcher keeps a record of its own, alive as long as the launcher is.
+  auto record = std::make_shared<TTermSessionManager::TTermSession>();
+  record->session_id = session->session_id;
+  record->user_name = session->user_name;
+  record->active = true;
+  record->login_screen = session->login_screen;
+  record->uid = session->uid;
+
+  std::unique_ptr<TSessionProccessControlThread, TControlThreadStop> control(
+      new TSessionProccessControlThread(ipcId, record.get()));
+  {
+    QMutexLocker locker(&gProgramLock);
+    control->fProgram = gProgram;
+  }
+  control->start(QThread::InheritPriority);
+  if (!control->waitForProcessStarted(rules.startWaitMs)) return TOutcome::NotStarted;
+
+  std::unique_ptr<TIpcSocket, TSocketStop> socket(new TIpcSocket());
+  socket->fServerName =
+      TIpcChannel::prepareIpcName(GlobalConst::VerAbbr.toLower() + QStringLiteral("_ipc_") + ipcId);
+  // The daemon talks only to a process of the session's user; the agent's own children are its own uid.
+  socket->fExpectedServerUid = TGlobalHost::fIsAgent ? -1 : qint64(session->uid);
+  socket->start(QThread::InheritPriority);
+  if (!socket->waitConnected(rules.connectWaitMs)) return TOutcome::NotConnected;
+  const bool done = exchange(*socket);
+  // The socket goes first, then the work process (the order of the declarations above does the rest).
+  socket.reset();
+  if (done && rules.leaveRunningAfterExchange) {
+    // The launcher keeps watching until the process ends by itself, then goes with its record.
+    std::thread([thread = control.release(), record] {
+      thread->wait();
+      delete thread;
+    }).detach();
+  }
+  return TOutcome::Exchanged;
+}
+
+void TWorkSessionExchange::runBounded(QThread* thread, int waitMs, int graceMs) {
+  thread->start(QThread::InheritPriority);
+  if (!thread->wait(QDeadlineTimer(waitMs))) {
+    thread->requestInterruption();
+    if (!thread->wait(QDeadlineTimer(graceMs))) {
+      // Never destroy a running thread, never keep the caller longer: a reaper waits for it instead.
+      std::thread([thread] {
+        thread->wait();
+        delete thread;
+      }).detach();
+      return;
+    }
+  }
+  delete thread;
+}
+
+void TWorkSessionExchange::setWorkProgram(const QString& program) {
+  QMutexLocker locker(&gProgramLock);
+  gProgram = program;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// One short errand in the console user's graphical session: start a work process there, connect to its IPC
+// socket, run one request on that connection, then stop the process. Power actions that need the session (the
+// lock), text-message windows and the permission dialogs go this way from the daemon, each with its own rules.
+#include <QString>
+#include <QThread>
+#include <functional>
+
+class TIpcSocket;
+
+struct TWorkSessionRules {
+  // The login window has nobody to ask or show anything to: callers that need a user skip it.
+  bool skipLoginWindow = false;
+  // Written to the technical log when no session (or only the login window, when skipped) is at the console;
+  // empty gives up silently.
+  QString noSessionLogLine;
+  // How long the work process gets to start, and then its socket to accept the connection.
+  int startWaitMs = 5000;
+  int connectWaitMs = 5000;
+  // After an exchange that went through, the work process is not stopped but left to end by itself (a window it opened
+  // lives until the user closes it); it is still watched over, and ended with the rest if it fails to start.
+  bool leaveRunningAfterExchange = false;
+};
+
+class TWorkSessionExchange {
+ public:
+  enum class TOutcome { NoSession, NotStarted, NotConnected, Exchanged };
+  // Runs the request on the connected socket (it writes and reads big-endian words itself); true when the
+  // request went through.
+  using TExchange = std::function<bool(TIpcSocket& socket)>;
+
+  // Runs on the calling thread: the console session is copied under the session list's lock, the work process
+  // is started for it, and the socket is accepted only from the uid that session belongs to (in the daemon).
+  // The socket is closed before the work process is stopped (or left running, as the rules say).
+  static TOutcome run(const TWorkSessionRules& rules, const TExchange& exchange);
+
+  // Starts `thread`, waits `waitMs` for it, then requests its interruption and waits `graceMs` more. A thread
+  // still running after that is left to finish and is deleted when it does; otherwise it is deleted here. Either
+  // way the caller waits at most waitMs + graceMs.
+  static void runBounded(QThread* thread, int waitMs, int graceMs);
+
+  // The program started as the work process; empty means this executable (tests name another).
+  static void setWorkProgram(const QString& program);
+};

@@ -1,0 +1,125 @@
+#include "macos/power_actions.h"
+
+#include <QMutexLocker>
+#include <atomic>
+#include <dlfcn.h>
+
+#include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/term_session_manager.h"
+#include "host/work_session_exchange.h"
+#include "macos/power_control_session_thread.h"
+#include "platform/sysroot.h"
+#include "platform/tool_runner.h"
+
+namespace {
+
+#ifdef Q_OS_MACOS
+constexpr TPowerTable kBuildTable = TPowerTable::MacOS;
+#else
+constexpr TPowerTable kBuildTable = TPowerTable::Linux;
+#endif
+
+std::atomic<TPowerTable> gTable{kBuildTable};
+
+void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
+
+// The uid of the console's current session; 0 when there is none (root is never logged off).
+unsigned long long consoleUid() {
+  TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+  QMutexLocker locker(&list.fMutex);
+  const TTermSessionManager::TTermSession* session = list.getCurrentSession();
+  return session ? session->uid : 0;
+}
+
+}  // namespace
+
+const QList<TPowerCommand>& TPowerActions::commands(TPowerTable table) {
+  static const QList<TPowerCommand> macosTable = {
+      {0, "/sbin/shutdown", {"-r", "now"}},
+      {1, "/sbin/shutdown", {"-h", "now"}},
+      {2, "/bin/launchctl", {"bootout", "gui/%1"}},
+      {4, "/usr/bin/pmset", {"sleepnow"}},
+      {5, "/usr/bin/pmset", {"sleepnow"}},
+      {6, "/usr/bin/pmset", {"displaysleepnow"}},
+      {7, "/usr/bin/caffeinate", {"-u", "-t", "1"}},
+  };
+  static const QList<TPowerCommand> linuxTable = {
+      {0, "/usr/bin/systemctl", {"reboot"}},
+      {1, "/usr/bin/systemctl", {"poweroff"}},
+      {2, "/usr/bin/loginctl", {"terminate-user", "%1"}},
+      {3, "/usr/bin/loginctl", {"lock-session"}},
+      {4, "/usr/bin/systemctl", {"suspend"}},
+      {5, "/usr/bin/systemctl", {"suspend"}},
+      {6, "/usr/bin/xset", {"dpms", "force", "off"}},
+      {7, "/usr/bin/xset", {"dpms", "force", "on"}},
+  };
+  return table == TPowerTable::MacOS ? macosTable : linuxTable;
+}
+
+TPowerCommand TPowerActions::commandFor(TPowerTable table, int action, unsigned long long uid) {
+  for (const TPowerCommand& command : commands(table)) {
+    if (command.action != action) continue;
+    TPowerCommand filled = command;
+    for (QString& argument : filled.arguments) argument.replace(QLatin1String("%1"), QString::number(uid));
+    return filled;
+  }
+  return {};
+}
+
+bool TPowerActions::runsInConsoleSession(TPowerTable table, int action) {
+  if (action == 3) return true;
+  return table == TPowerTable::Linux && (action == 6 || action == 7);
+}
+
+TPowerTable TPowerActions::table() { return gTable.load(); }
+
+void TPowerActions::setTable(TPowerTable table) { gTable.store(table); }
+
+void TPowerActions::perform(int action, int param) {
+  if (TGlobalHost::fIsAgent || !runsInConsoleSession(table(), action)) {
+    applyAction(action, param);
+    return;
+  }
+  TWorkSessionExchange::runBounded(new TPowerControlSessionThread(action, param), kSessionWaitMs, kSessionGraceMs);
+}
+
+void TPowerActions::applyAction(int action, int param) {
+  Q_UNUSED(param);  // travels with every action; none reads it
+  if (action < kFirstAction || action > kLastAction) return;
+  const TPowerTable current = table();
+  if (action == 3) {
+    lockScreen(current);
+    return;
+  }
+  unsigned long long uid = 0;
+  if (action == 2) {
+    uid = consoleUid();
+    if (uid == 0) return;  // nobody to log off, or root: never
+  }
+  runCommand(commandFor(current, action, uid));
+}
+
+void TPowerActions::lockScreen(TPowerTable table) {
+  const QByteArray path = platform::sysrootPath(QString::fromLatin1(kLoginLibrary)).toLocal8Bit();
+  if (void* library = ::dlopen(path.constData(), RTLD_LAZY | RTLD_LOCAL)) {
+    using TLock = int (*)();
+    if (auto lock = reinterpret_cast<TLock>(::dlsym(library, kLockSymbol))) {
+      lock();
+    } else {
+      logTech(QStringLiteral("TPowerControl::applyAction: %1 has no %2").arg(QString::fromLocal8Bit(path),
+                                                                             QString::fromLatin1(kLockSymbol)));
+    }
+    ::dlclose(library);
+    return;
+  }
+  // Without the library the table's own lock tool does it, where the table has one.
+  runCommand(commandFor(table, 3, 0));
+}
+
+void TPowerActions::runCommand(const TPowerCommand& command) {
+  if (command.program.isEmpty()) return;
+  const platform::ToolResult result = platform::runTool(command.program, command.arguments);
+  // The action's outcome does not reach the viewer; a failure is kept for the administrator.
+  if (!result.ok()) logTech(QStringLiteral("TPowerControl::applyAction: %1").arg(result.describeFailure(command.program)));
+}

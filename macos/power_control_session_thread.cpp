@@ -1,0 +1,25 @@
+#include "macos/power_control_session_thread.h"
+
+#include "host/work_session_exchange.h"
+#include "transport/ipc_socket.h"
+
+namespace {
+constexpr bool kBigEndian = true;
+}
+
+TPowerControlSessionThread::TPowerControlSessionThread(int action, int param, QObject* parent)
+    : QThread(parent), fAction(action), fParam(param) {}
+
+void TPowerControlSessionThread::run() {
+  // A power action gives up only when nobody is at the console; the login window is a session like any other.
+  TWorkSessionRules rules;
+  TWorkSessionExchange::run(rules, [this](TIpcSocket& socket) {
+    if (!socket.writeInt32(kRequestKind, kBigEndian) || !socket.writeInt32(fAction, kBigEndian) ||
+        !socket.writeInt32(fParam, kBigEndian))
+      return false;
+    socket.flush();
+    int reply = 0;
+    socket.readInt32(reply, kBigEndian);  // its value does not matter
+    return true;
+  });
+}

@@ -1,0 +1,52 @@
+#include "platform/tool_runner.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include "platform/sysroot.h"
+
+namespace platform {
+
+namespace {
+constexpr qint64 kMaxErrorTextBytes = 4096;  // enough to say why; a chatty tool must not fill the log
+}
+
+QString ToolResult::describeFailure(const QString& program) const {
+  return QStringLiteral("%1 failed (%2): %3").arg(program).arg(exitCode).arg(errorText);
+}
+
+ToolResult runTool(const QString& program, const QStringList& arguments) {
+  ToolResult result;
+  if (!QFileInfo(program).isAbsolute()) {
+    result.errorText = QStringLiteral("not an absolute path");
+    return result;
+  }
+  const QString path = sysrootPath(program);
+  const QFileInfo file(path);
+  if (!file.exists() || !file.isFile() || !file.isExecutable()) {
+    result.errorText = QStringLiteral("no such tool: %1").arg(path);
+    return result;
+  }
+  QProcess process;
+  process.setProgram(path);
+  process.setArguments(arguments);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.start(QIODevice::ReadOnly);
+  if (!process.waitForStarted(-1)) {
+    result.errorText = process.errorString();
+    return result;
+  }
+  result.started = true;
+  process.waitForFinished(-1);
+  const QByteArray errors = process.readAllStandardError().left(kMaxErrorTextBytes);
+  if (process.exitStatus() != QProcess::NormalExit) {
+    result.errorText = process.errorString();
+    return result;
+  }
+  result.exitCode = process.exitCode();
+  result.errorText = QString::fromLocal8Bit(errors).trimmed();
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Runs the system's command-line tools (power, service control, file tools) for the layers above: the program is
+// an absolute system path, placed below the sysroot here, and its arguments go over as a vector; no shell ever
+// sees them. The call waits until the tool has ended, without a time limit.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+struct ToolResult {
+  bool started = false;  // the tool could be run at all
+  int exitCode = -1;     // its exit status when it ended normally; -1 when it was not run or crashed
+  QString errorText;     // why it failed: the start error or what it wrote to its error output
+
+  bool ok() const { return started && exitCode == 0; }
+  // "<program> failed (<exit code>): <error text>", the form every tool failure is reported in.
+  QString describeFailure(const QString& program) const;
+};
+
+// Runs `program` (absolute, e.g. "/usr/bin/pmset") at its sysroot-prefixed path with `arguments`.
+// A relative program name is refused without running anything.
+ToolResult runTool(const QString& program, const QStringList& arguments);
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+// VP8 / VP9 encoding of the changed parts of a 32-bit screen buffer. Only the 16 x 16 blocks that cover the
+// changed region (plus a margin) are colour-converted and marked active, so an unchanged screen costs almost
+// nothing. Tuned for screen content and real time; quality levels 1 (best) to 3 (cheapest) pick the quantisers.
+#include <vpx/vp8cx.h>
+#include <vpx/vpx_encoder.h>
+#include <vpx/vpx_image.h>
+
+#include <QRecursiveMutex>
+#include <memory>
+#include <vector>
+
+#include "foundation/geometry.h"
+
+class TVpxEncoder {
+ public:
+  static constexpr unsigned kDefaultQuality = 2;
+  // Each frame is submitted with this duration; the viewer paces itself, not the codec.
+  static constexpr int64_t kFrameDurationMs = 80;
+  // Largest frame side the encoder accepts: regions are 16-bit and no display is larger.
+  static constexpr int kMaxSide = 16384;
+  // Pixels around each changed rectangle that are refreshed too, so the codec's filters see consistent edges.
+  static constexpr int kVp8MarginBefore = 3;
+  static constexpr int kVp8MarginAfter = 4;
+  static constexpr int kVp9MarginBefore = 8;
+  static constexpr int kVp9MarginAfter = 9;
+
+  explicit TVpxEncoder(bool vp9);
+  virtual ~TVpxEncoder();
+  TVpxEncoder(const TVpxEncoder&) = delete;
+  TVpxEncoder& operator=(const TVpxEncoder&) = delete;
+
+  // Takes effect at the next (re)initialisation: the owner sets fReinitialise after it. A level outside 1..3
+  // is stored as the default.
+  bool setQuality(unsigned level);
+  unsigned quality();
+
+  bool initCodec(TSize size);
+  bool uninitCodec();
+
+  // The I420 picture for `size`: luma rows of the size rounded up to 16, chroma rows of half that rounded up to
+  // 16, every byte 128. False (and nothing changed) for an empty or too large size.
+  static bool createImage(TSize size, std::unique_ptr<vpx_image>* image, std::vector<unsigned char>& buffer);
+
+  // Widens and aligns `region`, converts it into the picture and marks its blocks active; `region` becomes the
+  // area actually refreshed.
+  void prepareImageAndActiveMap(unsigned char* data, TRect rect, int bytesPerPixel, bool full, TRegion& region);
+
+  // Encodes one frame of `data` (rect's size, rows of rect.width x bytesPerPixel bytes, padded as TScreenFrame
+  // pads) and appends the compressed bytes to `out`. `keyFrame` tells that the codec was (re)created for this
+  // frame. A size different from the last frame's re-creates the codec.
+  bool encode(unsigned char* data, TRect rect, int bytesPerPixel, TRegion& region, std::vector<unsigned char>& out,
+              bool& keyFrame);
+
+  // Set by the owner when a key frame is needed; cleared by encode.
+  bool fReinitialise = true;
+
+  // What tests and the benchmark look at.
+  bool isInitialised() const { return fInitialised; }
+  bool isVp9() const { return fVp9; }
+  TSize size() const { return fSize; }
+  const vpx_codec_enc_cfg_t& config() const { return fConfig; }
+  const vpx_image* image() const { return fImage.get(); }
+  const vpx_active_map_t& activeMap() const { return fActiveMap; }
+
+ private:
+  void resizeActiveMap(TSize size);
+
+  QRecursiveMutex fLock;
+  bool fInitialised = false;
+  bool fVp9 = false;
+  unsigned fQuality = kDefaultQuality;
+  vpx_codec_enc_cfg_t fConfig{};
+  vpx_codec_ctx_t fCodec{};
+  vpx_active_map_t fActiveMap{};
+  std::vector<unsigned char> fActiveMapBuffer;
+  std::unique_ptr<vpx_image> fImage;
+  std::vector<unsigned char> fPicture;
+  TSize fSize;
+};

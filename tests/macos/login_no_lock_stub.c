@@ -1,0 +1,2 @@
+/* A login library without the immediate-lock entry. */
+int SACSomethingElse(void) { return 0; }

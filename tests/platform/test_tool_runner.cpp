@@ -1,0 +1,81 @@
+// The tool runner: tools run at their sysroot-prefixed path with an argument vector, never through a shell.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+
+#include "platform/sysroot.h"
+#include "platform/tool_runner.h"
+#include "tests/common/test_support.h"
+
+namespace {
+
+// A stub that writes each of its arguments on a line of its own, then ends with the status in STUB_STATUS.
+const QByteArray kRecordingStub =
+    "#!/bin/sh\n"
+    "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$KELVANE_SYSROOT/record\"\n"
+    "[ -n \"$STUB_ERROR\" ] && printf '%s\\n' \"$STUB_ERROR\" >&2\n"
+    "exit \"${STUB_STATUS:-0}\"\n";
+
+bool installStub(const QString& path, const QByteArray& script = kRecordingStub) {
+  if (!testsupport::writeSysrootFile(path, script)) return false;
+  return QFile::setPermissions(platform::sysrootPath(path),
+                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup);
+}
+
+QStringList recorded() {
+  QFile file(testsupport::sysroot() + "/record");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+TEST(ToolRunner, ArgumentsArriveAsGivenWithoutAShell) {
+  ASSERT_TRUE(installStub("/usr/bin/stub"));
+  const QStringList arguments = {"two words", "$(touch pwned)", "; rm -rf x", "'quoted'", "", "gui/501", "é"};
+  const platform::ToolResult result = platform::runTool("/usr/bin/stub", arguments);
+  EXPECT_TRUE(result.started);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(result.ok());
+  EXPECT_EQ(recorded(), arguments);
+  EXPECT_FALSE(QFile::exists(testsupport::sysroot() + "/pwned"));
+}
+
+TEST(ToolRunner, FailuresSayWhat) {
+  ASSERT_TRUE(installStub("/usr/bin/stub"));
+  struct Case {
+    const char* name;
+    QString program;
+    QByteArray status;  // the stub's exit status; empty: the stub is not run
+    bool started;
+    int exitCode;
+    QString describedAs;
+  };
+  const Case cases[] = {
+      {"a failing tool", "/usr/bin/stub", "3", true, 3, "/usr/bin/stub failed (3): went wrong"},
+      {"a missing tool", "/usr/bin/nosuch", "", false, -1, "/usr/bin/nosuch failed (-1): no such tool: "},
+      {"a relative name", "stub", "", false, -1, "stub failed (-1): not an absolute path"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qputenv("STUB_STATUS", c.status);
+    qputenv("STUB_ERROR", "went wrong");
+    const platform::ToolResult result = platform::runTool(c.program, {});
+    EXPECT_EQ(result.started, c.started);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.describeFailure(c.program).startsWith(c.describedAs)) << result.describeFailure(c.program).toStdString();
+  }
+  qunsetenv("STUB_STATUS");
+  qunsetenv("STUB_ERROR");
+}
+
+TEST(ToolRunner, AFileThatIsNotExecutableIsNotRun) {
+  ASSERT_TRUE(testsupport::writeSysrootFile("/usr/bin/plain", kRecordingStub));
+  const platform::ToolResult result = platform::runTool("/usr/bin/plain", {"x"});
+  EXPECT_FALSE(result.started);
+  EXPECT_TRUE(recorded().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,425 @@
+// The Linux capture loop against a scripted screen source: frames from damage, pacing of an idle screen on the
+// source's clock, cursor records, display list, display switches, size changes, refresh and a lost display.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <algorithm>
+
+#include "foundation/compression.h"
+#include "screen/screen_capture_linux.h"
+#include "tests/screen/capture_consumer.h"
+#include "tests/screen/fake_screen_source.h"
+
+namespace {
+
+using testsupport::TCaptureConsumer;
+using testsupport::TCaptureRecord;
+using testsupport::TFakeScreen;
+using testsupport::TFakeScreenSource;
+using Records = std::vector<TCaptureRecord>;
+
+constexpr quint8 kKindBitmap = 0;
+constexpr quint8 kKindCursor = 10;
+constexpr quint8 kKindDisplayChange = 11;
+constexpr quint8 kKindVpx = 15;
+// Largest colour error of flat areas after VP8 at the default quality.
+constexpr int kMaxVpxError = 24;
+
+class CaptureLoop : public ::testing::Test {
+ protected:
+  void start(unsigned codec, bool needCursor, int captureResMode = 0) {
+    fCapture = std::make_unique<TScreenCaptureLinux>(
+        [screen = fScreen] { return std::make_unique<TFakeScreenSource>(screen); },
+        TScreenCaptureLinux::TClock{[screen = fScreen] { return screen->clock.load(); },
+                                    [screen = fScreen](int ms) { screen->clock += ms; }});
+    fCapture->fVpxAllowed = true;
+    fCapture->fCaptureResMode = captureResMode;
+    {
+      QMutexLocker locker(&fCapture->fConfigLock);
+      fCapture->fConfig.codec_type = codec;
+      fCapture->fConfig.need_cursor_image = needCursor;
+      fCapture->fConfig.pixel_format = 32;
+    }
+    fConsumer = std::make_unique<TCaptureConsumer>(*fCapture);
+    fCapture->start();
+  }
+
+  void TearDown() override {
+    if (fCapture) {
+      fCapture->requestInterruption();
+      fCapture->wait();
+    }
+    fConsumer.reset();
+    fCapture.reset();
+  }
+
+  static qsizetype count(const Records& records, quint8 kind) {
+    return std::count_if(records.begin(), records.end(), [kind](const TCaptureRecord& r) { return r.kind == kind; });
+  }
+
+  // Waits for at least `n` records of `kind`.
+  bool waitForKind(quint8 kind, qsizetype n) {
+    return fConsumer->waitFor([&](const Records& records) { return count(records, kind) >= n; });
+  }
+
+  // Waits until the loop has waited at least `n` more times.
+  bool waitForWaits(size_t n) {
+    size_t target = 0;
+    {
+      QMutexLocker locker(&fScreen->lock);
+      target = fScreen->waits.size() + n;
+    }
+    return fConsumer->waitFor([&](const Records&) {
+      QMutexLocker locker(&fScreen->lock);
+      return fScreen->waits.size() >= target;
+    });
+  }
+
+  // The picture the viewer has after decoding every VPX record so far.
+  QImage decodeAll() {
+    testsupport::TVp8Decoder decoder;
+    QImage picture;
+    for (const TCaptureRecord& record : fConsumer->records()) {
+      if (record.kind != kKindVpx) continue;
+      picture = decoder.decode(record.vpx);
+    }
+    return picture;
+  }
+
+  // Bitmap records pasted onto a picture of their capture size, as a viewer draws them.
+  QImage pasteBitmaps() {
+    QImage picture;
+    for (const TCaptureRecord& record : fConsumer->records()) {
+      if (record.kind != kKindBitmap) continue;
+      if (picture.size() != QSize(record.width, record.height)) {
+        picture = QImage(record.width, record.height, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+      }
+      QByteArray prefixed(4, '\0');
+      qToBigEndian<quint32>(quint32(record.payload.size()) * 64, prefixed.data());
+      const QImage piece = QImage::fromData(qUncompress(prefixed + record.payload), "BMP");
+      QPainter painter(&picture);
+      painter.drawImage(record.area[0], record.area[1], piece);
+    }
+    return picture;
+  }
+
+  std::shared_ptr<TFakeScreen> fScreen = std::make_shared<TFakeScreen>();
+  std::unique_ptr<TScreenCaptureLinux> fCapture;
+  std::unique_ptr<TCaptureConsumer> fConsumer;
+};
+
+TEST_F(CaptureLoop, FirstFrameIsTheWholeDisplayThenOnlyWhatChanged) {
+  start(base::TXmlRspConfigMsg::kCodecVpx, true);
+  ASSERT_TRUE(waitForKind(kKindVpx, 1));
+  Records records = fConsumer->records();
+  const auto first = std::find_if(records.begin(), records.end(), [](auto& r) { return r.kind == kKindVpx; });
+  EXPECT_TRUE(first->keyFrame);
+  EXPECT_EQ(first->width, 320);
+  EXPECT_EQ(first->height, 240);
+  EXPECT_EQ(testsupport::maxChannelError(decodeAll(), QRect(0, 0, 320, 240), QColor(Qt::darkBlue).rgb()) <=
+                kMaxVpxError,
+            true);
+
+  fScreen->fill(QRect(100, 100, 40, 30), Qt::yellow);
+  ASSERT_TRUE(waitForKind(kKindVpx, 2));
+  records = fConsumer->records();
+  const TCaptureRecord& second = *std::find_if(records.rbegin(), records.rend(), [](auto& r) { return r.kind == kKindVpx; });
+  EXPECT_FALSE(second.keyFrame);
+  QRegion refreshed;
+  for (const QRect& rect : second.region) refreshed += rect;
+  EXPECT_TRUE(refreshed.contains(QRect(100, 100, 40, 30)));
+  EXPECT_LT(refreshed.boundingRect().width(), 320);  // only the changed blocks
+  const QImage picture = decodeAll();
+  EXPECT_LE(testsupport::maxChannelError(picture, QRect(104, 104, 32, 22), QColor(Qt::yellow).rgb()), kMaxVpxError);
+  EXPECT_LE(testsupport::maxChannelError(picture, QRect(0, 0, 80, 80), QColor(Qt::darkBlue).rgb()), kMaxVpxError);
+  {
+    QMutexLocker locker(&fScreen->lock);
+    // The change was read alone, not the whole display again.
+    ASSERT_GE(fScreen->grabs.size(), 2u);
+    EXPECT_TRUE(fScreen->grabs.back().width() < 320);
+  }
+  EXPECT_FALSE(fConsumer->malformed());
+}
+
+TEST_F(CaptureLoop, ChangedAreaGrowsTwiceInBitmapRecords) {
+  start(base::TXmlRspConfigMsg::kCodecBitmap, true);
+  ASSERT_TRUE(waitForKind(kKindBitmap, 1));
+  const qsizetype before = count(fConsumer->records(), kKindBitmap);
+  fScreen->fill(QRect(0, 0, 10, 10), Qt::white);  // (0, 0) to (9, 9)
+  ASSERT_TRUE(waitForKind(kKindBitmap, before + 1));
+  const TCaptureRecord last = fConsumer->records().back();
+  EXPECT_EQ(last.kind, kKindBitmap);
+  EXPECT_EQ((std::vector<qint32>{last.area[0], last.area[1], last.area[2], last.area[3]}),
+            (std::vector<qint32>{0, 0, 13, 13}));
+  const QImage picture = pasteBitmaps();
+  EXPECT_EQ(picture.pixel(9, 9), QColor(Qt::white).rgb());
+  EXPECT_EQ(picture.pixel(10, 10), QColor(Qt::darkBlue).rgb());
+}
+
+TEST_F(CaptureLoop, IdlePacingAndNoWorkOnAnUnchangedScreen) {
+  struct Case {
+    const char* name;
+    bool needCursor;
+    int wait;
+  };
+  const Case kCases[] = {{"cursor drawn into the picture", false, 100}, {"cursor records", true, 16}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    fScreen = std::make_shared<TFakeScreen>();
+    start(base::TXmlRspConfigMsg::kCodecVpx, c.needCursor);
+    ASSERT_TRUE(waitForKind(kKindVpx, 1));
+    ASSERT_TRUE(waitForWaits(40));
+    size_t grabs = 0;
+    std::vector<int> waits;
+    {
+      QMutexLocker locker(&fScreen->lock);
+      grabs = fScreen->grabs.size();
+      waits = fScreen->waits;
+    }
+    // Passes 4 and 5 of an idle run wait 10 ms, passes 6 to 10 10 + W, later ones 10 + 2W.
+    const int w = c.wait;
+    const std::vector<int> pattern = {10, 10, 10, w, 10, w, 10, w, 10, w, 10, w, 10, w, w, 10, w, w};
+    EXPECT_NE(std::search(waits.begin(), waits.end(), pattern.begin(), pattern.end()), waits.end());
+    // After the pattern only the longest pace follows.
+    std::vector<int> tail(waits.end() - 9, waits.end());
+    std::sort(tail.begin(), tail.end());
+    EXPECT_EQ(tail, (std::vector<int>{10, 10, 10, w, w, w, w, w, w}));
+    ASSERT_TRUE(waitForWaits(30));
+    QMutexLocker locker(&fScreen->lock);
+    EXPECT_EQ(fScreen->grabs.size(), grabs);  // nothing read...
+    EXPECT_EQ(count(fConsumer->records(), kKindVpx), 1);  // ...nothing encoded
+  }
+}
+
+TEST_F(CaptureLoop, ShapeAndDisplayListArePacedOnTheClock) {
+  start(base::TXmlRspConfigMsg::kCodecVpx, true);
+  ASSERT_TRUE(waitForKind(kKindVpx, 1));
+  ASSERT_TRUE(waitForWaits(200));  // well over 2 s of the loop's clock
+  QMutexLocker locker(&fScreen->lock);
+  ASSERT_GE(fScreen->cursorReads.size(), 3u);
+  for (size_t i = 1; i < fScreen->cursorReads.size(); ++i)
+    EXPECT_GT(fScreen->cursorReads[i] - fScreen->cursorReads[i - 1], TScreenCaptureLinux::kCursorShapeMs);
+  ASSERT_GE(fScreen->monitorReads.size(), 2u);
+  for (size_t i = 1; i < fScreen->monitorReads.size(); ++i)
+    EXPECT_GE(fScreen->monitorReads[i] - fScreen->monitorReads[i - 1], TScreenCaptureLinux::kMonitorRefreshMs);
+}
+
+TEST_F(CaptureLoop, CursorRecords) {
+  start(base::TXmlRspConfigMsg::kCodecVpx, true);
+  ASSERT_TRUE(waitForKind(kKindCursor, 1));
+  Records records = fConsumer->records();
+  const TCaptureRecord shape = *std::find_if(records.begin(), records.end(), [](auto& r) { return r.kind == kKindCursor; });
+  quint32 expectedId = 0;
+  {
+    QMutexLocker locker(&fScreen->lock);
+    expectedId = fScreen->cursor.shapeId;
+  }
+  EXPECT_EQ(quint32(shape.id), expectedId);
+  EXPECT_EQ(shape.width, 0);  // a new shape carries its picture
+  EXPECT_EQ(shape.payloadLength, 54 + 20 * 20 * 4);
+  EXPECT_EQ(shape.extra, 20);
+  // Hot spot, then the image's top-left corner relative to the display.
+  EXPECT_EQ((std::vector<qint32>{shape.area[0], shape.area[1], shape.area[2], shape.area[3]}),
+            (std::vector<qint32>{1, 2, 49, 58}));
+
+  {
+    QMutexLocker locker(&fScreen->lock);
+    fScreen->pointer = QPoint(200, 100);
+  }
+  ASSERT_TRUE(waitForKind(kKindCursor, 2));
+  records = fConsumer->records();
+  EXPECT_EQ(records.back().width, 777);
+  EXPECT_EQ(records.back().payloadLength, 0);
+  EXPECT_EQ(records.back().area[2], 199);
+  EXPECT_EQ(records.back().area[3], 98);
+
+  {
+    QMutexLocker locker(&fScreen->lock);
+    fScreen->setCursor(QSize(16, 16), QPoint(0, 0), Qt::transparent);  // a blank cursor hides it
+  }
+  ASSERT_TRUE(waitForKind(kKindCursor, 3));
+  ASSERT_TRUE(waitForWaits(60));
+  records = fConsumer->records();
+  EXPECT_EQ(count(records, kKindCursor), 3);  // one hidden record, nothing more while hidden
+  EXPECT_EQ(records.back().width, 888);
+  EXPECT_EQ(records.back().extra, 888);
+  EXPECT_EQ(records.back().id, 0);
+}
+
+TEST_F(CaptureLoop, CursorDrawnIntoThePictureFollowsThePointer) {
+  start(base::TXmlRspConfigMsg::kCodecBitmap, false);
+  ASSERT_TRUE(waitForKind(kKindBitmap, 1));
+  QImage picture = pasteBitmaps();
+  // Pointer (50, 60), hot spot (1, 2): the red 12 x 20 cursor covers (49, 58) to (60, 77).
+  EXPECT_EQ(picture.pixel(49, 58), QColor(Qt::red).rgb());
+  EXPECT_EQ(picture.pixel(60, 77), QColor(Qt::red).rgb());
+  EXPECT_EQ(picture.pixel(61, 78), QColor(Qt::darkBlue).rgb());
+  EXPECT_EQ(count(fConsumer->records(), kKindCursor), 0);
+
+  const qsizetype before = count(fConsumer->records(), kKindBitmap);
+  {
+    QMutexLocker locker(&fScreen->lock);
+    fScreen->pointer = QPoint(150, 150);
+  }
+  ASSERT_TRUE(fConsumer->waitFor([&](const Records& records) {
+    if (count(records, kKindBitmap) < before + 2) return false;
+    const QImage now = pasteBitmaps();
+    return now.pixel(149, 148) == QColor(Qt::red).rgb() && now.pixel(49, 58) == QColor(Qt::darkBlue).rgb();
+  }));
+}
+
+TEST_F(CaptureLoop, DisplayListSwitchAndFallBack) {
+  {
+    QMutexLocker locker(&fScreen->lock);
+    fScreen->monitors = {{QStringLiteral("A"), QRect(0, 0, 160, 240), true, 11},
+                         {QStringLiteral("A"), QRect(160, 0, 160, 240), false, 22},
+                         {QString(), QRect(0, 240, 1, 1), false, 33}};
+    fScreen->screen.fill(Qt::darkBlue);
+    for (int y = 0; y < 240; ++y)
+      for (int x = 160; x < 320; ++x) fScreen->screen.setPixel(x, y, QColor(Qt::green).rgb());
+  }
+  start(base::TXmlRspConfigMsg::kCodecVpx, true);
+  ASSERT_TRUE(waitForKind(kKindVpx, 1));
+  TXmlMonitorInfoList list;
+  ASSERT_TRUE(fCapture->fillMonitorsInfo(list));
+  ASSERT_EQ(list.monitors.size(), 3);
+  EXPECT_EQ(list.monitors[0]->device_name, "A");
+  EXPECT_EQ(list.monitors[1]->device_name, "A (2)");
+  EXPECT_EQ(list.monitors[2]->device_name, "Display 3");
+  EXPECT_EQ(list.monitors[1]->rc_monitor_left, 160);
+  EXPECT_EQ(list.monitors[1]->rc_monitor_right, 320);
+  EXPECT_EQ(list.monitors[0]->flags, 1u);
+  EXPECT_EQ(list.monitors[1]->flags, 0u);
+
+  fCapture->selectMonitorByIndex(1);
+  ASSERT_TRUE(waitForKind(kKindVpx, 2));
+  Records records = fConsumer->records();
+  ASSERT_GE(records.size(), 3u);
+  // The change of display is announced before the first frame of the new one.
+  auto change = std::find_if(records.begin(), records.end(), [](auto& r) { return r.kind == kKindDisplayChange; });
+  ASSERT_NE(change, records.end());
+  auto next = std::find_if(change, records.end(), [](auto& r) { return r.kind == kKindVpx; });
+  ASSERT_NE(next, records.end());
+  EXPECT_TRUE(next->keyFrame);
+  EXPECT_LE(testsupport::maxChannelError(decodeAll(), QRect(0, 0, 160, 240), QColor(Qt::green).rgb()), kMaxVpxError);
+
+  // The selected display goes away: back to the main one, announced first.
+  {
+    QMutexLocker locker(&fScreen->lock);
+    fScreen->monitors.removeAt(1);
+    fScreen->monitorsChanged = true;
+  }
+  ASSERT_TRUE(waitForKind(kKindDisplayChange, 2));
+  ASSERT_TRUE(waitForKind(kKindVpx, 3));
+  records = fConsumer->records();
+  EXPECT_EQ(std::find_if(records.rbegin(), records.rend(), [](auto& r) { return r.kind == kKindVpx; })->keyFrame, true);
+  EXPECT_LE(testsupport::maxChannelError(decodeAll(), QRect(0, 0, 160, 240), QColor(Qt::darkBlue).rgb()),
+            kMaxVpxError);
+}
+
+TEST_F(CaptureLoop, SizeChangeGivesAKeyFrameAtTheNewSize) {
+  start(base::TXmlRspConfigMsg::kCodecVpx, true);
+  ASSERT_TRUE(waitForKind(kKindVpx, 1));
+  {
+    QMutexLocker locker(&fScreen->lock);
+    fScreen->monitors[0].rect = QRect(0, 0, 200, 100);
+    fScreen->monitorsChanged = true;
+  }
+  ASSERT_TRUE(fConsumer->waitFor([](const Records& records) {
+    return std::any_of(records.begin(), records.end(),
+                       [](auto& r) { return r.kind == kKindVpx && r.width == 200 && r.height == 100; });
+  }));
+  const Records records = fConsumer->records();
+  const auto resized = std::find_if(records.begin(), records.end(), [](auto& r) { return r.width == 200; });
+  EXPECT_TRUE(resized->keyFrame);
+  EXPECT_EQ(decodeAll().size(), QSize(200, 100));
+  TXmlMonitorInfoList list;
+  ASSERT_TRUE(fCapture->fillMonitorsInfo(list));
+  EXPECT_EQ(list.monitors[0]->rc_monitor_right, 200);
+}
+
+TEST_F(CaptureLoop, RefreshRequestSendsTheWholeDisplayAsKeyFrame) {
+  start(base::TXmlRspConfigMsg::kCodecVpx, true);
+  ASSERT_TRUE(waitForKind(kKindVpx, 1));
+  ASSERT_TRUE(waitForWaits(20));
+  fCapture->fRefreshRequest.store(1);
+  fCapture->fFrameSemaphore.release();
+  ASSERT_TRUE(waitForKind(kKindVpx, 2));
+  const Records records = fConsumer->records();
+  const TCaptureRecord& last = *std::find_if(records.rbegin(), records.rend(), [](auto& r) { return r.kind == kKindVpx; });
+  EXPECT_TRUE(last.keyFrame);
+  QRegion refreshed;
+  for (const QRect& rect : last.region) refreshed += rect;
+  EXPECT_TRUE(refreshed.contains(QRect(0, 0, 320, 240)));
+}
+
+TEST_F(CaptureLoop, ALostOrMissingDisplayEndsTheCapture) {
+  struct Case {
+    const char* name;
+    bool opens;
+  };
+  const Case kCases[] = {{"no display", false}, {"display lost while running", true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    fScreen = std::make_shared<TFakeScreen>();
+    fScreen->opens = c.opens;
+    start(base::TXmlRspConfigMsg::kCodecVpx, true);
+    if (c.opens) {
+      ASSERT_TRUE(waitForKind(kKindVpx, 1));
+      QMutexLocker locker(&fScreen->lock);
+      fScreen->alive = false;
+    }
+    EXPECT_TRUE(fCapture->wait(30000));
+    EXPECT_TRUE(fCapture->isFinished());
+  }
+}
+
+TEST_F(CaptureLoop, LargeDisplaysAreHalvedInTheAutomaticModeOnly) {
+  struct Case {
+    const char* name;
+    QSize display;
+    int mode;
+    QSize picture;
+  };
+  const Case kCases[] = {
+      {"3840 x 2160 is not above the limit", QSize(3840, 2160), 0, QSize(3840, 2160)},
+      {"one pixel wider is halved, rounding up", QSize(3841, 2160), 0, QSize(1921, 1080)},
+      {"native mode keeps every pixel", QSize(3841, 2160), 1, QSize(3841, 2160)},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    fScreen = std::make_shared<TFakeScreen>();
+    {
+      QMutexLocker locker(&fScreen->lock);
+      fScreen->screen = QImage(c.display, QImage::Format_RGB32);
+      fScreen->screen.fill(Qt::darkBlue);
+      QPainter(&fScreen->screen).fillRect(QRect(QPoint(0, 0), QSize(c.display.width() / 2, 40)), Qt::white);
+      fScreen->monitors = {{QStringLiteral("big"), QRect(QPoint(0, 0), c.display), true, 5}};
+      fScreen->pointer = QPoint(1001, 600);
+    }
+    start(base::TXmlRspConfigMsg::kCodecBitmap, true, c.mode);
+    ASSERT_TRUE(waitForKind(kKindBitmap, 1));
+    ASSERT_TRUE(waitForKind(kKindCursor, 1));
+    const Records records = fConsumer->records();
+    const auto bitmap = std::find_if(records.begin(), records.end(), [](auto& r) { return r.kind == kKindBitmap; });
+    EXPECT_EQ(QSize(bitmap->width, bitmap->height), c.picture);
+    const QImage picture = pasteBitmaps();
+    ASSERT_EQ(picture.size(), c.picture);
+    const int scale = c.picture == c.display ? 1 : 2;
+    EXPECT_EQ(picture.pixel(c.display.width() / 2 / scale - 2, 40 / scale - 2), QColor(Qt::white).rgb());
+    EXPECT_EQ(picture.pixel(c.display.width() / 2 / scale + 2, 40 / scale - 2), QColor(Qt::darkBlue).rgb());
+    // The cursor's place is in picture pixels: the pointer halved (half away from zero), less the hot spot.
+    const auto cursor = std::find_if(records.begin(), records.end(), [](auto& r) { return r.kind == kKindCursor; });
+    EXPECT_EQ(cursor->area[2], (scale == 2 ? 501 : 1001) - 1);
+    EXPECT_EQ(cursor->area[3], 600 / scale - 2);
+  }
+}
+
+}  // namespace

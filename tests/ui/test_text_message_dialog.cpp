@@ -1,0 +1,180 @@
+// The text-message window and its delivery in this process: title, literal text, footer, its window flags, and
+// the queued opening; the daemon's drop when nobody (or only the login window) is at the console.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/host_work_module.h"
+#include "host/text_message.h"
+#include "tests/common/test_support.h"
+#include "ui/interface_module.h"
+#include "ui/text_message_dialog.h"
+
+namespace {
+
+QList<TTextMessageDialog*> openDialogs() {
+  QList<TTextMessageDialog*> found;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<TTextMessageDialog*>(widget); dialog && dialog->isVisible()) found << dialog;
+  }
+  return found;
+}
+
+bool spinUntil(const std::function<bool()>& done, int ms = 10000) {
+  QDeadlineTimer deadline(ms);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+QString techLog() {
+  QString all;
+  const QDir folder(testsupport::sysroot() + "/log");
+  for (const QString& name : folder.entryList({"zoq_tech*"}, QDir::Files)) {
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::ReadOnly)) all += QString::fromUtf8(file.readAll());
+  }
+  return all;
+}
+
+TEST(TextMessageDialog, ShowsSenderTextAndTimeLiterally) {
+  struct Case {
+    const char* name;
+    QString text;
+    QString sender;
+    QString title;  // as the window system shows it
+  };
+  const Case cases[] = {
+      {"plain", "hello\nsecond line", "Bob", "Message from Bob"},
+      {"markup stays text", "<b>bold</b> &amp; <a href='x'>link</a> <img src=x>", "<i>Eve</i> & Co",
+       "Message from <i>Eve</i> & Co"},
+      {"placeholders stay text", "%1 %2 [*]", "%1 [*] %2", "Message from %1 [*] %2"},
+      {"empty sender", "x", "", "Message from "},
+      {"empty text", "", "Bob", "Message from Bob"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* dialog = new TTextMessageDialog(c.text, c.sender);
+    QPointer<TTextMessageDialog> alive(dialog);
+    dialog->show();
+    ASSERT_TRUE(dialog->windowHandle());
+    EXPECT_EQ(dialog->windowHandle()->title(), c.title);
+    auto* body = dialog->findChild<QPlainTextEdit*>("meText");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->toPlainText(), c.text);
+    EXPECT_TRUE(body->isReadOnly());
+    auto* received = dialog->findChild<QLabel*>("lbReceived");
+    ASSERT_TRUE(received);
+    EXPECT_TRUE(received->text().startsWith("Received: "));
+    EXPECT_GT(received->text().size(), QString("Received: ").size());
+    EXPECT_EQ(received->textFormat(), Qt::PlainText);
+    auto* ok = dialog->findChild<QPushButton*>("btnOK");
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_DeleteOnClose));
+
+    ok->click();  // closes, and so deletes
+    ASSERT_TRUE(spinUntil([&] { return alive.isNull(); }));
+  }
+}
+
+TEST(TextMessageDialog, DeliveryInThisProcessQueuesOneWindowPerMessage) {
+  ui::registerServices();
+  TGlobalHost::fIsAgent = true;
+  TTextMessage::perform("first <b>one</b>", "Ann");
+  TTextMessage::showInCurrentProcess("second", "Ben");
+  EXPECT_TRUE(openDialogs().isEmpty()) << "windows open on the GUI thread's next turn, not inside the call";
+  ASSERT_TRUE(spinUntil([] { return openDialogs().size() == 2; }));
+  QStringList titles;
+  QStringList texts;
+  for (TTextMessageDialog* dialog : openDialogs()) {
+    titles << dialog->windowTitle();
+    texts << dialog->findChild<QPlainTextEdit*>("meText")->toPlainText();
+  }
+  titles.sort();
+  texts.sort();
+  EXPECT_EQ(titles, (QStringList{"Message from Ann", "Message from Ben"}));
+  EXPECT_EQ(texts, (QStringList{"first <b>one</b>", "second"}));
+  for (TTextMessageDialog* dialog : openDialogs()) dialog->close();
+  ASSERT_TRUE(spinUntil([] { return openDialogs().isEmpty(); }));
+}
+
+TEST(TextMessageDialog, TheDaemonDropsAMessageWithoutAUserSession) {
+  ui::registerServices();
+  TSimpleLogTech::setLogPath((testsupport::sysroot() + "/log/").toStdString());
+  TSimpleLogTech::setEnabled(true);
+  TSimpleLogBase::fEnable = true;
+  TGlobalHost::fIsAgent = false;
+  const QString line = "Text message: no active user session, message is not shown.";
+  TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+  {
+    QMutexLocker locker(&list.fMutex);
+    list.clearSessions();
+  }
+  TTextMessage::perform("nobody here", "Bob");
+  EXPECT_EQ(techLog().count(line), 1);
+  {
+    QMutexLocker locker(&list.fMutex);
+    auto* session = new TTermSessionManager::TTermSession();
+    session->session_id = TTermSessionManager::LoginWindowSessionId;
+    session->user_name = "root";
+    session->active = true;
+    session->login_screen = true;
+    list.sessions.append(session);
+  }
+  TTextMessage::perform("login window", "Bob");
+  EXPECT_EQ(techLog().count(line), 2);
+
+  // Over the work process's cap: refused here already, with its own line.
+  TTextMessage::perform(QString(THostWorkModule::kMaxTextBytes + 1, 'x'), "Bob");
+  TTextMessage::perform("short", QString(THostWorkModule::kMaxTextBytes + 1, 'y'));
+  EXPECT_EQ(techLog().count("bytes, message is not shown."), 2);
+  EXPECT_EQ(techLog().count(line), 2);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(openDialogs().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// In a work process (neither agent nor daemon shows windows there) the process ends once its last message window
+// is closed.
+TEST(TextMessageDialog, AWorkProcessEndsAfterItsLastMessageWindow) {
+  ui::registerServices();
+  TGlobalHost::fIsAgent = false;
+  TTextMessage::showInCurrentProcess("one", "Ann");
+  TTextMessage::showInCurrentProcess("two", "Ben");
+  int closed = 0;
+  QTimer closer;
+  closer.setInterval(50);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    const QList<TTextMessageDialog*> open = openDialogs();
+    if (open.isEmpty()) return;
+    open.first()->close();
+    ++closed;
+  });
+  closer.start();
+  // A guard against a process that never ends, not a measure of speed.
+  QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(closed, 2) << "the first window's close left the process running";
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// A text message from the scripted viewer through the real daemon: the daemon has the user's session agent start
+// a work process on the user's display, which opens the message window there; with the login window at the
+// console the message is dropped and the technical log says so.
+#include <QRegularExpression>
+
+#include "tests/host/daemon_session_fixture.h"
+
+namespace {
+
+using daemontest::DaemonSessionEndToEnd;
+
+// The id of the window titled `title` on `display`; 0 when there is none.
+qulonglong windowId(const QString& display, const QString& title) {
+  QProcess xwininfo;
+  xwininfo.start(QStringLiteral("xwininfo"), {"-display", display, "-name", title, "-int"});
+  if (!xwininfo.waitForFinished(30000)) return 0;
+  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Window id: (\\d+)"))
+                                            .match(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
+  return match.hasMatch() ? match.captured(1).toULongLong() : 0;
+}
+
+// Runs the probe against the window `id` with the text and sender it should show; its exit status.
+int probe(const QString& display, qulonglong id, const QString& text, const QString& sender) {
+  QProcess probe;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  probe.setProcessEnvironment(env);
+  probe.setProcessChannelMode(QProcess::ForwardedChannels);
+  probe.start(QStringLiteral(WINDOW_PROBE), {QString::number(id), text, sender, testsupport::sysroot()});
+  if (!probe.waitForFinished(120000) || probe.exitStatus() != QProcess::NormalExit) return -1;
+  return probe.exitCode();
+}
+
+TEST_F(DaemonSessionEndToEnd, AMessageOpensItsWindowOnTheConsoleUsersDisplay) {
+  logon();
+  const QString sender = "<i>Tess</i> & Co [*] %1";
+  // The viewer sends the lines as quoted comma text.
+  EXPECT_FALSE(command({"\"<b>hi</b> & bye\",\"second line\"", sender, "16"}).hasResult);
+  EXPECT_TRUE(userLog().contains("Text message. From: " + sender + ". IP: 127.0.0.1"));
+  const QString title = "Message from " + sender;
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(title); }))
+      << windowTitles().join('|').toStdString();
+  // The window outlives the request: it stays until the user closes it.
+  EXPECT_TRUE(windowTitles().contains(title));
+  // Its text area looks exactly like a window of ours given the text as it was sent, and unlike one given the
+  // text as markup would have rendered it.
+  const qulonglong id = windowId(fDisplay, title);
+  ASSERT_NE(id, 0u);
+  EXPECT_EQ(probe(fDisplay, id, "<b>hi</b> & bye\nsecond line", sender), 0);
+  EXPECT_EQ(probe(fDisplay, id, "hi & bye\nsecond line", sender), 1);
+
+  ASSERT_TRUE(testsupport::writeSysrootFile("/run/kelvane/console_user", "loginwindow\n"));
+  const QString dropped = "Text message: no active user session, message is not shown.";
+  ASSERT_TRUE(hosttest::eventuallyHolds([&] {
+    command({"again", "Ann", "16"});
+    return techLog().contains(dropped);
+  }));
+  EXPECT_FALSE(windowTitles().contains("Message from Ann"));
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+// The desktop interface's entry: hands the host its windows (text messages). Called once by the executable before
+// any role starts. (Not named ui_*.h: that prefix belongs to the headers uic generates from forms.)
+namespace ui {
+void registerServices();
+}
