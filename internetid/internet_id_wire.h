@@ -16,7 +16,9 @@ namespace internetid {
 // A server message is a few hundred bytes of XML; a version record rarely more. Ten MiB leaves room for any
 // record the server might add and still refuses a length that would make us allocate without bound.
 inline constexpr qint64 kMaxIdFrameBytes = 10 * 1024 * 1024;
-// The relay's lookup key is a short text; its frame shares the message frames' bound.
+// The relay's lookup key is a short text naming its viewer; its frame shares the message frames' bound, and an
+// empty key names no one.
+inline constexpr qint32 kMinRelayKeyBytes = 1;
 inline constexpr qint32 kMaxRelayKeyBytes = qint32(kMaxIdFrameBytes);
 
 // Server messages on the control link.

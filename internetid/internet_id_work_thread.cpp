@@ -1,5 +1,6 @@
 #include "internetid/internet_id_work_thread.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QNetworkInterface>
@@ -68,7 +69,14 @@ QStringList TInternetIdWorkThread::getLocalIpAddressList() {
 }
 
 QString TInternetIdWorkThread::relaySourceKey(const QString& relayAddress, const QString& lookupKey) {
-  return QStringLiteral("relay %1 %2").arg(relayAddress, lookupKey);
+  // The brute-force table keeps its keys for hours: a long key from the server is kept as its digest.
+  constexpr qsizetype kMaxKeptKeyChars = 64;
+  const QString key = lookupKey.size() <= kMaxKeptKeyChars
+                          ? lookupKey
+                          : QStringLiteral("sha256:") + QString::fromLatin1(QCryptographicHash::hash(
+                                                            lookupKey.toUtf8(), QCryptographicHash::Sha256)
+                                                            .toHex());
+  return QStringLiteral("relay %1 %2").arg(relayAddress, key);
 }
 
 void TInternetIdWorkThread::run() {
@@ -135,7 +143,7 @@ bool TInternetIdWorkThread::exchange(network::TIOHandlerQt& socket, TInternetIdM
   TMyMessage unused;
   if (!internetid::readIdMessage(socket, unused, "relay link")) return false;
 
-  TLengthBlockParser key(0, internetid::kMaxRelayKeyBytes);
+  TLengthBlockParser key(internetid::kMinRelayKeyBytes, internetid::kMaxRelayKeyBytes);
   if (!key.readFrom(socket)) return false;
   if (key.state() == TLengthBlockParser::TState::LengthRefused) {
     logTech(QStringLiteral("Internet-ID: relay key of %1 bytes refused").arg(key.length()));

@@ -154,6 +154,45 @@ TEST_F(InternetIdEndToEnd, RelayedViewerLogsOnAndUsesTheCommandChannel) {
   EXPECT_EQ(fServer.controlEndCount(), 0);
 }
 
+TEST_F(InternetIdEndToEnd, RelayedFailuresAreCountedUnderTheRelaysKeyForThatViewer) {
+  startHost();
+  ASSERT_TRUE(fServer.waitForControlLogons(1, kLinkWaitMs));
+  // Enough wrong passwords from one relayed viewer to start its back-off.
+  fServer.fRelayKey = QStringLiteral("guesser");
+  for (int i = 0; i < 5; ++i) {
+    TScriptedViewer v;
+    ASSERT_TRUE(connectRelayed(v));
+    int error = 0;
+    logon(v, QStringLiteral("wrong"), error);
+    ASSERT_TRUE(fKey.isEmpty());
+  }
+  {
+    // That viewer is now refused even with the right password.
+    TScriptedViewer v;
+    ASSERT_TRUE(connectRelayed(v));
+    int error = 0;
+    logon(v, kPassword, error);
+    EXPECT_TRUE(fKey.isEmpty());
+  }
+  EXPECT_TRUE(techLog().contains(QStringLiteral("refused for relay 127.0.0.1 guesser")));
+  // Another viewer through the same relay server, and a direct viewer from the same address, are not.
+  fServer.fRelayKey = QStringLiteral("someone else");
+  {
+    TScriptedViewer v;
+    ASSERT_TRUE(connectRelayed(v));
+    int error = 0;
+    logon(v, kPassword, error);
+    EXPECT_FALSE(fKey.isEmpty()) << "error " << error;
+  }
+  {
+    TScriptedViewer v;
+    ASSERT_TRUE(connectDirect(v));
+    int error = 0;
+    logon(v, kPassword, error);
+    EXPECT_FALSE(fKey.isEmpty()) << "error " << error;
+  }
+}
+
 TEST_F(InternetIdEndToEnd, ServerRestartIsDialledAgainAndDirectViewersAreServedMeanwhile) {
   startHost();
   ASSERT_TRUE(fServer.waitForControlLogons(1, kLinkWaitMs));

@@ -1,12 +1,16 @@
 // The Internet-ID links' byte forms: the message frame parser fed whole, in two pieces at every offset and cut
 // short, with the length word at and around its bounds; the text helpers; the host's logon message as an
-// independent decoder reads it.
+// independent decoder reads it; the relay's exchange over a byte stream, whole, cut short and with bad lengths.
 #include <gtest/gtest.h>
 
 #include <QDomDocument>
+#include <QMutexLocker>
 #include <QtEndian>
 
+#include "host/internet_id_manager.h"
 #include "internetid/internet_id_wire.h"
+#include "internetid/internet_id_work_thread.h"
+#include "transport/io_handler.h"
 #include "tests/common/test_support.h"
 #include "tests/viewer/viewer_wire.h"
 
@@ -133,4 +137,111 @@ TEST(IdWire, LogonMessageAsAnIndependentReaderSeesIt) {
     EXPECT_EQ(decoded.int_param, c.link);
     EXPECT_EQ(decoded.data, version);
   }
+}
+
+namespace {
+
+// The relay's bytes as a blocking stream that ends after them; what the host writes is kept.
+class TMemoryStream : public network::TIOHandlerQt {
+ public:
+  explicit TMemoryStream(QByteArray input) : fInput(std::move(input)) {}
+  bool readData(long long n, QByteArray& out) override {
+    if (n < 0 || fPos + n > fInput.size()) return false;
+    out = fInput.mid(fPos, qsizetype(n));
+    fPos += qsizetype(n);
+    return true;
+  }
+  bool writeData(QByteArray bytes) override {
+    fWritten += bytes;
+    return true;
+  }
+  bool connected() override { return fPos < fInput.size(); }
+  bool checkForDataOnSource(int) override { return true; }
+  QString peerIp() override { return QStringLiteral("relay"); }
+  QByteArray fWritten;
+
+ private:
+  QByteArray fInput;
+  qsizetype fPos = 0;
+};
+
+QByteArray be32(qint32 v) {
+  QByteArray out(4, '\0');
+  qToBigEndian<qint32>(v, reinterpret_cast<uchar*>(out.data()));
+  return out;
+}
+
+// Steps 2 to 6 as a relay sends them: the viewer's logon, one more message, the key, the word.
+QByteArray relayBytes(int viewerVersion, const QByteArray& keyFrame) {
+  viewer::TWireVersion version;
+  version.version = viewerVersion;
+  viewer::TWireMessage hello;
+  hello.code = 1;
+  hello.data = viewer::encodeVersion(version);
+  viewer::TWireMessage second;
+  second.code = 3;
+  return internetid::idFrame(viewer::encodeMessage(hello)) + internetid::idFrame(viewer::encodeMessage(second)) +
+         keyFrame + be32(7);
+}
+
+}  // namespace
+
+TEST(RelayExchange, KeysLengthsAndViewerBuilds) {
+  struct Case {
+    const char* name;
+    int viewerVersion;
+    QByteArray keyFrame;
+    bool handedOver;
+  };
+  const QByteArray key = internetid::utf16LeBytes(QStringLiteral("k1"));
+  const Case kCases[] = {
+      {"stored key", 70884, internetid::textFrame(key), true},
+      {"oldest served build", 70000, internetid::textFrame(key), true},
+      {"build too old", 69999, internetid::textFrame(key), false},
+      {"empty key", 70884, be32(0), false},
+      {"negative key length", 70884, be32(-1), false},
+      {"key length past the cap", 70884, be32(internetid::kMaxRelayKeyBytes + 1), false},
+  };
+  TInternetIdManager manager;
+  {
+    QMutexLocker locker(&manager.fMutex);
+    manager.fIpCheckMap.insert(QStringLiteral("k1"), QStringLiteral("v"));
+  }
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TMemoryStream stream(relayBytes(c.viewerVersion, c.keyFrame));
+    QString lookupKey;
+    EXPECT_EQ(TInternetIdWorkThread::exchange(stream, manager, QStringLiteral("relay"), lookupKey), c.handedOver);
+    if (c.handedOver) {
+      EXPECT_EQ(lookupKey, QStringLiteral("k1"));
+      // The address list behind its length, then the stored value's UTF-16LE bytes behind theirs.
+      EXPECT_TRUE(stream.fWritten.endsWith(internetid::textFrame(internetid::utf16LeBytes(QStringLiteral("v")))));
+    }
+  }
+}
+
+TEST(RelayExchange, CutShortAnywhereNeverHandsOver) {
+  TInternetIdManager manager;
+  const QByteArray whole = relayBytes(70884, internetid::textFrame(internetid::utf16LeBytes(QStringLiteral("k"))));
+  testsupport::forEachTruncation(whole, [&](const QByteArray& prefix) {
+    TMemoryStream stream(prefix);
+    QString lookupKey;
+    EXPECT_FALSE(TInternetIdWorkThread::exchange(stream, manager, QStringLiteral("relay"), lookupKey));
+  });
+  // Not stored: the answer is the int32 0 alone, and the hand-over still happens.
+  TMemoryStream stream(whole);
+  QString lookupKey;
+  EXPECT_TRUE(TInternetIdWorkThread::exchange(stream, manager, QStringLiteral("relay"), lookupKey));
+  EXPECT_TRUE(stream.fWritten.endsWith(be32(0)));
+}
+
+TEST(RelayExchange, SourceKeyNamesTheRelayAndItsViewer) {
+  const QString a = TInternetIdWorkThread::relaySourceKey(QStringLiteral("10.0.0.1"), QStringLiteral("viewer-a"));
+  EXPECT_EQ(a, QStringLiteral("relay 10.0.0.1 viewer-a"));
+  EXPECT_NE(a, TInternetIdWorkThread::relaySourceKey(QStringLiteral("10.0.0.1"), QStringLiteral("viewer-b")));
+  // A long key is kept as a digest of bounded length, still told apart from its neighbours.
+  const QString longKey(100000, QLatin1Char('x'));
+  const QString digest = TInternetIdWorkThread::relaySourceKey(QStringLiteral("10.0.0.1"), longKey);
+  EXPECT_LT(digest.size(), 100);
+  EXPECT_NE(digest, TInternetIdWorkThread::relaySourceKey(QStringLiteral("10.0.0.1"), longKey + QLatin1Char('y')));
 }
