@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <iostream>
 
@@ -150,8 +151,12 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
         // A socket from an earlier connection (and its TLS stream) is replaced by this one.
         fTlsActive = false;
         fSslStream.reset();
-        asio::async_connect(fSocket, endpoints,
-                            [done](std::error_code e, const asio::ip::tcp::endpoint&) { done(e, 0); });
+        asio::async_connect(fSocket, endpoints, [this, done](std::error_code e, const asio::ip::tcp::endpoint&) {
+          // Programs this process starts (tray, work process) must not inherit the connection: a link a child
+          // still holds never looks closed to the peer when we close it.
+          if (!e) ::fcntl(fSocket.native_handle(), F_SETFD, FD_CLOEXEC);
+          done(e, 0);
+        });
       },
       [this] {
         // Closing (not just cancelling) stops the range connect from trying the next endpoint.

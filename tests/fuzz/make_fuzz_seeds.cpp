@@ -10,6 +10,7 @@
 #include "filetransfer/ftp_file_header.h"
 #include "filetransfer/ftp_records.h"
 #include "foundation/message.h"
+#include "host/auth_protocol.h"
 #include "host/clipboard_data.h"
 #include "host/input_event.h"
 #include "host/host_cmd_processor_thread.h"
@@ -130,12 +131,21 @@ int main(int argc, char** argv) {
   // Turns of the TLS transport: a batch, nothing, closing.
   write("fuzz_tls_turn", "turns",
         viewer::encodeTurn(messages.mid(0, 2)) + viewer::encodeTurn({}) + viewer::encodeTurn(messages.mid(2)));
+  // An odd length reads with the logon's cap: one message just over it.
+  {
+    QByteArray over = viewer::encodeTurn({QByteArray(TAuthProtocol::kMaxLogonMessageBytes + 1, 'a')});
+    if (over.size() % 2 == 0) over.append('\0');
+    write("fuzz_tls_turn", "over_logon_cap", over);
+  }
 
   // A whole logon: the password, then version and key request, then a proof.
   write("fuzz_logon", "single_password",
         viewer::encodeTurn({messages[0]}) + viewer::encodeTurn({messages[2], messages[3]}) +
             viewer::encodeTurn({messages[4]}));
   write("fuzz_logon", "user_list", viewer::encodeTurn({messages[1]}) + viewer::encodeTurn({messages[5]}));
+  // A message at the logon's cap (read and ignored), then the password.
+  write("fuzz_logon", "message_at_cap",
+        viewer::encodeTurn({QByteArray(TAuthProtocol::kMaxLogonMessageBytes, 'a')}) + viewer::encodeTurn({messages[0]}));
   write("fuzz_logon", "wrong_then_right",
         viewer::encodeTurn({viewer::encodeMessage(wire(3, QStringLiteral("wrong"), QString(), 1))}) +
             viewer::encodeTurn({}) + viewer::encodeTurn({messages[0]}));
@@ -153,12 +163,22 @@ int main(int argc, char** argv) {
     const QByteArray check = viewer::encodeMessage(wire(0, QStringLiteral("internet-id"), QStringLiteral("10.0.0.7")));
     write("fuzz_preamble_proof", "ip_check",
           selector(0, be32(8) + be32(0) + be32(viewer::kChannelIpCheck) + be32(check.size()) + check));
+    // An entry near the message cap: a few of them fill the map's text.
+    const QByteArray large =
+        viewer::encodeMessage(wire(0, QStringLiteral("internet-id"), QString(30000, QLatin1Char('v'))));
+    write("fuzz_preamble_proof", "ip_check_large",
+          selector(0, be32(8) + be32(0) + be32(viewer::kChannelIpCheck) + be32(large.size()) + large));
   }
 
   // Command requests: echo and keep-alive through the channel, a payload straight to its parser.
   write("fuzz_cmd_block", "echo",
         selector(0, viewer::commandRequest(key, {QStringLiteral("hello"), QStringLiteral("1")}) + be32(1)));
   write("fuzz_cmd_block", "keep_alive", selector(0, viewer::commandRequest(key, {QStringLiteral("5")}) + be32(1)));
+  // An echo whose data inflates past a narrowed budget.
+  write("fuzz_cmd_block", "over_budget",
+        selector(2, viewer::commandRequest(key, {QStringLiteral("hello"), QStringLiteral("1")},
+                                           QByteArray(256 * 1024, 'x')) +
+                        be32(1)));
   write("fuzz_cmd_block", "payload",
         selector(1, viewer::commandPayload({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("16")},
                                            QByteArray("data"))));
@@ -176,6 +196,12 @@ int main(int argc, char** argv) {
                                                {QStringLiteral("-work"), QStringLiteral("id with space")}) +
                           runprogram::requestBytes(QStringLiteral("/bin/true"), {})));
   }
+
+  // Screen channel: viewer commands (selector 0) and work-process items (selector 1).
+  write("fuzz_screen_wire", "viewer_commands",
+        selector(0, QByteArray(1, '\x05') + be32(12) + be32(6) + be32(1) + be32(13) + be32(3) + "abc" + be32(5)));
+  write("fuzz_screen_wire", "work_items",
+        selector(1, QByteArray(1, '\x03') + be32(1) + be32(4) + "fram" + be32(0) + be32(4) + be32(1) + "m"));
 
   // Proxy replies.
   write("fuzz_proxy_reply", "http", selector(0, "HTTP/1.1 200 Connection established\r\nVia: x\r\n\r\n"));
@@ -215,6 +241,7 @@ int main(int argc, char** argv) {
     out.clear();
     header.appendTo(out);
     write("fuzz_screen_records", "cursor_record", out);
+  }
   // Screen input: a block of every event type, and a clipboard document with each format.
   {
     const base::TMyInputEvent events[] = {{1, 0, 100, 200, 0x01 | 0x02}, {1, 0, 65535, 70000, 0x04},
