@@ -1,9 +1,11 @@
-// Load on one real host program: many scripted viewers log on at once, then each keeps a command channel busy
-// with echoes and keep-alives for a while. Reports logons per second, failures, logon latency (p50, p99), the
-// host's peak memory, and beside them the TLS handshakes per second `openssl s_time` makes against the same
-// certificate. Exits non-zero when any viewer failed or the host did not survive.
+// Load on one real host program. First viewers log on one after another (the host's memory before and after
+// shows whether logons leave memory behind); then many scripted viewers log on at once, and each keeps a
+// command channel busy with echoes and keep-alives for a while. Reports logons per second against the ceiling
+// the password hash sets (scrypt checks per second on all cores, measured in the same run), failures, logon
+// latency (p50, p99), the host's peak memory, and beside them the TLS handshakes per second `openssl s_time`
+// makes against the same certificate. Exits non-zero when any viewer failed or the host did not survive.
 //
-//   load [--viewers N] [--seconds S] [--host PATH] [--keep 1]
+//   load [--viewers N] [--seconds S] [--sequential N] [--host PATH] [--keep 1]
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +28,7 @@
 
 #include "foundation/certificate.h"
 #include "foundation/global_const.h"
+#include "foundation/hash_utils.h"
 #include "host/host_opt.h"
 #include "tests/viewer/command_wire.h"
 #include "tests/viewer/scripted_viewer.h"
@@ -45,10 +48,17 @@ constexpr int kStartWaitMs = 30000;
 // A viewer step that takes longer than this counts as a stalled connection.
 constexpr int kStepTimeoutMs = 30000;
 constexpr int kSTimeSeconds = 10;
+// How long the password-hash ceiling is measured.
+constexpr int kCeilingSeconds = 5;
+// The goals the figures are held to.
+constexpr double kGoalCeilingRatio = 0.8;
+constexpr double kGoalPeakMiB = 256;
+constexpr double kGoalSequentialGrowthMiB = 64;
 
 struct TOptions {
   int viewers = 200;
   int seconds = 20;
+  int sequential = 1000;
   QString host = QString::fromLocal8Bit(kDefaultHost);
   bool keep = false;  // leaves the sysroot (options, logs) behind for a look afterwards
 };
@@ -68,17 +78,71 @@ int freePort() {
   return probe.serverPort();
 }
 
-qint64 peakMemoryKiB(qint64 pid) {
+// A "VmHWM" (peak) or "VmRSS" (now) figure of the process.
+qint64 memoryKiB(qint64 pid, const char* field) {
   QFile status(QStringLiteral("/proc/%1/status").arg(pid));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   const QString text = QString::fromLatin1(status.readAll());
-  const auto match = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+)")).match(text);
+  const auto match = QRegularExpression(QStringLiteral("%1:\\s+(\\d+)").arg(QLatin1String(field))).match(text);
   return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
+qint64 peakMemoryKiB(qint64 pid) { return memoryKiB(pid, "VmHWM"); }
+
+// The ceiling of logons per second: the host's password hash (the same call and parameters) on every core at
+// once, as many as fit in the given time.
+double scryptChecksPerSecond(int seconds) {
+  const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+  std::atomic<long long> checks{0};
+  QElapsedTimer clock;
+  clock.start();
+  const qint64 until = qint64(seconds) * 1000;
+  std::vector<std::thread> workers;
+  for (int i = 0; i < threads; ++i) {
+    workers.emplace_back([&] {
+      QByteArray hash;
+      while (clock.elapsed() < until) {
+        if (TSCrypt::scrypt(QStringLiteral("load password"), hash)) ++checks;
+      }
+    });
+  }
+  for (auto& t : workers) t.join();
+  return double(checks.load()) * 1000.0 / double(clock.elapsed());
+}
+
+// One whole logon from connect to proof; false (with the step in `failure`) when a step fails.
+bool logOnce(int port, QByteArray& key, QString& failure) {
+  viewer::TScriptedViewer v;
+  v.setTimeoutMs(kStepTimeoutMs);
+  viewer::TPlainReply reply;
+  viewer::TWireMessage offer;
+  int error = 0;
+  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  if (!v.connectTo(kLoopback, quint16(port), kStepTimeoutMs)) {
+    failure = QStringLiteral("connect");
+  } else if (!v.sendPreamble(viewer::kChannelLogon, id) || !v.logonPlainExchange(777, reply)) {
+    failure = QStringLiteral("plain exchange");
+  } else if (!v.startTls()) {
+    failure = QStringLiteral("TLS");
+  } else if (!v.waitFor(2, offer, kStepTimeoutMs)) {
+    failure = QStringLiteral("offer");
+  } else if (!v.logon(1, kPassword, QString(), key, error, kStepTimeoutMs)) {
+    failure = QStringLiteral("logon (error %1)").arg(error);
+  } else {
+    return true;
+  }
+  return false;
+}
+
+// Viewer `index`'s own address in the loopback range (127.0.1.0 and up), so the host counts each viewer as its
+// own source, as it would count viewers on different machines.
+QString viewerAddress(int index) {
+  return QStringLiteral("127.0.%1.%2").arg(1 + index / 250).arg(1 + index % 250);
+}
+
 // One viewer: the logon to the end, then command connections (echo and keep-alive in turn) until the deadline.
-void runViewer(int index, int port, std::barrier<>& start, const QElapsedTimer& clock, int commandSeconds,
-               TViewerResult& result) {
+void runViewer(int index, int port, std::barrier<>& start, std::barrier<>& allIn, const QElapsedTimer& clock,
+               int commandSeconds, TViewerResult& result) {
   using viewer::TScriptedViewer;
   const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   QByteArray key;
@@ -91,7 +155,8 @@ void runViewer(int index, int port, std::barrier<>& start, const QElapsedTimer& 
     viewer::TPlainReply reply;
     viewer::TWireMessage offer;
     int error = 0;
-    if (!v.connectTo(kLoopback, quint16(port), kStepTimeoutMs)) {
+    // Each viewer from its own loopback address, as that many viewers on as many machines would come.
+    if (!v.connectFrom(viewerAddress(index), kLoopback, quint16(port), kStepTimeoutMs)) {
       result.failure = QStringLiteral("connect");
     } else if (!v.sendPreamble(viewer::kChannelLogon, id) || !v.logonPlainExchange(777, reply)) {
       result.failure = QStringLiteral("plain exchange");
@@ -107,8 +172,10 @@ void runViewer(int index, int port, std::barrier<>& start, const QElapsedTimer& 
       result.logonDoneAtMs = clock.elapsed();
     }
   }
+  // Commands start once every viewer's logon is over, so the logon figures are not mixed with command traffic.
+  allIn.arrive_and_wait();
   if (!result.loggedOn) return;
-  const qint64 commandsUntilMs = result.logonDoneAtMs + qint64(commandSeconds) * 1000;
+  const qint64 commandsUntilMs = clock.elapsed() + qint64(commandSeconds) * 1000;
 
   for (int n = 0; clock.elapsed() < commandsUntilMs; ++n) {
     const QStringList strings = (n % 2 == 0) ? QStringList{QStringLiteral("viewer %1 echo %2").arg(index).arg(n),
@@ -122,7 +189,7 @@ void runViewer(int index, int port, std::barrier<>& start, const QElapsedTimer& 
     QString failure;
     QElapsedTimer step;
     step.start();
-    if (!v.connectTo(kLoopback, quint16(port), kStepTimeoutMs) ||
+    if (!v.connectFrom(viewerAddress(index), kLoopback, quint16(port), kStepTimeoutMs) ||
         !v.sendPreamble(viewer::kChannelCommand, id) || !v.proveSession(key, found, hostProved)) {
       failure = QStringLiteral("command channel proof (found %1)").arg(found);
     } else if (!v.writeBytes(viewer::commandRequest(key, strings)) || !viewer::readCommandReply(v, key, reply)) {
@@ -215,6 +282,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < args.size(); i += 2) {
     if (args[i] == "--viewers") options.viewers = std::max(1, args[i + 1].toInt());
     else if (args[i] == "--seconds") options.seconds = std::max(1, args[i + 1].toInt());
+    else if (args[i] == "--sequential") options.sequential = std::max(0, args[i + 1].toInt());
     else if (args[i] == "--host") options.host = args[i + 1];
     else if (args[i] == "--keep") options.keep = args[i + 1] == "1";
   }
@@ -287,19 +355,48 @@ int main(int argc, char** argv) {
               host.processId(), port, options.seconds);
   std::fflush(stdout);
 
+  // Logons one after another: what each leaves behind in the host shows as growth.
+  const qint64 rssBeforeKiB = memoryKiB(host.processId(), "VmRSS");
+  int sequentialFailures = 0;
+  QString sequentialFailure;
+  for (int i = 0; i < options.sequential; ++i) {
+    QByteArray key;
+    QString failure;
+    if (!logOnce(port, key, failure)) {
+      ++sequentialFailures;
+      if (sequentialFailure.isEmpty()) sequentialFailure = failure;
+    }
+  }
+  const qint64 rssAfterKiB = memoryKiB(host.processId(), "VmRSS");
+  if (!sequentialFailure.isEmpty()) std::printf("  sequential logon failed: %s\n", qPrintable(sequentialFailure));
+  std::printf("load: %d sequential logons, host RSS %.1f -> %.1f MiB\n", options.sequential,
+              double(rssBeforeKiB) / 1024.0, double(rssAfterKiB) / 1024.0);
+  std::fflush(stdout);
+
+  // The ceiling, on the same machine in the same run, while the host is idle: once just before the burst and
+  // once after it; the higher figure counts, since other work on the machine only ever lowers it.
+  const double ceilingBefore = scryptChecksPerSecond(kCeilingSeconds);
+  std::printf("load: %.1f scrypt checks per second on %u cores\n", ceilingBefore,
+              std::thread::hardware_concurrency());
+  std::fflush(stdout);
+
   std::vector<TViewerResult> results(size_t(options.viewers));
   std::barrier<> start(options.viewers + 1);
+  std::barrier<> allIn(options.viewers);
   QElapsedTimer clock;
   std::vector<std::thread> threads;
   threads.reserve(size_t(options.viewers));
   // Every viewer starts its logon at the same moment; each then keeps commands going for the given seconds.
   for (int i = 0; i < options.viewers; ++i)
-    threads.emplace_back([&, i] { runViewer(i, port, start, clock, options.seconds, results[size_t(i)]); });
+    threads.emplace_back([&, i] { runViewer(i, port, start, allIn, clock, options.seconds, results[size_t(i)]); });
   clock.start();
   start.arrive_and_wait();
   for (auto& t : threads) t.join();
 
   const bool hostAlive = host.state() == QProcess::Running;
+  const qint64 rssEndKiB = memoryKiB(host.processId(), "VmRSS");
+  const double ceilingAfter = scryptChecksPerSecond(kCeilingSeconds);
+  const double ceiling = std::max(ceilingBefore, ceilingAfter);
   const qint64 peakKiB = peakMemoryKiB(host.processId());
   host.terminate();
   if (!host.waitForFinished(10000)) {
@@ -338,5 +435,26 @@ int main(int argc, char** argv) {
   std::printf("openssl s_time          %.1f handshakes per second (-new, same certificate)\n", handshakes);
   std::printf("ratio                   %.3f logons per TLS handshake-second\n",
               handshakes > 0 ? logonsPerSecond / handshakes : 0.0);
-  return (logonFailures == 0 && commandFailures == 0 && hostAlive) ? 0 : 1;
+  std::printf("host RSS at the end     %.1f MiB\n", double(rssEndKiB) / 1024.0);
+  std::printf("scrypt checks/s         %.1f before the burst, %.1f after (all %u cores)\n", ceilingBefore,
+              ceilingAfter, std::thread::hardware_concurrency());
+
+  const double ceilingRatio = ceiling > 0 ? logonsPerSecond / ceiling : 0;
+  const double peakMiB = peakKiB >= 0 ? double(peakKiB) / 1024.0 : -1.0;
+  const double growthMiB = double(rssAfterKiB - rssBeforeKiB) / 1024.0;
+  auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+  std::printf("\ngoals\n");
+  std::printf("  logons/s vs scrypt ceiling   %.1f / %.1f = %.2f (at least %.1f)  %s\n", logonsPerSecond, ceiling,
+              ceilingRatio, kGoalCeilingRatio, verdict(ceilingRatio >= kGoalCeilingRatio));
+  std::printf("  peak memory, %d at once     %.1f MiB (at most %.0f)  %s\n", options.viewers, peakMiB, kGoalPeakMiB,
+              verdict(peakMiB >= 0 && peakMiB <= kGoalPeakMiB));
+  std::printf("  RSS after %d sequential    %+.1f MiB (at most %+.0f)  %s\n", options.sequential, growthMiB,
+              kGoalSequentialGrowthMiB, verdict(growthMiB <= kGoalSequentialGrowthMiB));
+  std::printf("\n| viewers | logons | failures | logons/s | scrypt checks/s | ratio | p50 | p99 | commands | host VmHWM "
+              "| sequential | RSS before -> after |\n");
+  std::printf("| %d | %zu | %d | %.1f | %.1f | %.2f | %lld ms | %lld ms | %lld | %.0f MiB | %d | %.0f -> %.0f MiB |\n",
+              options.viewers, latencies.size(), logonFailures + sequentialFailures, logonsPerSecond, ceiling,
+              ceilingRatio, percentile(latencies, 0.50), percentile(latencies, 0.99), commands, peakMiB,
+              options.sequential, double(rssBeforeKiB) / 1024.0, double(rssAfterKiB) / 1024.0);
+  return (logonFailures == 0 && sequentialFailures == 0 && commandFailures == 0 && hostAlive) ? 0 : 1;
 }

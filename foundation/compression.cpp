@@ -54,6 +54,11 @@ bool TMyZLibCompressor::gzipCompress(const QByteArray& data, QByteArray& out, in
 }
 
 bool TMyZLibCompressor::gzipDecompress(const QByteArray& data, QByteArray& out, int64_t maxOut) {
+  return gzipDecompress(data, out, maxOut, TGrowthCheck());
+}
+
+bool TMyZLibCompressor::gzipDecompress(const QByteArray& data, QByteArray& out, int64_t maxOut,
+                                       const TGrowthCheck& mayGrow) {
   out.clear();
   if (data.isEmpty()) return false;
   z_stream zs{};
@@ -71,6 +76,15 @@ bool TMyZLibCompressor::gzipDecompress(const QByteArray& data, QByteArray& out, 
     if (static_cast<int64_t>(out.size()) + static_cast<int64_t>(produced) > maxOut) {
       rc = Z_MEM_ERROR;
       break;
+    }
+    if (mayGrow && static_cast<size_t>(out.size()) + produced > static_cast<size_t>(out.capacity())) {
+      // The buffer is about to grow: the new capacity is what the memory costs.
+      const int64_t grown = std::min<int64_t>(
+          std::max<int64_t>(int64_t(out.size()) + int64_t(produced), int64_t(out.capacity()) * 2), maxOut);
+      if (!mayGrow(grown)) {
+        rc = Z_MEM_ERROR;
+        break;
+      }
     }
     reserveBounded(out, produced, maxOut);
     out.append(reinterpret_cast<const char*>(chunk.data()), static_cast<qsizetype>(produced));

@@ -3,6 +3,7 @@
 // past the cap fails instead of exhausting memory.
 #include <QByteArray>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Peers send compressed frames and records; no legitimate one inflates beyond this.
@@ -14,6 +15,10 @@ class TMyZLibCompressor {
   static bool gzipCompress(const QByteArray& data, QByteArray& out, int level = -1);
   // True only for a complete stream that inflates to at least one byte and at most `maxOut` bytes.
   static bool gzipDecompress(const QByteArray& data, QByteArray& out, int64_t maxOut = kMaxDecompressedBytes);
+  // Asked before the output buffer grows to hold `total` bytes; false stops the inflation (the call then fails). Lets a
+  // caller hold many concurrent inflations to one memory budget.
+  using TGrowthCheck = std::function<bool(int64_t total)>;
+  static bool gzipDecompress(const QByteArray& data, QByteArray& out, int64_t maxOut, const TGrowthCheck& mayGrow);
 };
 
 class TZstdCompression {

@@ -160,7 +160,6 @@ bool TMyEncryption::aesPass(bool encrypt, const std::vector<unsigned char>& key,
   if (key.size() != kKeyBytes || iv.size() != kIvBytes) return false;
   if (in.empty()) return true;  // nothing to pad: an empty plaintext has an empty ciphertext
 
-  std::lock_guard<std::recursive_mutex> lock(fMutex);
   std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
   if (!ctx) return false;
   if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
@@ -204,14 +203,15 @@ bool TMyEncryption::aesDecryptData(std::vector<unsigned char>& key, std::vector<
 }
 
 bool TMyEncryption::encryptData(int version, unsigned handle, std::vector<unsigned char>& data) {
-  std::lock_guard<std::recursive_mutex> lock(fMutex);
-  const auto it = fOpenSSLKeys.find(handle);
-  if (handle == 0 || it == fOpenSSLKeys.end()) return false;
+  // Only the lookup holds the registry lock: one viewer's large block must not stall every other cipher pass.
+  std::vector<unsigned char> key;
+  if (!getOpenSSLKey(handle, key)) return false;
 
   std::vector<unsigned char> iv(kIvBytes);
-  if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) return false;
   std::vector<unsigned char> cipher;
-  if (!aesPass(true, it->second, iv, data, cipher)) return false;
+  const bool ok = RAND_bytes(iv.data(), static_cast<int>(iv.size())) == 1 && aesPass(true, key, iv, data, cipher);
+  wipe(key);
+  if (!ok) return false;
 
   std::vector<unsigned char> block(kBlockHeadBytes + cipher.size());
   qToLittleEndian<qint32>(static_cast<qint32>(version), block.data());
@@ -223,16 +223,18 @@ bool TMyEncryption::encryptData(int version, unsigned handle, std::vector<unsign
 }
 
 bool TMyEncryption::decryptData(unsigned handle, std::vector<unsigned char>& data) {
-  std::lock_guard<std::recursive_mutex> lock(fMutex);
-  const auto it = fOpenSSLKeys.find(handle);
-  if (handle == 0 || it == fOpenSSLKeys.end()) return false;
   // The head alone carries no ciphertext; even an empty plaintext is one padding block.
   if (data.size() <= kBlockHeadBytes) return false;
+  // As in encryptData: the lock covers the lookup, not the cipher work.
+  std::vector<unsigned char> key;
+  if (!getOpenSSLKey(handle, key)) return false;
 
   const std::vector<unsigned char> iv(data.begin() + kVersionBytes, data.begin() + kBlockHeadBytes);
   const std::vector<unsigned char> cipher(data.begin() + kBlockHeadBytes, data.end());
   std::vector<unsigned char> plain;
-  if (!aesPass(false, it->second, iv, cipher, plain)) return false;
+  const bool ok = aesPass(false, key, iv, cipher, plain);
+  wipe(key);
+  if (!ok) return false;
   data.swap(plain);
   return true;
 }

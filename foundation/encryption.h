@@ -50,7 +50,7 @@ class TMyEncryption {
                       const std::vector<unsigned char>& in, std::vector<unsigned char>& out);
 
   static std::map<uint32_t, std::vector<unsigned char>> fOpenSSLKeys;
-  // Guards the map and the built-in handle, and is held for every AES pass.
+  // Guards the map and the built-in handle; cipher passes run on a copy of the key, outside it.
   static std::recursive_mutex fMutex;
   static uint32_t fSimpleEncKeyHandle;
 };

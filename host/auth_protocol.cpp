@@ -15,10 +15,12 @@
 #include "foundation/simple_log.h"
 #include "foundation/tick_count.h"
 #include "foundation/version.h"
+#include "host/agent_password_guard.h"
 #include "host/custom_server_services.h"
 #include "host/global_host.h"
 #include "host/interact_dialog.h"
 #include "host/logon_throttle.h"
+#include "host/peer_limits.h"
 #include "transport/openssl_msg_transport.h"
 #include "transport/tcp_socket.h"
 
@@ -59,6 +61,16 @@ TAuthProtocol::~TAuthProtocol() {
 // ---- the plain exchange ----
 
 void TAuthProtocol::processLogon(network::TTCPSocket& socket, THostSession* session, QString sessionId) {
+  // However slowly the viewer answers its turns, the logon ends here: the socket is closed at the deadline.
+  TSocketDeadline deadline(socket, fLogonDeadlineMs);
+  fDeadline = &deadline;
+  processLogonSteps(socket, session, sessionId);
+  fDeadline = nullptr;
+  if (deadline.expired())
+    logTech(QStringLiteral("Logon: connection from %1 ended at its overall deadline").arg(socket.peerIp()));
+}
+
+void TAuthProtocol::processLogonSteps(network::TTCPSocket& socket, THostSession* session, QString sessionId) {
   constexpr bool bigEndian = true;
   bool resumed = false;
   if (session) {
@@ -68,9 +80,23 @@ void TAuthProtocol::processLogon(network::TTCPSocket& socket, THostSession* sess
     if (length < 1 || length > kMaxPhraseBlockBytes) return;
     QByteArray block;
     if (!socket.readData(length, block)) return;
-    QString text;
-    resumed = TMyEncryptionQt::decryptStrUtf16(session->keyHandle(), block, text) &&
-              equalTexts(text, LogonHandshakePhrase);
+    // Resume proofs are counted per source like the session proof of other channels: within a back-off the
+    // block is not even decrypted.
+    fPeerIp = socket.peerIp();
+    const QString source = sourceKey();
+    if (fThrottle->blockedForMs(source) > 0) {
+      logTech(QStringLiteral("Logon: resume proof from %1 refused: too many failed proofs").arg(source));
+    } else {
+      QString text;
+      resumed = TMyEncryptionQt::decryptStrUtf16(session->keyHandle(), block, text) &&
+                equalTexts(text, LogonHandshakePhrase);
+      if (resumed) {
+        fThrottle->recordSuccess(source);
+      } else {
+        fThrottle->recordFailure(source);
+        logTech(QStringLiteral("Logon: resume proof from %1 failed").arg(source));
+      }
+    }
   } else {
     if (!socket.writeInt32(0, bigEndian)) return;
   }
@@ -114,7 +140,8 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
   }
 
   socket.fMode = kSocketModeServer;
-  auto transport = std::make_unique<TOpenSSLMsgTransportThread>(socket, true, certificate, privateKey);
+  auto transport =
+      std::make_unique<TOpenSSLMsgTransportThread>(socket, true, certificate, privateKey, kMaxLogonMessageBytes);
   transport->start(QThread::InheritPriority);
   while (!transport->fReady.load()) {
     if (transport->wait(kTransportPollMs)) {
@@ -214,7 +241,18 @@ void TAuthProtocol::handlerLoop() {
       fReceived.pop_front();
     }
     TMyMessage message;
-    message.unSerialize(bytes);
+    {
+      // The tree of a message is several times its size: only a few are built at once in the whole process.
+      TFairGate::TPass parse(TPeerGates::untrustedParses(), TPeerGates::kSlotWaitMs,
+                             [this] { return fStopRequested.load(); });
+      if (!parse.entered()) {
+        if (!fStopRequested.load())
+          logTech(QStringLiteral("Logon: no parse slot for a message from %1 in time; logon ended").arg(fPeerIp));
+        fStopRequested.store(true);
+        return;
+      }
+      message.unSerialize(bytes);
+    }
     if (!processMessage(message)) {
       fStopRequested.store(true);
       return;
@@ -262,14 +300,25 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
       if (kind != int(THostOptSecurity::akSinglePassword) && kind != int(THostOptSecurity::akUserList) &&
           kind != int(THostOptSecurity::akCustomServer))
         return true;
-      const qint64 waitMs = fThrottle->blockedForMs(sourceKey());
-      if (waitMs > 0) {
+      // Password kinds reserve their check before hashing, so checks sent at once are counted at once; the
+      // custom server does the checking of kind 8 itself.
+      const bool passwordKind = kind != int(THostOptSecurity::akCustomServer);
+      qint64 waitMs = 0;
+      const bool mayCheck =
+          passwordKind ? fThrottle->tryReserve(sourceKey(), waitMs) : (waitMs = fThrottle->blockedForMs(sourceKey())) == 0;
+      if (!mayCheck) {
         // Within a back-off the credentials are not even looked at.
         failureReset();
-        sendAuthError(kind == int(THostOptSecurity::akCustomServer) ? kErrCustomServer : kErrInvalidCredentials);
-        logTech(QStringLiteral("Logon: check refused for %1 after repeated failures; %2 s to wait")
-                    .arg(sourceKey())
-                    .arg((waitMs + 999) / 1000));
+        sendAuthError(passwordKind ? kErrInvalidCredentials : kErrCustomServer);
+        if (waitMs > 0) {
+          logTech(QStringLiteral("Logon: check refused for %1 after repeated failures; %2 s to wait")
+                      .arg(sourceKey())
+                      .arg((waitMs + 999) / 1000));
+        } else {
+          logTech(QStringLiteral("Logon: check refused for %1 after repeated failures; its last checks are still "
+                                 "under way")
+                      .arg(sourceKey()));
+        }
         return ++fFailedChecks < kMaxFailedChecksPerConnection;
       }
       if (kind == int(THostOptSecurity::akSinglePassword)) return authKindSinglePasswordHandler(message);
@@ -298,12 +347,18 @@ bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
     fCheckRights = false;
   }
   if (fSecurity.pwd_hash.isEmpty()) {
+    fThrottle->cancelReservation(sourceKey());
     failureReset();
     sendAuthError(kErrNoSinglePassword);
     return true;
   }
-  if (!fSecurity.checkSinglePassword(message.string_param)) {
+  bool matched = false;
+  if (!checkOnPool([this, &message] { return fSecurity.checkSinglePassword(message.string_param); }, matched))
+    return false;
+  if (!matched) {
     failureReset();
+    // Before the answer: the viewer that made the last allowed guess finds the new password in place.
+    noteFailedGeneratedPassword();
     sendAuthError(kErrInvalidCredentials);
     logUser(QStringLiteral("Authorization failed (invalid password). IP: %1"));
     return noteFailedCheck();
@@ -322,7 +377,8 @@ bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
 bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
   const QString user = message.string_param_2;
   TUserPwdAccessItem item;
-  const bool ok = checkBuildInAccess(user, message.string_param, item);
+  bool ok = false;
+  if (!checkOnPool([&] { return checkBuildInAccess(user, message.string_param, item); }, ok)) return false;
   {
     QMutexLocker locker(&fSessionMutex);
     fCheckRights = true;
@@ -522,6 +578,9 @@ bool TAuthProtocol::doAskPermissionStep(bool ask, bool onlyIfUserLoggedOn, bool 
   TMyMessage waiting;
   waiting.code = kMsgWaitingForUser;
   sendMsg(waiting);
+  // The local user may take the whole interval (and the dialog a moment to come up): the logon waits too.
+  constexpr int kDialogStartMarginMs = 5000;
+  if (fDeadline) fDeadline->extend(qint64(qMax(0, intervalMs)) + kDialogStartMarginMs);
   bool timedOut = false;
   const bool allowed = askUserPermission(allowDefault, intervalMs, timedOut);
   if (!allowed) {
@@ -680,6 +739,25 @@ bool TAuthProtocol::noteFailedCheck() {
               .arg(fPeerIp)
               .arg(kMaxFailedChecksPerConnection));
   return false;
+}
+
+bool TAuthProtocol::checkOnPool(const std::function<bool()>& check, bool& matched) {
+  matched = false;
+  TFairGate::TPass slot(TPeerGates::passwordChecks(), TPeerGates::kSlotWaitMs,
+                        [this] { return fStopRequested.load(); });
+  if (!slot.entered()) {
+    fThrottle->cancelReservation(sourceKey());
+    if (!fStopRequested.load())
+      logTech(QStringLiteral("Logon: no password check slot for %1 in time; logon ended").arg(fPeerIp));
+    return false;
+  }
+  matched = check();
+  return true;
+}
+
+void TAuthProtocol::noteFailedGeneratedPassword() {
+  if (!TGlobalHost::fIsAgent || !TAgentPasswordGuard::isGeneratedPassword(fSecurity)) return;
+  if (TAgentPasswordGuard::global().recordFailure()) TAgentPasswordGuard::rotatePassword();
 }
 
 void TAuthProtocol::logUser(const QString& format, const QString& user) {

@@ -28,6 +28,7 @@ class TTCPSocket;
 class TOpenSSLMsgTransportThread;
 class ISyncServerConnectContextOfHost;
 class TLogonThrottle;
+class TSocketDeadline;
 
 class TAuthProtocol : public QObject {
   Q_OBJECT
@@ -64,8 +65,12 @@ class TAuthProtocol : public QObject {
   // Proves a live session at the start of a logon; both ends know it.
   static const QString LogonHandshakePhrase;
 
-  // A logon message is a few kilobytes; the transport refuses more, and so does the dispatch.
-  static constexpr qint64 kMaxLogonMessageBytes = qint64(1) << 20;
+  // A logon message is a few hundred bytes, and each is parsed into a tree several times its size: the
+  // transport drops a viewer that sends more.
+  static constexpr qint64 kMaxLogonMessageBytes = 64 * 1024;
+  // The whole logon, from the plain exchange to the proof: room for a viewer whose user types the password
+  // after the offer and for the custom server's waits. The local user's dialog adds its own interval.
+  static constexpr int kLogonDeadlineMs = 120000;
   // Messages are handled one at a time; at most this many wait for the handler, later ones in the transport.
   static constexpr int kMaxPendingMessages = 64;
   // Guessing passwords on one connection ends after this many failed checks.
@@ -83,6 +88,8 @@ class TAuthProtocol : public QObject {
   // The whole logon; `session` is the live session the preamble's id names, or null. The caller closes the
   // socket afterwards.
   void processLogon(network::TTCPSocket& socket, THostSession* session, QString sessionId);
+  // The plain exchange and the TLS phase, under the deadline processLogon set.
+  void processLogonSteps(network::TTCPSocket& socket, THostSession* session, QString sessionId);
   // The TLS phase.
   bool processLogonNextgen(network::TTCPSocket& socket);
   // Dispatches one received message; false ends the logon.
@@ -119,6 +126,8 @@ class TAuthProtocol : public QObject {
   TLogonThrottle* fThrottle;
   // Each custom-server wait; tests shorten it.
   int fCustomServerWaitMs = kCustomServerWaitMs;
+  // The logon's overall deadline; tests shorten it.
+  int fLogonDeadlineMs = kLogonDeadlineMs;
 
   std::atomic<int32_t> fAuthKind{0};
   std::atomic<bool> fStopRequested{false};
@@ -158,6 +167,14 @@ class TAuthProtocol : public QObject {
   void handlerLoop();
   bool enqueueReceived(QByteArray bytes);
   bool receivedHasRoom();
+  // The password hash of a check, on a slot of the process-wide pool; false when no slot came in time (the
+  // check was not made).
+  bool checkOnPool(const std::function<bool()>& check, bool& matched);
+  // A failed check of the single password: the agent's generated password is also guarded across sources.
+  void noteFailedGeneratedPassword();
+
+  // The overall deadline while the logon runs; the dialog step extends it.
+  TSocketDeadline* fDeadline = nullptr;
 
   // Set once the session list owns the pending session.
   bool fSessionAdded = false;

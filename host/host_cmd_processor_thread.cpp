@@ -12,6 +12,7 @@
 #include "host/global_host.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
+#include "host/peer_limits.h"
 #include "host/power_control.h"
 #include "host/text_message.h"
 #include "host/user_access.h"
@@ -67,10 +68,40 @@ bool THostCmdProcessorThread::parsePayload(const QByteArray& payload, TRequest& 
   return true;
 }
 
+// Takes from the shared budget as an inflation grows, and gives it all back at the end of its scope.
+class TBudgetHold {
+ public:
+  explicit TBudgetHold(TByteBudget& budget) : fBudget(budget) {}
+  ~TBudgetHold() { fBudget.give(fHeld); }
+  TBudgetHold(const TBudgetHold&) = delete;
+  TBudgetHold& operator=(const TBudgetHold&) = delete;
+  bool growTo(int64_t total) {
+    if (total <= fHeld) return true;
+    if (!fBudget.tryTake(total - fHeld)) return false;
+    fHeld = total;
+    return true;
+  }
+
+ private:
+  TByteBudget& fBudget;
+  int64_t fHeld = 0;
+};
+
+TByteBudget& THostCmdProcessorThread::inflateBudget() {
+  // Never destroyed: connection threads may still give back while the process ends.
+  static TByteBudget* budget = new TByteBudget(kMaxInflatedBytesTogether);
+  return *budget;
+}
+
 bool THostCmdProcessorThread::decodeRequest(unsigned keyHandle, QByteArray block, TRequest& out) {
+  return decodeRequest(keyHandle, std::move(block), out, {});
+}
+
+bool THostCmdProcessorThread::decodeRequest(unsigned keyHandle, QByteArray block, TRequest& out,
+                                            const std::function<bool(int64_t)>& mayGrow) {
   if (!TMyEncryptionQt::decryptData(keyHandle, block)) return false;
   QByteArray payload;
-  if (!TMyZLibCompressor::gzipDecompress(block, payload)) return false;
+  if (!TMyZLibCompressor::gzipDecompress(block, payload, kMaxDecompressedBytes, mayGrow)) return false;
   return parsePayload(payload, out);
 }
 
@@ -103,11 +134,26 @@ void THostCmdProcessorThread::serve(network::TIOHandlerQt& stream, THostSession*
     logTech(QStringLiteral("THostCmdProcessorThread: request block of %1 bytes refused. IP: %2").arg(blockBytes).arg(peer));
     return;
   }
+  // What can be known before the costly steps: a session logged off or expired meanwhile gets no answer
+  // anyway, so its block is neither read nor inflated.
+  if (!TGlobalHost::fSessionManager.getSessionById(session->fId, false)) {
+    logTech(QStringLiteral("THostCmdProcessorThread: request for a session no longer listed. IP: %1").arg(peer));
+    return;
+  }
   QByteArray block;
   if (!stream.readData(blockBytes, block)) return;
   TRequest request;
-  if (!decodeRequest(session->keyHandle(), std::move(block), request)) {
-    logTech(QStringLiteral("THostCmdProcessorThread: malformed request. IP: %1").arg(peer));
+  // Held until the command is answered: the inflated request lives that long.
+  TBudgetHold hold(inflateBudget());
+  bool overBudget = false;
+  const auto mayGrow = [&](int64_t total) { return (overBudget = !hold.growTo(total)) == false; };
+  if (!decodeRequest(session->keyHandle(), std::move(block), request, mayGrow)) {
+    if (overBudget)
+      logTech(QStringLiteral("THostCmdProcessorThread: request refused: concurrent requests hold the inflation "
+                             "budget. IP: %1")
+                  .arg(peer));
+    else
+      logTech(QStringLiteral("THostCmdProcessorThread: malformed request. IP: %1").arg(peer));
     return;
   }
 

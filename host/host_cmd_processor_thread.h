@@ -9,8 +9,11 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 
 class THostSession;
+class TByteBudget;
 namespace network {
 class TIOHandlerQt;
 class TTCPSocket;
@@ -23,6 +26,11 @@ class THostCmdProcessorThread : public QThread {
   // A request is a few strings and at most a small data part; a larger block is a flood, refused before the
   // bytes are read.
   static constexpr qint32 kMaxBlockBytes = 16 << 20;
+  // Inflated requests of all command connections together: one request's full allowance (256 MiB), so many
+  // session holders sending bombs at once cannot multiply it.
+  static constexpr int64_t kMaxInflatedBytesTogether = int64_t(256) << 20;
+  // The shared budget; tests narrow it.
+  static TByteBudget& inflateBudget();
 
   static constexpr int kCmdEcho = 1;
   static constexpr int kCmdKeepAlive = 5;
@@ -50,6 +58,9 @@ class THostCmdProcessorThread : public QThread {
   static bool parsePayload(const QByteArray& payload, TRequest& out);
   // A request block as it arrives (encrypted under `keyHandle`, then zlib) to the request.
   static bool decodeRequest(unsigned keyHandle, QByteArray block, TRequest& out);
+  // The same, asking `mayGrow` before the inflated buffer grows to a total (false refuses the request).
+  static bool decodeRequest(unsigned keyHandle, QByteArray block, TRequest& out,
+                            const std::function<bool(int64_t)>& mayGrow);
   // The result block: the strings followed by the code, as a string list behind its little-endian length, the
   // data behind it, compressed and encrypted under `keyHandle`.
   static bool encodeResult(unsigned keyHandle, const QList<QString>& results, int resultCode,

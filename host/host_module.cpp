@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 #include <exception>
+#include <optional>
 #include <openssl/crypto.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "host/host_opt.h"
 #include "host/host_session.h"
 #include "host/logon_throttle.h"
+#include "host/peer_limits.h"
 #include "host/internet_id_settings_server.h"
 #include "host/mac_session_change_thread.h"
 #include "host/transport_ftp.h"
@@ -251,8 +253,29 @@ void THostModule::disconnectChannelHandler(TIpcChannel& aChannel) { fIpcManager.
 
 // ---- connections ----
 
+struct THostModule::TAdmission {
+  TUnauthenticatedConnections::TPlace place;
+  std::optional<TSocketDeadline> deadline;
+};
+
+QString THostModule::sourceKeyOf(network::TTCPSocket& socket, bool direct) {
+  if (direct) return socket.peerIp();
+  return socket.fRelayKey.isEmpty() ? QString() : QStringLiteral("relay:") + socket.fRelayKey;
+}
+
 void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
   TSocketCloser closer(aSocket);
+  const bool direct = aSocket.fAccepted.load();
+  const QString source = sourceKeyOf(aSocket, direct);
+  // Silent or trickling peers must not hold every connection: they get a place among the unauthenticated
+  // ones (per source and in total) and one deadline for the preamble and proof.
+  TAdmission admission{TUnauthenticatedConnections::TPlace(TUnauthenticatedConnections::global(), source), {}};
+  if (!admission.place.held()) {
+    logTech(QStringLiteral("THostModule: connection from %1 refused: too many unauthenticated connections")
+                .arg(source.isEmpty() ? aSocket.peerIp() : source));
+    return;
+  }
+  admission.deadline.emplace(aSocket, fPreambleDeadlineMs);
   TConnectionPreambleParser preamble;
   if (!preamble.readFrom(aSocket, TConnectionPreambleParser::TStage::Kind)) {
     logTech(QStringLiteral("THostModule: connection from %1 ended before its protocol version").arg(aSocket.peerIp()));
@@ -264,10 +287,17 @@ void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
                 .arg(aSocket.peerIp()));
     return;
   }
-  processConnectionChannel(aSocket, aSocket.fAccepted.load(), int(preamble.protocolVersion()));
+  processConnectionChannel(aSocket, direct, int(preamble.protocolVersion()), &admission);
+  if (admission.deadline && admission.deadline->expired())
+    logTech(QStringLiteral("THostModule: connection from %1 ended at the preamble's deadline").arg(aSocket.peerIp()));
 }
 
 void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool direct, int protocolVersion) {
+  processConnectionChannel(socket, direct, protocolVersion, nullptr);
+}
+
+void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool direct, int protocolVersion,
+                                           TAdmission* admission) {
   const auto version = quint32(protocolVersion);
   TConnectionPreambleParser preamble(TConnectionPreambleParser::TStage::Kind, version);
   const QString peer = socket.peerIp();
@@ -292,6 +322,8 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
   THostSession* session = hold.session();
 
   if (kind == TChannelKind::Logon) {
+    // The logon runs under its own deadline; it stays unauthenticated to its end.
+    if (admission) admission->deadline.reset();
     if (sendAccessRights(socket, kind, session)) transportAuth(socket, sessionId, session, direct);
     return;
   }
@@ -305,7 +337,12 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
   }
   // Relayed connections all come from the ID server's address; counting them under it would let one viewer's
   // failures block every relayed viewer, so they are counted under the relay's key of that viewer.
-  if (!proveSession(socket, session, version, direct ? peer : socket.fSourceKey)) return;
+  if (!proveSession(socket, session, version, sourceKeyOf(socket, direct))) return;
+  // Proven: the channel may run as long as it needs and no longer counts against its source.
+  if (admission) {
+    admission->deadline.reset();
+    admission->place.release();
+  }
   if (!sendAccessRights(socket, kind, session)) {
     if (kind != TChannelKind::Screen && kind != TChannelKind::FileTransfer) {
       logTech(QStringLiteral("THostModule: unknown channel kind %1 from %2").arg(kind).arg(peer));
@@ -410,7 +447,7 @@ bool THostModule::sendAccessRights(network::TIOHandlerQt& socket, int kind, THos
 void THostModule::transportAuth(network::TTCPSocket& socket, QString sessionId, THostSession* session, bool direct) {
   TAuthProtocol logon(nullptr);
   logon.fIsDirect = direct;
-  if (!direct) logon.fSourceKey = socket.fSourceKey;
+  if (!direct) logon.fSourceKey = sourceKeyOf(socket, direct);
   logon.processLogon(socket, session, sessionId);
 }
 
@@ -457,7 +494,15 @@ void THostModule::transportCheckIp(network::TIOHandlerQt& socket) {
     return;
   }
   TMyMessage message;
-  message.unSerialize(block.block());
+  {
+    // Anyone may send this; its tree is several times its size, so only a few are built at once.
+    TFairGate::TPass parse(TPeerGates::untrustedParses(), TPeerGates::kSlotWaitMs);
+    if (!parse.entered()) {
+      logTech(QStringLiteral("THostModule: IP check from %1 dropped: no parse slot in time").arg(socket.peerIp()));
+      return;
+    }
+    message.unSerialize(block.block());
+  }
   const QString key = message.string_param;
   const QString value = message.string_param_2;
   if (key.isEmpty() || value.isEmpty() || key.contains(QLatin1Char('=')) || value.contains(QLatin1Char('='))) return;
@@ -465,6 +510,16 @@ void THostModule::transportCheckIp(network::TIOHandlerQt& socket) {
   QMutexLocker locker(&manager.fMutex);
   if (!manager.fIpCheckMap.contains(key) && manager.fIpCheckMap.size() >= kMaxIpCheckEntries) {
     logTech(QStringLiteral("THostModule: IP check map full (%1 entries); entry dropped").arg(kMaxIpCheckEntries));
+    return;
+  }
+  // The map's text with this pair in place of any entry under the same key.
+  auto textBytes = [](const QString& a, const QString& b) { return qint64(a.size() + b.size()) * 2; };
+  qint64 total = textBytes(key, value);
+  for (auto it = manager.fIpCheckMap.cbegin(); it != manager.fIpCheckMap.cend(); ++it) {
+    if (it.key() != key) total += textBytes(it.key(), it.value());
+  }
+  if (total > kMaxIpCheckMapBytes) {
+    logTech(QStringLiteral("THostModule: IP check map full (%1 bytes of text); entry dropped").arg(kMaxIpCheckMapBytes));
     return;
   }
   manager.fIpCheckMap.insert(key, value);

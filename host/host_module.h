@@ -36,6 +36,12 @@ class THostModule : public QObject {
   static constexpr qint32 kMaxIpCheckMessageBytes = 64 * 1024;
   // Entries the IP-check map holds between two clearings (every 20 s); a flood must not grow it further.
   static constexpr int kMaxIpCheckEntries = 4096;
+  // Text the IP-check map holds (keys and values, two bytes a character): anyone may fill it, and real
+  // entries are an id and an address of a few dozen characters each.
+  static constexpr qint64 kMaxIpCheckMapBytes = 1 << 20;
+  // The preamble and, where there is one, the session proof: a few dozen bytes each way, however slowly the
+  // peer sends them. The logon has its own deadline from its start.
+  static constexpr int kPreambleDeadlineMs = 30000;
   // Viewers from this protocol version on are told whether their session was found.
   static constexpr quint32 kSessionAnswerProtocolVersion = 8;
   // Viewer builds from this number on read the screen channel's access verdict.
@@ -89,6 +95,16 @@ class THostModule : public QObject {
   // Reads the channel kind and the id line, proves the session and dispatches. `direct`: accepted by our own
   // server rather than relayed.
   void processConnectionChannel(network::TTCPSocket& socket, bool direct, int protocolVersion);
+  // What an unauthenticated connection holds until it proves a session or ends: its place among the
+  // unauthenticated connections and the preamble's deadline.
+  struct TAdmission;
+  void processConnectionChannel(network::TTCPSocket& socket, bool direct, int protocolVersion,
+                                TAdmission* admission);
+  // Whose connection this is for limits and failure counts: the viewer's address, or the relay's key of that
+  // viewer for a relayed one (empty when the relay gave none).
+  static QString sourceKeyOf(network::TTCPSocket& socket, bool direct);
+  // The preamble's deadline; tests shorten it.
+  int fPreambleDeadlineMs = kPreambleDeadlineMs;
   // Kind 22: one message record storing a pair in the IP-check map; nothing is written back.
   void transportCheckIp(network::TIOHandlerQt& socket);
   // The access check; true lets the channel open. Writes the screen verdict to viewers that read it.

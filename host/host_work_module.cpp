@@ -222,6 +222,8 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
   int lastMonitorVersion = 0;
   qint64 lastMonitorSend = -qint64(fMonitorResendMs);
 
+  // Why the loop ended, for the technical log: the session's end also ends its input request.
+  QString brokenStream;
   while (capture->isRunning() && channel.isRunning() && !session->fStop.load()) {
     if (viewerVersion >= kMonitorListViewerVersion) {
       // Any change of the display list (a display added, removed or resized) raises the capture's list version.
@@ -235,8 +237,10 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
           list.serialize(document);
           if (!socket.writeInt32(kOutputMonitors, kBigEndian) ||
               !socket.writeInt32(int(document.size()), kBigEndian) || !socket.writeData(document) ||
-              !readAck(socket))
+              !readAck(socket)) {
+            brokenStream = QStringLiteral("the display list was not taken");
             break;
+          }
           lastMonitorSend = clock.elapsed();
           if (dueByTime) --timedSendsLeft;
           lastMonitorVersion = version;
@@ -254,11 +258,16 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
     }
 
     if (!drainQueue(socket, session->fMessageQueues, kOutputMessage) ||
-        !drainQueue(socket, session->fDataQueues, kOutputData))
+        !drainQueue(socket, session->fDataQueues, kOutputData)) {
+      brokenStream = QStringLiteral("a message was not taken");
       break;
+    }
 
     if (!capture->fFrameReady.tryAcquire(1, kFrameWaitMs)) {
-      if (!socket.writeInt32(kOutputKeepAlive, kBigEndian)) break;
+      if (!socket.writeInt32(kOutputKeepAlive, kBigEndian)) {
+        brokenStream = QStringLiteral("a keep-alive could not be written");
+        break;
+      }
       continue;
     }
     QByteArray frame;
@@ -270,9 +279,26 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
     // The capture may prepare its next frame while this one goes out.
     if (capture->fAck.available() == 0) capture->fAck.release();
     if (!socket.writeInt32(kOutputFrame, kBigEndian) || !socket.writeSize32(frame.size(), kBigEndian) ||
-        !socket.writeData(frame) || !readAck(socket))
+        !socket.writeData(frame) || !readAck(socket)) {
+      brokenStream = QStringLiteral("a frame was not taken");
       break;
+    }
   }
+
+  QString reason;
+  if (!brokenStream.isEmpty()) {
+    reason = QStringLiteral("the host service's connection ended (%1)").arg(brokenStream);
+  } else if (session->fStop.load() || capture->isInterruptionRequested()) {
+    reason = QStringLiteral("the work process stops");
+  } else if (!capture->isRunning()) {
+    // A capture that cannot go on (display gone, a frame it could not write) says why only in the debug log;
+    // without this line the viewer's picture would just stop.
+    reason = QStringLiteral("its capture stopped");
+  } else {
+    reason = QStringLiteral("the host service's connection ended");
+  }
+  TSimpleLogTech::log(
+      QStringLiteral("THostWorkModule: screen session %1 ends: %2").arg(sessionId).arg(reason).toStdString());
 }
 
 void THostWorkModule::processIpcInput(TIpcChannel& channel) {

@@ -25,11 +25,37 @@ qint64 TLogonThrottle::blockedForMs(const QString& source) {
   return left > 0 ? left : 0;
 }
 
+bool TLogonThrottle::tryReserve(const QString& source, qint64& waitMs) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  const qint64 t = now();
+  waitMs = 0;
+  if (!fEntries.contains(source) && fEntries.size() >= kMaxSources) pruneLocked(t);
+  TEntry& entry = fEntries[source];
+  if (entry.blockedUntil > t) {
+    waitMs = entry.blockedUntil - t;
+    return false;
+  }
+  // Below the threshold as many checks as failures are left; past it one at a time, each one's failure
+  // starting the next wait.
+  if (entry.reserved > 0 && entry.failures + entry.reserved >= kFailuresBeforeBackoff) return false;
+  entry.reserved++;
+  return true;
+}
+
+void TLogonThrottle::cancelReservation(const QString& source) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fEntries.find(source);
+  if (it == fEntries.end() || it->reserved == 0) return;
+  it->reserved--;
+  if (it->reserved == 0 && it->failures == 0) fEntries.erase(it);
+}
+
 qint64 TLogonThrottle::recordFailure(const QString& source) {
   std::lock_guard<std::mutex> lock(fMutex);
   const qint64 t = now();
   if (!fEntries.contains(source) && fEntries.size() >= kMaxSources) pruneLocked(t);
   TEntry& entry = fEntries[source];
+  if (entry.reserved > 0) entry.reserved--;
   entry.failures++;
   entry.lastFailure = t;
   if (entry.failures < kFailuresBeforeBackoff) return 0;
@@ -50,16 +76,16 @@ void TLogonThrottle::clear() {
 
 void TLogonThrottle::pruneLocked(qint64 t) {
   for (auto it = fEntries.begin(); it != fEntries.end();) {
-    if (t - it->lastFailure > kForgetAfterMs && it->blockedUntil <= t)
+    if (it->reserved == 0 && t - it->lastFailure > kForgetAfterMs && it->blockedUntil <= t)
       it = fEntries.erase(it);
     else
       ++it;
   }
   if (fEntries.size() < kMaxSources) return;
-  // Still full: drop the source that failed longest ago.
-  auto oldest = fEntries.begin();
+  // Still full: drop the source that failed longest ago (none with checks under way).
+  auto oldest = fEntries.end();
   for (auto it = fEntries.begin(); it != fEntries.end(); ++it) {
-    if (it->lastFailure < oldest->lastFailure) oldest = it;
+    if (it->reserved == 0 && (oldest == fEntries.end() || it->lastFailure < oldest->lastFailure)) oldest = it;
   }
-  fEntries.erase(oldest);
+  if (oldest != fEntries.end()) fEntries.erase(oldest);
 }

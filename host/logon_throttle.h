@@ -33,7 +33,14 @@ class TLogonThrottle {
 
   // Milliseconds until `source` may be checked again; 0 when it may now.
   qint64 blockedForMs(const QString& source);
-  // Counts a failed check; returns the wait now imposed on the source (0 below the threshold).
+  // Reserves one check for `source` before the costly work starts, so checks sent at the same moment cannot
+  // all pass the test before any of them is counted: checks under way count as failures until they end.
+  // False when the source must wait (`waitMs` says how long; 0 when only its checks under way fill the
+  // allowance). A reservation ends with recordFailure, recordSuccess or cancelReservation.
+  bool tryReserve(const QString& source, qint64& waitMs);
+  void cancelReservation(const QString& source);
+  // Counts a failed check (ending a reservation when one is held); returns the wait now imposed on the
+  // source (0 below the threshold).
   qint64 recordFailure(const QString& source);
   void recordSuccess(const QString& source);
   void clear();
@@ -44,6 +51,7 @@ class TLogonThrottle {
     qint64 backoffMs = 0;
     qint64 blockedUntil = 0;
     qint64 lastFailure = 0;
+    int reserved = 0;  // checks under way
   };
   qint64 now();
   void pruneLocked(qint64 now);

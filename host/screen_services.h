@@ -6,11 +6,9 @@
 // and serves the clipboard but injects nothing.
 #include <QByteArray>
 #include <QImage>
-#include <QMutex>
-#include <QRect>
-#include <QString>
 #include <QList>
 #include <QRect>
+#include <QString>
 #include <QRecursiveMutex>
 #include <QSemaphore>
 #include <QSet>
@@ -121,6 +119,7 @@ class TScreenCapture : public QThread {
   // Stores a new snapshot and bumps fMonitorCount, unless both equal the stored ones.
   void updateMonitorsSnapshot(const QList<TMonitorDesc>& list, const QRect& desktop);
   // The display at `index`, or the whole desktop when there is none.
+  // Virtual so that tests of the input thread can stand in for a capture.
   virtual void selectMonitorByIndex(int index);
   QString selectedMonitor();
   virtual QRect currentCaptureRect();
@@ -160,7 +159,6 @@ class TScreenCapture : public QThread {
   QSemaphore fAck;              // released by the reader when it took the output (at most one permit)
   QSemaphore fFrameSemaphore;   // wakes the capture loop: new screen content or a request is waiting
   std::atomic<int> fRefreshRequest{0};  // 1: send the whole screen with a key frame; the loop exchanges it with 0
-
 
  protected:
   // The stand-in: captures nothing until asked to stop.

@@ -1,8 +1,14 @@
 #pragma once
-// The host's side of one remote-screen channel as the connection dispatch sees it. The channel itself lives in
-// a library above the host service; that library hands its entry in through setChannel before connections
-// arrive (the executable does this at start). Without one the channel is not available and closes at once.
+// The host's side of one remote-screen channel as the connection dispatch sees it: the two queue pairs that
+// carry messages between the channel's threads and the message routing with the clipboard policy. The channel
+// itself (its threads, the work process) lives in a library above the host service, which hands its entry in
+// through setSessionChannel (or the plain setChannel) before connections arrive; the executable does this at
+// start. Without one the channel is not available and closes at once.
+#include <atomic>
 #include <functional>
+
+#include "foundation/message.h"
+#include "host/msg_manager.h"
 
 class THostSession;
 namespace network {
@@ -13,13 +19,45 @@ class TTransportScreen {
  public:
   // Runs one whole screen channel on the calling thread and returns when it has ended.
   using TChannel = std::function<void(network::TTCPSocket& socket, THostSession* session)>;
-  // Set once, before any connection is accepted.
+  // The same, with this object's queue pairs and routing.
+  using TSessionChannel =
+      std::function<void(TTransportScreen& screen, network::TTCPSocket& socket, THostSession* session)>;
+  // Set once, before any connection is accepted; a session channel is preferred when both are set.
   static void setChannel(TChannel channel);
+  static void setSessionChannel(TSessionChannel channel);
+
+  // Message codes the routing acts on.
+  static constexpr int kMsgConfigChanged = 1;
+  static constexpr int kMsgClipboardRequest = 6;
+  static constexpr int kMsgClipboardSet = 7;
+  static constexpr int kMsgClipboardChanged = 8;
+  // "clipboard_transfer_mode": both ways, none, none from the host to the viewer.
+  static constexpr int kClipboardBoth = 0;
+  static constexpr int kClipboardNone = 1;
+  static constexpr int kClipboardNotToViewer = 2;
 
   TTransportScreen();
   // Runs the channel to its end; the caller then closes the socket.
   void process(network::TTCPSocket& socket, THostSession* session);
 
+  // A message from the work process: clipboard requests, replies and contents (6, 7) go to the viewer's send
+  // list; everything else is dropped. The queue-pair argument is not consulted.
+  bool processFusMsg(TMyMessage& message, TMsgManager<TMyMessage>& queues);
+  // A message from the viewer, under the clipboard policy read from the options file now: 6 passes only in
+  // mode 0, 7 in modes 0 and 2 and never for a view-only session; everything else is dropped. A passing copy
+  // goes to the work process's send list.
+  bool processViewerMsg(TMyMessage& message, TMsgManager<TMyMessage>& queues);
+  // Whether processViewerMsg lets a message through under `mode`.
+  static bool viewerMessagePasses(int code, int mode, bool viewOnly);
+
+  // Receive list: from the work process; send list: to the work process.
+  TMsgManager<TMyMessage> fWorkQueues;
+  // Receive list: from the viewer; send list: to the viewer.
+  TMsgManager<TMyMessage> fViewerQueues;
+  // Set by the channel once the session's rights are known.
+  std::atomic<bool> fViewOnly{false};
+
  private:
   static TChannel& channel();
+  static TSessionChannel& sessionChannel();
 };

@@ -76,7 +76,7 @@ QString TInternetIdWorkThread::relaySourceKey(const QString& relayAddress, const
                           : QStringLiteral("sha256:") + QString::fromLatin1(QCryptographicHash::hash(
                                                             lookupKey.toUtf8(), QCryptographicHash::Sha256)
                                                             .toHex());
-  return QStringLiteral("relay %1 %2").arg(relayAddress, key);
+  return QStringLiteral("%1 %2").arg(relayAddress, key);
 }
 
 void TInternetIdWorkThread::run() {
@@ -120,7 +120,7 @@ void TInternetIdWorkThread::run() {
     requestInterruption();
     return;
   }
-  socket->fSourceKey = relaySourceKey(fRelayAddress, lookupKey);
+  socket->fRelayKey = relaySourceKey(fRelayAddress, lookupKey);
   fManager.handOverRelayedConnection(*socket);
 }
 

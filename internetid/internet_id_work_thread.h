@@ -37,7 +37,8 @@ class TInternetIdWorkThread : public QThread {
 
   // Every address of this machine but loopback: IPv4 first, then IPv6 without scope, in interface order.
   static QStringList getLocalIpAddressList();
-  // Whom a relayed viewer's failed logons are counted under: the relay's own key for that viewer.
+  // The relay's key of a viewer as the relayed socket carries it (the relay's address and its lookup key): the
+  // host counts that viewer's connections and failures under it, never under the relay's address alone.
   static QString relaySourceKey(const QString& relayAddress, const QString& lookupKey);
   // What the relay sends after the host's first frame, up to the host's IP-check answer: the viewer's logon
   // (refused below kMinViewerVersion), one more message, the lookup key; then our addresses, the relay's word

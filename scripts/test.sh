@@ -78,7 +78,8 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
     transport_test_tcp_socket transport_test_io_handler transport_test_ipc_manager transport_test_ipc_socket
     host_test_logon host_test_auth_kinds host_test_auth_throttle host_test_host_session host_test_control_session
     host_test_host_module host_test_cmd_channel host_test_term_session_manager
-    screen_test_screen_capture screen_test_screen_capture_loop
+    host_test_peer_limits host_test_auth_admission foundation_test_encryption
+    screen_test_screen_threads screen_test_screen_capture screen_test_screen_capture_loop
     screen_test_screen_event screen_test_screen_event_mac screen_test_clipboard_gui
     filetransfer_test_ftp_task
     internetid_test_internet_id_manager internetid_test_internet_id_link internetid_test_settings_ipc

@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 #include <QtEndian>
 
+#include <chrono>
 #include <string>
 
 #include "foundation/global_const.h"
@@ -51,7 +52,8 @@ QByteArray TOpenSSLMsgTransportThread::encodeTurn(const QList<QByteArray>& messa
 
 TOpenSSLMsgTransportThread::TTurnStatus TOpenSSLMsgTransportThread::readTurn(network::TIOHandlerQt& stream,
                                                                              int& command,
-                                                                             QList<QByteArray>& messages) {
+                                                                             QList<QByteArray>& messages,
+                                                                             qint64 maxMessageBytes) {
   messages.clear();
   int cmd = 0;
   if (!stream.readInt32(cmd, false)) return TTurnStatus::ReadFailed;
@@ -61,7 +63,7 @@ TOpenSSLMsgTransportThread::TTurnStatus TOpenSSLMsgTransportThread::readTurn(net
     long long length = 0;
     if (!stream.readInt64(length, false)) return TTurnStatus::ReadFailed;
     if (length < 1) return TTurnStatus::Ok;
-    if (length > kMaxMessageBytes) return TTurnStatus::TooLarge;
+    if (length > maxMessageBytes) return TTurnStatus::TooLarge;
     if (messages.size() >= kMaxBatchMessages) return TTurnStatus::TooMany;
     QByteArray message;
     if (!stream.readData(length, message) || message.size() != length) return TTurnStatus::ReadFailed;
@@ -72,8 +74,9 @@ TOpenSSLMsgTransportThread::TTurnStatus TOpenSSLMsgTransportThread::readTurn(net
 // ---- the conversation ----
 
 TOpenSSLMsgTransportThread::TOpenSSLMsgTransportThread(network::TTCPSocket& socket, bool server,
-                                                       QByteArray& certificatePem, QByteArray& keyPem)
-    : fSocket(socket), fServer(server) {
+                                                       QByteArray& certificatePem, QByteArray& keyPem,
+                                                       qint64 maxMessageBytes)
+    : fSocket(socket), fServer(server), fMaxMessageBytes(maxMessageBytes) {
   if (!certificatePem.isEmpty()) fCertificate = certificatePem;
   if (!keyPem.isEmpty()) fPrivateKey = keyPem;
 }
@@ -88,14 +91,22 @@ TOpenSSLMsgTransportThread::~TOpenSSLMsgTransportThread() {
 
 void TOpenSSLMsgTransportThread::sendMsg(QByteArray& message) {
   if (message.isEmpty()) return;
-  if (message.size() > kMaxMessageBytes) {
+  if (message.size() > fMaxMessageBytes) {
     // The peer would refuse it and drop the connection; keep the conversation instead.
     TSimpleLogTech::log("TLS transport: dropped an outgoing message of " + std::to_string(message.size()) +
                         " bytes");
     return;
   }
-  QMutexLocker locker(&fOutgoingMutex);
-  fOutgoing.append(message);
+  {
+    QMutexLocker locker(&fOutgoingMutex);
+    fOutgoing.append(message);
+  }
+  // An answer should not sit out an idle pause: the peer is waiting for it.
+  {
+    std::lock_guard<std::mutex> lock(fWakeMutex);
+    fWakeRequested = true;
+  }
+  fWake.notify_all();
 }
 
 bool TOpenSSLMsgTransportThread::readMsg(QByteArray& message) {
@@ -121,7 +132,7 @@ bool TOpenSSLMsgTransportThread::versionExchange() {
 bool TOpenSSLMsgTransportThread::readTurnAndQueue(qint64& lastBatch) {
   int command = 0;
   QList<QByteArray> messages;
-  const TTurnStatus status = readTurn(fSocket, command, messages);
+  const TTurnStatus status = readTurn(fSocket, command, messages, fMaxMessageBytes);
   if (!messages.isEmpty()) {
     QMutexLocker locker(&fIncomingMutex);
     fIncoming.append(messages);
@@ -136,7 +147,9 @@ bool TOpenSSLMsgTransportThread::readTurnAndQueue(qint64& lastBatch) {
     case TTurnStatus::TooMany:
       fErrorCode.store(kErrorExchange);
       TSimpleLogTech::log(std::string("TLS transport: ") +
-                          (status == TTurnStatus::TooLarge ? "a message over 1 MiB" : "a batch over 64 messages") +
+                          (status == TTurnStatus::TooLarge
+                               ? "a message over " + std::to_string(fMaxMessageBytes) + " bytes"
+                               : std::string("a batch over 64 messages")) +
                           " from " + fSocket.peerIp().toStdString() + "; connection dropped");
       return false;
   }
@@ -158,7 +171,13 @@ bool TOpenSSLMsgTransportThread::hasPendingOutgoing() {
   return !fOutgoing.isEmpty();
 }
 
-bool TOpenSSLMsgTransportThread::writeTurn() {
+void TOpenSSLMsgTransportThread::pauseRound(unsigned long ms) {
+  std::unique_lock<std::mutex> lock(fWakeMutex);
+  fWake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return fWakeRequested || fStop.load(); });
+  fWakeRequested = false;
+}
+
+bool TOpenSSLMsgTransportThread::writeTurn(bool& sentBatch) {
   QList<QByteArray> batch;
   {
     QMutexLocker locker(&fOutgoingMutex);
@@ -167,6 +186,7 @@ bool TOpenSSLMsgTransportThread::writeTurn() {
     batch = fOutgoing.mid(0, count);
     fOutgoing.remove(0, count);
   }
+  sentBatch = !batch.isEmpty();
   if (!fSocket.writeData(encodeTurn(batch))) {
     fErrorCode.store(kErrorExchange);
     return false;
@@ -218,8 +238,10 @@ void TOpenSSLMsgTransportThread::run() {
   while (!isInterruptionRequested() && fSocket.connected()) {
     QThread::msleep(kRoundPauseMs);
     const qint64 idle = TTickCount::getTickCount() - lastBatch;
-    if (idle > kIdleAfterMs) QThread::msleep(kIdlePauseMs);
-    if (idle > kVeryIdleAfterMs) QThread::msleep(kIdlePauseMs);
+    if (idle > kVeryIdleAfterMs)
+      pauseRound(2 * kIdlePauseMs);
+    else if (idle > kIdleAfterMs)
+      pauseRound(kIdlePauseMs);
 
     if (fStop.load()) {
       closePolitely();
@@ -234,6 +256,9 @@ void TOpenSSLMsgTransportThread::run() {
       if (!readTurnAndQueue(lastBatch)) return;
     }
     firstRound = false;
-    if (!writeTurn()) return;
+    bool sentBatch = false;
+    if (!writeTurn(sentBatch)) return;
+    // A batch either way is activity: the answer to it should not wait out an idle pause.
+    if (sentBatch) lastBatch = TTickCount::getTickCount();
   }
 }

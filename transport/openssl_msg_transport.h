@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstdint>
 
 #include "transport/io_handler.h"
@@ -28,7 +30,8 @@ class TOpenSSLMsgTransportThread : public QThread {
   static constexpr int32_t kErrorExchange = 10;   // version word, command, length, message or a write failed
   static constexpr int32_t kErrorHandshake = 20;  // the TLS handshake failed
 
-  // Logon messages are a few kilobytes; a larger one or a longer batch is a flood, not a peer of ours.
+  // The per-message cap when the owner names none; each owner passes its own (a viewer's logon takes far less,
+  // a custom server's lists far more). A longer batch is a flood, not a peer of ours.
   static constexpr qint64 kMaxMessageBytes = qint64(1) << 20;
   static constexpr int kMaxBatchMessages = 64;
   // How long a closing side waits for its peer to hang up before it closes the connection itself.
@@ -37,7 +40,7 @@ class TOpenSSLMsgTransportThread : public QThread {
   enum class TTurnStatus { Ok, ReadFailed, TooLarge, TooMany };
 
   TOpenSSLMsgTransportThread(network::TTCPSocket& socket, bool server, QByteArray& certificatePem,
-                             QByteArray& keyPem);
+                             QByteArray& keyPem, qint64 maxMessageBytes = kMaxMessageBytes);
   ~TOpenSSLMsgTransportThread() override;
 
   // Queues a non-empty message for the next write turn; empty and oversized ones are dropped.
@@ -54,10 +57,13 @@ class TOpenSSLMsgTransportThread : public QThread {
   static QByteArray encodeTurn(const QList<QByteArray>& messages);
   // Reads one turn of the peer: its command and, after 10, its batch. Messages read before a failure are in
   // `messages`; nothing is allocated for a length past the bounds.
-  static TTurnStatus readTurn(network::TIOHandlerQt& stream, int& command, QList<QByteArray>& messages);
+  static TTurnStatus readTurn(network::TIOHandlerQt& stream, int& command, QList<QByteArray>& messages,
+                              qint64 maxMessageBytes = kMaxMessageBytes);
 
   network::TTCPSocket& fSocket;
   const bool fServer;
+  // Messages longer than this, either way, are refused (incoming: the connection is dropped).
+  const qint64 fMaxMessageBytes;
   std::atomic<bool> fReady{false};
   // Set by the owner to end the conversation politely (command 30, then wait for the peer to hang up).
   std::atomic<bool> fStop{false};
@@ -75,13 +81,19 @@ class TOpenSSLMsgTransportThread : public QThread {
   bool versionExchange();
   // Read turn; false when the conversation is over (fErrorCode says whether by failure).
   bool readTurnAndQueue(qint64& lastBatch);
-  bool writeTurn();
+  // `sentBatch`: the turn carried messages.
+  bool writeTurn(bool& sentBatch);
   void closePolitely();
   // Received messages the user has not taken yet.
   qsizetype incomingBacklog();
+  // The pause before a round; it ends early when the owner queues a message or asks to stop.
+  void pauseRound(unsigned long ms);
 
   QRecursiveMutex fIncomingMutex;
   QRecursiveMutex fOutgoingMutex;
   QList<QByteArray> fIncoming;
   QList<QByteArray> fOutgoing;
+  std::mutex fWakeMutex;
+  std::condition_variable fWake;
+  bool fWakeRequested = false;  // under fWakeMutex
 };

@@ -26,9 +26,9 @@ class TTCPSocket : public TTcpSocketBase, public TIOHandlerQt {
   // The host's own address on this connection.
   QString localIp();
 
-  // A relayed connection comes from the relay's address, which every relayed viewer shares: the relay sets the
-  // key that viewer's failed logons and proofs are counted under. Empty for direct connections.
-  QString fSourceKey;
+  // Set by the Internet-ID client on a relayed socket: the relay's key of that viewer. Relayed viewers all
+  // come from the ID server's address, so limits and failure counts go by this key instead.
+  QString fRelayKey;
 };
 
 }  // namespace network

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <thread>
@@ -462,4 +464,33 @@ TEST_F(KeyFile, FileOfAnotherOwnerIsIgnored) {
   ASSERT_TRUE(write(path_, fileKey_, 0600));
   ASSERT_EQ(::chown(QFile::encodeName(path_).constData(), 65534, 65534), 0);
   EXPECT_EQ(TMyEncryption::loadSimpleEncryptionKey(), builtIn());
+}
+
+TEST(KeyRegistry, ALongCipherPassDoesNotHoldUpOtherSessions) {
+  const uint32_t large = TMyEncryption::generateOpenSSLKey();
+  const uint32_t small = TMyEncryption::generateOpenSSLKey();
+  ASSERT_NE(large, 0u);
+  ASSERT_NE(small, 0u);
+  // One viewer's block big enough that its pass takes a while.
+  std::atomic<bool> started{false};
+  std::atomic<bool> finished{false};
+  std::thread sender([&] {
+    std::vector<unsigned char> block(96u << 20, 0x5a);
+    started.store(true);
+    EXPECT_TRUE(TMyEncryption::encryptData(70884, large, block));
+    finished.store(true);
+  });
+  while (!started.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // Another session's small block is sealed and opened while the large pass still runs; with one lock around
+  // every pass it would only get its turn once the large one is done.
+  QByteArray text("proof");
+  ASSERT_TRUE(TMyEncryptionQt::encryptData(small, text));
+  ASSERT_TRUE(TMyEncryptionQt::decryptData(small, text));
+  EXPECT_EQ(text, QByteArray("proof"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_FALSE(finished.load());
+  sender.join();
+  TMyEncryption::removeOpenSSLKey(large);
+  TMyEncryption::removeOpenSSLKey(small);
 }

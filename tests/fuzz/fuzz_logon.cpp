@@ -1,5 +1,6 @@
-// The logon messages inside the TLS transport: the peer's turns are read as the transport reads them and each
-// message goes, in order, through the logon's dispatch until the logon ends. The host accepts the single
+// The logon messages inside the TLS transport: the peer's turns are read as the transport reads them for a
+// logon (its own message cap) and each message goes, in order, through the logon's dispatch until the logon
+// ends; no password check may be left reserved when it does. The host accepts the single
 // password and the user list; the user is never asked.
 #include <cstdlib>
 
@@ -40,13 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (;;) {
     int command = 0;
     QList<QByteArray> messages;
-    const auto status = TOpenSSLMsgTransportThread::readTurn(stream, command, messages);
+    const auto status =
+        TOpenSSLMsgTransportThread::readTurn(stream, command, messages, TAuthProtocol::kMaxLogonMessageBytes);
     for (const QByteArray& bytes : messages) {
+      if (bytes.size() > TAuthProtocol::kMaxLogonMessageBytes) abort();
       TMyMessage message;
       message.unSerialize(bytes);
       if (!logon.processMessage(message)) return 0;
     }
     if (status != TOpenSSLMsgTransportThread::TTurnStatus::Ok || !stream.connected()) break;
   }
+  // The logon ends after three failed checks, below the back-off: with every reservation ended (failure,
+  // success or cancelled) the source may check again at once.
+  qint64 waitMs = 0;
+  if (!gThrottle->tryReserve(QStringLiteral("fuzz"), waitMs)) abort();
   return 0;
 }

@@ -63,6 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TInternetIdManager& manager = TGlobalHost::fInternetIdManager;
     QMutexLocker locker(&manager.fMutex);
     if (manager.fIpCheckMap.size() > THostModule::kMaxIpCheckEntries) abort();
+    qint64 textBytes = 0;
+    for (auto it = manager.fIpCheckMap.cbegin(); it != manager.fIpCheckMap.cend(); ++it)
+      textBytes += qint64(it.key().size() + it.value().size()) * 2;
+    if (textBytes > THostModule::kMaxIpCheckMapBytes) abort();
     return 0;
   }
   gModule->proveSession(socket, gSession, blocking.protocolVersion(), QStringLiteral("fuzz-source"));

@@ -2,6 +2,11 @@
 // test's clock.
 #include "tests/host/test_logon_fixture.h"
 
+#include <thread>
+
+#include "foundation/encryption.h"
+#include <vector>
+
 using namespace logontest;
 using viewer::TScriptedViewer;
 using viewer::TWireMessage;
@@ -54,12 +59,13 @@ class LogonBruteForce : public LogonHost {
     return errors;
   }
   // A connection with the right password: the error code, 0 when accepted.
-  int tryRightPassword() {
+  int tryRightPassword() { return tryPassword(kPassword); }
+  int tryPassword(const QString& password) {
     TScriptedViewer v;
     if (!openLogon(v, newId())) return -1;
     QByteArray key;
     int error = 0;
-    if (v.logon(1, kPassword, QString(), key, error)) return 0;
+    if (v.logon(1, password, QString(), key, error)) return 0;
     return error;
   }
 };
@@ -88,4 +94,87 @@ TEST_F(LogonBruteForce, EachFailureAfterAWaitDoublesIt) {
   EXPECT_EQ(tryRightPassword(), 1002);
   fNow += 10000;
   EXPECT_EQ(tryRightPassword(), 0);
+}
+
+TEST_F(LogonBruteForce, PasswordsSentAtOnceAreCountedBeforeTheyAreHashed) {
+  constexpr int kViewers = 10;
+  std::vector<std::unique_ptr<TScriptedViewer>> viewers;
+  for (int i = 0; i < kViewers; ++i) {
+    viewers.push_back(std::make_unique<TScriptedViewer>());
+    ASSERT_TRUE(openLogon(*viewers.back(), newId()));
+  }
+  // Every viewer sends a wrong password at the same moment.
+  std::vector<int> errors(kViewers, 0);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kViewers; ++i) {
+    threads.emplace_back([&, i] {
+      viewers[size_t(i)]->queue(TWireMessage{3, QStringLiteral("guess"), {}, {}, 0, 1, {}});
+      TWireMessage error;
+      if (viewers[size_t(i)]->waitFor(TAuthProtocol::kMsgError, error)) errors[size_t(i)] = error.int_32_param;
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (int e : errors) EXPECT_EQ(e, 1002);
+  // Only as many were hashed as the back-off allows; the others were refused unchecked.
+  EXPECT_EQ(userLog().count(QStringLiteral("Authorization failed (invalid password)")),
+            TLogonThrottle::kFailuresBeforeBackoff);
+  EXPECT_TRUE(techLog().contains(QStringLiteral("Logon: check refused for 127.0.0.1")));
+}
+
+// The agent's generated four-digit password, guessed from many sources.
+class AgentPassword : public LogonBruteForce {
+ protected:
+  void SetUp() override {
+    LogonBruteForce::SetUp();
+    TGlobalHost::fIsAgent = true;
+    // The shown copy is kept under the built-in key, which the program entry registers.
+    if (TMyEncryption::simpleEncKeyHandle() == 0)
+      TMyEncryption::initSimpleEncryption(TMyEncryption::loadSimpleEncryptionKey());
+  }
+  void storePassword(const QString& password) {
+    writeOptions([password](THostOptSecurity& s) {
+      s.auth_kind = THostOptSecurity::akSinglePassword;
+      s.pwd_hash = THostOptSecurity::makePasswordHash(password);
+      s.setAgentPwd(password);
+    });
+  }
+  // Wrong passwords, three a connection, each connection as if from a new source (the per-source back-off
+  // never starts).
+  void failChecks(int n) {
+    while (n > 0) {
+      const int k = qMin(n, 3);
+      EXPECT_EQ(failOnce(k).size(), k);
+      TLogonThrottle::global().clear();
+      n -= k;
+    }
+  }
+  static QString shownPassword() {
+    THostOpt options;
+    options.load();
+    return options.security.agentPwd();
+  }
+};
+
+TEST_F(AgentPassword, TwentyFailedChecksFromAnySourcesMakeANewPassword) {
+  storePassword(QStringLiteral("4711"));
+  failChecks(TAgentPasswordGuard::kMaxFailuresPerWindow - 1);
+  EXPECT_EQ(shownPassword(), QStringLiteral("4711"));
+  EXPECT_EQ(tryPassword(QStringLiteral("4711")), 0);
+  failChecks(1);
+  const QString fresh = shownPassword();
+  EXPECT_NE(fresh, QStringLiteral("4711"));
+  EXPECT_EQ(fresh.size(), 4);
+  EXPECT_TRUE(techLog().contains(QStringLiteral("a new password was generated")));
+  EXPECT_FALSE(techLog().contains(fresh));
+  // Stored as at first start: the new password logs on, the old one no longer does.
+  EXPECT_EQ(tryPassword(QStringLiteral("4711")), 1002);
+  EXPECT_EQ(tryPassword(fresh), 0);
+}
+
+TEST_F(AgentPassword, APasswordTheUserSetIsNeverReplaced) {
+  storePassword(kPassword);
+  failChecks(TAgentPasswordGuard::kMaxFailuresPerWindow + 1);
+  EXPECT_EQ(shownPassword(), kPassword);
+  EXPECT_EQ(tryRightPassword(), 0);
+  EXPECT_FALSE(techLog().contains(QStringLiteral("a new password was generated")));
 }

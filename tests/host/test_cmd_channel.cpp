@@ -20,6 +20,7 @@
 #include "host/host_cmd_processor_thread.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
+#include "host/peer_limits.h"
 #include "host/power_control.h"
 #include "host/text_message.h"
 #include "tests/common/test_support.h"
@@ -337,6 +338,40 @@ TEST_F(CommandChannel, SessionDeletedBeforeTheCommandRanGetsNoFinalWord) {
   EXPECT_FALSE(reply.finished);
   EXPECT_EQ(reply.badWord, 0);
   EXPECT_FALSE(v.lastReadTimedOut());
+}
+
+TEST_F(CommandChannel, ConcurrentInflationsShareOneBudget) {
+  TByteBudget& budget = THostCmdProcessorThread::inflateBudget();
+  // Other connections' requests hold all but 1 MiB of the budget.
+  const int64_t held = THostCmdProcessorThread::kMaxInflatedBytesTogether - (int64_t(1) << 20);
+  ASSERT_TRUE(budget.tryTake(held));
+  const QByteArray bomb(4 << 20, 'x');  // a few kilobytes on the wire
+  {
+    TScriptedViewer v;
+    ASSERT_TRUE(open(v));
+    ASSERT_TRUE(v.writeBytes(viewer::commandRequest(fKey, {"abc", "1"}, bomb)));
+    EXPECT_TRUE(closedSilently(v));
+  }
+  EXPECT_TRUE(hosttest::readLog(testsupport::sysroot() + "/log", "tech").contains("inflation budget"));
+  // A small request still fits.
+  EXPECT_EQ(command({"abc", "1"}).strings, (QStringList{"abc", "1"}));
+  budget.give(held);
+  // With the budget free the same large request is answered, and all of it is given back afterwards.
+  bool complete = false;
+  EXPECT_EQ(command({"abc", "1"}, &complete).strings, (QStringList{"abc", "1"}));
+  EXPECT_TRUE(complete);
+  {
+    TScriptedViewer v;
+    ASSERT_TRUE(open(v));
+    ASSERT_TRUE(v.writeBytes(viewer::commandRequest(fKey, {"abc", "1"}, bomb)));
+    TCommandReply reply;
+    EXPECT_TRUE(viewer::readCommandReply(v, fKey, reply));
+    v.writeInt32(0, true);
+    EXPECT_TRUE(v.waitForHostClose(10000));
+  }
+  // The connection's thread gives its share back as it ends, just after the close the viewer saw.
+  for (int waited = 0; waited < 10000 && budget.used() != 0; waited += 20) QThread::msleep(20);
+  EXPECT_EQ(budget.used(), 0);
 }
 
 TEST_F(CommandChannel, AnOldViewerIsNotAskedForTheAcknowledgement) {

@@ -91,6 +91,7 @@ class HostModuleTest : public ::testing::Test {
   }
 
   QString userLog() { return hosttest::readLog(folder + "log", "user"); }
+  QString techLog() { return hosttest::readLog(folder + "log", "tech"); }
 
   QString folder;
 };
@@ -211,6 +212,37 @@ TEST_F(HostModuleTest, IpCheckMapIsCapped) {
   module.transportCheckIp(known);
   EXPECT_EQ(map.value("7"), "changed");
   EXPECT_EQ(map.size(), THostModule::kMaxIpCheckEntries);
+}
+
+TEST_F(HostModuleTest, IpCheckMapIsBoundedInBytes) {
+  THostModule module;
+  QMap<QString, QString>& map = TGlobalHost::fInternetIdManager.fIpCheckMap;
+  map.clear();
+  auto textBytes = [&map] {
+    qint64 total = 0;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) total += qint64(it.key().size() + it.value().size()) * 2;
+    return total;
+  };
+  // Anyone may send entries of nearly the message cap; the map's text stays within its own cap.
+  const QString large(20000, QLatin1Char('v'));
+  for (int i = 0; i < 100; ++i) {
+    TMemoryStream stream(ipCheckMessage(QStringLiteral("k%1").arg(i), large));
+    module.transportCheckIp(stream);
+  }
+  EXPECT_GT(map.size(), 0);
+  EXPECT_LT(map.size(), 100);
+  EXPECT_LE(textBytes(), THostModule::kMaxIpCheckMapBytes);
+  const int stored = int(map.size());
+  // A second pair under a key already there still replaces the first, and the room it frees is taken again.
+  TMemoryStream replace(ipCheckMessage(QStringLiteral("k0"), QStringLiteral("10.0.0.1")));
+  module.transportCheckIp(replace);
+  EXPECT_EQ(map.value(QStringLiteral("k0")), QStringLiteral("10.0.0.1"));
+  TMemoryStream next(ipCheckMessage(QStringLiteral("next"), large));
+  module.transportCheckIp(next);
+  EXPECT_TRUE(map.contains(QStringLiteral("next")));
+  EXPECT_EQ(int(map.size()), stored + 1);
+  EXPECT_LE(textBytes(), THostModule::kMaxIpCheckMapBytes);
+  map.clear();
 }
 
 TEST(HostModuleProof, TestPhraseComparison) {

@@ -287,7 +287,7 @@ TEST_F(LogonHost, OversizedMessageOrBatchDropsTheConnection) {
   QList<QByteArray> many;
   for (int i = 0; i < 65; ++i) many.append(viewer::encodeMessage(bare(12)));
   const Case cases[] = {
-      {"message over 1 MiB", {QByteArray((1 << 20) + 1, 'a')}},
+      {"message over the logon's cap", {QByteArray(TAuthProtocol::kMaxLogonMessageBytes + 1, 'a')}},
       {"65 messages in one batch", many},
   };
   for (const Case& c : cases) {
@@ -556,4 +556,89 @@ TEST_F(LogonResume, CutShortOrSplitResumeExchange) {
     EXPECT_EQ(words[0], 777);
     EXPECT_EQ(words[3], 1);
   }
+}
+
+// ---- what a viewer that has not logged on may cost ----
+
+TEST_F(LogonHost, AMessageAtTheCapIsReadAndTheLogonGoesOn) {
+  TScriptedViewer v;
+  const QString id = newId();
+  ASSERT_TRUE(openLogon(v, id));
+  ASSERT_TRUE(v.writeTurn({QByteArray(TAuthProtocol::kMaxLogonMessageBytes, 'a')}));
+  int command = 0;
+  QList<QByteArray> messages;
+  ASSERT_TRUE(v.readTurn(command, messages));
+  QByteArray key;
+  int error = 0;
+  EXPECT_TRUE(v.logon(1, kPassword, QString(), key, error)) << "error " << error;
+  EXPECT_NE(listed(id), nullptr);
+}
+
+TEST_F(LogonHost, ALogonThatNeverSendsCredentialsEndsAtItsDeadline) {
+  fLogonDeadlineMs = 1500;
+  TScriptedViewer v;
+  ASSERT_TRUE(openLogon(v, newId()));
+  // The viewer answers every turn of the host but never offers credentials.
+  EXPECT_TRUE(v.waitForEnd(30000));
+  EXPECT_TRUE(eventually([] { return techLog().contains(QStringLiteral("ended at its overall deadline")); }));
+}
+
+TEST_F(LogonHost, TheLocalUsersIntervalIsAddedToTheDeadline) {
+  fLogonDeadlineMs = 1500;
+  writeOptions([](THostOptSecurity& s) {
+    s.user_permissions_ask = true;
+    s.user_permissions_interval = 4000;
+  });
+  std::atomic<int> asked{0};
+  // The user answers after the logon's own deadline but within the dialog's interval.
+  TInteractDialogThread::setFactory([&asked](bool) {
+    return new TScriptedDialog(TInteractDialogMessage::kAnswerAllow, 0, asked, nullptr, 2500);
+  });
+  TScriptedViewer v;
+  const QString id = newId();
+  ASSERT_TRUE(openLogon(v, id));
+  QByteArray key;
+  int error = 0;
+  EXPECT_TRUE(v.logon(1, kPassword, QString(), key, error, 30000)) << "error " << error;
+  EXPECT_EQ(asked.load(), 1);
+  EXPECT_NE(listed(id), nullptr);
+}
+
+TEST_F(LogonResume, FailedResumeProofsBackOffPerSource) {
+  // hello 5: the host answers only its resumed word.
+  auto resume = [&](const QByteArray& key) {
+    TScriptedViewer v;
+    viewer::TPlainReply reply;
+    if (!v.connectTo(QStringLiteral("127.0.0.1"), fPort) || !v.sendPreamble(viewer::kChannelLogon, fId) ||
+        !v.logonPlainExchange(5, reply, key))
+      return -1;
+    return reply.resumed;
+  };
+  for (int i = 0; i < TLogonThrottle::kFailuresBeforeBackoff; ++i) EXPECT_EQ(resume(QByteArray(32, 'w')), 0) << i;
+  EXPECT_TRUE(techLog().contains(QStringLiteral("Logon: resume proof from 127.0.0.1 failed")));
+  // Within the back-off even the right key is not looked at.
+  EXPECT_EQ(resume(fKey), 0);
+  fNow += TLogonThrottle::kFirstBackoffMs;
+  EXPECT_EQ(resume(fKey), 1);
+  EXPECT_EQ(listed(fId), fSession);
+  EXPECT_EQ(keyOf(fSession), fKey);
+}
+
+TEST_F(LogonHost, MessagesWaitForAParseSlotSharedByEveryLogon) {
+  TFairGate& gate = TPeerGates::untrustedParses();
+  const int savedSlots = gate.slotCount();
+  gate.setSlots(1);
+  // Another logon's message is being parsed.
+  ASSERT_TRUE(gate.enter(0));
+  TScriptedViewer v;
+  const QString id = newId();
+  ASSERT_TRUE(openLogon(v, id));
+  v.queue(authRequest(1, kPassword));
+  // While the slot is taken the request waits: turns go by without an answer.
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(v.turn());
+  EXPECT_TRUE(v.fInbox.isEmpty());
+  gate.leave();
+  TWireMessage accepted;
+  EXPECT_TRUE(v.waitFor(TAuthProtocol::kMsgAccepted, accepted));
+  gate.setSlots(savedSlots);
 }

@@ -15,12 +15,14 @@
 #include "foundation/certificate.h"
 #include "foundation/opt_base.h"
 #include "foundation/simple_log.h"
+#include "host/agent_password_guard.h"
 #include "host/auth_protocol.h"
 #include "host/custom_server_services.h"
 #include "host/global_host.h"
 #include "host/host_opt.h"
 #include "host/interact_dialog.h"
 #include "host/logon_throttle.h"
+#include "host/peer_limits.h"
 #include "tests/common/test_support.h"
 #include "tests/viewer/scripted_viewer.h"
 #include "transport/tcp_server.h"
@@ -66,6 +68,8 @@ class LogonHost : public ::testing::Test {
 
   void TearDown() override {
     fServer.reset();
+    TGlobalHost::fIsAgent = false;
+    TAgentPasswordGuard::global().clear();
     TLogonThrottle::global().setClock(nullptr);
     TInteractDialogThread::setFactory(nullptr);
     TCustomServerServices::setContextFactory(nullptr);
@@ -93,6 +97,7 @@ class LogonHost : public ::testing::Test {
     THostSession* session = TGlobalHost::fSessionManager.getSessionById(id, false);
     TAuthProtocol auth;
     auth.fIsDirect = socket.fAccepted.load();
+    auth.fLogonDeadlineMs = fLogonDeadlineMs;
     auth.processLogon(socket, session, id);
     ++fLogonsServed;
   }
@@ -129,16 +134,34 @@ class LogonHost : public ::testing::Test {
   quint16 fPort = 0;
   std::atomic<qint64> fNow{1000000};
   std::atomic<int> fLogonsServed{0};
+  // Each logon's overall deadline.
+  std::atomic<int> fLogonDeadlineMs{TAuthProtocol::kLogonDeadlineMs};
 };
+
+// Polls `condition` until it holds or `ms` pass (for lines a connection thread writes after its socket closed).
+inline bool eventually(const std::function<bool()>& condition, int ms = 10000) {
+  for (int waited = 0; !condition(); waited += 20) {
+    if (waited >= ms) return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
 
 // A dialog that answers as the test says, counting how often it was asked.
 class TScriptedDialog : public TInteractDialogThread {
  public:
-  TScriptedDialog(int answer, qint64 timeOut, std::atomic<int>& asked, TInteractDialogMessage* seen)
-      : TInteractDialogThread(false, nullptr), fAnswerCode(answer), fTimeOut(timeOut), fAsked(asked), fSeen(seen) {}
+  TScriptedDialog(int answer, qint64 timeOut, std::atomic<int>& asked, TInteractDialogMessage* seen, int delayMs = 0)
+      : TInteractDialogThread(false, nullptr),
+        fAnswerCode(answer),
+        fTimeOut(timeOut),
+        fAsked(asked),
+        fSeen(seen),
+        fDelayMs(delayMs) {}
 
  protected:
   void run() override {
+    // A user who takes a while to answer.
+    if (fDelayMs > 0) QThread::msleep(fDelayMs);
     ++fAsked;
     if (fSeen) fSeen->assign(fRequest);
     fAnswer.int_param_1 = fAnswerCode;
@@ -150,6 +173,7 @@ class TScriptedDialog : public TInteractDialogThread {
   qint64 fTimeOut;
   std::atomic<int>& fAsked;
   TInteractDialogMessage* fSeen;
+  int fDelayMs;
 };
 
 }  // namespace logontest

@@ -55,10 +55,12 @@ class TScriptedCapture : public TScreenCapture {
   }
 
   std::atomic<int> fDisplays{-1};
+  // Set: the capture ends by itself, as one does that lost its display or could not write a frame.
+  std::atomic<bool> fGiveUp{false};
 
  protected:
   void run() override {
-    while (!isInterruptionRequested()) QThread::msleep(10);
+    while (!isInterruptionRequested() && !fGiveUp.load()) QThread::msleep(10);
   }
 };
 
@@ -352,6 +354,64 @@ TEST_F(WorkScreen, DisplayListByViewerVersion) {
     ASSERT_TRUE(doc.setContent(body));
     EXPECT_EQ(doc.elementsByTagName(QStringLiteral("monitor_info")).size(), 3);
   });
+}
+
+// However a session ends on its own, its input request ends with it and the technical log says why.
+TEST_F(WorkScreen, TheEndOfASessionEndsItsInputAndIsLogged) {
+  const QString folder = testsupport::sysroot() + "/log";
+  {
+    std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);
+    TSimpleLogTech::fLogPath = (folder + "/").toStdString();
+  }
+  TSimpleLogBase::fEnable = true;
+  struct Case {
+    const char* name;
+    qint32 id;
+    bool captureGivesUp;  // else a frame is left unacknowledged
+    const char* logged;
+  };
+  const Case kCases[] = {
+      {"the capture stops", 61, true, "THostWorkModule: screen session 61 ends: its capture stopped"},
+      {"a frame is not acknowledged", 62, false,
+       "THostWorkModule: screen session 62 ends: the host service's connection ended (a frame was not taken)"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    fCapture.store(nullptr);
+    asHostService([&] {
+      TLocalClient screen;
+      ASSERT_TRUE(sendHello(screen, c.id, 69109));
+      qint32 word = -1;
+      ASSERT_TRUE(screen.readInt(word));
+      TLocalClient input;
+      ASSERT_TRUE(open(input, THostWorkModule::kRequestInput) && input.writeInt(c.id));
+      ASSERT_TRUE(input.writeInt(THostWorkModule::kInputKeepAlive) && input.readInt(word));
+      ASSERT_EQ(word, THostWorkModule::kInputKeepAlive);
+      TScriptedCapture* capture = fCapture.load();
+      ASSERT_NE(capture, nullptr);
+      if (c.captureGivesUp) {
+        capture->fGiveUp.store(true);
+      } else {
+        capture->pushFrame("frame-bytes");
+        // Read, never acknowledged: the module's read of the reply times out.
+        qint32 kind = -1;
+        do {
+          ASSERT_TRUE(screen.readInt(word));
+          kind = word;
+        } while (kind == THostWorkModule::kOutputKeepAlive);
+        ASSERT_EQ(kind, THostWorkModule::kOutputFrame);
+      }
+      ASSERT_TRUE(eventually([&] { return session(c.id) == nullptr; }));
+      bool ended = false;
+      for (int i = 0; i < 2 && !ended; ++i) {
+        input.writeInt(THostWorkModule::kInputKeepAlive);
+        ended = !input.readInt(word);
+      }
+      EXPECT_TRUE(ended);
+      EXPECT_FALSE(input.timedOut());
+    });
+    EXPECT_EQ(hosttest::readLog(folder, QStringLiteral("tech")).count(QString::fromUtf8(c.logged)), 1);
+  }
 }
 
 TEST_F(WorkScreen, InputForASessionThatNeverComes) {

@@ -61,7 +61,7 @@ TEST_F(InternetIdEndToEnd, RelayedFailuresAreCountedUnderTheRelaysKeyForThatView
     logon(v, kPassword, error);
     EXPECT_TRUE(fKey.isEmpty());
   }
-  EXPECT_TRUE(techLog().contains(QStringLiteral("refused for relay 127.0.0.1 guesser")));
+  EXPECT_TRUE(techLog().contains(QStringLiteral("refused for relay:127.0.0.1 guesser")));
   // Another viewer through the same relay server, and a direct viewer from the same address, are not.
   fServer.fRelayKey = QStringLiteral("someone else");
   {

@@ -89,7 +89,7 @@ class InternetIdLink : public ::testing::Test {
         &fManager, &TInternetIdManager::processConnection, &fManager,
         [this](network::TTCPSocket& socket) {
           THandOver seen;
-          seen.sourceKey = socket.fSourceKey;
+          seen.sourceKey = socket.fRelayKey;
           socket.readData(5, seen.greeting);
           socket.writeData(QByteArrayLiteral("world"));
           QMutexLocker locker(&fHandOverMutex);

@@ -237,7 +237,7 @@ TEST(RelayExchange, CutShortAnywhereNeverHandsOver) {
 
 TEST(RelayExchange, SourceKeyNamesTheRelayAndItsViewer) {
   const QString a = TInternetIdWorkThread::relaySourceKey(QStringLiteral("10.0.0.1"), QStringLiteral("viewer-a"));
-  EXPECT_EQ(a, QStringLiteral("relay 10.0.0.1 viewer-a"));
+  EXPECT_EQ(a, QStringLiteral("10.0.0.1 viewer-a"));
   EXPECT_NE(a, TInternetIdWorkThread::relaySourceKey(QStringLiteral("10.0.0.1"), QStringLiteral("viewer-b")));
   // A long key is kept as a digest of bounded length, still told apart from its neighbours.
   const QString longKey(100000, QLatin1Char('x'));

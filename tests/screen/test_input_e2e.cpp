@@ -1,7 +1,9 @@
 // The real kelvane-host in its work role on a private Xvfb, fed input and clipboard messages the way the host
 // service feeds it (a screen request and an input request for one session). What arrives is checked on the X
 // server itself: the pointer with the server's own pointer query, buttons and text through a small window
-// that records what it receives, and the clipboard through xclip.
+// that records what it receives, and the clipboard through xclip. The screen connection carries the real
+// capture's display list and frames; like the host service, the test takes and acknowledges every record on it
+// from a thread of its own, since a record left unacknowledged ends the session (and its input request).
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -14,7 +16,11 @@
 #include <QThread>
 #include <QUuid>
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "foundation/common_utils.h"
@@ -31,6 +37,7 @@
 
 // After every Qt header: Xlib's macros clash with Qt names.
 #include <X11/Xlib.h>
+#include <sys/socket.h>
 
 using base::TMyInputEvent;
 using viewer::TLocalClient;
@@ -119,7 +126,7 @@ class InputEndToEnd : public ::testing::Test {
   }
 
   void TearDown() override {
-    fScreen.close();
+    closeScreen();
     fInput.close();
     for (QProcess* p : {&fWork, &fProbe, &fXclip}) {
       if (p->state() == QProcess::NotRunning) continue;
@@ -177,7 +184,7 @@ class InputEndToEnd : public ::testing::Test {
   void openSession() {
     QByteArray config;
     base::TXmlRspConfigMsg configRecord;
-    // A pixel format the capture can write: the screen connection now carries real frames.
+    // Bitmap frames of 32 bits per pixel.
     configRecord.pixel_format = 32;
     configRecord.serialize(config);
     QByteArray version;
@@ -188,8 +195,15 @@ class InputEndToEnd : public ::testing::Test {
     ASSERT_TRUE(fScreen.connectTo(socketPath()) && fScreen.writeInt(3) && fScreen.writeInt(kSessionId) &&
                 fScreen.writeBlob(config) && fScreen.writeBlob(version) && fScreen.writeInt(1) &&
                 fScreen.writeInt(0) && fScreen.writeInt(1));
+    fScreenServant = std::thread([this] { serveScreen(); });
+    // The session runs once the display list and the first picture of the screen have come.
+    {
+      std::unique_lock<std::mutex> lock(fScreenMutex);
+      ASSERT_TRUE(fScreenChanged.wait_for(lock, std::chrono::milliseconds(kWaitMs),
+                                          [this] { return fScreenFrames > 0 || fScreenEnded; }));
+      ASSERT_GT(fScreenFrames, 0) << "the screen connection ended before a frame";
+    }
     qint32 word = -1;
-    ASSERT_TRUE(fScreen.readInt(word));
     ASSERT_TRUE(fInput.connectTo(socketPath()) && fInput.writeInt(4) && fInput.writeInt(kSessionId));
     // A keep-alive answered means the input thread runs.
     ASSERT_TRUE(fInput.writeInt(7) && fInput.readInt(word));
@@ -215,20 +229,49 @@ class InputEndToEnd : public ::testing::Test {
     ASSERT_EQ(echo, bytes.size());
   }
 
-  // The next message the work process sends on the screen connection, past keep-alives.
-  bool nextScreenMessage(TMyMessage& message, int waitMs = kWaitMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < waitMs) {
+  // The host service's end of the screen connection: every record is read and acknowledged; messages are kept
+  // for nextScreenMessage, frames counted. Ends when the connection does.
+  void serveScreen() {
+    for (;;) {
       qint32 kind = -1;
-      if (!fScreen.readInt(kind)) return false;
-      if (kind == 0) continue;
       qint32 size = 0;
       QByteArray body;
-      if (!fScreen.readInt(size) || size < 0 || !fScreen.read(size, body) || !fScreen.writeInt(0)) return false;
-      if (kind == 3) return message.unSerialize(body);
+      if (!fScreen.readInt(kind, kWaitMs)) break;
+      if (kind == 0) continue;
+      if (!fScreen.readInt(size) || size < 0 || !fScreen.read(size, body) || !fScreen.writeInt(0)) break;
+      std::lock_guard<std::mutex> lock(fScreenMutex);
+      if (kind == 1) ++fScreenFrames;
+      if (kind == 3) fScreenMessages.push_back(body);
+      fScreenChanged.notify_all();
     }
-    return false;
+    std::lock_guard<std::mutex> lock(fScreenMutex);
+    fScreenEnded = true;
+    fScreenChanged.notify_all();
+  }
+
+  // The host service leaves the screen connection.
+  void closeScreen() {
+    if (fScreenServant.joinable()) {
+      // Wakes the servant's read.
+      ::shutdown(fScreen.fd(), SHUT_RDWR);
+      fScreenServant.join();
+    }
+    fScreen.close();
+  }
+
+  // The next message the work process sends on the screen connection.
+  bool nextScreenMessage(TMyMessage& message, int waitMs = kWaitMs) {
+    QByteArray body;
+    {
+      std::unique_lock<std::mutex> lock(fScreenMutex);
+      if (!fScreenChanged.wait_for(lock, std::chrono::milliseconds(waitMs),
+                                   [this] { return !fScreenMessages.empty() || fScreenEnded; }) ||
+          fScreenMessages.empty())
+        return false;
+      body = fScreenMessages.front();
+      fScreenMessages.pop_front();
+    }
+    return message.unSerialize(body);
   }
 
   TPointer pointer() {
@@ -327,6 +370,12 @@ class InputEndToEnd : public ::testing::Test {
   QProcess fXclipOut;
   TLocalClient fScreen;
   TLocalClient fInput;
+  std::thread fScreenServant;
+  std::mutex fScreenMutex;  // guards the three members below
+  std::condition_variable fScreenChanged;
+  std::deque<QByteArray> fScreenMessages;
+  int fScreenFrames = 0;
+  bool fScreenEnded = false;
 };
 
 TEST_F(InputEndToEnd, ThePointerGoesToTheExpectedPixel) {
@@ -389,7 +438,7 @@ TEST_F(InputEndToEnd, TheEndOfTheSessionReleasesHeldKeysAndButtons) {
   ASSERT_TRUE(anyKeyDown());
   // The host service goes away: both connections close.
   fInput.close();
-  fScreen.close();
+  closeScreen();
   timer.restart();
   while ((anyKeyDown() || (pointer().mask & Button1Mask)) && timer.elapsed() < kWaitMs) QThread::msleep(10);
   EXPECT_FALSE(anyKeyDown());

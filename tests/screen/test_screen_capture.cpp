@@ -403,6 +403,7 @@ TEST(ScreenCapture, BitmapRecordsHoldTheConvertedRectangle) {
       {"8-bit", true, 8, QImage::Format_Indexed8, 8},
       {"1-bit", false, 1, QImage::Format_Mono, 1},
       {"unknown depth", false, 77, QImage::Format_RGB888, 24},
+      {"no depth (the configuration's default)", false, 0, QImage::Format_RGB888, 24},
   };
   QImage screen = desktopImage(200, 120);
   for (const Case& c : kCases) {

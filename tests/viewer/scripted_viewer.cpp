@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -59,6 +60,15 @@ bool TScriptedViewer::connectTo(const QString& host, quint16 port, int timeoutMs
   for (addrinfo* ai = found; ai && fFd < 0; ai = ai->ai_next) {
     const int fd = ::socket(ai->ai_family, ai->ai_socktype, ai->ai_protocol);
     if (fd < 0) continue;
+    if (!fLocalIpv4.isEmpty()) {
+      sockaddr_in local{};
+      local.sin_family = AF_INET;
+      if (ai->ai_family != AF_INET || inet_pton(AF_INET, fLocalIpv4.toLatin1().constData(), &local.sin_addr) != 1 ||
+          ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+        ::close(fd);
+        continue;
+      }
+    }
     const int flags = fcntl(fd, F_GETFL, 0);
     fcntl(fd, F_SETFL, flags | O_NONBLOCK);
     int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
@@ -81,6 +91,13 @@ bool TScriptedViewer::connectTo(const QString& host, quint16 port, int timeoutMs
   if (fFd < 0) return false;
   setSocketTimeouts(fFd, fTimeoutMs);
   return true;
+}
+
+bool TScriptedViewer::connectFrom(const QString& localIpv4, const QString& host, quint16 port, int timeoutMs) {
+  fLocalIpv4 = localIpv4;
+  const bool ok = connectTo(host, port, timeoutMs);
+  fLocalIpv4.clear();
+  return ok;
 }
 
 void TScriptedViewer::close() {

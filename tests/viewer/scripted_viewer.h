@@ -43,6 +43,9 @@ class TScriptedViewer {
   TScriptedViewer& operator=(const TScriptedViewer&) = delete;
 
   bool connectTo(const QString& host, quint16 port, int timeoutMs = 5000);
+  // The same from a given local IPv4 address (one of the loopback range), so one machine can play viewers at
+  // many addresses.
+  bool connectFrom(const QString& localIpv4, const QString& host, quint16 port, int timeoutMs = 5000);
   void close();
   bool isOpen() const { return fFd >= 0; }
   // Time-out of every later read and write (plain and TLS).
@@ -118,6 +121,7 @@ class TScriptedViewer {
   bool rawRead(char* data, qint64 n);
 
   int fFd = -1;
+  QString fLocalIpv4;  // where connectTo binds, when set
   SSL_CTX* fCtx = nullptr;
   SSL* fSsl = nullptr;
   int fTimeoutMs = 10000;

@@ -1,0 +1,566 @@
+// The remote screen end to end on its own Xvfb (1920x1080): the real kelvane-host (agent role) and the scripted
+// viewer, which acknowledges every frame at once and decodes it; beside it, in the same run and on the same
+// workloads, TigerVNC's scraping server (x0vncserver) read with libvncclient, the peer a user would otherwise pick.
+//
+// Scenarios: idle, typing (one glyph every 100 ms), a 400x300 animation at 30 fps, full-screen changes (10 a
+// second). Per scenario and peer: frames per second, bytes per frame, host CPU per frame (every process of the
+// host, or the VNC server), and the time from a pixel change on the X server to the decoded frame that shows it
+// (p50, p99).
+//
+//   screen_e2e [--seconds S] [--host PATH] [--no-vnc]
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <netinet/in.h>
+#include <linux/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "foundation/certificate.h"
+#include "foundation/global_const.h"
+#include "host/host_opt.h"
+#include "tests/viewer/frame_decoder.h"
+#include "tests/viewer/screen_wire.h"
+#include "tests/viewer/scripted_viewer.h"
+
+#include <rfb/rfbclient.h>
+// Xlib last: its macros clash with the headers above.
+#include <X11/Xlib.h>
+
+namespace {
+
+#ifdef KELVANE_HOST_EXE
+const char* const kDefaultHost = KELVANE_HOST_EXE;
+#else
+const char* const kDefaultHost = "";
+#endif
+
+const QString kPassword = QStringLiteral("bench password");
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kStepTimeoutMs = 30000;
+// The viewer thread's longest wait for a frame start before it looks at its stop request.
+constexpr int kReaderWaitMs = 1000;
+// A decoded pixel counts as showing a change when every channel is this close to the colour drawn.
+constexpr int kColourTolerance = 24;
+
+qint64 nowMs(const QElapsedTimer& clock) { return clock.elapsed(); }
+
+int freePort() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+  return probe.serverPort();
+}
+
+// CPU time of a process and its children that are alive now (utime + stime), in milliseconds.
+qint64 cpuMsOf(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray text = stat.readAll();
+  const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  if (f.size() < 13) return 0;
+  const long ticks = sysconf(_SC_CLK_TCK);
+  return (f.at(11).toLongLong() + f.at(12).toLongLong()) * 1000 / ticks;
+}
+
+qint64 cpuMsOfTree(qint64 root) {
+  qint64 total = cpuMsOf(root);
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool numeric = false;
+    const qint64 pid = entry.toLongLong(&numeric);
+    if (!numeric || pid == root) continue;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (f.size() > 1 && f.at(1).toLongLong() == root) total += cpuMsOf(pid);
+  }
+  return total;
+}
+
+struct TChange {
+  qint64 atMs = 0;
+  QPoint probe;
+  quint32 rgb = 0;
+};
+
+// The changes drawn and not yet seen by the viewer, oldest first, and the latencies measured.
+class TLatencyBook {
+ public:
+  void drawn(const TChange& change) {
+    std::lock_guard<std::mutex> lock(fMutex);
+    fPending.push_back(change);
+  }
+  // A picture arrived at `now`: the newest pending change it shows resolves it and every older one.
+  template <class PixelAt>
+  void seen(qint64 now, PixelAt pixelAt) {
+    std::lock_guard<std::mutex> lock(fMutex);
+    int newest = -1;
+    for (int i = 0; i < int(fPending.size()); ++i) {
+      const quint32 got = pixelAt(fPending[size_t(i)].probe);
+      const quint32 want = fPending[size_t(i)].rgb;
+      if (close(got, want)) newest = i;
+    }
+    for (int i = 0; i <= newest; ++i) {
+      fLatencies.push_back(now - fPending.front().atMs);
+      fPending.pop_front();
+    }
+  }
+  void reset() {
+    std::lock_guard<std::mutex> lock(fMutex);
+    fPending.clear();
+    fLatencies.clear();
+  }
+  // p50 and p99 in ms; -1 without measurements.
+  void percentiles(double& p50, double& p99, int& count) {
+    std::lock_guard<std::mutex> lock(fMutex);
+    std::vector<qint64> sorted = fLatencies;
+    std::sort(sorted.begin(), sorted.end());
+    count = int(sorted.size());
+    if (sorted.empty()) {
+      p50 = p99 = -1;
+      return;
+    }
+    p50 = double(sorted[sorted.size() / 2]);
+    p99 = double(sorted[std::min(sorted.size() - 1, size_t(double(sorted.size()) * 0.99))]);
+  }
+
+ private:
+  static bool close(quint32 a, quint32 b) {
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > kColourTolerance) return false;
+    }
+    return true;
+  }
+  std::mutex fMutex;
+  std::deque<TChange> fPending;
+  std::vector<qint64> fLatencies;
+};
+
+// Colours far from their neighbours, so one change is never mistaken for the one before it.
+quint32 colourOf(int n) {
+  static const quint32 kPalette[] = {0xd03030, 0x30d030, 0x3030d0, 0xd0d030, 0x30d0d0, 0xd030d0, 0xf0f0f0, 0x808020};
+  return kPalette[n % 8];
+}
+
+// The workload: draws on the X server from its own thread and records every change in the book.
+class TWorkload {
+ public:
+  enum class TKind { Idle, Typing, Animation, FullScreen };
+
+  TWorkload(const QString& display, TLatencyBook& book, const QElapsedTimer& clock)
+      : fDisplay(display), fBook(book), fClock(clock) {}
+
+  void run(TKind kind, int seconds) {
+    Display* d = XOpenDisplay(fDisplay.toLatin1().constData());
+    if (!d) return;
+    const Window root = DefaultRootWindow(d);
+    GC gc = XCreateGC(d, root, 0, nullptr);
+    auto fill = [&](const QRect& r, quint32 rgb) {
+      XSetForeground(d, gc, rgb);
+      XFillRectangle(d, root, gc, r.x(), r.y(), unsigned(r.width()), unsigned(r.height()));
+      XSync(d, False);
+    };
+    // A calm desktop to start from.
+    fill(QRect(0, 0, kWidth, kHeight), 0x20242a);
+    QThread::msleep(500);
+    const qint64 end = nowMs(fClock) + qint64(seconds) * 1000;
+    int n = 0;
+    while (nowMs(fClock) < end) {
+      switch (kind) {
+        case TKind::Idle:
+          QThread::msleep(100);
+          break;
+        case TKind::Typing: {
+          // A glyph-sized mark at the next place on a line of text.
+          const int column = n % 100;
+          const int line = (n / 100) % 40;
+          const QRect glyph(100 + column * 12, 100 + line * 22, 10, 18);
+          const quint32 rgb = colourOf(n);
+          fill(glyph, rgb);
+          fBook.drawn({nowMs(fClock), glyph.center(), rgb});
+          QThread::msleep(100);
+          break;
+        }
+        case TKind::Animation: {
+          const QRect area(700, 400, 400, 300);
+          const quint32 rgb = colourOf(n);
+          fill(area, rgb);
+          // A moving bar, so every frame has edges to encode too.
+          fill(QRect(area.x() + (n * 13) % (area.width() - 40), area.y(), 40, area.height()), 0x101010);
+          fBook.drawn({nowMs(fClock), QPoint(area.right() - 2, area.y() + 2), rgb});
+          QThread::msleep(33);
+          break;
+        }
+        case TKind::FullScreen: {
+          const quint32 rgb = colourOf(n);
+          fill(QRect(0, 0, kWidth, kHeight), rgb);
+          // Away from the middle, where the pointer sits and a server may draw it in.
+          fBook.drawn({nowMs(fClock), QPoint(kWidth / 4, kHeight / 4), rgb});
+          QThread::msleep(100);
+          break;
+        }
+      }
+      ++n;
+    }
+    XFreeGC(d, gc);
+    XCloseDisplay(d);
+  }
+
+ private:
+  QString fDisplay;
+  TLatencyBook& fBook;
+  const QElapsedTimer& fClock;
+};
+
+struct TRow {
+  QString peer;
+  QString scenario;
+  double fps = 0;
+  double bytesPerFrame = 0;
+  double cpuMsPerFrame = 0;
+  double cpuPercent = 0;
+  double p50 = -1;
+  double p99 = -1;
+  int changes = 0;
+};
+
+const char* scenarioName(TWorkload::TKind kind) {
+  switch (kind) {
+    case TWorkload::TKind::Idle:
+      return "idle";
+    case TWorkload::TKind::Typing:
+      return "typing";
+    case TWorkload::TKind::Animation:
+      return "animation 400x300@30";
+    case TWorkload::TKind::FullScreen:
+      return "full screen";
+  }
+  return "";
+}
+
+// ---- the host ----
+
+bool writeOptions(const QString& folder, int port) {
+  QDir().mkpath(folder);
+  THostOpt options(folder + THostOpt::OptionsFileName);
+  options.general.port = port;
+  options.security.auth_kind = THostOptSecurity::akSinglePassword;
+  options.security.pwd_hash = THostOptSecurity::makePasswordHash(kPassword);
+  std::string certificate;
+  std::string privateKey;
+  if (!TMyOpenSSLRSA::generateCertificate(certificate, privateKey, "kelvane-bench", "Kelvane")) return false;
+  options.certificate.certificate = QByteArray::fromStdString(certificate);
+  options.certificate.private_key = QByteArray::fromStdString(privateKey);
+  options.internet_id.use_internet_id = true;
+  options.internet_id.internet_id = QStringLiteral("123456789");
+  return options.save(true);
+}
+
+bool waitListening(int port, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    viewer::TScriptedViewer probe;
+    if (probe.connectTo(QStringLiteral("127.0.0.1"), quint16(port), 500)) return true;
+    QThread::msleep(100);
+  }
+  return false;
+}
+
+// One scenario against the host: a viewer thread reads, acknowledges and decodes frames while the workload runs.
+TRow runHostScenario(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, viewer::TFrameDecoder& decoder,
+                     qint64 hostPid, const QString& display, TWorkload::TKind kind, int seconds,
+                     const QElapsedTimer& clock) {
+  TLatencyBook book;
+  std::atomic<bool> stop{false};
+  std::atomic<qint64> frames{0};
+  std::atomic<qint64> bytes{0};
+  std::thread reader([&] {
+    while (!stop.load()) {
+      QByteArray frame;
+      QElapsedTimer wait;
+      wait.start();
+      // A short wait for the next frame start, so the stop request is seen while the screen is still.
+      if (!screen.readFrame(frame, kReaderWaitMs, true)) {
+        screen.fSeen.clear();
+        if (wait.elapsed() < kReaderWaitMs) break;  // the connection failed, not the wait
+        continue;
+      }
+      screen.fSeen.clear();
+      if (!decoder.apply(frame)) break;
+      const qint64 at = nowMs(clock);
+      frames.fetch_add(1);
+      bytes.fetch_add(frame.size());
+      const QImage& image = decoder.image();
+      book.seen(at, [&image](const QPoint& p) -> quint32 {
+        return image.rect().contains(p) ? (image.pixel(p) & 0xffffff) : 0;
+      });
+    }
+  });
+  TWorkload workload(display, book, clock);
+  // The first second settles the calm desktop; counting starts after it.
+  std::thread settle([&] { workload.run(TWorkload::TKind::Idle, 1); });
+  settle.join();
+  book.reset();
+  const qint64 frames0 = frames.load();
+  const qint64 bytes0 = bytes.load();
+  const qint64 cpu0 = cpuMsOfTree(hostPid);
+  const qint64 t0 = nowMs(clock);
+  workload.run(kind, seconds);
+  QThread::msleep(500);  // the last changes still travel
+  const qint64 elapsed = nowMs(clock) - t0;
+  const qint64 cpu = cpuMsOfTree(hostPid) - cpu0;
+  const qint64 n = frames.load() - frames0;
+  const qint64 b = bytes.load() - bytes0;
+  stop.store(true);
+  reader.join();
+
+  TRow row;
+  row.peer = QStringLiteral("kelvane");
+  row.scenario = QString::fromLatin1(scenarioName(kind));
+  row.fps = double(n) * 1000.0 / double(elapsed);
+  row.bytesPerFrame = n > 0 ? double(b) / double(n) : 0;
+  row.cpuMsPerFrame = n > 0 ? double(cpu) / double(n) : 0;
+  row.cpuPercent = 100.0 * double(cpu) / double(elapsed);
+  book.percentiles(row.p50, row.p99, row.changes);
+  return row;
+}
+
+// ---- the VNC peer ----
+
+struct TVncState {
+  TLatencyBook* book = nullptr;
+  const QElapsedTimer* clock = nullptr;
+  std::atomic<qint64> frames{0};
+};
+TVncState gVnc;
+
+void vncFinished(rfbClient* client) {
+  gVnc.frames.fetch_add(1);
+  if (!gVnc.book) return;
+  const auto* pixels = reinterpret_cast<const quint32*>(client->frameBuffer);
+  const int w = client->width;
+  const int h = client->height;
+  gVnc.book->seen(nowMs(*gVnc.clock), [&](const QPoint& p) -> quint32 {
+    if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h) return 0;
+    return pixels[p.y() * w + p.x()] & 0xffffff;
+  });
+}
+
+qint64 bytesReceived(int fd) {
+  tcp_info info{};
+  socklen_t len = sizeof info;
+  if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &len) != 0) return 0;
+  return qint64(info.tcpi_bytes_received);
+}
+
+TRow runVncScenario(rfbClient* client, qint64 serverPid, const QString& display, TWorkload::TKind kind, int seconds,
+                    const QElapsedTimer& clock) {
+  TLatencyBook book;
+  std::atomic<bool> stop{false};
+  gVnc.clock = &clock;
+  gVnc.book = &book;
+  std::thread reader([&] {
+    while (!stop.load()) {
+      const int ready = WaitForMessage(client, 100000);
+      if (ready < 0) break;
+      if (ready > 0 && !HandleRFBServerMessage(client)) break;
+    }
+  });
+  TWorkload workload(display, book, clock);
+  workload.run(TWorkload::TKind::Idle, 1);
+  book.reset();
+  const qint64 frames0 = gVnc.frames.load();
+  const qint64 bytes0 = bytesReceived(client->sock);
+  const qint64 cpu0 = cpuMsOfTree(serverPid);
+  const qint64 t0 = nowMs(clock);
+  workload.run(kind, seconds);
+  QThread::msleep(500);
+  const qint64 elapsed = nowMs(clock) - t0;
+  const qint64 cpu = cpuMsOfTree(serverPid) - cpu0;
+  const qint64 n = gVnc.frames.load() - frames0;
+  const qint64 b = bytesReceived(client->sock) - bytes0;
+  stop.store(true);
+  reader.join();
+  gVnc.book = nullptr;
+
+  TRow row;
+  row.peer = QStringLiteral("x0vncserver");
+  row.scenario = QString::fromLatin1(scenarioName(kind));
+  row.fps = double(n) * 1000.0 / double(elapsed);
+  row.bytesPerFrame = n > 0 ? double(b) / double(n) : 0;
+  row.cpuMsPerFrame = n > 0 ? double(cpu) / double(n) : 0;
+  row.cpuPercent = 100.0 * double(cpu) / double(elapsed);
+  book.percentiles(row.p50, row.p99, row.changes);
+  return row;
+}
+
+void printRows(const std::vector<TRow>& rows) {
+  std::printf("\n| scenario | peer | frames/s | bytes/frame | host CPU ms/frame | host CPU %% | latency p50 ms | "
+              "latency p99 ms | changes seen |\n|---|---|---|---|---|---|---|---|---|\n");
+  for (const TRow& r : rows) {
+    std::printf("| %s | %s | %.1f | %.0f | %.2f | %.2f | %.0f | %.0f | %d |\n", qPrintable(r.scenario),
+                qPrintable(r.peer), r.fps, r.bytesPerFrame, r.cpuMsPerFrame, r.cpuPercent, r.p50, r.p99, r.changes);
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  int seconds = 10;
+  QString hostExe = QString::fromLocal8Bit(kDefaultHost);
+  bool withVnc = true;
+  const QStringList args = QCoreApplication::arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == QStringLiteral("--seconds") && i + 1 < args.size()) seconds = args[++i].toInt();
+    else if (args[i] == QStringLiteral("--host") && i + 1 < args.size()) hostExe = args[++i];
+    else if (args[i] == QStringLiteral("--no-vnc")) withVnc = false;
+  }
+  std::signal(SIGPIPE, SIG_IGN);
+  QElapsedTimer clock;
+  clock.start();
+
+  QTemporaryDir root;
+  QProcess xvfb;
+  xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+  if (!xvfb.waitForStarted() || !xvfb.waitForReadyRead(30000)) {
+    std::fprintf(stderr, "Xvfb did not start\n");
+    return 1;
+  }
+  const QString display = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine()).trimmed();
+
+  // The host in the agent role under its own sysroot.
+  const QString sys = root.path();
+  qputenv("KELVANE_SYSROOT", sys.toLocal8Bit());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KELVANE_SYSROOT", sys);
+  env.insert("HOME", sys + "/home");
+  env.insert("XDG_DATA_HOME", sys + "/home/share");
+  env.insert("XDG_RUNTIME_DIR", sys + "/runtime");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("DISPLAY", display);
+  QDir().mkpath(sys + "/runtime");
+  QFile::setPermissions(sys + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const int port = freePort();
+  if (!writeOptions(sys + "/home/share/" + GlobalConst::AppNameHost + "/", port)) return 1;
+  QProcess host;
+  host.setProcessEnvironment(env);
+  host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  host.start(hostExe, {});
+  if (!host.waitForStarted() || !waitListening(port, kStepTimeoutMs)) {
+    std::fprintf(stderr, "the host did not start\n");
+    return 1;
+  }
+
+  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  QByteArray key;
+  {
+    viewer::TScriptedViewer v;
+    viewer::TPlainReply reply;
+    viewer::TWireMessage offer;
+    int error = 0;
+    if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(port)) || !v.sendPreamble(viewer::kChannelLogon, id) ||
+        !v.logonPlainExchange(777, reply) || !v.startTls() || !v.waitFor(2, offer) ||
+        !v.logon(1, kPassword, QString(), key, error)) {
+      std::fprintf(stderr, "logon failed (%d)\n", error);
+      return 1;
+    }
+  }
+  const TWorkload::TKind kinds[] = {TWorkload::TKind::Idle, TWorkload::TKind::Typing, TWorkload::TKind::Animation,
+                                    TWorkload::TKind::FullScreen};
+  std::vector<TRow> rows;
+  {
+    viewer::TScriptedViewer v;
+    v.setTimeoutMs(kStepTimeoutMs);
+    viewer::TScreenViewer screen(v, key);
+    int found = -1;
+    bool proved = false;
+    int verdict = -1;
+    viewer::TWireScreenConfig hostConfig;
+    viewer::TWireScreenConfig ours;
+    ours.codec_type = 1;
+    ours.pixel_format = 32;
+    ours.need_cursor_image = true;
+    if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(port)) || !v.sendPreamble(viewer::kChannelScreen, id) ||
+        !v.proveSession(key, found, proved) || !screen.readVerdict(verdict) || verdict != 1 ||
+        !screen.exchangeConfig(hostConfig, ours)) {
+      std::fprintf(stderr, "the screen channel did not open\n");
+      return 1;
+    }
+    viewer::TFrameDecoder decoder;
+    for (TWorkload::TKind kind : kinds) {
+      rows.push_back(runHostScenario(v, screen, decoder, host.processId(), display, kind, seconds, clock));
+      printRows({rows.back()});
+    }
+    screen.sendStop();
+  }
+  host.terminate();
+  host.waitForFinished(5000);
+  if (host.state() != QProcess::NotRunning) host.kill();
+  host.waitForFinished();
+
+  if (withVnc) {
+    const int vncPort = freePort();
+    QProcess vnc;
+    vnc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server itself, not the wrapper script behind `x0vncserver` (which forks it and leaves), so its CPU is
+    // counted and it ends with the run.
+    vnc.start(QStringLiteral("X0tigervnc"), {"-display", display, "-rfbport", QString::number(vncPort),
+                                              "-SecurityTypes", "None", "-localhost"});
+    if (!vnc.waitForStarted() || !waitListening(vncPort, kStepTimeoutMs)) {
+      std::fprintf(stderr, "x0vncserver did not start\n");
+    } else {
+      rfbClient* client = rfbGetClient(8, 3, 4);
+      client->serverHost = strdup("127.0.0.1");
+      client->serverPort = vncPort;
+      client->FinishedFrameBufferUpdate = vncFinished;
+      // 0x00RRGGBB words, as the host's decoded picture.
+      client->format.redShift = 16;
+      client->format.greenShift = 8;
+      client->format.blueShift = 0;
+      int argcVnc = 0;
+      if (!rfbInitClient(client, &argcVnc, nullptr)) {
+        std::fprintf(stderr, "libvncclient could not connect\n");
+      } else {
+        for (TWorkload::TKind kind : kinds) {
+          rows.push_back(runVncScenario(client, vnc.processId(), display, kind, seconds, clock));
+          printRows({rows.back()});
+        }
+        rfbClientCleanup(client);
+      }
+    }
+    vnc.terminate();
+    vnc.waitForFinished(5000);
+    if (vnc.state() != QProcess::NotRunning) vnc.kill();
+    vnc.waitForFinished();
+  }
+  xvfb.terminate();
+  xvfb.waitForFinished(5000);
+
+  std::printf("\nAll rows (load average %s):", qPrintable(QString::fromLatin1([] {
+                QFile f(QStringLiteral("/proc/loadavg"));
+                return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+              }())));
+  printRows(rows);
+  return 0;
+}

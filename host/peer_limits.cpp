@@ -1,0 +1,246 @@
+#include "host/peer_limits.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <limits>
+#include <unordered_map>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "foundation/tick_count.h"
+#include "transport/tcp_socket.h"
+
+namespace {
+
+// A waiter looks at its stop condition this often.
+constexpr qint64 kStopPollMs = 100;
+
+int hardwareSlots() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 2 : int(n);
+}
+
+}  // namespace
+
+// ---- TFairGate ----
+
+TFairGate::TFairGate(int count) : fSlots(std::max(1, count)) {}
+
+void TFairGate::setSlots(int count) {
+  {
+    std::lock_guard<std::mutex> lock(fMutex);
+    fSlots = std::max(1, count);
+  }
+  fChanged.notify_all();
+}
+
+int TFairGate::slotCount() const {
+  std::lock_guard<std::mutex> lock(fMutex);
+  return fSlots;
+}
+
+bool TFairGate::enter(qint64 waitMs, const std::function<bool()>& stop) {
+  const qint64 deadline = TTickCount::getTickCount() + std::max<qint64>(0, waitMs);
+  std::unique_lock<std::mutex> lock(fMutex);
+  const uint64_t ticket = fNextTicket++;
+  fWaiting.push_back(ticket);
+  for (;;) {
+    if (fWaiting.front() == ticket && fInside < fSlots) {
+      fWaiting.pop_front();
+      ++fInside;
+      // The next in line may fit too.
+      fChanged.notify_all();
+      return true;
+    }
+    const qint64 left = deadline - TTickCount::getTickCount();
+    if (left <= 0 || (stop && stop())) break;
+    fChanged.wait_for(lock, std::chrono::milliseconds(std::min(left, kStopPollMs)));
+  }
+  fWaiting.erase(std::find(fWaiting.begin(), fWaiting.end(), ticket));
+  fChanged.notify_all();
+  return false;
+}
+
+void TFairGate::leave() {
+  {
+    std::lock_guard<std::mutex> lock(fMutex);
+    --fInside;
+  }
+  fChanged.notify_all();
+}
+
+TFairGate& TPeerGates::passwordChecks() {
+  // Never destroyed: connection threads may still check while the process ends.
+  static TFairGate* gate = [] {
+#if defined(__GLIBC__)
+    // Each check allocates and frees a 16 MiB work buffer. After the first such free glibc raises its mmap
+    // threshold, and later buffers come from per-thread arenas that keep the memory for good (16 MiB more for
+    // every connection thread that ever checked). A fixed threshold keeps large buffers mapped per use.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+    return new TFairGate(hardwareSlots());
+  }();
+  return *gate;
+}
+
+TFairGate& TPeerGates::untrustedParses() {
+  static TFairGate* gate = new TFairGate(hardwareSlots());
+  return *gate;
+}
+
+// ---- TSocketDeadline ----
+
+namespace {
+
+class TDeadlineWatchdog {
+ public:
+  static TDeadlineWatchdog& instance() {
+    // Never destroyed; its thread is detached and sleeps while nothing is registered.
+    static TDeadlineWatchdog* watchdog = new TDeadlineWatchdog();
+    return *watchdog;
+  }
+
+  uint64_t add(network::TTCPSocket& socket, qint64 deadline) {
+    std::lock_guard<std::mutex> lock(fMutex);
+    const uint64_t id = ++fLastId;
+    fEntries.emplace(id, TEntry{&socket, deadline, false});
+    fChanged.notify_all();
+    return id;
+  }
+
+  void remove(uint64_t id) {
+    // Under the mutex: once this returns the watchdog never touches the socket again.
+    std::lock_guard<std::mutex> lock(fMutex);
+    fEntries.erase(id);
+  }
+
+  void extend(uint64_t id, qint64 ms) {
+    std::lock_guard<std::mutex> lock(fMutex);
+    auto it = fEntries.find(id);
+    if (it != fEntries.end() && !it->second.expired) it->second.deadline += ms;
+    fChanged.notify_all();
+  }
+
+  bool expired(uint64_t id) {
+    std::lock_guard<std::mutex> lock(fMutex);
+    auto it = fEntries.find(id);
+    return it != fEntries.end() && it->second.expired;
+  }
+
+ private:
+  struct TEntry {
+    network::TTCPSocket* socket;
+    qint64 deadline;
+    bool expired;
+  };
+
+  TDeadlineWatchdog() { std::thread([this] { run(); }).detach(); }
+
+  void run() {
+    std::unique_lock<std::mutex> lock(fMutex);
+    for (;;) {
+      const qint64 now = TTickCount::getTickCount();
+      qint64 next = std::numeric_limits<qint64>::max();
+      for (auto& [id, entry] : fEntries) {
+        if (entry.expired) continue;
+        if (entry.deadline <= now) {
+          entry.expired = true;
+          entry.socket->close();
+        } else {
+          next = std::min(next, entry.deadline);
+        }
+      }
+      if (next == std::numeric_limits<qint64>::max())
+        fChanged.wait(lock);
+      else
+        fChanged.wait_for(lock, std::chrono::milliseconds(next - now));
+    }
+  }
+
+  std::mutex fMutex;
+  std::condition_variable fChanged;
+  uint64_t fLastId = 0;
+  std::unordered_map<uint64_t, TEntry> fEntries;
+};
+
+}  // namespace
+
+TSocketDeadline::TSocketDeadline(network::TTCPSocket& socket, qint64 ms)
+    : fId(TDeadlineWatchdog::instance().add(socket, TTickCount::getTickCount() + ms)) {}
+
+TSocketDeadline::~TSocketDeadline() { TDeadlineWatchdog::instance().remove(fId); }
+
+void TSocketDeadline::extend(qint64 ms) { TDeadlineWatchdog::instance().extend(fId, ms); }
+
+bool TSocketDeadline::expired() const { return TDeadlineWatchdog::instance().expired(fId); }
+
+// ---- TUnauthenticatedConnections ----
+
+TUnauthenticatedConnections& TUnauthenticatedConnections::global() {
+  static TUnauthenticatedConnections* table = new TUnauthenticatedConnections();
+  return *table;
+}
+
+TUnauthenticatedConnections::TUnauthenticatedConnections() = default;
+
+void TUnauthenticatedConnections::setLimits(int perSource, int total) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fPerSource = perSource;
+  fTotalCap = total;
+}
+
+void TUnauthenticatedConnections::clear() {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fTotal = 0;
+  fBySource.clear();
+}
+
+bool TUnauthenticatedConnections::tryEnter(const QString& source) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  if (fTotal >= fTotalCap) return false;
+  if (!source.isEmpty()) {
+    int& count = fBySource[source];
+    if (count >= fPerSource) return false;
+    ++count;
+  }
+  ++fTotal;
+  return true;
+}
+
+void TUnauthenticatedConnections::leave(const QString& source) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  if (fTotal > 0) --fTotal;
+  if (source.isEmpty()) return;
+  auto it = fBySource.find(source);
+  if (it == fBySource.end()) return;
+  if (--it->second <= 0) fBySource.erase(it);
+}
+
+// ---- TByteBudget ----
+
+TByteBudget::TByteBudget(int64_t capacity) : fCapacity(capacity) {}
+
+void TByteBudget::setCapacity(int64_t capacity) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fCapacity = capacity;
+}
+
+bool TByteBudget::tryTake(int64_t bytes) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  if (bytes < 0 || fUsed + bytes > fCapacity) return false;
+  fUsed += bytes;
+  return true;
+}
+
+void TByteBudget::give(int64_t bytes) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fUsed = std::max<int64_t>(0, fUsed - bytes);
+}
+
+int64_t TByteBudget::used() const {
+  std::lock_guard<std::mutex> lock(fMutex);
+  return fUsed;
+}

@@ -1,0 +1,155 @@
+#pragma once
+// What a peer that has not proved anything yet may cost the host: slots taken in arrival order for expensive
+// work (password hashing, parsing untrusted documents), an overall deadline per connection that closes its
+// socket however slowly the peer trickles bytes, a count of unauthenticated connections per source and in
+// total, and a byte budget shared by concurrent inflations.
+#include <QString>
+#include <QtGlobal>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace network {
+class TTCPSocket;
+}
+
+// A fixed number of slots; callers wait for one in the order they asked.
+class TFairGate {
+ public:
+  explicit TFairGate(int count);
+  // Tests narrow or widen the gate; callers inside keep their slots.
+  void setSlots(int count);
+  int slotCount() const;
+  // Waits in arrival order until a slot is free. False, without a slot, when `waitMs` runs out or `stop`
+  // returns true (polled while waiting).
+  bool enter(qint64 waitMs, const std::function<bool()>& stop = {});
+  void leave();
+
+  // A slot held for a scope.
+  class TPass {
+   public:
+    TPass(TFairGate& gate, qint64 waitMs, const std::function<bool()>& stop = {})
+        : fGate(gate), fEntered(gate.enter(waitMs, stop)) {}
+    ~TPass() {
+      if (fEntered) fGate.leave();
+    }
+    TPass(const TPass&) = delete;
+    TPass& operator=(const TPass&) = delete;
+    bool entered() const { return fEntered; }
+
+   private:
+    TFairGate& fGate;
+    const bool fEntered;
+  };
+
+ private:
+  mutable std::mutex fMutex;
+  std::condition_variable fChanged;
+  int fSlots;
+  int fInside = 0;
+  uint64_t fNextTicket = 0;
+  std::deque<uint64_t> fWaiting;
+};
+
+// The process-wide gates.
+namespace TPeerGates {
+// Password hashes (scrypt, 16 MiB each): about one per core, so a burst of logons costs cores x 16 MiB and
+// finishes in arrival order instead of all at once and slowly.
+TFairGate& passwordChecks();
+// Documents from peers that have not logged on (logon messages, IP checks), parsed into trees several times
+// their size.
+TFairGate& untrustedParses();
+// A check or a parse waits at most this long for its slot: the time a step of the conversation has anyway
+// (the socket's read time-out).
+inline constexpr qint64 kSlotWaitMs = 15000;
+}  // namespace TPeerGates
+
+// Closes a connection's socket when its overall deadline passes, so a peer that sends one byte now and then
+// cannot hold it open: every blocking read on the socket then fails at once. One watchdog thread serves
+// every deadline of the process.
+class TSocketDeadline {
+ public:
+  TSocketDeadline(network::TTCPSocket& socket, qint64 ms);
+  // Unregisters; the socket is not touched afterwards.
+  ~TSocketDeadline();
+  TSocketDeadline(const TSocketDeadline&) = delete;
+  TSocketDeadline& operator=(const TSocketDeadline&) = delete;
+  // Moves the deadline later by `ms` (a dialog the local user may take its time with).
+  void extend(qint64 ms);
+  // True once the watchdog closed the socket.
+  bool expired() const;
+
+ private:
+  uint64_t fId;
+};
+
+// Connections that have not yet proved a session or finished a logon, counted per source (the viewer's
+// address, or the relay's key of that viewer) and in total. Both caps sit below the server's connection cap,
+// so a crowd of silent peers leaves room for authenticated channels and for other viewers.
+class TUnauthenticatedConnections {
+ public:
+  // A viewer opens its logon and a few channels at once; more than this from one place is a flood.
+  static constexpr int kMaxPerSource = 10;
+  // Below the server's 256 connection threads: a burst of a couple of hundred viewers logging on at once still
+  // fits, and 32 threads stay for authenticated channels.
+  static constexpr int kMaxTotal = 224;
+
+  static TUnauthenticatedConnections& global();
+  TUnauthenticatedConnections();
+  // Tests narrow the caps.
+  void setLimits(int perSource, int total);
+  void clear();
+
+  // Takes a place for `source` (empty: counted only in the total); false when either cap is reached.
+  bool tryEnter(const QString& source);
+  void leave(const QString& source);
+
+  // A place held until released or the scope ends.
+  class TPlace {
+   public:
+    TPlace(TUnauthenticatedConnections& table, const QString& source)
+        : fTable(table), fSource(source), fHeld(table.tryEnter(source)) {}
+    ~TPlace() { release(); }
+    TPlace(const TPlace&) = delete;
+    TPlace& operator=(const TPlace&) = delete;
+    bool held() const { return fHeld; }
+    // The connection proved itself: its place goes to the next one.
+    void release() {
+      if (fHeld) fTable.leave(fSource);
+      fHeld = false;
+    }
+
+   private:
+    TUnauthenticatedConnections& fTable;
+    const QString fSource;
+    bool fHeld;
+  };
+
+ private:
+  std::mutex fMutex;
+  int fPerSource = kMaxPerSource;
+  int fTotalCap = kMaxTotal;
+  int fTotal = 0;
+  std::map<QString, int> fBySource;
+};
+
+// Bytes that concurrent operations may hold together; each asks before it grows.
+class TByteBudget {
+ public:
+  explicit TByteBudget(int64_t capacity);
+  void setCapacity(int64_t capacity);
+  // False (and nothing taken) when `bytes` more would pass the capacity.
+  bool tryTake(int64_t bytes);
+  void give(int64_t bytes);
+  int64_t used() const;
+
+ private:
+  mutable std::mutex fMutex;
+  int64_t fCapacity;
+  int64_t fUsed = 0;
+};

@@ -1,0 +1,202 @@
+#include "screen/screen_channel.h"
+
+#include <QMutexLocker>
+#include <QThread>
+#include <QtGlobal>
+
+#include "foundation/common_utils.h"
+#include "foundation/global_const.h"
+#include "foundation/version.h"
+#include "host/global_host.h"
+#include "host/host_session.h"
+#include "host/power_control.h"
+#include "host/rsp_config_msg.h"
+#include "host/transport_screen.h"
+#include "screen/screen_input_thread.h"
+#include "screen/screen_output_thread.h"
+#include "screen/screen_wire.h"
+#include "transport/io_synchronizer.h"
+#include "transport/tcp_socket.h"
+
+namespace screen {
+
+namespace {
+
+constexpr bool kBigEndian = true;
+constexpr bool kLittleEndian = false;
+
+// Runs once, however the channel is left.
+class TChannelGuard {
+ public:
+  explicit TChannelGuard(std::function<void()> run) : fRun(std::move(run)) {}
+  ~TChannelGuard() { fRun(); }
+
+ private:
+  std::function<void()> fRun;
+};
+
+}  // namespace
+
+TScreenChannel::TWorkProcess::TWorkProcess(const QString& ipcId, TTermSessionManager::TTermSession& console)
+    : fIpcId(ipcId), fThread(ipcId, &fConsole) {
+  fConsole.assign(console);
+}
+
+TScreenChannel::TWorkProcess::~TWorkProcess() {
+  TSessionProccessControlThread::sendExitCmd(fIpcId);
+  fThread.requestInterruption();
+  fThread.wait();
+}
+
+std::unique_ptr<TTermSessionManager::TTermSession> TScreenChannel::currentConsole() {
+  TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+  QMutexLocker locker(&list.fMutex);
+  TTermSessionManager::TTermSession* session = list.getCurrentSession();
+  if (!session) return nullptr;
+  auto copy = std::make_unique<TTermSessionManager::TTermSession>();
+  copy->assign(*session);
+  return copy;
+}
+
+void TScreenChannel::process(TTransportScreen& screen, network::TTCPSocket& socket, THostSession* session) {
+  processStream(screen, socket, session);
+}
+
+void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandlerQt& stream, THostSession* session) {
+  if (!session) return;
+  TIOSynchronizer sync;
+  {
+    QMutexLocker writeLock(&sync.fWriteLock);
+    if (!stream.writeInt32(screenwire::kHostReady, kBigEndian)) return;
+  }
+
+  THostSessionMode mode;
+  mode.mode = kScreenMode;
+  const bool zstd = session->r_version.isZstdSupported() && TVersion::current()->isZstdSupported();
+  const bool vpx = session->r_version.isVpxSupported() && TVersion::current()->isVpxSupported();
+  const unsigned int token = TRandomGenerator::next();
+  TScreenInputThread input(stream, session->fId, sync, screen.fWorkQueues, screen.fViewerQueues, token, zstd);
+  TScreenOutputThread output(session->r_version, stream, session->fId, sync, screen.fWorkQueues,
+                             screen.fViewerQueues, token, zstd, vpx);
+
+  QString ipcId = TCommonUtils::generateIpcIdWork();
+  std::unique_ptr<TTermSessionManager::TTermSession> console = currentConsole();
+  if (!console) {
+    qWarning("transportScreen: termSession is nullptr");
+    return;
+  }
+  auto work = std::make_unique<TWorkProcess>(ipcId, *console);
+  work->fThread.start(QThread::InheritPriority);
+  work->fThread.waitForProcessStarted(kFirstStartWaitMs);
+
+  TChannelGuard guard([&] {
+    session->deleteSessionMode(mode.fId);
+    input.requestInterruption();
+    output.requestInterruption();
+    input.wait();
+    output.wait();
+    if ((input.fCaptureFlags.load() & screenwire::kLockAtEndFlag) != 0) {
+      TPowerControl::perform(TPowerControl::kActionLock, 0);
+    }
+    work.reset();
+  });
+
+  session->addSessionMode(mode);
+
+  base::TXmlRspConfigMsg hostConfig;
+  if (!work->fThread.isFinished() || work->fThread.fStarted.load()) {
+    TScreenOutputThread::getTermSessionParameters(ipcId, hostConfig);
+  }
+  QByteArray document;
+  hostConfig.serialize(document);
+  QByteArray viewerConfig;
+  {
+    QMutexLocker writeLock(&sync.fWriteLock);
+    if (!stream.writeInt64(document.size(), kLittleEndian) || !stream.writeData(document)) return;
+  }
+  {
+    QMutexLocker readLock(&sync.fReadLock);
+    long long length = 0;
+    if (!stream.readInt64(length, kLittleEndian)) return;
+    if (quint64(length) > quint64(kMaxViewerConfigBytes)) {
+      qWarning("transportScreen unexpected size: %llu", static_cast<unsigned long long>(length));
+      return;
+    }
+    if (length > 0 && !stream.readData(length, viewerConfig)) return;
+  }
+
+  output.loadConfig(viewerConfig);
+  {
+    QMutexLocker locker(&output.configLock());
+    if (output.config().pixel_format == kOldPixelFormat) output.config().pixel_format = kPixelFormatForOld;
+    input.fInitialCaptureFlags = unsigned(output.config().flags);
+  }
+  input.setIpcId(ipcId);
+  output.setIpcId(ipcId);
+  input.start(QThread::InheritPriority);
+  output.start(QThread::InheritPriority);
+
+  QString consoleId = TGlobalHost::fTermSessionManager.getCurrentSessionId();
+  for (;;) {
+    if (input.isFinished() || output.isFinished() || mode.closed.load()) break;
+    const QString nowId = TGlobalHost::fTermSessionManager.getCurrentSessionId();
+    if (nowId != consoleId) {
+      if (work) work->fThread.requestInterruption();
+      consoleId = nowId;
+    }
+    if (!work) {
+      console = currentConsole();
+      if (!console) {
+        qWarning("transportScreen: termSession is nullptr");
+        break;
+      }
+      ipcId = TCommonUtils::generateIpcIdWork();
+      work = std::make_unique<TWorkProcess>(ipcId, *console);
+      work->fThread.start(QThread::InheritPriority);
+      work->fThread.waitForProcessStarted(kRestartStartWaitMs);
+      input.setIpcId(ipcId);
+      output.setIpcId(ipcId);
+    }
+    if (work->fThread.isFinished()) {
+      work.reset();
+      QThread::msleep(kRestartPauseMs);
+      continue;
+    }
+    if (work->fThread.isInterruptionRequested()) {
+      // Winding down after a console change; it finishes on its own within a second or two.
+      QThread::msleep(kSuperviseMs);
+      continue;
+    }
+
+    bool viewerGone = false;
+    while (TMyMessage* taken = screen.fWorkQueues.receiveMessageTake()) {
+      std::unique_ptr<TMyMessage> message(taken);
+      if (message->code == TTransportScreen::kMsgConfigChanged) {
+        output.loadConfig(message->data);
+      } else if (message->code == TTransportScreen::kMsgClipboardChanged) {
+        QMutexLocker writeLock(&sync.fWriteLock);
+        if (!stream.writeInt32(screenwire::kHostClipboardChanged, kBigEndian)) {
+          viewerGone = true;
+          break;
+        }
+      } else {
+        screen.processFusMsg(*message, screen.fViewerQueues);
+      }
+    }
+    if (viewerGone) break;
+    if (input.fRightsKnown.load()) screen.fViewOnly.store(input.fViewOnly.load());
+    while (TMyMessage* taken = screen.fViewerQueues.receiveMessageTake()) {
+      std::unique_ptr<TMyMessage> message(taken);
+      screen.processViewerMsg(*message, screen.fWorkQueues);
+    }
+    QThread::msleep(kSuperviseMs);
+  }
+}
+
+void registerScreenChannel() {
+  TTransportScreen::setSessionChannel([](TTransportScreen& screen, network::TTCPSocket& socket, THostSession* session) {
+    TScreenChannel::process(screen, socket, session);
+  });
+}
+
+}  // namespace screen

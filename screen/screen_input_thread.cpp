@@ -1,0 +1,204 @@
+#include "screen/screen_input_thread.h"
+
+#include <QMutexLocker>
+
+#include "foundation/compression.h"
+#include "foundation/encryption.h"
+#include "foundation/simple_log.h"
+#include "foundation/tick_count.h"
+#include "host/global_host.h"
+#include "host/host_opt.h"
+#include "host/host_session.h"
+#include "host/user_access.h"
+#include "screen/screen_wire.h"
+#include "transport/io_handler.h"
+#include "transport/ipc_channel.h"
+
+namespace {
+
+constexpr bool kBigEndian = true;
+
+void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
+void logUser(const QString& text) { TSimpleLogUser::log(text.toStdString()); }
+
+}  // namespace
+
+TScreenInputThread::TScreenInputThread(network::TIOHandlerQt& viewer, QString sessionId, TIOSynchronizer& sync,
+                                       TMsgManager<TMyMessage>& toWorkProcess, TMsgManager<TMyMessage>& fromViewer,
+                                       unsigned int token, bool zstd)
+    : QThread(nullptr),
+      fSessionId(std::move(sessionId)),
+      fViewer(viewer),
+      fSync(sync),
+      fToken(token),
+      fZstd(zstd),
+      fToWorkProcess(toWorkProcess),
+      fFromViewer(fromViewer) {}
+
+TScreenInputThread::~TScreenInputThread() {
+  requestInterruption();
+  wait();
+}
+
+QByteArray TScreenInputThread::processEventsPacket(const QByteArray& events) {
+  const bool viewOnly = fViewOnly.load();
+  unsigned flags = fCaptureFlags.load();
+  screenwire::TEventFilterResult result = screenwire::filterEvents(events, viewOnly, flags);
+  fCaptureFlags.store(flags);
+  for (int i = 0; i < result.ctrlAltDelRequests; ++i) {
+    logTech(QStringLiteral("Ctrl+Alt+Del requested by Viewer%1: not supported on this platform, ignored. IP: %2")
+                .arg(viewOnly ? QStringLiteral(" (remote control disabled)") : QString(), fAddress));
+  }
+  return result.events;
+}
+
+void TScreenInputThread::run() {
+  qint64 lastKeepAlive = TTickCount::getTickCount();
+  THostSession* session = TGlobalHost::fSessionManager.getSessionById(fSessionId, false);
+  if (!session) {
+    requestInterruption();
+    return;
+  }
+  fKeyHandle = session->keyHandle();
+  fAddress = session->ip;
+  {
+    THostOpt options;
+    options.load();
+    const THostAccessRule::TFeatureRule rule = THostAccessRule::ruleOf(THostFeature::RemoteControl);
+    const bool modeDisabled = (options.security.disabled_modes & rule.disabledBit) != 0;
+    const bool rightAllowed = !session->check_rights || (session->allowed_rights & rule.rightBits) != 0;
+    const bool viewOnly = modeDisabled || !rightAllowed;
+    fViewOnly.store(viewOnly);
+    if (viewOnly) {
+      logUser(QStringLiteral("Remote control is disabled for this session, view only (mode disabled: %1, right "
+                             "allowed: %2). IP: %3")
+                  .arg(modeDisabled ? 1 : 0)
+                  .arg(rightAllowed ? 1 : 0)
+                  .arg(fAddress));
+    }
+  }
+  fRightsKnown.store(true);
+  unsigned initial = fInitialCaptureFlags;
+  if (fViewOnly.load()) initial &= ~screenwire::kLockAtEndFlag;
+  fCaptureFlags.store(initial);
+
+  std::unique_ptr<TIpcSocket> ipc;
+  bool needConnect = true;
+  bool paused = false;
+  bool firstConnect = true;
+  while (!isInterruptionRequested()) {
+    if (needConnect) {
+      if (!firstConnect) QThread::msleep(screen::kIpcReconnectPauseMs);
+      firstConnect = false;
+      if (!connectIpc(ipc)) continue;
+      needConnect = false;
+      lastKeepAlive = TTickCount::getTickCount();
+    }
+    if (!sendQueued(*ipc, lastKeepAlive)) {
+      needConnect = true;
+      continue;
+    }
+    // Waiting for the viewer in short steps lets the keep-alive and the stop request run on time.
+    if (!fViewer.checkForDataOnSource(kViewerPollMs)) {
+      if (!fViewer.connected()) break;
+      continue;
+    }
+    const TStep step = readViewerCommand(ipc, paused);
+    if (step == TStep::End) break;
+    if (step == TStep::Reconnect) needConnect = true;
+  }
+  screen::stopSocket(ipc);
+}
+
+bool TScreenInputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
+  screen::stopSocket(ipc);
+  const QString id = fIpcId.get();
+  ipc = screen::connectWorkProcess(id);
+  if (!ipc) {
+    logTech(QStringLiteral("TScreenInputThread::run: Error connecting to IPC socket: %1")
+                .arg(TIpcChannel::prepareIpcName(screen::workIpcName(id))));
+    return false;
+  }
+  if (!ipc->writeInt32(kRequestInput, kBigEndian) || !ipc->writeInt32(fToken, kBigEndian)) {
+    screen::stopSocket(ipc);
+    return false;
+  }
+  return true;
+}
+
+bool TScreenInputThread::sendSub(TIpcSocket& ipc, int kind, const QByteArray& bytes) {
+  int answer = 0;
+  return ipc.writeInt32(kind, kBigEndian) && ipc.writeSize32(bytes.size(), kBigEndian) && ipc.writeData(bytes) &&
+         ipc.readInt32(answer, kBigEndian);
+}
+
+bool TScreenInputThread::sendQueued(TIpcSocket& ipc, qint64& lastKeepAlive) {
+  while (TMyMessage* taken = fToWorkProcess.sendMessageTake()) {
+    std::unique_ptr<TMyMessage> message(taken);
+    QByteArray bytes;
+    message->serialize(bytes);
+    if (!sendSub(ipc, kSubMessage, bytes)) return false;
+  }
+  const qint64 now = TTickCount::getTickCount();
+  if (now - lastKeepAlive < kKeepAliveMs) return true;
+  int answer = 0;
+  if (!ipc.writeInt32(kSubKeepAlive, kBigEndian) || !ipc.readInt32(answer, kBigEndian)) return false;
+  lastKeepAlive = now;
+  return true;
+}
+
+TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<TIpcSocket>& ipc, bool& paused) {
+  screenwire::TViewerCommandParser parser;
+  {
+    QMutexLocker readLock(&fSync.fReadLock);
+    if (!screen::readParsed(fViewer, parser)) return TStep::End;
+  }
+  if (parser.refused()) {
+    logTech(QStringLiteral("TScreenInputThread: command %1 with a payload of %2 bytes refused. IP: %3")
+                .arg(parser.code())
+                .arg(parser.value())
+                .arg(fAddress));
+    return TStep::End;
+  }
+  switch (parser.code()) {
+    case screenwire::kViewerEvents: {
+      if (parser.payload().isEmpty() || paused) return TStep::Next;
+      QByteArray block = parser.payload();
+      if (!TMyEncryptionQt::decryptData(fKeyHandle, block)) return TStep::End;
+      QByteArray events;
+      const bool inflated = fZstd ? TZstdCompressionQt::decompressData(block, events, kMaxEventBytes)
+                                  : TMyZLibCompressor::gzipDecompress(block, events, kMaxEventBytes);
+      if (!inflated) return TStep::End;
+      const QByteArray filtered = processEventsPacket(events);
+      if (filtered.isEmpty() || !ipc) return TStep::Next;
+      return sendSub(*ipc, kSubEvents, filtered) ? TStep::Next : TStep::Reconnect;
+    }
+    case screenwire::kViewerStop:
+      return TStep::End;
+    case screenwire::kViewerPause:
+      paused = parser.value() != 0;
+      return TStep::Next;
+    case screenwire::kViewerFrameAck:
+      // Never more than the starting permits, however many acknowledgements arrive.
+      if (fSync.fFrames.available() < TIOSynchronizer::kFramesInFlight) fSync.fFrames.release();
+      return TStep::Next;
+    case screenwire::kViewerMessage: {
+      if (parser.payload().isEmpty()) return TStep::Next;
+      QByteArray bytes = parser.payload();
+      if (!TMyEncryptionQt::decryptData(fKeyHandle, bytes)) return TStep::End;
+      auto* message = new TMyMessage();
+      message->unSerialize(bytes);
+      fFromViewer.receiveMessageAdd(message);
+      return TStep::Next;
+    }
+    case screenwire::kViewerData: {
+      if (parser.payload().isEmpty()) return TStep::Next;
+      QByteArray bytes = parser.payload();
+      if (!TMyEncryptionQt::decryptData(fKeyHandle, bytes)) return TStep::End;
+      if (!ipc) return TStep::Next;
+      return sendSub(*ipc, kSubData, bytes) ? TStep::Next : TStep::Reconnect;
+    }
+    default:
+      return TStep::Next;
+  }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The daemon thread of one screen channel that reads everything the viewer sends after the configuration
+// exchange (input events, pause and stop, frame acknowledgements, messages and data) and forwards it to the
+// work process over its own IPC connection (request kind 4), dropping injected input for view-only sessions.
+// It also keeps that connection alive on its own timer and carries the channel's capture-flags word.
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+#include "foundation/message.h"
+#include "host/msg_manager.h"
+#include "screen/screen_ipc.h"
+#include "transport/io_synchronizer.h"
+
+namespace network {
+class TIOHandlerQt;
+}
+
+class TScreenInputThread : public QThread {
+ public:
+  // The work process's request kind and the sub-messages of this connection.
+  static constexpr int kRequestInput = 4;
+  static constexpr int kSubEvents = 1;
+  static constexpr int kSubData = 2;
+  static constexpr int kSubMessage = 3;
+  static constexpr int kSubKeepAlive = 7;
+  // The work process ends an input connection that stays silent for its read time-out; this keeps it busy.
+  static constexpr int kKeepAliveMs = 1001;
+  // Longest wait for the viewer's next command before the thread looks at its stop request and keep-alive.
+  static constexpr int kViewerPollMs = 100;
+  // The work process takes no event batch above this; a packet that inflates past it ends the channel.
+  static constexpr int kMaxEventBytes = 1 << 20;
+
+  TScreenInputThread(network::TIOHandlerQt& viewer, QString sessionId, TIOSynchronizer& sync,
+                     TMsgManager<TMyMessage>& toWorkProcess, TMsgManager<TMyMessage>& fromViewer, unsigned int token,
+                     bool zstd);
+  ~TScreenInputThread() override;
+
+  // The filtered copy of an event packet; updates the capture-flags word.
+  QByteArray processEventsPacket(const QByteArray& events);
+
+  void setIpcId(const QString& id) { fIpcId.set(id); }
+
+  // Set before start.
+  unsigned int fInitialCaptureFlags = 0;
+  // Read by the channel after the thread has ended.
+  std::atomic<unsigned int> fCaptureFlags{0};
+  // Known once run has looked at the session's rights.
+  std::atomic<bool> fViewOnly{false};
+  std::atomic<bool> fRightsKnown{false};
+
+ protected:
+  void run() override;
+
+ private:
+  enum class TStep { Next, Reconnect, End };
+  bool connectIpc(std::unique_ptr<TIpcSocket>& ipc);
+  // Queued messages to the work process, then a keep-alive when one is due.
+  bool sendQueued(TIpcSocket& ipc, qint64& lastKeepAlive);
+  TStep readViewerCommand(std::unique_ptr<TIpcSocket>& ipc, bool& paused);
+  bool sendSub(TIpcSocket& ipc, int kind, const QByteArray& bytes);
+
+  const QString fSessionId;
+  screen::TSharedText fIpcId;
+  network::TIOHandlerQt& fViewer;
+  TIOSynchronizer& fSync;
+  unsigned int fKeyHandle = 0;
+  const unsigned int fToken;
+  const bool fZstd;
+  QString fAddress;
+  TMsgManager<TMyMessage>& fToWorkProcess;
+  TMsgManager<TMyMessage>& fFromViewer;
+};

@@ -1,0 +1,47 @@
+#include "screen/screen_ipc.h"
+
+#include <QMutexLocker>
+
+#include "foundation/global_const.h"
+#include "host/global_host.h"
+#include "host/term_session_manager.h"
+#include "transport/ipc_channel.h"
+
+namespace screen {
+
+QString workIpcName(const QString& ipcId) { return GlobalConst::VerAbbr.toLower() + QStringLiteral("_ipc_") + ipcId; }
+
+namespace {
+
+// In the daemon the work process runs as the console user; in the agent, as ourselves (-1: root or our uid).
+qint64 expectedWorkUid() {
+  if (TGlobalHost::fIsAgent) return -1;
+  TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+  QMutexLocker locker(&list.fMutex);
+  TTermSessionManager::TTermSession* session = list.getCurrentSession();
+  return session ? qint64(session->uid) : -1;
+}
+
+}  // namespace
+
+std::unique_ptr<TIpcSocket> connectWorkProcess(const QString& ipcId) {
+  auto socket = std::make_unique<TIpcSocket>();
+  socket->fServerName = TIpcChannel::prepareIpcName(workIpcName(ipcId));
+  socket->fExpectedServerUid = expectedWorkUid();
+  socket->start(QThread::InheritPriority);
+  if (!socket->waitConnected(kIpcConnectWaitMs)) {
+    stopSocket(socket);
+    return nullptr;
+  }
+  return socket;
+}
+
+void stopSocket(std::unique_ptr<TIpcSocket>& socket) {
+  if (!socket) return;
+  socket->requestInterruption();
+  socket->myTerminate();
+  socket->wait();
+  socket.reset();
+}
+
+}  // namespace screen

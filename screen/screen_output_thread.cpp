@@ -1,0 +1,205 @@
+#include "screen/screen_output_thread.h"
+
+#include <QMutexLocker>
+
+#include "foundation/compression.h"
+#include "foundation/encryption.h"
+#include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/host_opt.h"
+#include "host/host_session.h"
+#include "screen/screen_wire.h"
+#include "transport/io_handler.h"
+#include "transport/ipc_channel.h"
+
+namespace {
+
+constexpr bool kBigEndian = true;
+
+void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
+
+}  // namespace
+
+TScreenOutputThread::TScreenOutputThread(TVersion& viewerVersion, network::TIOHandlerQt& viewer, QString sessionId,
+                                         TIOSynchronizer& sync, TMsgManager<TMyMessage>& fromWorkProcess,
+                                         TMsgManager<TMyMessage>& toViewer, unsigned int token, bool zstd, bool vpx)
+    : QThread(nullptr),
+      fSessionId(std::move(sessionId)),
+      fViewer(viewer),
+      fSync(sync),
+      fToken(token),
+      fZstd(zstd),
+      fVpx(vpx),
+      fFromWorkProcess(fromWorkProcess),
+      fToViewer(toViewer) {
+  viewerVersion.serialize(fViewerVersionDocument);
+  fViewerVersionNumber = viewerVersion.version;
+}
+
+TScreenOutputThread::~TScreenOutputThread() {
+  requestInterruption();
+  wait();
+}
+
+void TScreenOutputThread::loadConfig(const QByteArray& document) {
+  QMutexLocker locker(&fConfigLock);
+  fConfig.unSerialize(document);
+}
+
+bool TScreenOutputThread::writeToViewer(const QByteArray& bytes) {
+  QMutexLocker writeLock(&fSync.fWriteLock);
+  return fViewer.writeData(bytes);
+}
+
+bool TScreenOutputThread::getTermSessionParameters(QString ipcId, base::TXmlRspConfigMsg& config) {
+  std::unique_ptr<TIpcSocket> socket = screen::connectWorkProcess(ipcId);
+  if (!socket) return false;
+  int length = 0;
+  QByteArray document;
+  const bool ok = socket->writeInt32(kRequestScreenSize, kBigEndian) && socket->readInt32(length, kBigEndian) &&
+                  length > 0 && length <= kMaxScreenSizeBytes && socket->readData(length, document) &&
+                  socket->writeInt32(0, kBigEndian);
+  screen::stopSocket(socket);
+  if (!ok) return false;
+  config.unSerialize(document);
+  return true;
+}
+
+bool TScreenOutputThread::sendFrameData(QByteArray& frame) {
+  if (!writeToViewer(screenwire::commandWord(screenwire::kHostFrameStart))) return false;
+  if (fViewerVersionNumber >= kWholeFrameViewerVersion) {
+    QByteArray block = frame;
+    if (!TMyEncryptionQt::encryptData(fKeyHandle, block)) return false;
+    return writeToViewer(screenwire::commandBlock(screenwire::kHostFrameData, block));
+  }
+  for (QByteArray& chunk : screenwire::splitFrame(frame)) {
+    if (!TMyEncryptionQt::encryptData(fKeyHandle, chunk)) return false;
+    if (!writeToViewer(screenwire::commandBlock(screenwire::kHostFrameData, chunk))) return false;
+  }
+  return true;
+}
+
+bool TScreenOutputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
+  screen::stopSocket(ipc);
+  const QString id = fIpcId.get();
+  ipc = screen::connectWorkProcess(id);
+  if (!ipc) {
+    logTech(QStringLiteral("TScreenOutputThread::run: Error connecting to IPC socket: %1")
+                .arg(TIpcChannel::prepareIpcName(screen::workIpcName(id))));
+    return false;
+  }
+  QByteArray config;
+  {
+    QMutexLocker locker(&fConfigLock);
+    fConfig.serialize(config);
+  }
+  THostOpt options;
+  options.load();
+  const bool sent = ipc->writeInt32(kRequestScreen, kBigEndian) && ipc->writeInt32(fToken, kBigEndian) &&
+                    ipc->writeSize32(config.size(), kBigEndian) && ipc->writeData(config) &&
+                    ipc->writeSize32(fViewerVersionDocument.size(), kBigEndian) &&
+                    ipc->writeData(fViewerVersionDocument) && ipc->writeInt32(fZstd ? 1 : 0, kBigEndian) &&
+                    ipc->writeInt32(fVpx ? 1 : 0, kBigEndian) &&
+                    ipc->writeInt32(options.general.clipboard_transfer_mode, kBigEndian);
+  if (!sent) screen::stopSocket(ipc);
+  return sent;
+}
+
+void TScreenOutputThread::run() {
+  THostSession* session = TGlobalHost::fSessionManager.getSessionById(fSessionId, false);
+  if (!session) {
+    requestInterruption();
+    return;
+  }
+  fKeyHandle = session->keyHandle();
+  std::unique_ptr<TIpcSocket> ipc;
+  bool needConnect = true;
+  bool firstConnect = true;
+  while (!isInterruptionRequested()) {
+    if (needConnect) {
+      if (!firstConnect) QThread::msleep(screen::kIpcReconnectPauseMs);
+      firstConnect = false;
+      if (!connectIpc(ipc)) continue;
+      needConnect = false;
+    }
+    const TStep step = handleItem(*ipc);
+    if (step == TStep::End) break;
+    if (step == TStep::Reconnect) {
+      needConnect = true;
+      continue;
+    }
+    if (!sendViewerMessages()) break;
+  }
+  screen::stopSocket(ipc);
+}
+
+TScreenOutputThread::TStep TScreenOutputThread::handleItem(TIpcSocket& ipc) {
+  screenwire::TWorkItemParser item;
+  if (!screen::readParsed(ipc, item)) {
+    // The work process is silent or gone: the viewer hears that nothing changed while we reconnect.
+    return writeToViewer(screenwire::commandWord(screenwire::kHostIdle)) ? TStep::Reconnect : TStep::End;
+  }
+  if (item.refused()) {
+    logTech(QStringLiteral("TScreenOutputThread: item %1 of %2 bytes from the work process refused")
+                .arg(item.kind())
+                .arg(item.length()));
+    return TStep::Reconnect;
+  }
+  if (item.hasPayload() && !ipc.writeInt32(1, kBigEndian)) return TStep::Reconnect;
+  switch (item.kind()) {
+    case screenwire::kItemIdle:
+      return writeToViewer(screenwire::commandWord(screenwire::kHostIdle)) ? TStep::Next : TStep::End;
+    case screenwire::kItemFrame: {
+      if (!item.hasPayload()) {
+        return writeToViewer(screenwire::commandWord(screenwire::kHostIdle)) ? TStep::Next : TStep::End;
+      }
+      QByteArray frame = item.payload();
+      if (!sendFrameData(frame)) return TStep::End;
+      // At most two frames unacknowledged; a viewer that stops acknowledging is paced to one a second.
+      fSync.fFrames.tryAcquire(1, kFramePermitWaitMs);
+      return TStep::Next;
+    }
+    case screenwire::kItemData: {
+      if (!item.hasPayload()) return TStep::Next;
+      const QByteArray packed = fZstd ? TZstdCompressionQt::compressData(item.payload(), kZstdLevel) : QByteArray();
+      QByteArray block;
+      if (fZstd) {
+        if (packed.isEmpty()) return TStep::End;
+        block = packed;
+      } else if (!TMyZLibCompressor::gzipCompress(item.payload(), block, -1)) {
+        return TStep::End;
+      }
+      if (!TMyEncryptionQt::encryptData(fKeyHandle, block)) return TStep::End;
+      return writeToViewer(screenwire::commandBlock(screenwire::kHostData, block)) ? TStep::Next : TStep::End;
+    }
+    case screenwire::kItemMessage: {
+      if (!item.hasPayload()) return TStep::Next;
+      auto* message = new TMyMessage();
+      if (message->unSerialize(item.payload())) {
+        fFromWorkProcess.receiveMessageAdd(message);
+      } else {
+        delete message;
+      }
+      return TStep::Next;
+    }
+    case screenwire::kItemMonitors: {
+      if (fViewerVersionNumber < kMonitorListViewerVersion) return TStep::Next;
+      QByteArray block = item.payload();
+      if (!TMyEncryptionQt::encryptData(fKeyHandle, block)) return TStep::End;
+      return writeToViewer(screenwire::commandBlock(screenwire::kHostMonitors, block)) ? TStep::Next : TStep::End;
+    }
+    default:
+      return TStep::Next;
+  }
+}
+
+bool TScreenOutputThread::sendViewerMessages() {
+  while (TMyMessage* taken = fToViewer.sendMessageTake()) {
+    std::unique_ptr<TMyMessage> message(taken);
+    QByteArray block;
+    message->serialize(block);
+    if (!TMyEncryptionQt::encryptData(fKeyHandle, block)) return false;
+    if (!writeToViewer(screenwire::commandBlock(screenwire::kHostMessage, block))) return false;
+  }
+  return true;
+}

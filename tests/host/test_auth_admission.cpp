@@ -1,0 +1,153 @@
+// Admission of connections that have not proved anything yet, against the host module's connection handler
+// over loopback: one deadline for the preamble and proof however slowly the bytes come, and a limit on
+// unauthenticated connections per source that a proven channel no longer counts against.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QThread>
+
+#include <memory>
+
+#include "foundation/encryption.h"
+#include "foundation/global_const.h"
+#include "foundation/opt_base.h"
+#include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/host_module.h"
+#include "host/host_opt.h"
+#include "host/host_session.h"
+#include "host/logon_throttle.h"
+#include "host/peer_limits.h"
+#include "tests/common/test_support.h"
+#include "tests/host/host_test_support.h"
+#include "tests/viewer/scripted_viewer.h"
+#include "transport/tcp_server.h"
+#include "transport/tcp_socket.h"
+
+using hosttest::be32;
+using hosttest::fromBe32;
+
+namespace {
+
+class Admission : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = testsupport::sysroot() + "/config/";
+    QDir().mkpath(folder);
+    TOptBase::fDefaultFileName = folder + THostOpt::OptionsFileName;
+    TSimpleLogTech::setLogPath((folder + "log/").toStdString());
+    THostOpt options;
+    ASSERT_TRUE(options.save(true));
+    throttle.setClock([] { return qint64(1000000); });
+    module.fThrottle = &throttle;
+    // Both loopback addresses, so a second source is at hand.
+    server = std::make_unique<network::TTcpServer>(0, true);
+    QObject::connect(server.get(), &network::TTcpServer::processConnection, &module,
+                     &THostModule::processTcpServerHandler, Qt::DirectConnection);
+    server->startServer();
+  }
+  void TearDown() override {
+    server.reset();
+    TUnauthenticatedConnections::global().setLimits(TUnauthenticatedConnections::kMaxPerSource,
+                                                    TUnauthenticatedConnections::kMaxTotal);
+  }
+
+  QString techLog() { return hosttest::readLog(folder + "log", "tech"); }
+  bool techLogEventually(const QString& text) {
+    for (int waited = 0; waited < 10000; waited += 20) {
+      if (techLog().contains(text)) return true;
+      QThread::msleep(20);
+    }
+    return false;
+  }
+
+  THostSession* addSession(const QString& id) {
+    auto* session = new THostSession();
+    session->fId = id;
+    session->ip = QStringLiteral("1.2.3.4");
+    session->r_version.version = GlobalConst::VersionNumber;
+    session->setKeyHandle(TMyEncryption::generateOpenSSLKey());
+    session->updateLastActivity();
+    EXPECT_TRUE(TGlobalHost::fSessionManager.addSession(*session));
+    return session;
+  }
+
+  static QByteArray preamble(int kind, const QByteArray& id) { return be32(8) + be32(0) + be32(kind) + id + "\r\n"; }
+  static qint32 readWord(network::TTCPSocket& socket) {
+    QByteArray bytes;
+    return socket.readData(4, bytes) && bytes.size() == 4 ? fromBe32(bytes) : -999;
+  }
+
+  // A connection the host let in: it answered "session found" and waits for the proof.
+  std::unique_ptr<network::TTCPSocket> admitted(const QString& address) {
+    auto socket = std::make_unique<network::TTCPSocket>();
+    EXPECT_TRUE(socket->connectToHost(address, server->localPort(), 5000));
+    socket->writeData(preamble(2, "{s}"));
+    EXPECT_EQ(readWord(*socket), 1) << qPrintable(address);
+    return socket;
+  }
+  // Closed at the door: nothing written back.
+  bool refused(const QString& address) {
+    network::TTCPSocket socket;
+    if (!socket.connectToHost(address, server->localPort(), 5000)) return false;
+    socket.writeData(preamble(2, "{s}"));
+    QByteArray bytes;
+    return !socket.readData(1, bytes);
+  }
+  // The rest of the proof on an admitted connection.
+  static bool finishProof(network::TTCPSocket& socket, THostSession* session) {
+    QByteArray block;
+    if (!TMyEncryptionQt::encryptStrUtf16(session->keyHandle(), GlobalConst::R_AUTH_TEST_PHRASE, block)) return false;
+    socket.writeData(be32(77) + be32(block.size()) + block);
+    const qint32 m = readWord(socket);
+    QByteArray reply;
+    if (m <= 0 || !socket.readData(m, reply)) return false;
+    return socket.writeData(be32(1));
+  }
+
+  QString folder;
+  TLogonThrottle throttle;
+  THostModule module;
+  std::unique_ptr<network::TTcpServer> server;
+};
+
+}  // namespace
+
+TEST_F(Admission, ATricklingPreambleEndsAtItsDeadline) {
+  module.fPreambleDeadlineMs = 500;
+  viewer::TScriptedViewer v;
+  ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), server->localPort()));
+  ASSERT_TRUE(v.writeBytes(be32(8) + be32(0) + be32(2)));
+  // One byte of the id line now and then: each would restart a time-out of its own read.
+  bool closed = false;
+  for (int i = 0; i < 200 && !closed; ++i) {
+    v.writeBytes("a");
+    closed = v.waitForHostClose(25);
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(techLogEventually(QStringLiteral("ended at the preamble's deadline")));
+}
+
+TEST_F(Admission, SilentPeersFillOnlyTheirSourcesPlaces) {
+  TUnauthenticatedConnections::global().setLimits(2, 100);
+  THostSession* session = addSession("{s}");
+  auto first = admitted(QStringLiteral("127.0.0.1"));
+  auto second = admitted(QStringLiteral("127.0.0.1"));
+  // A third from the same source is closed at the door; another source is served.
+  EXPECT_TRUE(refused(QStringLiteral("127.0.0.1")));
+  auto other = admitted(QStringLiteral("::1"));
+  EXPECT_TRUE(techLogEventually(QStringLiteral("too many unauthenticated connections")));
+  // Once a connection proves its session it no longer counts: its place goes to the next one.
+  ASSERT_TRUE(finishProof(*first, session));
+  auto third = admitted(QStringLiteral("127.0.0.1"));
+  EXPECT_TRUE(refused(QStringLiteral("127.0.0.1")));
+}
+
+TEST(AdmissionSource, RelayedConnectionsCountUnderTheRelaysKeyOfThatViewer) {
+  network::TTCPSocket relayed;
+  relayed.fRelayKey = QStringLiteral("5f2e");
+  EXPECT_EQ(THostModule::sourceKeyOf(relayed, false), QStringLiteral("relay:5f2e"));
+  // Never under the ID server's address: without a key a relayed connection counts in the total only.
+  relayed.fRelayKey.clear();
+  EXPECT_EQ(THostModule::sourceKeyOf(relayed, false), QString());
+}

@@ -1,0 +1,264 @@
+// The real kelvane-host (agent role) and the scripted viewer on the screen channel: the start and the
+// configuration exchange, idle notices from the work process the channel started, the stop, access refusal,
+// view-only sessions, refused lengths, and a work process killed under a running channel.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+
+#include "tests/host/test_cmd_e2e_fixture.h"
+#include "tests/viewer/screen_wire.h"
+
+namespace {
+
+using viewer::THostCommand;
+using viewer::TScreenViewer;
+using viewer::TScriptedViewer;
+using viewer::TWireScreenConfig;
+
+constexpr int kCommandWaitMs = 20000;
+
+// The work processes the agent `parent` runs right now (children with the work role's option).
+QList<qint64> workChildren(qint64 parent) {
+  QList<qint64> found;
+  const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+  for (const QString& entry : entries) {
+    bool numeric = false;
+    const qint64 pid = entry.toLongLong(&numeric);
+    if (!numeric) continue;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = stat.readAll();
+    // "pid (name) state ppid ...": the name may hold spaces, so read after its closing parenthesis.
+    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (rest.size() < 2 || rest.at(1).toLongLong() != parent) continue;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!cmdline.open(QIODevice::ReadOnly)) continue;
+    if (cmdline.readAll().split('\0').contains("-work")) found.append(pid);
+  }
+  return found;
+}
+
+class ScreenEndToEnd : public cmdtest::CommandEndToEnd {
+ protected:
+  // A proved screen connection; `verdict` is what the host answered to the access check.
+  void openScreen(TScriptedViewer& v, int& verdict) {
+    int found = -1;
+    bool hostProved = false;
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+    ASSERT_TRUE(v.sendPreamble(viewer::kChannelScreen, fId));
+    ASSERT_TRUE(v.proveSession(fKey, found, hostProved));
+    TScreenViewer screen(v, fKey);
+    ASSERT_TRUE(screen.readVerdict(verdict));
+  }
+
+  // Open, allowed, configuration exchanged.
+  void startScreen(TScriptedViewer& v, TScreenViewer& screen, TWireScreenConfig& hostConfig,
+                   const TWireScreenConfig& ours = TWireScreenConfig()) {
+    int verdict = -1;
+    openScreen(v, verdict);
+    ASSERT_EQ(verdict, 1);
+    ASSERT_TRUE(screen.exchangeConfig(hostConfig, ours));
+  }
+
+  bool waitForLog(const QString& text, int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+      if (techLog().contains(text) || userLog().contains(text)) return true;
+      QThread::msleep(100);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST_F(ScreenEndToEnd, StartIdleNoticesAndStop) {
+  startHost(0);
+  logon();
+  TScriptedViewer v;
+  v.setTimeoutMs(kCommandWaitMs);
+  TScreenViewer screen(v, fKey);
+  TWireScreenConfig host;
+  startScreen(v, screen, host);
+  // The work process answered the size request; every other field is left at zero.
+  EXPECT_GT(host.screen_width, 0u);
+  EXPECT_GT(host.screen_height, 0u);
+  EXPECT_EQ(host.flags, 0);
+  EXPECT_EQ(host.codec_type, 0);
+  ASSERT_EQ(workChildren(fProcess.processId()).size(), 1);
+
+  // With nothing captured the viewer hears that nothing changed, again and again.
+  THostCommand command;
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(screen.waitForCommand(viewer::kScreenIdle, command, kCommandWaitMs));
+  // Acknowledgements, pauses, ignored words and unknown codes keep the channel open.
+  ASSERT_TRUE(screen.sendAck());
+  ASSERT_TRUE(screen.sendWordValue(viewer::kViewerPause, 1));
+  ASSERT_TRUE(screen.sendEvents(viewer::inputEvent(1, 10, 10)));
+  ASSERT_TRUE(screen.sendWordValue(viewer::kViewerPause, 0));
+  ASSERT_TRUE(screen.sendWordValue(8, 5));
+  ASSERT_TRUE(screen.sendWord(10));
+  ASSERT_TRUE(screen.waitForCommand(viewer::kScreenIdle, command, kCommandWaitMs));
+
+  ASSERT_TRUE(screen.sendStop());
+  EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
+  EXPECT_TRUE(userLog().contains(QStringLiteral("Remote screen session started. IP: 127.0.0.1")));
+  EXPECT_FALSE(userLog().contains(QStringLiteral("view only")));
+  // The channel's work process is asked to leave with the channel.
+  QElapsedTimer timer;
+  timer.start();
+  while (!workChildren(fProcess.processId()).isEmpty() && timer.elapsed() < kCommandWaitMs) QThread::msleep(100);
+  EXPECT_TRUE(workChildren(fProcess.processId()).isEmpty());
+  // The host still serves the session afterwards.
+  EXPECT_EQ(CommandEndToEnd::command({"again", "1"}).strings, (QStringList{"again", "1"}));
+}
+
+TEST_F(ScreenEndToEnd, RefusedWithoutTheScreen) {
+  startHost(0x2);
+  logon();
+  TScriptedViewer v;
+  int verdict = -1;
+  openScreen(v, verdict);
+  EXPECT_EQ(verdict, 0);
+  EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
+  EXPECT_TRUE(userLog().contains(QStringLiteral("Remote screen denied. IP: 127.0.0.1")));
+  EXPECT_TRUE(workChildren(fProcess.processId()).isEmpty());
+}
+
+TEST_F(ScreenEndToEnd, ViewOnlyWhenRemoteControlIsDisabled) {
+  startHost(0x1);
+  logon();
+  TScriptedViewer v;
+  v.setTimeoutMs(kCommandWaitMs);
+  TScreenViewer screen(v, fKey);
+  TWireScreenConfig host;
+  startScreen(v, screen, host);
+  ASSERT_TRUE(waitForLog(QStringLiteral("Remote control is disabled for this session, view only (mode disabled: 1, "
+                                        "right allowed: 1). IP: 127.0.0.1"),
+                         kCommandWaitMs));
+  // Ctrl+Alt+Del is noted and, view only, never forwarded.
+  ASSERT_TRUE(screen.sendEvents(viewer::inputEvent(8) + viewer::inputEvent(1, 5, 5)));
+  EXPECT_TRUE(waitForLog(QStringLiteral("Ctrl+Alt+Del requested by Viewer (remote control disabled): not supported on "
+                                        "this platform, ignored. IP: 127.0.0.1"),
+                         kCommandWaitMs));
+  ASSERT_TRUE(screen.sendStop());
+  EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
+}
+
+TEST_F(ScreenEndToEnd, RefusedLengthsEndTheChannel) {
+  startHost(0);
+  logon();
+  struct Case {
+    const char* name;
+    bool inConfig;
+    qint64 configLength;
+    QByteArray afterStart;
+  };
+  const Case cases[] = {
+      {"configuration past its cap", true, (1 << 20) + 1, {}},
+      {"negative configuration length", true, -1, {}},
+      {"event packet past its cap", false, 0, hosttest::be32(4) + hosttest::be32((1 << 20) + 1)},
+      {"message that does not decrypt", false, 0, hosttest::be32(13) + hosttest::be32(3) + "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TScriptedViewer v;
+    v.setTimeoutMs(kCommandWaitMs);
+    TScreenViewer screen(v, fKey);
+    int verdict = -1;
+    openScreen(v, verdict);
+    ASSERT_EQ(verdict, 1);
+    if (c.inConfig) {
+      qint32 ready = -1;
+      qint64 length = 0;
+      QByteArray document;
+      ASSERT_TRUE(v.readInt32(ready, true));
+      ASSERT_TRUE(v.readInt64(length, false));
+      ASSERT_TRUE(v.readBytes(length, document));
+      ASSERT_TRUE(screen.sendRawConfig(c.configLength, QByteArray()));
+    } else {
+      TWireScreenConfig host;
+      ASSERT_TRUE(screen.exchangeConfig(host, TWireScreenConfig()));
+      ASSERT_TRUE(v.writeBytes(c.afterStart));
+    }
+    EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
+  }
+  EXPECT_TRUE(techLog().contains(QStringLiteral("command 4 with a payload of 1048577 bytes refused")));
+  EXPECT_EQ(command({"alive", "1"}).strings, (QStringList{"alive", "1"}));
+}
+
+TEST_F(ScreenEndToEnd, KilledWorkProcessIsReplacedWhileTheChannelStaysOpen) {
+  startHost(0);
+  logon();
+  TScriptedViewer v;
+  v.setTimeoutMs(kCommandWaitMs);
+  TScreenViewer screen(v, fKey);
+  TWireScreenConfig host;
+  startScreen(v, screen, host);
+  THostCommand command;
+  ASSERT_TRUE(screen.waitForCommand(viewer::kScreenIdle, command, kCommandWaitMs));
+  const QList<qint64> before = workChildren(fProcess.processId());
+  ASSERT_EQ(before.size(), 1);
+  ASSERT_EQ(::kill(pid_t(before.first()), SIGKILL), 0);
+
+  // A new work process comes up for the same channel, and the channel keeps talking to the viewer.
+  QElapsedTimer timer;
+  timer.start();
+  QList<qint64> after;
+  while (timer.elapsed() < 30000) {
+    after = workChildren(fProcess.processId());
+    after.removeAll(before.first());
+    if (!after.isEmpty()) break;
+    // Reading keeps the channel's writes flowing while we wait.
+    ASSERT_TRUE(screen.readCommand(command));
+  }
+  ASSERT_EQ(after.size(), 1);
+  ASSERT_TRUE(screen.sendAck());
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(screen.waitForCommand(viewer::kScreenIdle, command, kCommandWaitMs));
+  ASSERT_TRUE(screen.sendStop());
+  EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
+}
+
+TEST_F(ScreenEndToEnd, LockAtTheEndOnlyWhenAskedWithControl) {
+  const QString locked = QStringLiteral("action 3, param 0 recorded, not performed");
+  struct Case {
+    const char* name;
+    uint32_t disabledModes;
+    int configFlags;
+    QByteArray laterEvents;
+    bool locks;
+  };
+  const Case cases[] = {
+      {"asked in the configuration", 0, 0x40, {}, true},
+      {"asked by a capture-flags event", 0, 0, viewer::inputEvent(7, 0, 0, 0, 0x41), true},
+      {"asked, then withdrawn", 0, 0x40, viewer::inputEvent(7, 0, 0, 0, 0x01), false},
+      {"not asked", 0, 0x01, {}, false},
+      {"view only may not ask", 0x1, 0x40, viewer::inputEvent(7, 0, 0, 0, 0x40), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    startHost(c.disabledModes);
+    logon();
+    TScriptedViewer v;
+    v.setTimeoutMs(kCommandWaitMs);
+    TScreenViewer screen(v, fKey);
+    TWireScreenConfig host;
+    TWireScreenConfig ours;
+    ours.flags = c.configFlags;
+    startScreen(v, screen, host, ours);
+    if (!c.laterEvents.isEmpty()) ASSERT_TRUE(screen.sendEvents(c.laterEvents));
+    THostCommand command;
+    ASSERT_TRUE(screen.waitForCommand(viewer::kScreenIdle, command, kCommandWaitMs));
+    ASSERT_TRUE(screen.sendStop());
+    EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
+    EXPECT_EQ(waitForLog(locked, c.locks ? kCommandWaitMs : 1000), c.locks);
+    fProcess.kill();
+    fProcess.waitForFinished();
+    QDir(hosttest::agentFolder() + "log").removeRecursively();
+  }
+}

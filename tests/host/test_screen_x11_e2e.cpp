@@ -1,0 +1,398 @@
+// The screen channel on a private Xvfb: the real kelvane-host (agent role) and its work process inject the
+// scripted viewer's pointer moves and typing into the display, and read and set the clipboard; a view-only
+// session does neither.
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QThread>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <csignal>
+#include <cstring>
+
+#include "tests/host/test_cmd_e2e_fixture.h"
+#include "tests/platform/xvfb_server.h"
+#include "tests/viewer/frame_decoder.h"
+#include "tests/viewer/screen_wire.h"
+
+// Xlib's macros (None, Status, Bool) clash with the headers above, so it comes last.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
+
+namespace {
+
+using viewer::THostCommand;
+using viewer::TScreenViewer;
+using viewer::TScriptedViewer;
+using viewer::TWireScreenConfig;
+
+constexpr int kWaitMs = 20000;
+constexpr int kPosition = 65535;  // the far edge of the display in event coordinates
+
+QByteArray mouseMove(int x, int y) { return viewer::inputEvent(1, 0, x, y, 0x01); }
+QByteArray character(QChar c, bool up) { return viewer::inputEvent(2, c.unicode(), 0, 0, 0x04 | (up ? 0x02 : 0)); }
+
+// A focused window on the test display that collects what is typed into it.
+class TTypingWindow {
+ public:
+  explicit TTypingWindow(const QString& display) : fDisplay(XOpenDisplay(display.toLatin1().constData())) {
+    if (!fDisplay) return;
+    fWindow = XCreateSimpleWindow(fDisplay, DefaultRootWindow(fDisplay), 0, 0, 400, 300, 0, 0, 0xffffff);
+    XSelectInput(fDisplay, fWindow, KeyPressMask | ExposureMask);
+    XMapRaised(fDisplay, fWindow);
+    XSync(fDisplay, False);
+    XSetInputFocus(fDisplay, fWindow, RevertToParent, CurrentTime);
+    XSync(fDisplay, False);
+  }
+  ~TTypingWindow() {
+    if (fDisplay) XCloseDisplay(fDisplay);
+  }
+  bool ok() const { return fDisplay != nullptr; }
+
+  // Collects typed text until it holds `expected` or the time runs out.
+  QString waitForText(const QString& expected, int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!fTyped.contains(expected) && timer.elapsed() < ms) {
+      while (XPending(fDisplay) > 0) {
+        XEvent event;
+        XNextEvent(fDisplay, &event);
+        if (event.type != KeyPress) continue;
+        char buffer[16];
+        KeySym sym = 0;
+        const int n = XLookupString(&event.xkey, buffer, sizeof buffer, &sym, nullptr);
+        fTyped += QString::fromLatin1(buffer, n);
+      }
+      QThread::msleep(20);
+    }
+    return fTyped;
+  }
+
+  QPoint pointer() {
+    Window rootReturn = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int winX = 0;
+    int winY = 0;
+    unsigned mask = 0;
+    XQueryPointer(fDisplay, DefaultRootWindow(fDisplay), &rootReturn, &child, &rootX, &rootY, &winX, &winY, &mask);
+    return {rootX, rootY};
+  }
+
+ private:
+  Display* fDisplay;
+  Window fWindow = 0;
+  QString fTyped;
+};
+
+// A second client that draws on the root window, sets monitors and takes screenshots.
+class TScreenPainter {
+ public:
+  explicit TScreenPainter(const QString& display) : fDisplay(XOpenDisplay(display.toLatin1().constData())) {}
+  ~TScreenPainter() {
+    if (fDisplay) XCloseDisplay(fDisplay);
+  }
+  bool ok() const { return fDisplay != nullptr; }
+
+  void fill(const QRect& rect, quint32 rgb) {
+    const Window root = DefaultRootWindow(fDisplay);
+    GC gc = XCreateGC(fDisplay, root, 0, nullptr);
+    XSetForeground(fDisplay, gc, rgb);
+    XFillRectangle(fDisplay, root, gc, rect.x(), rect.y(), unsigned(rect.width()), unsigned(rect.height()));
+    XFreeGC(fDisplay, gc);
+    XSync(fDisplay, False);
+  }
+
+  void addMonitor(const char* name, const QRect& rect, bool primary) {
+    XRRMonitorInfo* monitor = XRRAllocateMonitor(fDisplay, 0);
+    monitor->name = XInternAtom(fDisplay, name, False);
+    monitor->primary = primary;
+    monitor->x = rect.x();
+    monitor->y = rect.y();
+    monitor->width = rect.width();
+    monitor->height = rect.height();
+    monitor->mwidth = rect.width() / 4;
+    monitor->mheight = rect.height() / 4;
+    XRRSetMonitor(fDisplay, DefaultRootWindow(fDisplay), monitor);
+    XRRFreeMonitors(monitor);
+    XSync(fDisplay, False);
+  }
+
+  // The screen as the X server holds it.
+  QImage screenshot(const QRect& area) {
+    XImage* image = XGetImage(fDisplay, DefaultRootWindow(fDisplay), area.x(), area.y(), unsigned(area.width()),
+                              unsigned(area.height()), AllPlanes, ZPixmap);
+    if (!image) return QImage();
+    QImage out(area.width(), area.height(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+      const auto* row = reinterpret_cast<const quint32*>(image->data + y * image->bytes_per_line);
+      std::memcpy(out.scanLine(y), row, size_t(area.width()) * 4);
+    }
+    XDestroyImage(image);
+    return out;
+  }
+
+ private:
+  Display* fDisplay;
+};
+
+// Mean absolute difference per colour channel; -1 when the sizes differ.
+double meanError(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.isNull()) return -1;
+  qint64 total = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      total += qAbs(qRed(pa[x]) - qRed(pb[x])) + qAbs(qGreen(pa[x]) - qGreen(pb[x])) + qAbs(qBlue(pa[x]) - qBlue(pb[x]));
+    }
+  }
+  return double(total) / (3.0 * a.width() * a.height());
+}
+
+// The agent's work processes (children with the work role's option).
+QList<qint64> workChildren(qint64 parent) {
+  QList<qint64> found;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool numeric = false;
+    const qint64 pid = entry.toLongLong(&numeric);
+    if (!numeric) continue;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (rest.size() < 2 || rest.at(1).toLongLong() != parent) continue;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains("-work")) found.append(pid);
+  }
+  return found;
+}
+
+// What a decoded picture may differ from the X server's, per channel on average: video is lossy, flat colours
+// come through nearly exact.
+constexpr double kMaxMeanError = 6.0;
+
+class ScreenOnXvfb : public cmdtest::CommandEndToEnd {
+ protected:
+  void SetUp() override {
+    cmdtest::CommandEndToEnd::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(fXvfb.start(QStringLiteral("1920x1080x24"))) << "Xvfb could not be started";
+    qputenv("DISPLAY", fXvfb.display().toLatin1());
+  }
+
+  void openScreen(TScriptedViewer& v, TScreenViewer& screen, const TWireScreenConfig& ours = TWireScreenConfig()) {
+    int found = -1;
+    bool hostProved = false;
+    v.setTimeoutMs(kWaitMs);
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+    ASSERT_TRUE(v.sendPreamble(viewer::kChannelScreen, fId));
+    ASSERT_TRUE(v.proveSession(fKey, found, hostProved));
+    int verdict = -1;
+    ASSERT_TRUE(screen.readVerdict(verdict));
+    ASSERT_EQ(verdict, 1);
+    TWireScreenConfig host;
+    ASSERT_TRUE(screen.exchangeConfig(host, ours));
+  }
+
+  // Reads host commands until a message with `code` arrives; false after `commands` commands without one.
+  bool waitForMessage(TScreenViewer& screen, int code, viewer::TWireMessage& out, int commands) {
+    for (int i = 0; i < commands; ++i) {
+      THostCommand command;
+      if (!screen.readCommand(command)) return false;
+      if (command.code == viewer::kScreenMessage && viewer::decodeMessage(command.plain, out) && out.code == code)
+        return true;
+    }
+    return false;
+  }
+
+  static viewer::TWireMessage clipboardMessage(int code, const QString& text) {
+    viewer::TWireMessage m;
+    m.code = code;
+    if (!text.isNull()) m.data = viewer::encodeClipboardText(text);
+    return m;
+  }
+
+  // Video frames, the cursor as records rather than drawn in.
+  static TWireScreenConfig videoConfig() {
+    TWireScreenConfig c;
+    c.codec_type = 1;
+    c.pixel_format = 32;
+    c.need_cursor_image = true;
+    return c;
+  }
+
+  // Decodes acknowledged frames until the picture matches `expected` within kMaxMeanError; the last error in
+  // `error`.
+  bool decodeUntilMatch(TScreenViewer& screen, viewer::TFrameDecoder& decoder, const QImage& expected,
+                        double& error) {
+    QElapsedTimer timer;
+    timer.start();
+    error = -1;
+    while (timer.elapsed() < kWaitMs) {
+      QByteArray frame;
+      if (!screen.readFrame(frame, kWaitMs)) return false;
+      if (!decoder.apply(frame)) {
+        ADD_FAILURE() << decoder.error.toStdString();
+        return false;
+      }
+      error = meanError(decoder.image(), expected);
+      if (error >= 0 && error <= kMaxMeanError) return true;
+    }
+    return false;
+  }
+
+  testsupport::TXvfbServer fXvfb;
+};
+
+}  // namespace
+
+TEST_F(ScreenOnXvfb, PointerTypingAndClipboard) {
+  startHost(0);
+  logon();
+  TTypingWindow window(fXvfb.display());
+  ASSERT_TRUE(window.ok());
+  TScriptedViewer v;
+  TScreenViewer screen(v, fKey);
+  openScreen(v, screen);
+
+  // A quarter of the way in event coordinates is a quarter of the 1920x1080 screen (the pointer starts in the
+  // middle).
+  const QPoint start = window.pointer();
+  ASSERT_TRUE(screen.sendEvents(mouseMove(kPosition / 4, kPosition / 4)));
+  QElapsedTimer timer;
+  timer.start();
+  while (window.pointer() == start && timer.elapsed() < kWaitMs) QThread::msleep(50);
+  const QPoint at = window.pointer();
+  EXPECT_NEAR(at.x(), 480, 2);
+  EXPECT_NEAR(at.y(), 270, 2);
+
+  QByteArray typing;
+  for (QChar c : QStringLiteral("kelvane")) typing += character(c, false) + character(c, true);
+  ASSERT_TRUE(screen.sendEvents(typing));
+  EXPECT_EQ(window.waitForText(QStringLiteral("kelvane"), kWaitMs), QStringLiteral("kelvane"));
+
+  // Set the host's clipboard, then read it back.
+  ASSERT_TRUE(screen.sendMessage(clipboardMessage(7, QStringLiteral("from the viewer"))));
+  ASSERT_TRUE(screen.sendMessage(clipboardMessage(6, QString())));
+  viewer::TWireMessage reply;
+  ASSERT_TRUE(waitForMessage(screen, 6, reply, 200));
+  QString text;
+  ASSERT_TRUE(viewer::decodeClipboardText(reply.data, text));
+  EXPECT_EQ(text, QStringLiteral("from the viewer"));
+
+  ASSERT_TRUE(screen.sendStop());
+  EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+}
+
+TEST_F(ScreenOnXvfb, ViewOnlyNeitherInjectsNorSetsTheClipboard) {
+  startHost(0x1);
+  logon();
+  TTypingWindow window(fXvfb.display());
+  ASSERT_TRUE(window.ok());
+  TScriptedViewer v;
+  TScreenViewer screen(v, fKey);
+  openScreen(v, screen);
+  const QPoint before = window.pointer();
+
+  QByteArray typing;
+  for (QChar c : QStringLiteral("no")) typing += character(c, false) + character(c, true);
+  ASSERT_TRUE(screen.sendEvents(mouseMove(kPosition / 4, kPosition / 4) + typing));
+  ASSERT_TRUE(screen.sendMessage(clipboardMessage(7, QStringLiteral("must not land"))));
+  ASSERT_TRUE(screen.sendMessage(clipboardMessage(6, QString())));
+  // Asking is allowed, but the clipboard was never set, so no content comes back; a few seconds of idle
+  // notices pass meanwhile.
+  viewer::TWireMessage reply;
+  EXPECT_FALSE(waitForMessage(screen, 6, reply, 12));
+  EXPECT_EQ(window.pointer(), before);
+  EXPECT_EQ(window.waitForText(QStringLiteral("no"), 500), QString());
+
+  ASSERT_TRUE(screen.sendStop());
+  EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+}
+
+TEST_F(ScreenOnXvfb, DecodedFramesMatchTheScreenAcrossAKilledWorkProcess) {
+  startHost(0);
+  logon();
+  TScreenPainter painter(fXvfb.display());
+  ASSERT_TRUE(painter.ok());
+  const QRect whole(0, 0, 1920, 1080);
+  painter.fill(whole, 0x203040);
+  painter.fill(QRect(100, 100, 600, 400), 0xd04020);
+  painter.fill(QRect(1000, 500, 700, 450), 0x30c060);
+
+  TScriptedViewer v;
+  TScreenViewer screen(v, fKey);
+  openScreen(v, screen, videoConfig());
+  viewer::TFrameDecoder decoder;
+  double error = -1;
+  ASSERT_TRUE(decodeUntilMatch(screen, decoder, painter.screenshot(whole), error)) << "mean error " << error;
+  EXPECT_GT(decoder.fVpxFrames, 0);
+  EXPECT_GT(decoder.fKeyFrames, 0);
+  EXPECT_EQ(decoder.image().size(), QSize(1920, 1080));
+
+  // A change on the screen comes through.
+  painter.fill(QRect(300, 600, 500, 300), 0xf0f0f0);
+  ASSERT_TRUE(decodeUntilMatch(screen, decoder, painter.screenshot(whole), error)) << "mean error " << error;
+
+  // The work process dies; the channel stays open and a new one sends the screen again from a key frame.
+  const QList<qint64> before = workChildren(fProcess.processId());
+  ASSERT_EQ(before.size(), 1);
+  const int keyFramesBefore = decoder.fKeyFrames;
+  ASSERT_EQ(::kill(pid_t(before.first()), SIGKILL), 0);
+  painter.fill(QRect(1200, 100, 400, 300), 0x4060f0);
+  ASSERT_TRUE(decodeUntilMatch(screen, decoder, painter.screenshot(whole), error)) << "mean error " << error;
+  EXPECT_GT(decoder.fKeyFrames, keyFramesBefore);
+  QList<qint64> after = workChildren(fProcess.processId());
+  after.removeAll(before.first());
+  EXPECT_EQ(after.size(), 1);
+
+  ASSERT_TRUE(screen.sendStop());
+  EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+}
+
+TEST_F(ScreenOnXvfb, SwitchesBetweenTwoMonitors) {
+  startHost(0);
+  logon();
+  TScreenPainter painter(fXvfb.display());
+  ASSERT_TRUE(painter.ok());
+  painter.fill(QRect(0, 0, 960, 1080), 0xc03030);
+  painter.fill(QRect(960, 0, 960, 1080), 0x3030c0);
+  painter.fill(QRect(1100, 200, 300, 300), 0xf0f0a0);
+  painter.addMonitor("LEFT", QRect(0, 0, 960, 1080), true);
+  painter.addMonitor("RIGHT", QRect(960, 0, 960, 1080), false);
+
+  TScriptedViewer v;
+  TScreenViewer screen(v, fKey);
+  openScreen(v, screen, videoConfig());
+  // The host lists both displays (beside the whole output's own entry, which the server keeps).
+  QList<viewer::TWireMonitor> monitors;
+  int right = -1;
+  QElapsedTimer timer;
+  timer.start();
+  while (right < 0 && timer.elapsed() < kWaitMs) {
+    THostCommand command;
+    ASSERT_TRUE(screen.waitForCommand(viewer::kScreenMonitors, command, kWaitMs));
+    ASSERT_TRUE(viewer::decodeMonitorList(command.plain, monitors));
+    for (int i = 0; i < monitors.size(); ++i) {
+      if (monitors.at(i).name == QStringLiteral("RIGHT")) right = i;
+    }
+  }
+  ASSERT_GE(right, 0);
+  EXPECT_EQ(monitors.at(right).monitor, QRect(960, 0, 960, 1080));
+
+  // The second display alone.
+  ASSERT_TRUE(screen.sendEvents(viewer::inputEvent(11, 0, 0, 0, right)));
+  viewer::TFrameDecoder decoder;
+  double error = -1;
+  ASSERT_TRUE(decodeUntilMatch(screen, decoder, painter.screenshot(QRect(960, 0, 960, 1080)), error))
+      << "mean error " << error;
+  EXPECT_EQ(decoder.image().size(), QSize(960, 1080));
+
+  ASSERT_TRUE(screen.sendStop());
+  EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+}

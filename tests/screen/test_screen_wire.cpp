@@ -1,0 +1,246 @@
+// The screen channel's byte forms: viewer commands and work-process items read in any pieces, refused lengths,
+// whole-record chunks for older viewers, and the view-only filtering of input events.
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+
+#include "screen/screen_wire.h"
+#include "tests/common/test_support.h"
+
+using namespace screenwire;
+
+namespace {
+
+QByteArray be(qint32 v) {
+  QByteArray out(4, '\0');
+  qToBigEndian<qint32>(v, out.data());
+  return out;
+}
+
+QByteArray le(qint32 v) {
+  QByteArray out(4, '\0');
+  qToLittleEndian<qint32>(v, out.data());
+  return out;
+}
+
+// A frame record: the 36-byte header with the payload length at offset 4, then the payload.
+QByteArray record(qint32 kind, qint32 payloadBytes, char fill = 'p') {
+  QByteArray header(kRecordHeaderBytes, '\0');
+  qToLittleEndian<qint32>(kind, header.data());
+  qToLittleEndian<qint32>(payloadBytes, header.data() + kRecordLengthOffset);
+  return header + QByteArray(qMax(0, payloadBytes), fill);
+}
+
+QByteArray event(qint32 type, qint32 fifth = 0) {
+  return le(type) + le(1) + le(2) + le(3) + le(fifth);
+}
+
+// Feeds the pieces in order; returns the bytes taken in all.
+template <class Parser>
+qsizetype feedAll(Parser& parser, const QList<QByteArray>& pieces) {
+  qsizetype taken = 0;
+  for (const QByteArray& piece : pieces) taken += parser.feed(piece);
+  return taken;
+}
+
+struct ViewerCase {
+  const char* name;
+  QByteArray bytes;
+  bool refused;
+  int code;
+  int value;
+  QByteArray payload;
+};
+
+const QList<ViewerCase>& viewerCases() {
+  static const QList<ViewerCase> cases = {
+      {"stop", be(5), false, 5, 0, {}},
+      {"acknowledgement", be(12), false, 12, 0, {}},
+      {"unknown code reads nothing more", be(9), false, 9, 0, {}},
+      {"negative code", be(-3), false, -3, 0, {}},
+      {"pause on", be(6) + be(1), false, 6, 1, {}},
+      {"ignored word", be(8) + be(-7), false, 8, -7, {}},
+      {"events", be(4) + be(3) + "abc", false, 4, 3, "abc"},
+      {"message", be(13) + be(5) + "hello", false, 13, 5, "hello"},
+      {"data", be(14) + be(1) + "x", false, 14, 1, "x"},
+      {"zero length skips", be(13) + be(0), false, 13, 0, {}},
+      {"negative length skips", be(4) + be(-1), false, 4, -1, {}},
+      {"at the cap", be(14) + be(kMaxViewerPayloadBytes) + QByteArray(kMaxViewerPayloadBytes, 'd'), false, 14,
+       kMaxViewerPayloadBytes, QByteArray(kMaxViewerPayloadBytes, 'd')},
+      {"past the cap", be(14) + be(kMaxViewerPayloadBytes + 1), true, 14, kMaxViewerPayloadBytes + 1, {}},
+      {"huge", be(4) + be(0x7fffffff), true, 4, 0x7fffffff, {}},
+  };
+  return cases;
+}
+
+}  // namespace
+
+TEST(ViewerCommandParser, ReadsEveryCommandWholeAndSplitAtEveryOffset) {
+  for (const ViewerCase& c : viewerCases()) {
+    SCOPED_TRACE(c.name);
+    const QByteArray trailing = "NEXT";
+    const QByteArray input = c.bytes + trailing;
+    // Splitting a megabyte at every offset adds nothing over the small cases.
+    if (c.bytes.size() > 4096) {
+      TViewerCommandParser parser;
+      EXPECT_EQ(parser.feed(input), c.bytes.size());
+      EXPECT_TRUE(parser.done());
+      EXPECT_EQ(parser.payload(), c.payload);
+      continue;
+    }
+    testsupport::forEachSplit(input, [&](const QByteArray& a, const QByteArray& b) {
+      TViewerCommandParser parser;
+      const qsizetype taken = feedAll(parser, {a, b});
+      EXPECT_EQ(parser.refused(), c.refused);
+      EXPECT_EQ(parser.done(), !c.refused);
+      EXPECT_EQ(parser.code(), c.code);
+      EXPECT_EQ(parser.value(), c.value);
+      EXPECT_EQ(parser.payload(), c.payload);
+      // Never reads into the next command.
+      if (!c.refused) EXPECT_EQ(taken, c.bytes.size());
+      EXPECT_EQ(parser.bytesWanted(), 0);
+    });
+    testsupport::forEachTruncation(c.bytes, [&](const QByteArray& prefix) {
+      TViewerCommandParser parser;
+      parser.feed(prefix);
+      if (parser.refused()) return;  // the refusal comes with the length, before its payload
+      EXPECT_FALSE(parser.done());
+      EXPECT_GT(parser.bytesWanted(), 0);
+    });
+  }
+}
+
+TEST(ViewerCommandParser, BytesWantedNeverReadsPastTheCommand) {
+  const QByteArray input = be(13) + be(5) + "hello" + be(12);
+  TViewerCommandParser parser;
+  qsizetype at = 0;
+  while (!parser.done()) {
+    const qsizetype n = parser.bytesWanted();
+    ASSERT_GT(n, 0);
+    at += parser.feed(input.mid(at, n));
+  }
+  EXPECT_EQ(at, 4 + 4 + 5);
+  parser.reset();
+  parser.feed(input.mid(at));
+  EXPECT_TRUE(parser.done());
+  EXPECT_EQ(parser.code(), 12);
+}
+
+struct ItemCase {
+  const char* name;
+  QByteArray bytes;
+  bool refused;
+  int kind;
+  bool hasPayload;
+  QByteArray payload;
+};
+
+TEST(WorkItemParser, ReadsEveryItemWholeAndSplitAtEveryOffset) {
+  const QList<ItemCase> cases = {
+      {"idle", be(0), false, 0, false, {}},
+      {"frame", be(1) + be(4) + "fram", false, 1, true, "fram"},
+      {"empty frame", be(1) + be(0), false, 1, false, {}},
+      {"negative frame", be(1) + be(-5), false, 1, false, {}},
+      {"frame past its cap", be(1) + be(kMaxFrameItemBytes + 1), true, 1, false, {}},
+      {"data", be(2) + be(2) + "dd", false, 2, true, "dd"},
+      {"message", be(3) + be(3) + "msg", false, 3, true, "msg"},
+      {"message past its cap", be(3) + be(kMaxRecordItemBytes + 1), true, 3, false, {}},
+      {"displays", be(4) + be(1) + "m", false, 4, true, "m"},
+      {"empty display list", be(4) + be(0), true, 4, false, {}},
+      {"negative display list", be(4) + be(-1), true, 4, false, {}},
+      {"display list past its cap", be(4) + be(kMaxRecordItemBytes + 1), true, 4, false, {}},
+      {"unknown kind reads nothing more", be(77), false, 77, false, {}},
+  };
+  for (const ItemCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::forEachSplit(c.bytes + "tail", [&](const QByteArray& a, const QByteArray& b) {
+      TWorkItemParser parser;
+      const qsizetype taken = feedAll(parser, {a, b});
+      EXPECT_EQ(parser.refused(), c.refused);
+      EXPECT_EQ(parser.kind(), c.kind);
+      EXPECT_EQ(parser.hasPayload(), c.hasPayload);
+      EXPECT_EQ(parser.payload(), c.payload);
+      if (!c.refused) EXPECT_EQ(taken, c.bytes.size());
+    });
+    testsupport::forEachTruncation(c.bytes, [&](const QByteArray& prefix) {
+      TWorkItemParser parser;
+      parser.feed(prefix);
+      if (!parser.refused()) EXPECT_FALSE(parser.done());
+    });
+  }
+}
+
+TEST(HostCommands, WordsAndBlocksAreBigEndian) {
+  EXPECT_EQ(commandWord(9), QByteArray::fromHex("00000009"));
+  EXPECT_EQ(commandBlock(13, "ab"), QByteArray::fromHex("0000000d00000002") + "ab");
+  EXPECT_EQ(commandBlock(2, QByteArray()), QByteArray::fromHex("0000000200000000"));
+}
+
+TEST(SplitFrame, ChunksHoldWholeRecords) {
+  QByteArray twelve;
+  for (int i = 0; i < 12; ++i) twelve += record(0, 10000 - kRecordHeaderBytes, char('a' + i));
+  ASSERT_EQ(twelve.size(), 120000);
+
+  struct Case {
+    const char* name;
+    QByteArray frame;
+    QList<int> chunkSizes;
+  };
+  const QByteArray header0 = record(15, 0);
+  const QList<Case> cases = {
+      {"twelve records of 10000 bytes: five, five and two", twelve, {50000, 50000, 20000}},
+      {"one small record", record(10, 100), {136}},
+      {"headers without payload (video records)", header0 + header0 + header0, {108}},
+      {"negative payload length", record(11, -4) + record(0, 4), {36 + 40}},
+      {"payload running past the frame keeps what is there", record(0, 50).left(60), {60}},
+      {"a short header at the end", record(0, 4) + QByteArray(10, 'z'), {50}},
+      {"empty", QByteArray(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QList<QByteArray> chunks = splitFrame(c.frame);
+    QList<int> sizes;
+    QByteArray joined;
+    for (const QByteArray& chunk : chunks) {
+      sizes.append(int(chunk.size()));
+      joined += chunk;
+    }
+    EXPECT_EQ(sizes, c.chunkSizes);
+    EXPECT_EQ(joined, c.frame);
+  }
+}
+
+TEST(FilterEvents, ViewOnlyDropsInjectionAndKeepsTheRest) {
+  const QByteArray move = event(1);
+  const QByteArray key = event(2);
+  const QByteArray wheel = event(6);
+  const QByteArray cad = event(8);
+  const QByteArray text = event(13);
+  const QByteArray refresh = event(3);
+  const QByteArray flags = event(7, 0x41);
+  const QByteArray all = move + key + wheel + cad + text + refresh + flags;
+
+  struct Case {
+    const char* name;
+    bool viewOnly;
+    QByteArray input;
+    QByteArray output;
+    unsigned flags;
+    int ctrlAltDel;
+  };
+  const QList<Case> cases = {
+      {"full control passes everything", false, all, all, 0x41, 1},
+      {"view only keeps the refresh and the flags, without the lock", true, all, refresh + flags, 0x01, 1},
+      {"a partial record is dropped", false, move + key + QByteArray(5, 'x'), move + key, 0xAA, 0},
+      {"nothing", true, QByteArray(), QByteArray(), 0xAA, 0},
+      {"an unknown type passes even view only", true, event(40) + event(-1), event(40) + event(-1), 0xAA, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    unsigned word = 0xAA;
+    const TEventFilterResult result = filterEvents(c.input, c.viewOnly, word);
+    EXPECT_EQ(result.events, c.output);
+    EXPECT_EQ(word, c.flags);
+    EXPECT_EQ(result.ctrlAltDelRequests, c.ctrlAltDel);
+  }
+}
