@@ -1,14 +1,239 @@
 #include "host/internet_id_manager.h"
 
 #include <QMutexLocker>
+#include <QTimer>
+
+#include "foundation/simple_log.h"
+#include "host/service_hook.h"
+
+namespace {
+
+TServiceHook<TInternetIdManager::TCtrlThreadFactory>& ctrlThreadFactory() {
+  static TServiceHook<TInternetIdManager::TCtrlThreadFactory> hook;
+  return hook;
+}
+
+void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
+
+}  // namespace
+
+// ---- TInternetIdCtrlLink ----
+
+TInternetIdCtrlLink::TInternetIdCtrlLink(QObject* parent) : QThread(parent) {}
+
+TInternetIdCtrlLink::~TInternetIdCtrlLink() = default;
+
+QString TInternetIdCtrlLink::redirectAddressOut() {
+  QMutexLocker locker(&fRedirectMutex);
+  return fRedirectAddressOut;
+}
+
+void TInternetIdCtrlLink::setRedirectAddressOut(const QString& address) {
+  QMutexLocker locker(&fRedirectMutex);
+  fRedirectAddressOut = address;
+}
+
+// ---- TInternetIdManager ----
 
 TInternetIdManager::TInternetIdManager(QObject* parent) : QObject(parent) {}
 
-TInternetIdManager::~TInternetIdManager() = default;
+TInternetIdManager::~TInternetIdManager() {
+  QList<TInternetIdCtrlLink*> links;
+  {
+    QMutexLocker locker(&fMutex);
+    fStopped = true;
+    fRestartPending = false;
+    links.swap(fCtrlThreads);
+  }
+  for (TInternetIdCtrlLink* link : links) {
+    link->disconnect(this);
+    link->requestInterruption();
+    link->wait();
+    delete link;
+  }
+}
+
+void TInternetIdManager::setCtrlThreadFactory(TCtrlThreadFactory factory) { ctrlThreadFactory().set(std::move(factory)); }
 
 void TInternetIdManager::setSettings(THostOptInternetId& options) {
   QMutexLocker locker(&fMutex);
   fSettings.assign(options);
 }
 
-void TInternetIdManager::startIdConnection() {}
+void TInternetIdManager::copySettings(THostOptInternetId& out) {
+  QMutexLocker locker(&fMutex);
+  out.assign(fSettings);
+}
+
+void TInternetIdManager::setDisabled(bool disabled) {
+  QMutexLocker locker(&fMutex);
+  fDisabled = disabled;
+}
+
+void TInternetIdManager::setBackoffLimits(int firstMs, int maxMs) {
+  QMutexLocker locker(&fMutex);
+  fBackoffFirstMs = firstMs;
+  fBackoffMaxMs = maxMs;
+  fBackoffMs = firstMs;
+}
+
+int TInternetIdManager::currentBackoffMs() {
+  QMutexLocker locker(&fMutex);
+  return fBackoffMs;
+}
+
+void TInternetIdManager::startIdConnection() {
+  QMutexLocker locker(&fMutex);
+  if (fDisabled || !fCtrlThreads.isEmpty()) return;
+  fStopped = false;
+  // A user's start does not wait out the back-off of an earlier failure.
+  fRestartPending = false;
+  ++fRestartGeneration;
+  fBackoffMs = fBackoffFirstMs;
+  fRedirectsInRow = 0;
+  initCtrlThread(QString());
+}
+
+void TInternetIdManager::stopIdConnection() {
+  {
+    QMutexLocker locker(&fMutex);
+    if (fDisabled) return;
+    fStopped = true;
+    fRestartPending = false;
+    ++fRestartGeneration;
+  }
+  if (QThread::currentThread() == thread()) {
+    // The finished handler runs on this very thread, so waiting for it would never end: end the links here.
+    QList<TInternetIdCtrlLink*> links;
+    {
+      QMutexLocker locker(&fMutex);
+      links.swap(fCtrlThreads);
+    }
+    for (TInternetIdCtrlLink* link : links) {
+      link->disconnect(this);
+      link->requestInterruption();
+      link->wait();
+      delete link;
+    }
+    return;
+  }
+  for (;;) {
+    {
+      QMutexLocker locker(&fMutex);
+      if (fCtrlThreads.isEmpty()) return;
+      for (TInternetIdCtrlLink* link : fCtrlThreads) link->requestInterruption();
+    }
+    QThread::msleep(kStopPollMs);
+  }
+}
+
+bool TInternetIdManager::getActive() {
+  QMutexLocker locker(&fMutex);
+  return !fCtrlThreads.isEmpty() || fRestartPending;
+}
+
+bool TInternetIdManager::getEnabled() {
+  QMutexLocker locker(&fMutex);
+  return fSettings.use_internet_id;
+}
+
+bool TInternetIdManager::getConnected() {
+  QMutexLocker locker(&fMutex);
+  for (TInternetIdCtrlLink* link : fCtrlThreads) {
+    if (link->fConnected.load()) return true;
+  }
+  return false;
+}
+
+bool TInternetIdManager::getConnecting() {
+  QMutexLocker locker(&fMutex);
+  for (TInternetIdCtrlLink* link : fCtrlThreads) {
+    if (link->fConnecting.load()) return true;
+  }
+  return false;
+}
+
+QString TInternetIdManager::getInternetId() {
+  QMutexLocker locker(&fMutex);
+  return fSettings.internet_id;
+}
+
+void TInternetIdManager::handOverRelayedConnection(network::TTCPSocket& socket) { emit processConnection(socket); }
+
+bool TInternetIdManager::initCtrlThread(const QString& redirectAddress) {
+  const TCtrlThreadFactory factory = ctrlThreadFactory().get();
+  if (!factory) return false;
+  TInternetIdCtrlLink* link = factory(*this, redirectAddress);
+  if (!link) return false;
+  connect(link, &QThread::finished, this, &TInternetIdManager::ctrlThreadFinishedHandler, Qt::QueuedConnection);
+  fCtrlThreads.append(link);
+  link->start(QThread::InheritPriority);
+  return true;
+}
+
+int TInternetIdManager::nextDelayLocked(TInternetIdCtrlLink& link, QString& redirect) {
+  redirect = link.redirectAddressOut();
+  if (!redirect.isEmpty()) {
+    if (++fRedirectsInRow <= kMaxRedirectsInRow) {
+      fBackoffMs = fBackoffFirstMs;
+      return 0;
+    }
+    logTech(QStringLiteral("Internet-ID: %1 redirects in a row; back to the default server").arg(fRedirectsInRow));
+    redirect.clear();
+  } else {
+    fRedirectsInRow = 0;
+    if (link.fEndedByServer.load()) {
+      fBackoffMs = fBackoffFirstMs;
+      return 0;
+    }
+  }
+  fRedirectsInRow = 0;
+  // A link that worked before it failed starts the back-off afresh.
+  if (link.fHadTraffic.load()) fBackoffMs = fBackoffFirstMs;
+  const int delay = fBackoffMs;
+  fBackoffMs = qMin(fBackoffMs * 2, fBackoffMaxMs);
+  return delay;
+}
+
+void TInternetIdManager::ctrlThreadFinishedHandler() {
+  // Every listed thread that has ended, whichever signal brought us here (a thread ended by a stop on this
+  // thread is gone from the list already).
+  QList<TInternetIdCtrlLink*> ended;
+  int delayMs = 0;
+  QString redirect;
+  {
+    QMutexLocker locker(&fMutex);
+    for (TInternetIdCtrlLink* link : fCtrlThreads) {
+      if (link->isFinished()) ended.append(link);
+    }
+    for (TInternetIdCtrlLink* link : ended) {
+      fCtrlThreads.removeOne(link);
+      delayMs = nextDelayLocked(*link, redirect);
+    }
+  }
+  for (TInternetIdCtrlLink* link : ended) {
+    link->wait();
+    delete link;
+  }
+  if (ended.isEmpty()) return;
+  startAfterDelay(delayMs, redirect);
+}
+
+void TInternetIdManager::startAfterDelay(int delayMs, const QString& redirect) {
+  QMutexLocker locker(&fMutex);
+  if (fStopped || !fCtrlThreads.isEmpty()) return;
+  if (delayMs <= 0) {
+    initCtrlThread(redirect);
+    return;
+  }
+  logTech(QStringLiteral("Internet-ID: dialling again in %1 ms").arg(delayMs));
+  fRestartPending = true;
+  const quint64 generation = ++fRestartGeneration;
+  QTimer::singleShot(delayMs, this, [this, generation, redirect] {
+    QMutexLocker locker(&fMutex);
+    if (generation != fRestartGeneration || !fRestartPending) return;
+    fRestartPending = false;
+    if (fStopped || !fCtrlThreads.isEmpty()) return;
+    initCtrlThread(redirect);
+  });
+}

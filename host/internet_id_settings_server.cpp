@@ -2,19 +2,44 @@
 
 #include <QFile>
 #include <QLocalServer>
+#include <QMutexLocker>
+#include <QThread>
 
+#include "foundation/common_utils.h"
+#include "foundation/message.h"
 #include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/host_opt.h"
+#include "host/host_session.h"
 #include "platform/local_peer.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
 #include "transport/ipc_socket.h"
 
+namespace {
+
+void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
+
+// Peers without the right to read secrets see the servers' PINs as empty texts.
+void blankPins(THostOptInternetId& section) {
+  QMutexLocker locker(&section.fMutex);
+  for (THostOptInternetIdServerEntity* entry : section.server_list) entry->pin.clear();
+}
+
+}  // namespace
+
 TInternetIdSettingsServer::TInternetIdSettingsServer(THostOpt* options, QObject* parent)
-    : QObject(parent), fOptions(options) {}
+    : QObject(parent), fPeerUidSource(&platform::localPeerUid), fOptions(options) {
+  connect(&fManager, &TIpcManager::process, &fManager, &TIpcManager::defProcessXmlMsgServer, Qt::DirectConnection);
+  connect(&fManager, &TIpcManager::processXmlMsg, this, &TInternetIdSettingsServer::processXmlMsg,
+          Qt::DirectConnection);
+}
 
 TInternetIdSettingsServer::~TInternetIdSettingsServer() {
   // Closing removes the socket file, so a stopped host leaves no stale name behind.
   if (fServer) fServer->close();
+  // Requests run on the channels' threads and use this object: they end before it goes.
+  fManager.closeAllChannelsAndWait();
 }
 
 bool TInternetIdSettingsServer::startListen() {
@@ -22,27 +47,277 @@ bool TInternetIdSettingsServer::startListen() {
   const QString path = TIpcChannel::prepareIpcName(fIpcName);
   QLocalServer::removeServer(path);
   // Only the daemon's service is for every user; a per-user agent's stays private to its user.
-  const bool machineWide = fIpcName == TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host);
+  fMachineWide = fIpcName == TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host);
   if (!fServer) {
     fServer = new TIpcServer(this);
-    fServer->fAcceptAnyUid = machineWide;
-    connect(fServer, &TIpcServer::processNewConnection, this, &TInternetIdSettingsServer::refuseConnection);
+    connect(fServer, &TIpcServer::processNewConnection, this, &TInternetIdSettingsServer::newIpcConnectionHandler,
+            Qt::DirectConnection);
   }
+  fServer->fAcceptAnyUid = fMachineWide;
   if (!fServer->listen(path)) {
-    TSimpleLogTech::log("TInternetIdSettingsServer::startListen: Error starting IPC server: " +
-                        fServer->errorString().toStdString());
+    logTech(QStringLiteral("TInternetIdSettingsServer::startListen: Error starting IPC server: ") + fServer->errorString());
     return false;
   }
   // Every user's settings dialog and tray looks for the daemon here.
-  if (machineWide && !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                       QFile::ReadOther | QFile::WriteOther)) {
-    TSimpleLogTech::log("TInternetIdSettingsServer::startListen: Error setting permissions for socket file: " +
-                        path.toStdString());
+  if (fMachineWide && !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                      QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)) {
+    logTech(QStringLiteral("TInternetIdSettingsServer::startListen: Error setting permissions for socket file: ") + path);
   }
   return true;
 }
 
-void TInternetIdSettingsServer::refuseConnection(quintptr socketDescriptor) {
-  TSimpleLogTech::log("TInternetIdSettingsServer: the settings service is not available in this build");
-  platform::closeLocalSocket(qintptr(socketDescriptor));
+bool TInternetIdSettingsServer::privilegedUid(quint32 uid) {
+  if (uid == 0 || uid == platform::effectiveUid()) return true;
+  TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+  QMutexLocker locker(&list.fMutex);
+  const TTermSessionManager::TTermSession* console = list.getCurrentSession();
+  return console && !console->login_screen && !console->user_name.isEmpty() && console->uid == uid;
+}
+
+void TInternetIdSettingsServer::newIpcConnectionHandler(quintptr socketDescriptor) {
+  // Per-user sockets only ever let root and their owner in; the daemon's asks who is calling.
+  bool privileged = !fMachineWide;
+  if (fMachineWide) {
+    quint32 uid = 0;
+    privileged = fPeerUidSource && fPeerUidSource(qintptr(socketDescriptor), uid) && privilegedUid(uid);
+  }
+  auto* channel = new TIpcChannel(socketDescriptor, QString());
+  connect(channel, &TIpcChannel::disconnectEvent, this, &TInternetIdSettingsServer::disconnectChannelHandler,
+          Qt::DirectConnection);
+  connect(channel, &TIpcChannel::process, &fManager, &TIpcManager::process, Qt::DirectConnection);
+  {
+    QMutexLocker locker(&fChannelMutex);
+    fPrivileged.insert(channel, privileged);
+  }
+  if (!fManager.addChannel(channel)) {
+    QMutexLocker locker(&fChannelMutex);
+    fPrivileged.remove(channel);
+    delete channel;
+    return;
+  }
+  channel->start();
+}
+
+void TInternetIdSettingsServer::disconnectChannelHandler(TIpcChannel& aChannel) {
+  {
+    QMutexLocker locker(&fChannelMutex);
+    fPrivileged.remove(&aChannel);
+  }
+  fManager.removeChannel(&aChannel);
+}
+
+bool TInternetIdSettingsServer::isPrivileged(TIpcChannel& channel) {
+  QMutexLocker locker(&fChannelMutex);
+  return fPrivileged.value(&channel, false);
+}
+
+void TInternetIdSettingsServer::readOptions(THostOpt& options) {
+  if (fOptions) {
+    options.assign(*fOptions);
+  } else {
+    options.load();
+  }
+}
+
+bool TInternetIdSettingsServer::storeOptions(THostOpt& options) {
+  bool stored = true;
+  if (fOptions) {
+    fOptions->assign(options);
+  } else {
+    stored = options.save(true);
+  }
+  if (!stored) {
+    logTech(QStringLiteral("TInternetIdSettingsServer: the options could not be saved"));
+    return false;
+  }
+  TGlobalHost::fInternetIdManager.setSettings(options.internet_id);
+  return true;
+}
+
+void TInternetIdSettingsServer::reply(TIpcChannel& channel, int code, qint64 intParam, const QByteArray& data,
+                                      const QString& text) {
+  TMyMessage message;
+  message.code = code;
+  message.int_param = intParam;
+  message.data = data;
+  message.string_param = text;
+  channel.sendMsg(&message);
+}
+
+void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
+  TMyMessage request;
+  request.unSerialize(aMsgData);
+  const bool privileged = isPrivileged(aChannel);
+  const bool changes = aMsgCode == kMsgNewInternetId || aMsgCode == kMsgTurnOn || aMsgCode == kMsgTurnOff ||
+                       aMsgCode == kMsgSetServers || aMsgCode == kMsgSetPanel ||
+                       (aMsgCode == kMsgNewAgentPassword && TGlobalHost::fIsAgent);
+  if (changes && !privileged) {
+    logTech(QStringLiteral("TInternetIdSettingsServer: request %1 refused: the peer may not change options").arg(aMsgCode));
+    reply(aChannel, kMsgFailed, aMsgCode, QByteArray(), QStringLiteral("not allowed"));
+    return;
+  }
+  switch (aMsgCode) {
+    case kMsgStatus:
+      replyStatus(aChannel, privileged);
+      break;
+    case kMsgNewInternetId:
+      turnOn(aChannel, true);
+      break;
+    case kMsgTurnOn:
+      turnOn(aChannel, false);
+      break;
+    case kMsgTurnOff:
+      turnOff(aChannel);
+      break;
+    case kMsgSetServers:
+      setServers(aChannel, request.data);
+      break;
+    case kMsgNewAgentPassword:
+      if (TGlobalHost::fIsAgent) newAgentPassword(aChannel);
+      break;
+    case kMsgGetPanel: {
+      THostOpt options;
+      readOptions(options);
+      QByteArray panel;
+      options.general.notification_panel.serialize(panel);
+      reply(aChannel, kMsgGetPanel, 0, panel);
+      break;
+    }
+    case kMsgSetPanel:
+      if (request.code == kMsgSetPanel) setPanel(aChannel, request.data);
+      break;
+    case kMsgGetInternetIdOptions: {
+      if (request.code != kMsgGetInternetIdOptions) break;
+      THostOpt options;
+      readOptions(options);
+      if (request.int_param == 1) {
+        logTech(QStringLiteral("SettingsServer: GetInternetIdOptions(close) from settings dialog, replying."));
+      }
+      if (!privileged) blankPins(options.internet_id);
+      QByteArray section;
+      options.internet_id.serialize(section);
+      reply(aChannel, kMsgGetInternetIdOptions, request.int_param, section);
+      break;
+    }
+    case kMsgSessionAgentReady:
+      emit sessionAgentReady(request.string_param);
+      break;
+    default:
+      break;
+  }
+}
+
+void TInternetIdSettingsServer::replyStatus(TIpcChannel& channel, bool privileged) {
+  TInternetIdManager& manager = TGlobalHost::fInternetIdManager;
+  QString agentPassword;
+  if (TGlobalHost::fIsAgent && privileged) {
+    THostOpt options;
+    readOptions(options);
+    agentPassword = options.security.agentPwd();
+  }
+  THostOptInternetId section;
+  manager.copySettings(section);
+  if (!privileged) blankPins(section);
+  const bool connected = manager.getConnected();
+  const bool connecting = manager.getConnecting();
+  const bool enabled = manager.getEnabled();
+
+  QMutexLocker statusLocker(&fStatusMutex);
+  THostSessionManager& registry = TGlobalHost::fSessionManager;
+  QByteArray document;
+  {
+    QMutexLocker locker(&registry.fMutex);
+    registry.connected = connected;
+    registry.connecting = connecting;
+    registry.enabled = enabled;
+    registry.setInternetIdSettings(section);
+    registry.agent_pwd = agentPassword;
+    registry.serialize(document);
+  }
+  reply(channel, kMsgStatus, 0, document);
+}
+
+void TInternetIdSettingsServer::turnOn(TIpcChannel& channel, bool fresh) {
+  TInternetIdManager& manager = TGlobalHost::fInternetIdManager;
+  manager.stopIdConnection();
+  bool stored = false;
+  {
+    QMutexLocker locker(&fOptionsMutex);
+    THostOpt options;
+    readOptions(options);
+    if (fresh || options.internet_id.internet_id.isEmpty()) {
+      options.internet_id.internet_id = TCommonUtils::generateInternetId(QString());
+    }
+    options.internet_id.use_internet_id = true;
+    stored = storeOptions(options);
+  }
+  if (!stored) {
+    reply(channel, kMsgFailed, fresh ? kMsgNewInternetId : kMsgTurnOn, QByteArray(), QStringLiteral("save failed"));
+    return;
+  }
+  manager.startIdConnection();
+  reply(channel, kMsgDone);
+}
+
+void TInternetIdSettingsServer::turnOff(TIpcChannel& channel) {
+  TGlobalHost::fInternetIdManager.stopIdConnection();
+  QMutexLocker locker(&fOptionsMutex);
+  THostOpt options;
+  readOptions(options);
+  options.internet_id.use_internet_id = false;
+  // Success is answered by silence; only a failure is worth a word.
+  if (!storeOptions(options)) reply(channel, kMsgFailed, kMsgTurnOff, QByteArray(), QStringLiteral("save failed"));
+}
+
+void TInternetIdSettingsServer::setServers(TIpcChannel& channel, const QByteArray& sectionDocument) {
+  TInternetIdManager& manager = TGlobalHost::fInternetIdManager;
+  const bool wasActive = manager.getActive();
+  manager.stopIdConnection();
+  THostOptInternetId received;
+  received.unSerialize(sectionDocument);
+  bool stored = false;
+  {
+    QMutexLocker locker(&fOptionsMutex);
+    THostOpt options;
+    readOptions(options);
+    options.internet_id.assign(received);
+    manager.setSettings(received);
+    stored = storeOptions(options);
+  }
+  if (!stored) {
+    reply(channel, kMsgFailed, kMsgSetServers, QByteArray(), QStringLiteral("save failed"));
+    return;
+  }
+  if (wasActive) {
+    QThread::msleep(quint64(fRestartAfterServersMs));
+    manager.startIdConnection();
+  }
+  reply(channel, kMsgDone);
+}
+
+void TInternetIdSettingsServer::newAgentPassword(TIpcChannel& channel) {
+  bool stored = false;
+  {
+    QMutexLocker locker(&fOptionsMutex);
+    THostOpt options;
+    readOptions(options);
+    const QString password = TCommonUtils::generateNewPassword(false);
+    options.security.pwd_hash = THostOptSecurity::makePasswordHash(password);
+    options.security.setAgentPwd(password);
+    options.security.setAuthKindActive(THostOptSecurity::akSinglePassword, true);
+    stored = storeOptions(options);
+  }
+  if (!stored) {
+    reply(channel, kMsgFailed, kMsgNewAgentPassword, QByteArray(), QStringLiteral("save failed"));
+    return;
+  }
+  reply(channel, kMsgDone);
+}
+
+void TInternetIdSettingsServer::setPanel(TIpcChannel& channel, const QByteArray& panelDocument) {
+  QMutexLocker locker(&fOptionsMutex);
+  THostOpt options;
+  readOptions(options);
+  options.general.notification_panel.unSerialize(panelDocument);
+  if (!storeOptions(options)) reply(channel, kMsgFailed, kMsgSetPanel, QByteArray(), QStringLiteral("save failed"));
 }

@@ -1,17 +1,48 @@
 #pragma once
-// The settings service that the settings dialog, the tray and the session agents reach over local IPC. This
-// build only listens on its name, so clients find the host alive; it serves no requests yet and closes every
-// connection it is offered.
+// The settings service that the settings dialog, the tray and the Internet-ID dialog reach over local IPC: it
+// reads and changes the host's options and the Internet-ID client's state and answers with status and option
+// documents. The daemon's socket serves every user, but only root and the console user may change anything or
+// read secrets; per-user sockets refuse other users outright.
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+#include "transport/ipc_manager.h"
+
 class THostOpt;
+class THostOptInternetId;
+class TIpcChannel;
 class TIpcServer;
 
 class TInternetIdSettingsServer : public QObject {
   Q_OBJECT
  public:
-  // With null the options file itself is read for each request.
+  // Requests and their replies.
+  static constexpr int kMsgStatus = 20;
+  static constexpr int kMsgNewInternetId = 40;
+  static constexpr int kMsgTurnOn = 50;
+  static constexpr int kMsgTurnOff = 55;
+  static constexpr int kMsgSetServers = 60;
+  static constexpr int kMsgDone = 70;
+  // A request that changes something and could not be carried out (not allowed, or the options could not be
+  // stored); string_param says why. Clients that only wait for 70 see no success.
+  static constexpr int kMsgFailed = 71;
+  static constexpr int kMsgNewAgentPassword = 80;
+  static constexpr int kMsgGetPanel = 90;
+  static constexpr int kMsgSetPanel = 100;
+  static constexpr int kMsgGetInternetIdOptions = 130;
+  static constexpr int kMsgSessionAgentReady = 160;
+  // A restarted link waits this long after the server list changed.
+  static constexpr int kRestartAfterServersMs = 2000;
+
+  // Tells who is at the other end of an accepted local socket; the system's answer unless a test gives one.
+  using TPeerUidSource = std::function<bool(qintptr fd, quint32& uid)>;
+
+  // With null the options file itself is read for each request; otherwise that object (not owned).
   explicit TInternetIdSettingsServer(THostOpt* options, QObject* parent = nullptr);
   ~TInternetIdSettingsServer() override;
 
@@ -20,14 +51,48 @@ class TInternetIdSettingsServer : public QObject {
 
   // The IPC name, set before startListen.
   QString fIpcName;
+  // Set before startListen.
+  TPeerUidSource fPeerUidSource;
+  // The pause before a restart after request 60; tests shorten it.
+  int fRestartAfterServersMs = kRestartAfterServersMs;
 
  signals:
   // A session agent reported itself ready.
   void sessionAgentReady(QString userName);
 
+ public slots:
+  void newIpcConnectionHandler(quintptr socketDescriptor);
+  void disconnectChannelHandler(TIpcChannel& aChannel);
+  // One request, on the thread of the channel it came on.
+  void processXmlMsg(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData);
+
  private:
-  void refuseConnection(quintptr socketDescriptor);
+  // Whether requests on the channel may change options and read secrets.
+  bool isPrivileged(TIpcChannel& channel);
+  bool privilegedUid(quint32 uid);
+  // A fresh copy of the options: the owner's object or the file.
+  void readOptions(THostOpt& options);
+  // Stores the edited copy and gives the manager its Internet-ID section; false when the file save failed.
+  bool storeOptions(THostOpt& options);
+  void reply(TIpcChannel& channel, int code, qint64 intParam = 0, const QByteArray& data = QByteArray(),
+             const QString& text = QString());
+  void replyStatus(TIpcChannel& channel, bool privileged);
+  // Codes 40 and 50: `fresh` always makes a new Internet-ID.
+  void turnOn(TIpcChannel& channel, bool fresh);
+  void turnOff(TIpcChannel& channel);
+  void setServers(TIpcChannel& channel, const QByteArray& sectionDocument);
+  void newAgentPassword(TIpcChannel& channel);
+  void setPanel(TIpcChannel& channel, const QByteArray& panelDocument);
 
   THostOpt* fOptions;
   TIpcServer* fServer = nullptr;
+  TIpcManager fManager;
+  bool fMachineWide = false;
+  // Every load-edit-save runs under it, so two clients' changes never interleave.
+  QMutex fOptionsMutex;
+  // The status refresh and its serialisation, so concurrent requests do not mix their fields.
+  QMutex fStatusMutex;
+  // Channels whose peers may change options; under fChannelMutex.
+  QMutex fChannelMutex;
+  QHash<TIpcChannel*, bool> fPrivileged;
 };

@@ -83,10 +83,11 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
     screen_test_screen_event screen_test_screen_event_mac screen_test_clipboard_gui
     filetransfer_test_ftp_task
     internetid_test_custom_server_connect
+    internetid_test_internet_id_manager internetid_test_internet_id_link internetid_test_settings_ipc
   )
   # Also left out: the TLS fixture (its certificate comes from the openssl program) and the thread-count check of
   # the IPC manager (the sanitizer's own background thread is counted).
-  tsan_exclude='_NOT_BUILT|TlsFixture\.|IpcManagerTest\.ThousandShortConversationsLeaveNothingBehind'
+  tsan_exclude='_NOT_BUILT|TlsFixture\.|IpcManagerTest\.ThousandShortConversationsLeaveNothingBehind|SettingsIpc\.AnotherUser'
   echo "==> Configuring the ThreadSanitizer build (clang) in $tsan_build"
   CC=clang CXX=clang++ cmake -S "$top" -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELVANE_TSAN=ON -DKELVANE_BUILD_BENCH=OFF

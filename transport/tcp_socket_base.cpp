@@ -7,7 +7,10 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <cerrno>
 #include <charconv>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <iostream>
 
 namespace network {
@@ -153,8 +156,12 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
         // A socket from an earlier connection (and its TLS stream) is replaced by this one.
         fTlsActive = false;
         fSslStream.reset();
-        asio::async_connect(fSocket, endpoints,
-                            [done](std::error_code e, const asio::ip::tcp::endpoint&) { done(e, 0); });
+        asio::async_connect(fSocket, endpoints, [this, done](std::error_code e, const asio::ip::tcp::endpoint&) {
+          // Programs this process starts (tray, work process) must not inherit the connection: a link a child
+          // still holds never looks closed to the peer when we close it.
+          if (!e) ::fcntl(fSocket.native_handle(), F_SETFD, FD_CLOEXEC);
+          done(e, 0);
+        });
       },
       [this] {
         // Closing (not just cancelling) stops the range connect from trying the next endpoint.
@@ -429,6 +436,22 @@ bool TTcpSocketBase::isDataOnSource(int ms) {
     lock.lock();
     if (!fConnected.load()) return false;
   }
+}
+
+bool TTcpSocketBase::peerClosed() {
+  if (!fConnected.load()) return true;
+  bool closed = false;
+  runOnContext(*fIoContext, [this, &closed] {
+    auto& lowest = fSslStream ? fSslStream->lowest_layer() : fSocket;
+    if (!lowest.is_open()) {
+      closed = true;
+      return;
+    }
+    char byte = 0;
+    const ssize_t n = ::recv(lowest.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    closed = n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+  });
+  return closed;
 }
 
 // ---- closing ----

@@ -79,6 +79,9 @@ class TTcpSocketBase : public IByteStream {
   bool read(std::vector<uint8_t>& data, size_t n);
   bool write(const std::vector<uint8_t>& data);
   bool isDataOnSource(int ms);
+  // True once the peer has closed its end (seen without taking a byte) or the socket is no longer open. For
+  // listeners that only wait for the peer: no data and a live peer look alike to isDataOnSource.
+  bool peerClosed();
   void close();
   // From any thread: ends a pending connect, handshake, read or write at once, and every later one fails. An
   // owner stops a conversation thread this way whatever phase it is in.

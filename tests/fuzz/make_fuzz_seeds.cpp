@@ -346,5 +346,38 @@ int main(int argc, char** argv) {
                  "</vyx_user_access_user></vyx_user_access_users></vyx_user_access_context>";
     write("fuzz_custom_server", "user_context", selector(3, viewer::encodeMessage(users)));
   }
+  // The Internet-ID server's bytes: control-link frames cut into pieces, and a relay's side of the exchange.
+  {
+    auto le64 = [](qint64 v) {
+      char b[8];
+      qToLittleEndian<qint64>(v, b);
+      return QByteArray(b, 8);
+    };
+    auto idFrame = [&](const viewer::TWireMessage& m) {
+      const QByteArray body = viewer::encodeMessage(m);
+      return le64(body.size()) + body;
+    };
+    viewer::TWireMessage relayRequest;
+    relayRequest.code = 5;
+    viewer::TWireMessage redirect;
+    redirect.code = 11;
+    redirect.string_param = QStringLiteral("127.0.0.1");
+    const QByteArray frames = idFrame(relayRequest) + idFrame(redirect);
+    QByteArray chunked;
+    for (qsizetype i = 0; i < frames.size(); i += 16) {
+      const QByteArray piece = frames.mid(i, 16);
+      chunked += char(piece.size() - 1) + piece;
+    }
+    write("fuzz_id_link", "control_frames", selector(0, chunked));
+
+    viewer::TWireMessage hello;
+    hello.code = 1;
+    hello.data = viewer::encodeVersion(viewer::TWireVersion());
+    viewer::TWireMessage second;
+    second.code = 3;
+    const QByteArray key("k\0", 2);
+    write("fuzz_id_link", "relay_exchange",
+          selector(1, idFrame(hello) + idFrame(second) + be32(qint32(key.size())) + key + be32(7)));
+  }
   return 0;
 }

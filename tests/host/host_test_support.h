@@ -85,6 +85,12 @@ inline bool writeAgentOptions(int port, const QString& password,
   options.certificate.private_key = QByteArray::fromStdString(privateKey);
   options.internet_id.use_internet_id = true;
   options.internet_id.internet_id = QStringLiteral("123456789");
+  // The Internet-ID link goes to a loopback port where nothing listens, never to the public server.
+  auto* idServer = new THostOptInternetIdServerEntity();
+  idServer->host_address = QStringLiteral("127.0.0.1");
+  idServer->port = 1;
+  options.internet_id.server_list.append(idServer);
+  options.internet_id.selected_server_id = idServer->fId;
   if (edit) edit(options.security);
   return options.save(true);
 }

@@ -1,0 +1,175 @@
+#include "internetid/internet_id_ctrl_thread.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutexLocker>
+
+#include <memory>
+#include <mutex>
+
+#include "foundation/global_const.h"
+#include "foundation/hash_utils.h"
+#include "foundation/message.h"
+#include "foundation/simple_log.h"
+#include "foundation/tick_count.h"
+#include "foundation/version.h"
+#include "host/host_opt.h"
+#include "internetid/internet_id_wire.h"
+#include "internetid/internet_id_work_thread.h"
+#include "transport/proxy_settings.h"
+#include "transport/tcp_socket.h"
+
+namespace {
+
+std::mutex gTimingsMutex;
+TInternetIdCtrlThread::TTimings gTimings;
+
+void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
+
+}  // namespace
+
+void TInternetIdCtrlThread::setTimings(const TTimings& timings) {
+  std::lock_guard<std::mutex> lock(gTimingsMutex);
+  gTimings = timings;
+}
+
+TInternetIdCtrlThread::TTimings TInternetIdCtrlThread::timings() {
+  std::lock_guard<std::mutex> lock(gTimingsMutex);
+  return gTimings;
+}
+
+TInternetIdCtrlThread::TInternetIdCtrlThread(TInternetIdManager& manager, QString redirectAddressIn)
+    : fRedirectAddressIn(std::move(redirectAddressIn)), fManager(manager) {}
+
+TInternetIdCtrlThread::~TInternetIdCtrlThread() = default;
+
+bool TInternetIdCtrlThread::sleepInterruptibly(int ms) {
+  // Slices short enough that a stop is seen well within the loop's promise.
+  constexpr int kSliceMs = 50;
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) {
+    if (isInterruptionRequested()) return true;
+    QThread::msleep(qMin<qint64>(kSliceMs, ms - timer.elapsed()));
+  }
+  return isInterruptionRequested();
+}
+
+void TInternetIdCtrlThread::run() {
+  const TTimings t = timings();
+  THostOpt options;
+  options.load();
+  fProxyText = options.general.proxy_settings;
+  const QString internetId = options.internet_id.internet_id;
+  if (internetId.isEmpty()) {
+    sleepInterruptibly(kNoIdPauseMs);
+    requestInterruption();
+    return;
+  }
+
+  QByteArray versionBytes;
+  {
+    TVersion* version = TVersion::current();
+    QMutexLocker locker(&version->fMutex);
+    version->id = internetId;
+    version->serialize(versionBytes);
+  }
+
+  if (THostOptInternetIdServerEntity* entry = options.internet_id.getCurrentServer()) {
+    fPublicServer = false;
+    fServerAddress = entry->host_address;
+    fPort = entry->connectPort();
+    if (entry->use_pin) fPinHash = THashUtils::sha512(entry->pin);
+  } else {
+    fPublicServer = true;
+    fServerAddress = fRedirectAddressIn.isEmpty() ? GlobalConst::IdServerAddress : fRedirectAddressIn;
+    fPort = kDefaultPort;
+  }
+  const QByteArray logon = internetid::logonMessageBytes(fPinHash, internetid::kLogonControlLink, versionBytes);
+
+  std::unique_ptr<network::TTCPSocket> socket;
+  bool connected = false;
+  for (int attempt = 1; attempt <= kMaxAttempts && !connected; ++attempt) {
+    if (isInterruptionRequested()) return;
+    if (socket) socket->close();
+    socket = std::make_unique<network::TTCPSocket>();
+    const int port = (fPublicServer && attempt % 2 == 0) ? kAlternatePort : fPort;
+    const QString proxy = applyProxySettingsToSocket(*socket, fProxyText);
+    if (!proxy.isEmpty() && !fProxyLogged) {
+      fProxyLogged = true;
+      logTech(QStringLiteral("Internet-ID: connecting via proxy ") + proxy);
+    }
+    if (sleepInterruptibly(t.attemptPauseMs)) return;
+    connected = socket->connectToHost(fServerAddress, port, t.connectTimeoutMs);
+  }
+  if (!connected) {
+    if (socket) socket->close();
+    logTech(QStringLiteral("Internet-ID: no connection to %1 after %2 attempts").arg(fServerAddress).arg(kMaxAttempts));
+    return;
+  }
+  // The socket is closed however the link ends.
+  struct TCloser {
+    network::TTCPSocket& s;
+    ~TCloser() { s.close(); }
+  } closer{*socket};
+
+  if (!internetid::writeIdFrame(*socket, logon)) return;
+  fConnected = true;
+  fConnecting = false;
+  qint64 lastTraffic = TTickCount::getTickCount();
+  for (;;) {
+    if (isInterruptionRequested() || !socket->connected()) break;
+    // The server never has to write, so an idle link and a closed one look alike until we ask.
+    if (!socket->checkForDataOnSource(0) && socket->peerClosed()) {
+      logTech(QStringLiteral("Internet-ID: %1 closed the link").arg(fServerAddress));
+      break;
+    }
+    if (TTickCount::getTickCount() - lastTraffic > t.silenceLimitMs) {
+      logTech(QStringLiteral("Internet-ID: no word from %1 for %2 ms; the link is dropped")
+                  .arg(fServerAddress)
+                  .arg(t.silenceLimitMs));
+      break;
+    }
+    if (socket->checkForDataOnSource(kDataWaitMs)) {
+      TMyMessage message;
+      if (!internetid::readIdMessage(*socket, message, "control link")) break;
+      lastTraffic = TTickCount::getTickCount();
+      fHadTraffic = true;
+      processMsg(*socket, message);
+    }
+    if (sleepInterruptibly(t.receivePauseMs)) break;
+  }
+}
+
+void TInternetIdCtrlThread::processMsg(network::TTCPSocket&, TMyMessage& message) {
+  switch (message.code) {
+    case internetid::kMsgRedirect:
+      logTech(QStringLiteral("Internet-ID: redirected to %1").arg(message.string_param));
+      setRedirectAddressOut(message.string_param);
+      fEndedByServer = true;
+      requestInterruption();
+      break;
+    case internetid::kMsgRelayRequest:
+      startRelay(message.string_param.isEmpty() ? fServerAddress : message.string_param);
+      break;
+    case internetid::kMsgDisconnect:
+      fEndedByServer = true;
+      requestInterruption();
+      break;
+    default:
+      break;
+  }
+}
+
+void TInternetIdCtrlThread::startRelay(const QString& address) {
+  auto* relay = TInternetIdWorkThread::create(fManager, fPublicServer, address, fPort, fPinHash);
+  if (!relay) {
+    logTech(QStringLiteral("Internet-ID: relay request refused: %1 relay links run already")
+                .arg(TInternetIdWorkThread::kMaxRelayThreads));
+    return;
+  }
+  relay->fProxyText = fProxyText;
+  if (QCoreApplication* app = QCoreApplication::instance()) relay->moveToThread(app->thread());
+  connect(relay, &QThread::finished, relay, &QObject::deleteLater);
+  relay->start(QThread::InheritPriority);
+}

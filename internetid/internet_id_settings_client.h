@@ -1,0 +1,41 @@
+#pragma once
+// The dialogs' end of the settings service: finds which settings server is alive (the user's agent, else the
+// daemon, else the settings dialog's own), connects to it and passes every reply on through processXmlMsg, on
+// the channel's thread.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include "transport/ipc_manager.h"
+
+class TIpcChannel;
+
+class TInternetIdSettingsClient : public QObject {
+  Q_OBJECT
+ public:
+  // An owner counts as alive when its heartbeat is at most this old.
+  static constexpr int kAliveWithinMs = 5000;
+
+  TInternetIdSettingsClient();
+  ~TInternetIdSettingsClient() override;
+
+  // The IPC name of the first live settings server, or empty.
+  static QString findHostIpc();
+  // A non-empty name is remembered; connects to the remembered name. True when the channel was started (not
+  // that the server answered); false when no name is known.
+  bool connectIpc(QString name = QString());
+  // Owners call this first in their destructors, so no reply reaches a half-destroyed owner.
+  void stopSignals();
+
+  // Queues the request on the connected channel.
+  void sendMsg(TMyMessage* message) { fManager.sendMsg(message); }
+
+  TIpcManager fManager;
+  QString fIpcName;
+
+ signals:
+  void processXmlMsg(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData);
+
+ public slots:
+  void disconnectChannelHandler(TIpcChannel& aChannel);
+};

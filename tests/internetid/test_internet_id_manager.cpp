@@ -1,0 +1,194 @@
+// The Internet-ID manager's keeping of one control link, with stand-in links that end as a script says: one link
+// at a time, a redirect that lasts one link, a redirect loop that falls back to the default server, the back-off
+// after failures and its reset, a stop that ends the link for good, and a disabled manager.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+
+#include <thread>
+
+#include "host/internet_id_manager.h"
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+// How one stand-in link ends.
+struct TEnding {
+  QString redirect;
+  bool byServer = false;
+  bool traffic = false;
+  bool untilStopped = false;  // runs until interrupted
+};
+
+class TScript {
+ public:
+  QMutex mutex;
+  QList<TEnding> endings;  // taken in order; when empty, links fail at once
+  QStringList dialled;     // the redirect address each new link was given
+
+  TEnding next(const QString& redirect) {
+    QMutexLocker locker(&mutex);
+    dialled.append(redirect);
+    return endings.isEmpty() ? TEnding{} : endings.takeFirst();
+  }
+  int dialledCount() {
+    QMutexLocker locker(&mutex);
+    return int(dialled.size());
+  }
+};
+
+class TStubLink : public TInternetIdCtrlLink {
+ public:
+  explicit TStubLink(TEnding ending) : fEnding(std::move(ending)) {}
+
+ protected:
+  void run() override {
+    fConnected = true;
+    fConnecting = false;
+    fHadTraffic = fEnding.traffic;
+    while (fEnding.untilStopped && !isInterruptionRequested()) QThread::msleep(10);
+    if (fEnding.byServer) fEndedByServer = true;
+    setRedirectAddressOut(fEnding.redirect);
+  }
+
+ private:
+  TEnding fEnding;
+};
+
+bool pumpUntil(const std::function<bool()>& condition, int ms = kWaitMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+class InternetIdManager : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TInternetIdManager::setCtrlThreadFactory([this](TInternetIdManager&, QString redirect) {
+      return new TStubLink(fScript.next(redirect));
+    });
+    fManager.setBackoffLimits(20, 80);
+  }
+  void TearDown() override { TInternetIdManager::setCtrlThreadFactory(nullptr); }
+
+  // Stops from another thread, as the settings service does, while this thread runs the finished handler.
+  void stopFromAnotherThread() {
+    std::atomic<bool> done{false};
+    std::thread stopper([&] {
+      fManager.stopIdConnection();
+      done = true;
+    });
+    EXPECT_TRUE(pumpUntil([&] { return done.load(); }));
+    stopper.join();
+  }
+
+  TScript fScript;
+  TInternetIdManager fManager;
+};
+
+TEST_F(InternetIdManager, StartTwiceMakesOneLink) {
+  fScript.endings = {TEnding{QString(), false, true, true}};
+  fManager.startIdConnection();
+  fManager.startIdConnection();
+  EXPECT_EQ(fScript.dialledCount(), 1);
+  EXPECT_TRUE(pumpUntil([&] { return fManager.getConnected(); }));
+  EXPECT_TRUE(fManager.getActive());
+  stopFromAnotherThread();
+  EXPECT_FALSE(fManager.getActive());
+  EXPECT_FALSE(fManager.getConnected());
+  EXPECT_EQ(fScript.dialledCount(), 1);
+}
+
+TEST_F(InternetIdManager, RedirectLastsOneLink) {
+  fScript.endings = {TEnding{QStringLiteral("127.0.0.1"), true, true, false}, TEnding{QString(), true, true, false},
+                     TEnding{QString(), false, true, true}};
+  fManager.startIdConnection();
+  ASSERT_TRUE(pumpUntil([&] { return fScript.dialledCount() >= 3; }));
+  stopFromAnotherThread();
+  QMutexLocker locker(&fScript.mutex);
+  EXPECT_EQ(fScript.dialled.mid(0, 3), QStringList({QString(), QStringLiteral("127.0.0.1"), QString()}));
+}
+
+TEST_F(InternetIdManager, RedirectLoopFallsBackToTheDefaultServer) {
+  const int redirects = TInternetIdManager::kMaxRedirectsInRow + 1;
+  for (int i = 0; i < redirects; ++i) {
+    fScript.endings.append(TEnding{QStringLiteral("hop%1").arg(i), true, true, false});
+  }
+  fScript.endings.append(TEnding{QString(), false, true, true});
+  fManager.startIdConnection();
+  ASSERT_TRUE(pumpUntil([&] { return fScript.dialledCount() >= redirects + 1; }));
+  stopFromAnotherThread();
+  QMutexLocker locker(&fScript.mutex);
+  // Every redirect in the chain is followed up to the limit; the one past it is not.
+  for (int i = 1; i <= TInternetIdManager::kMaxRedirectsInRow; ++i) {
+    EXPECT_EQ(fScript.dialled.at(i), QStringLiteral("hop%1").arg(i - 1));
+  }
+  EXPECT_EQ(fScript.dialled.at(redirects), QString());
+}
+
+TEST_F(InternetIdManager, FailuresAreRedialledAfterABackoff) {
+  // Links that fail without a word from the server: re-dialled, each after the back-off.
+  fManager.startIdConnection();
+  ASSERT_TRUE(pumpUntil([&] { return fScript.dialledCount() >= 5; }));
+  // 20, 40, 80, then held at the cap.
+  EXPECT_EQ(fManager.currentBackoffMs(), 80);
+  // While a re-dial waits out its pause the manager still counts as active, so a settings change restarts it.
+  stopFromAnotherThread();
+  EXPECT_FALSE(fManager.getActive());
+  const int dialled = fScript.dialledCount();
+  // A stop also cancels the pending re-dial.
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(fScript.dialledCount(), dialled);
+}
+
+TEST_F(InternetIdManager, ALinkThatWorkedStartsTheBackoffAfresh) {
+  fScript.endings = {TEnding{}, TEnding{}, TEnding{}, TEnding{QString(), false, true, false},
+                     TEnding{QString(), false, true, true}};
+  fManager.startIdConnection();
+  ASSERT_TRUE(pumpUntil([&] { return fScript.dialledCount() >= 5; }));
+  // The fourth link heard the server before it failed: its re-dial waited the first pause, the next doubles it.
+  EXPECT_EQ(fManager.currentBackoffMs(), 40);
+  stopFromAnotherThread();
+}
+
+TEST_F(InternetIdManager, StopOnTheManagersOwnThreadEndsTheLink) {
+  fScript.endings = {TEnding{QString(), false, true, true}};
+  fManager.startIdConnection();
+  ASSERT_TRUE(pumpUntil([&] { return fManager.getConnected(); }));
+  fManager.stopIdConnection();
+  EXPECT_FALSE(fManager.getActive());
+  EXPECT_FALSE(fManager.getConnected());
+}
+
+TEST_F(InternetIdManager, DisabledManagerOpensNothing) {
+  fManager.setDisabled(true);
+  fManager.startIdConnection();
+  fManager.stopIdConnection();
+  EXPECT_EQ(fScript.dialledCount(), 0);
+  EXPECT_FALSE(fManager.getActive());
+}
+
+TEST_F(InternetIdManager, StatusComesFromTheGivenSettings) {
+  THostOptInternetId section;
+  section.use_internet_id = true;
+  section.internet_id = QStringLiteral("123456789");
+  fManager.setSettings(section);
+  EXPECT_TRUE(fManager.getEnabled());
+  EXPECT_EQ(fManager.getInternetId(), QStringLiteral("123456789"));
+  EXPECT_FALSE(fManager.getConnected());
+  EXPECT_FALSE(fManager.getConnecting());
+}
+
+}  // namespace

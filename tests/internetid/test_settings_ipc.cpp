@@ -1,0 +1,465 @@
+// The settings service over real local sockets: every request code as a client in this process sends it (the
+// effect on the options and the Internet-ID link, the reply or its absence), peers without rights on the daemon's
+// socket (status without secrets, no change), a failed save answered as a failure, and peers of another user run
+// as their own process against the daemon's and a per-user socket.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "foundation/encryption.h"
+#include "foundation/global_const.h"
+#include "foundation/message.h"
+#include "foundation/opt_base.h"
+#include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/host_opt.h"
+#include "host/host_session.h"
+#include "host/internet_id_manager.h"
+#include "host/internet_id_settings_server.h"
+#include "internetid/internet_id_settings_client.h"
+#include "platform/sysroot.h"
+#include "tests/common/test_support.h"
+#include "transport/app_instance.h"
+#include "transport/ipc_channel.h"
+
+namespace {
+
+using S = TInternetIdSettingsServer;
+
+constexpr int kWaitMs = 30000;
+constexpr qint64 kEndMark = 7777;
+const QString kStoredId = QStringLiteral("111222333");
+const QString kPin = QStringLiteral("9999");
+
+bool pumpUntil(const std::function<bool()>& condition, int ms = kWaitMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+// A control link that stays up until it is stopped.
+class TIdleLink : public TInternetIdCtrlLink {
+ protected:
+  void run() override {
+    fConnected = true;
+    fConnecting = false;
+    while (!isInterruptionRequested()) QThread::msleep(10);
+  }
+};
+
+struct TReply {
+  int code = 0;
+  qint64 intParam = 0;
+  QByteArray data;
+  QString text;
+};
+
+std::unique_ptr<THostOpt> storedOptions() {
+  auto options = std::make_unique<THostOpt>();
+  options->load();
+  return options;
+}
+
+class SettingsIpc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TOptBase::fDefaultFileName = testsupport::sysroot() + "/options.xml";
+    TSimpleLogTech::fLogPath = (testsupport::sysroot() + "/log/").toStdString();
+    // The agent's password is stored under the built-in key, which the program entry registers.
+    const QByteArray key = GlobalConst::SimpleCryptKey;
+    TMyEncryption::initSimpleEncryption(std::vector<unsigned char>(key.begin(), key.end()));
+    TInternetIdManager::setCtrlThreadFactory([](TInternetIdManager&, QString) { return new TIdleLink(); });
+    THostOpt options;
+    options.internet_id.use_internet_id = true;
+    options.internet_id.internet_id = kStoredId;
+    auto* entry = new THostOptInternetIdServerEntity();
+    entry->host_address = QStringLiteral("127.0.0.1");
+    entry->use_pin = true;
+    entry->pin = kPin;
+    options.internet_id.server_list.append(entry);
+    options.security.setAgentPwd(QStringLiteral("1234"));
+    ASSERT_TRUE(options.save(true));
+    TGlobalHost::fInternetIdManager.setSettings(options.internet_id);
+  }
+
+  void TearDown() override {
+    fClient.reset();
+    fServer.reset();
+    stopManager();
+    TInternetIdManager::setCtrlThreadFactory(nullptr);
+    TGlobalHost::fIsAgent = false;
+  }
+
+  // The daemon's socket (every user may connect) or a per-user one (its owner and root only).
+  void startServer(bool daemon, TInternetIdSettingsServer::TPeerUidSource peers = nullptr) {
+    fServer = std::make_unique<TInternetIdSettingsServer>(nullptr);
+    fServer->fIpcName = TAppInstanceThread::correctMutexName(
+        daemon ? TAppInstanceThread::Ipc_VYX_Host
+               : TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName());
+    fServer->fRestartAfterServersMs = 50;
+    if (peers) fServer->fPeerUidSource = std::move(peers);
+    QObject::connect(fServer.get(), &TInternetIdSettingsServer::sessionAgentReady, fServer.get(),
+                     [this](QString user) {
+                       QMutexLocker locker(&fMutex);
+                       fAgentsReady.append(user);
+                     },
+                     Qt::DirectConnection);
+    ASSERT_TRUE(fServer->startListen());
+    fClient = std::make_unique<TInternetIdSettingsClient>();
+    QObject::connect(fClient.get(), &TInternetIdSettingsClient::processXmlMsg, fClient.get(),
+                     [this](TIpcChannel&, int, QByteArray& payload) {
+                       TMyMessage m;
+                       m.unSerialize(payload);
+                       QMutexLocker locker(&fMutex);
+                       fReplies.append({m.code, m.int_param, m.data, m.string_param});
+                     },
+                     Qt::DirectConnection);
+    ASSERT_TRUE(fClient->connectIpc(fServer->fIpcName));
+  }
+
+  // Sends the requests and an end mark; returns every reply that came before the end mark's.
+  QList<TReply> exchange(QList<TMyMessage*> requests) {
+    TMyMessage end;
+    end.code = S::kMsgGetInternetIdOptions;
+    end.int_param = kEndMark;
+    requests.append(&end);
+    int before = 0;
+    {
+      QMutexLocker locker(&fMutex);
+      before = int(fReplies.size());
+    }
+    for (TMyMessage* request : requests) fClient->sendMsg(request);
+    QList<TReply> got;
+    const bool ended = pumpUntil([&] {
+      QMutexLocker locker(&fMutex);
+      for (int i = before; i < fReplies.size(); ++i) {
+        if (fReplies[i].code == S::kMsgGetInternetIdOptions && fReplies[i].intParam == kEndMark) {
+          got = fReplies.mid(before, i - before);
+          return true;
+        }
+      }
+      return false;
+    });
+    EXPECT_TRUE(ended) << "no end mark";
+    return got;
+  }
+
+  QList<TReply> request(int code, qint64 intParam = 0, const QByteArray& data = QByteArray()) {
+    TMyMessage m;
+    m.code = code;
+    m.int_param = intParam;
+    m.data = data;
+    return exchange({&m});
+  }
+
+  static void stopManager() {
+    std::atomic<bool> done{false};
+    std::thread stopper([&] {
+      TGlobalHost::fInternetIdManager.stopIdConnection();
+      done = true;
+    });
+    pumpUntil([&] { return done.load(); });
+    stopper.join();
+  }
+
+  static std::unique_ptr<THostSessionManager> status(const TReply& reply) {
+    auto registry = std::make_unique<THostSessionManager>();
+    registry->unSerialize(reply.data);
+    return registry;
+  }
+
+  std::unique_ptr<TInternetIdSettingsServer> fServer;
+  std::unique_ptr<TInternetIdSettingsClient> fClient;
+  QMutex fMutex;
+  QList<TReply> fReplies;
+  QStringList fAgentsReady;
+};
+
+TEST_F(SettingsIpc, StatusCarriesTheLinkAndTheSection) {
+  startServer(true);
+  TGlobalHost::fInternetIdManager.startIdConnection();
+  ASSERT_TRUE(pumpUntil([] { return TGlobalHost::fInternetIdManager.getConnected(); }));
+  const QList<TReply> replies = request(S::kMsgStatus);
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_EQ(replies[0].code, S::kMsgStatus);
+  auto registry = status(replies[0]);
+  EXPECT_TRUE(registry->connected);
+  EXPECT_FALSE(registry->connecting);
+  EXPECT_TRUE(registry->enabled);
+  EXPECT_EQ(registry->fInternetIdSettings.internet_id, kStoredId);
+  ASSERT_EQ(registry->fInternetIdSettings.server_list.size(), 1);
+  EXPECT_EQ(registry->fInternetIdSettings.server_list[0]->pin, kPin);
+  // Only the agent shows its password.
+  EXPECT_EQ(registry->agent_pwd, QString());
+}
+
+TEST_F(SettingsIpc, TurningOnAndOff) {
+  struct Case {
+    const char* name;
+    int code;
+    QString storedId;  // before the request
+    bool keepsId;
+  };
+  const Case kCases[] = {
+      {"new id replaces a stored one", S::kMsgNewInternetId, kStoredId, false},
+      {"turn on keeps a stored id", S::kMsgTurnOn, kStoredId, true},
+      {"turn on makes an id when none is stored", S::kMsgTurnOn, QString(), false},
+  };
+  startServer(true);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto options = storedOptions();
+    options->internet_id.internet_id = c.storedId;
+    options->internet_id.use_internet_id = false;
+    ASSERT_TRUE(options->save(true));
+    const QList<TReply> replies = request(c.code);
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies[0].code, S::kMsgDone);
+    const auto after = storedOptions();
+    EXPECT_TRUE(after->internet_id.use_internet_id);
+    EXPECT_FALSE(after->internet_id.internet_id.isEmpty());
+    EXPECT_EQ(after->internet_id.internet_id == c.storedId, c.keepsId);
+    EXPECT_TRUE(TGlobalHost::fInternetIdManager.getActive());
+    EXPECT_EQ(TGlobalHost::fInternetIdManager.getInternetId(), after->internet_id.internet_id);
+  }
+  // Turning off answers nothing; the link ends and the option is stored.
+  EXPECT_TRUE(request(S::kMsgTurnOff).isEmpty());
+  EXPECT_FALSE(storedOptions()->internet_id.use_internet_id);
+  EXPECT_FALSE(TGlobalHost::fInternetIdManager.getActive());
+}
+
+TEST_F(SettingsIpc, ServerListReplacesTheSectionAndRestartsOnlyARunningLink) {
+  startServer(true);
+  for (const bool running : {false, true}) {
+    SCOPED_TRACE(running ? "link running" : "no link");
+    if (running) TGlobalHost::fInternetIdManager.startIdConnection();
+    THostOptInternetId section;
+    section.use_internet_id = !running;
+    section.internet_id = running ? QStringLiteral("444") : QStringLiteral("555");
+    QByteArray document;
+    section.serialize(document);
+    const QList<TReply> replies = request(S::kMsgSetServers, 0, document);
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies[0].code, S::kMsgDone);
+    const auto after = storedOptions();
+    EXPECT_EQ(after->internet_id.internet_id, section.internet_id);
+    EXPECT_EQ(after->internet_id.use_internet_id, section.use_internet_id);
+    EXPECT_TRUE(after->internet_id.server_list.isEmpty());
+    EXPECT_EQ(TGlobalHost::fInternetIdManager.getActive(), running);
+  }
+}
+
+TEST_F(SettingsIpc, NotificationPanelRoundTrip) {
+  startServer(true);
+  THostOptNotificationPanel panel;
+  panel.notification_panel_x = 17;
+  panel.notification_panel_mini = true;
+  QByteArray document;
+  panel.serialize(document);
+  // Storing answers nothing.
+  EXPECT_TRUE(request(S::kMsgSetPanel, 0, document).isEmpty());
+  EXPECT_EQ(storedOptions()->general.notification_panel.notification_panel_x, 17);
+  const QList<TReply> replies = request(S::kMsgGetPanel);
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_EQ(replies[0].code, S::kMsgGetPanel);
+  THostOptNotificationPanel back;
+  back.unSerialize(replies[0].data);
+  EXPECT_EQ(back.notification_panel_x, 17);
+  EXPECT_TRUE(back.notification_panel_mini);
+}
+
+TEST_F(SettingsIpc, InternetIdOptionsEchoTheFlag) {
+  startServer(true);
+  for (const qint64 flag : {qint64(0), qint64(1)}) {
+    SCOPED_TRACE(flag);
+    const QList<TReply> replies = request(S::kMsgGetInternetIdOptions, flag);
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies[0].intParam, flag);
+    THostOptInternetId section;
+    section.unSerialize(replies[0].data);
+    EXPECT_EQ(section.internet_id, kStoredId);
+    ASSERT_EQ(section.server_list.size(), 1);
+    EXPECT_EQ(section.server_list[0]->pin, kPin);
+  }
+}
+
+TEST_F(SettingsIpc, RequestsWithoutReply) {
+  struct Case {
+    const char* name;
+    int code;
+  };
+  const Case kCases[] = {
+      {"agent password outside the agent", S::kMsgNewAgentPassword},
+      {"unknown code", 999},
+      {"session agent ready", S::kMsgSessionAgentReady},
+  };
+  startServer(true);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TMyMessage m;
+    m.code = c.code;
+    m.string_param = QStringLiteral("alice");
+    EXPECT_TRUE(exchange({&m}).isEmpty());
+  }
+  QMutexLocker locker(&fMutex);
+  EXPECT_EQ(fAgentsReady, QStringList({QStringLiteral("alice")}));
+}
+
+TEST_F(SettingsIpc, AgentMakesANewPasswordAndShowsIt) {
+  TGlobalHost::fIsAgent = true;
+  startServer(false);
+  const QList<TReply> replies = request(S::kMsgNewAgentPassword);
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_EQ(replies[0].code, S::kMsgDone);
+  const auto after = storedOptions();
+  const QString password = after->security.agentPwd();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{4}$")).match(password).hasMatch()) << password.toStdString();
+  EXPECT_NE(password, QStringLiteral("1234"));
+  EXPECT_TRUE(after->security.auth_kind & THostOptSecurity::akSinglePassword);
+  const QList<TReply> statusReplies = request(S::kMsgStatus);
+  ASSERT_EQ(statusReplies.size(), 1);
+  EXPECT_EQ(status(statusReplies[0])->agent_pwd, password);
+}
+
+TEST_F(SettingsIpc, PeerWithoutRightsGetsStatusWithoutSecretsAndChangesNothing) {
+  TGlobalHost::fIsAgent = true;  // the agent's password is a secret a stranger must not read
+  startServer(true, [](qintptr, quint32& uid) {
+    uid = 54321;
+    return true;
+  });
+  const QList<TReply> statusReplies = request(S::kMsgStatus);
+  ASSERT_EQ(statusReplies.size(), 1);
+  auto registry = status(statusReplies[0]);
+  EXPECT_EQ(registry->agent_pwd, QString());
+  EXPECT_EQ(registry->fInternetIdSettings.internet_id, kStoredId);
+  ASSERT_EQ(registry->fInternetIdSettings.server_list.size(), 1);
+  EXPECT_EQ(registry->fInternetIdSettings.server_list[0]->pin, QString());
+
+  const QList<TReply> optionReplies = request(S::kMsgGetInternetIdOptions);
+  ASSERT_EQ(optionReplies.size(), 1);
+  THostOptInternetId section;
+  section.unSerialize(optionReplies[0].data);
+  ASSERT_EQ(section.server_list.size(), 1);
+  EXPECT_EQ(section.server_list[0]->pin, QString());
+
+  const QByteArray before = QFile(TOptBase::fDefaultFileName).exists() ? [] {
+    QFile f(TOptBase::fDefaultFileName);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }() : QByteArray();
+  for (const int code : {S::kMsgNewInternetId, S::kMsgTurnOn, S::kMsgTurnOff, S::kMsgSetServers, S::kMsgSetPanel,
+                         S::kMsgNewAgentPassword}) {
+    SCOPED_TRACE(code);
+    const QList<TReply> replies = request(code);
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies[0].code, S::kMsgFailed);
+    EXPECT_EQ(replies[0].intParam, code);
+  }
+  QFile after(TOptBase::fDefaultFileName);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), before);
+  EXPECT_FALSE(TGlobalHost::fInternetIdManager.getActive());
+}
+
+TEST_F(SettingsIpc, FailedSaveIsAnsweredAsAFailure) {
+  startServer(true);
+  // The options now live where no file can be made: below a regular file.
+  ASSERT_TRUE(testsupport::writeSysrootFile(QStringLiteral("/blocker"), QByteArray("x")));
+  const QString good = TOptBase::fDefaultFileName;
+  TOptBase::fDefaultFileName = platform::sysrootPath(QStringLiteral("/blocker")) + "/options.xml";
+  for (const int code : {S::kMsgNewInternetId, S::kMsgTurnOn, S::kMsgTurnOff, S::kMsgSetServers, S::kMsgSetPanel}) {
+    SCOPED_TRACE(code);
+    const QList<TReply> replies = request(code);
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies[0].code, S::kMsgFailed);
+  }
+  TOptBase::fDefaultFileName = good;
+}
+
+#ifdef SETTINGS_IPC_PEER
+constexpr quint32 kOtherUid = 65534;
+
+// The peer program's lines, run as another user.
+QStringList runStranger(const QString& ipcName, const QStringList& codes) {
+  QProcess peer;
+  const QString id = QString::number(kOtherUid);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  peer.setProcessEnvironment(env);
+  peer.start("setpriv", QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups", SETTINGS_IPC_PEER, ipcName} +
+                            codes);
+  pumpUntil([&] { return peer.waitForFinished(10); }, 60000);
+  return QString::fromUtf8(peer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Lets another user reach the socket folder of this test's sysroot, as /tmp itself is for everyone.
+bool openSocketFolderToAll() {
+  const QByteArray root = QFile::encodeName(platform::sysroot());
+  const QByteArray folder = QFile::encodeName(platform::sysrootPath("/tmp"));
+  ::mkdir(folder.constData(), 0700);
+  return ::chmod(root.constData(), 0711) == 0 && ::chmod(folder.constData(), 01777) == 0;
+}
+
+TEST_F(SettingsIpc, AnotherUserOnTheDaemonsSocketReadsStatusAndIsRefusedChanges) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running a peer as another user needs root";
+  ASSERT_TRUE(openSocketFolderToAll());
+  startServer(true);
+  // The server's own process serves the stranger on its channel thread while this thread keeps the loop going.
+  std::atomic<bool> finished{false};
+  QStringList lines;
+  std::thread runner([&] {
+    lines = runStranger(fServer->fIpcName, {QString::number(S::kMsgStatus), QString::number(S::kMsgNewInternetId)});
+    finished = true;
+  });
+  pumpUntil([&] { return finished.load(); }, 90000);
+  runner.join();
+  ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("20 ")));
+  TReply statusReply;
+  statusReply.data = QByteArray::fromBase64(lines[0].section(' ', 2).toLatin1());
+  auto registry = status(statusReply);
+  ASSERT_EQ(registry->fInternetIdSettings.server_list.size(), 1);
+  EXPECT_EQ(registry->fInternetIdSettings.server_list[0]->pin, QString());
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("71 40")));
+  EXPECT_EQ(lines[3], QStringLiteral("done"));
+  EXPECT_EQ(storedOptions()->internet_id.internet_id, kStoredId);
+}
+
+TEST_F(SettingsIpc, AnotherUserIsRefusedOnAPerUserSocket) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running a peer as another user needs root";
+  ASSERT_TRUE(openSocketFolderToAll());
+  startServer(false);
+  // Reachable by every user on the file system: only the credentials check stands in the way.
+  ASSERT_TRUE(QFile::setPermissions(TIpcChannel::prepareIpcName(fServer->fIpcName),
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+  std::atomic<bool> finished{false};
+  QStringList lines;
+  std::thread runner([&] {
+    lines = runStranger(fServer->fIpcName, {QString::number(S::kMsgStatus)});
+    finished = true;
+  });
+  pumpUntil([&] { return finished.load(); }, 90000);
+  runner.join();
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_NE(lines.last(), QStringLiteral("done"));
+  EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^20 "))).size(), 0);
+}
+#endif
+
+}  // namespace
