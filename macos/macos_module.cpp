@@ -13,13 +13,19 @@ TServiceManagerEntry serviceManagerEntry() {
   using M = TMacOSServiceManager;
   TServiceManagerEntry entry;
   entry.installLaunchDaemon = [](const QString& bundleId, const QString& executable, const QStringList& arguments,
-                                 QString* error) { return M::installLaunchDaemon(bundleId, executable, arguments, error); };
+                                 QString* error) {
+    return M::installLaunchDaemon(bundleId, executable, arguments, error);
+  };
   entry.installLaunchAgent = [](const QString& bundleId, const QString& executable, const QStringList& arguments,
-                                QString* error) { return M::installLaunchAgent(bundleId, executable, arguments, error); };
+                                QString* error) {
+    return M::installLaunchAgent(bundleId, executable, arguments, error);
+  };
   entry.setLaunchDaemonAutostart = [](const QString& bundleId, bool enable, QString* error) {
     return M::setLaunchDaemonAutostart(bundleId, enable, error);
   };
-  entry.startLaunchDaemon = [](const QString& bundleId, QString* error) { return M::startLaunchDaemon(bundleId, error); };
+  entry.startLaunchDaemon = [](const QString& bundleId, QString* error) {
+    return M::startLaunchDaemon(bundleId, error);
+  };
   entry.stopLaunchDaemon = [](const QString& bundleId, QString* error) { return M::stopLaunchDaemon(bundleId, error); };
   entry.startLaunchAgent = [](const QString& bundleId, QString* error, bool start) {
     return M::startLaunchAgent(bundleId, error, start);

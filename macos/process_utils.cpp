@@ -25,8 +25,7 @@ bool TProcessUtilsMac::startProcessCurrentUser(QString program, QList<QString> a
   return QProcess::startDetached(program, arguments, QDir::currentPath());
 }
 
-int TProcessUtilsMac::pkexecRun(QString program, QList<QString> arguments, bool logOutput,
-                                TRefusalHandler onRefused) {
+int TProcessUtilsMac::pkexecRun(QString program, QList<QString> arguments, bool logOutput, TRefusalHandler onRefused) {
   if (!platform::privilegedLauncherAvailable()) {
     qWarning("[AuthExec] Failed to create AuthorizationRef");
     return kNoAuthorisation;

@@ -1,5 +1,8 @@
 #include "macos/service_manager.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -7,9 +10,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <climits>
 #include <cstdlib>
 
@@ -72,8 +72,8 @@ QString makeStagingFolder() {
 // Stages `text` and moves it into place at `plistPath` (as the system names it) with root ownership and 644.
 bool placeList(const QString& text, const QString& label, const QString& plistPath, QString* error) {
   const QString folder = makeStagingFolder();
-  const QString tempPath = (folder.isEmpty() ? QDir::tempPath() : folder) + QLatin1Char('/') + label +
-                           QStringLiteral(".plist.tmp");
+  const QString tempPath =
+      (folder.isEmpty() ? QDir::tempPath() : folder) + QLatin1Char('/') + label + QStringLiteral(".plist.tmp");
   if (folder.isEmpty()) {
     setError(error, QStringLiteral("Cannot open temp file: %1").arg(tempPath));
     return false;
@@ -261,10 +261,10 @@ bool TMacOSServiceManager::startLaunchDaemon(const QString& bundleId, QString* e
   const bool autostart = isLaunchDaemonAutostart(bundleId, label);
   runIgnored(launchctl(), {QStringLiteral("enable"), target});
   QString bootstrapError;
-  const bool bootstrapped =
-      run(launchctl(),
-          {QStringLiteral("bootstrap"), QStringLiteral("system"), platform::sysrootPath(daemonPlistPath(bundleId, label))},
-          &bootstrapError);
+  const bool bootstrapped = run(
+      launchctl(),
+      {QStringLiteral("bootstrap"), QStringLiteral("system"), platform::sysrootPath(daemonPlistPath(bundleId, label))},
+      &bootstrapError);
   const bool started = run(launchctl(), {QStringLiteral("kickstart"), QStringLiteral("-k"), target}, error);
   // Starting by hand must not switch on the start at boot.
   if (!autostart) runIgnored(launchctl(), {QStringLiteral("disable"), target});
@@ -273,8 +273,8 @@ bool TMacOSServiceManager::startLaunchDaemon(const QString& bundleId, QString* e
 }
 
 bool TMacOSServiceManager::stopLaunchDaemon(const QString& bundleId, QString* error, const QString& label) {
-  runIgnored(launchctl(),
-             {QStringLiteral("bootout"), QStringLiteral("system"), platform::sysrootPath(daemonPlistPath(bundleId, label))});
+  runIgnored(launchctl(), {QStringLiteral("bootout"), QStringLiteral("system"),
+                           platform::sysrootPath(daemonPlistPath(bundleId, label))});
   if (launchctlSucceeds({QStringLiteral("print"), QStringLiteral("system/") + daemonLabel(bundleId, label)})) {
     setError(error, QStringLiteral("Daemon still present in system after bootout."));
     return false;
@@ -302,12 +302,12 @@ bool TMacOSServiceManager::setLaunchDaemonAutostart(const QString& bundleId, boo
              error);
 }
 
-bool TMacOSServiceManager::startLaunchAgent(const QString& bundleId, QString* error, bool start,
-                                            const QString& label) {
+bool TMacOSServiceManager::startLaunchAgent(const QString& bundleId, QString* error, bool start, const QString& label) {
   if (!start) return true;
   const QString domain = QStringLiteral("gui/%1").arg(consoleUid());
   const QString target = domain + QLatin1Char('/') + agentLabel(bundleId, label);
-  runIgnored(launchctl(), {QStringLiteral("bootstrap"), domain, platform::sysrootPath(agentPlistPath(bundleId, label))});
+  runIgnored(launchctl(),
+             {QStringLiteral("bootstrap"), domain, platform::sysrootPath(agentPlistPath(bundleId, label))});
   runIgnored(launchctl(), {QStringLiteral("enable"), target});
   runIgnored(launchctl(), {QStringLiteral("kickstart"), QStringLiteral("-k"), target});
   if (!launchctlSucceeds({QStringLiteral("print"), target})) {
@@ -322,7 +322,8 @@ bool TMacOSServiceManager::stopLaunchAgent(const QString& bundleId, QString* err
   const QString plist = platform::sysrootPath(agentPlistPath(bundleId, label));
   runIgnored(launchctl(), {QStringLiteral("bootout"), QStringLiteral("loginwindow"), plist});
   const QList<QString> uids = allUsers ? allHumanUserUids() : QList<QString>{QString::number(consoleUid())};
-  for (const QString& uid : uids) runIgnored(launchctl(), {QStringLiteral("bootout"), QStringLiteral("gui/") + uid, plist});
+  for (const QString& uid : uids)
+    runIgnored(launchctl(), {QStringLiteral("bootout"), QStringLiteral("gui/") + uid, plist});
   if (launchctlSucceeds({QStringLiteral("print"), QStringLiteral("loginwindow/") + agentLabel(bundleId, label)})) {
     setError(error, QStringLiteral("Agent still present in loginwindow after bootout."));
     return false;

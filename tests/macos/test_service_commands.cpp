@@ -1,11 +1,11 @@
 // The settings dialog's four service commands over the real launchd operations, against recording stub tools in
 // the test's sysroot: the tool sequence, the messages, and a failure scripted at every step.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QMutex>
-#include <unistd.h>
 
 #include "host/command_line_processor.h"
 #include "macos/macos_module.h"
@@ -46,8 +46,8 @@ class ServiceCommands : public ::testing::Test {
   void TearDown() override { qInstallMessageHandler(fPrevious); }
 
   void reset() {
-    ASSERT_TRUE(stubtools::install(
-        {"/bin/rm", "/bin/mv", "/usr/sbin/chown", "/bin/chmod", "/bin/launchctl", "/usr/bin/dscl"}));
+    ASSERT_TRUE(
+        stubtools::install({"/bin/rm", "/bin/mv", "/usr/sbin/chown", "/bin/chmod", "/bin/launchctl", "/usr/bin/dscl"}));
     for (const char* folder : {"/Library/LaunchDaemons", "/Library/LaunchAgents", "/var/log"})
       ASSERT_TRUE(QDir().mkpath(platform::sysrootPath(QString::fromLatin1(folder))));
     QFile::remove(platform::sysrootPath(TMacOSServiceManager::kConsoleDevice));
@@ -96,9 +96,10 @@ TEST_F(ServiceCommands, InstallStopsAtTheFirstFailedStep) {
        QStringLiteral("Agent not present in %1 after start.").arg(agentDomain())},
   };
   const QStringList info = {
-      "I Installing macOS Host Daemon...", "I macOS Daemon installed successfully.", "I Starting macOS Daemon...",
-      "I macOS Daemon started successfully.", "I Installing macOS Agent...", "I macOS Agent installed successfully.",
-      "I Starting macOS Agent...", "I macOS Agent started successfully.",
+      "I Installing macOS Host Daemon...", "I macOS Daemon installed successfully.",
+      "I Starting macOS Daemon...",        "I macOS Daemon started successfully.",
+      "I Installing macOS Agent...",       "I macOS Agent installed successfully.",
+      "I Starting macOS Agent...",         "I macOS Agent started successfully.",
   };
   QStringList all;
   for (const Step& step : steps) all << step.call;
@@ -122,8 +123,12 @@ TEST_F(ServiceCommands, InstallStopsAtTheFirstFailedStep) {
 TEST_F(ServiceCommands, UninstallRemovesTheAgentThenTheDaemon) {
   const QString loginAgent = "loginwindow/com.kelvane.host_agent";
   const QStringList all = {
-      kL + "bootout|loginwindow|" + kAgentList, "/usr/bin/dscl|.|list|/Users|UniqueID", kL + "print|" + loginAgent,
-      "/bin/rm|-f|" + kAgentList,           kL + "bootout|system|" + kDaemonList,  kL + "print|" + kDaemon,
+      kL + "bootout|loginwindow|" + kAgentList,
+      "/usr/bin/dscl|.|list|/Users|UniqueID",
+      kL + "print|" + loginAgent,
+      "/bin/rm|-f|" + kAgentList,
+      kL + "bootout|system|" + kDaemonList,
+      kL + "print|" + kDaemon,
       "/bin/rm|-f|" + kDaemonList,
   };
   struct Case {
@@ -136,12 +141,21 @@ TEST_F(ServiceCommands, UninstallRemovesTheAgentThenTheDaemon) {
   const Case cases[] = {
       // Nothing installed: the stops' checks find the jobs present or not, it does not matter.
       {"clean", 0, 7, 0, {"I macOS Agent uninstalled successfully.", "I macOS Daemon uninstalled successfully."}},
-      {"agent stop fails", 1, 7, 0,
+      {"agent stop fails",
+       1,
+       7,
+       0,
        {"I macOS Agent uninstalled successfully.", "I macOS Daemon uninstalled successfully."}},
       {"agent removal fails", 4, 4, 1, {"W Failed to uninstall macOS Agent: " + refused(all.at(3), 4)}},
-      {"daemon stop fails", 5, 7, 0,
+      {"daemon stop fails",
+       5,
+       7,
+       0,
        {"I macOS Agent uninstalled successfully.", "I macOS Daemon uninstalled successfully."}},
-      {"daemon removal fails", 7, 7, 1,
+      {"daemon removal fails",
+       7,
+       7,
+       1,
        {"I macOS Agent uninstalled successfully.", "W Failed to uninstall macOS Daemon: " + refused(all.at(6), 7)}},
   };
   for (const Case& c : cases) {
@@ -159,13 +173,21 @@ TEST_F(ServiceCommands, UninstallRemovesTheAgentThenTheDaemon) {
 TEST_F(ServiceCommands, StartAndStopTryBothJobsAndReportTheRealResult) {
   const QString agent = agentDomain() + "/com.kelvane.host_agent";
   const QStringList start = {
-      kL + "bootstrap|" + agentDomain() + "|" + kAgentList, kL + "enable|" + agent, kL + "kickstart|-k|" + agent,
-      kL + "print|" + agent, kL + "print-disabled|system", kL + "enable|" + kDaemon,
-      kL + "bootstrap|system|" + kDaemonList, kL + "kickstart|-k|" + kDaemon,
+      kL + "bootstrap|" + agentDomain() + "|" + kAgentList,
+      kL + "enable|" + agent,
+      kL + "kickstart|-k|" + agent,
+      kL + "print|" + agent,
+      kL + "print-disabled|system",
+      kL + "enable|" + kDaemon,
+      kL + "bootstrap|system|" + kDaemonList,
+      kL + "kickstart|-k|" + kDaemon,
   };
   const QStringList stop = {
-      kL + "bootout|loginwindow|" + kAgentList, "/usr/bin/dscl|.|list|/Users|UniqueID",
-      kL + "print|loginwindow/com.kelvane.host_agent", kL + "bootout|system|" + kDaemonList, kL + "print|" + kDaemon,
+      kL + "bootout|loginwindow|" + kAgentList,
+      "/usr/bin/dscl|.|list|/Users|UniqueID",
+      kL + "print|loginwindow/com.kelvane.host_agent",
+      kL + "bootout|system|" + kDaemonList,
+      kL + "print|" + kDaemon,
   };
   struct Case {
     const char* name;
@@ -176,18 +198,29 @@ TEST_F(ServiceCommands, StartAndStopTryBothJobsAndReportTheRealResult) {
   };
   const Case cases[] = {
       {"start", true, {}, 0, {"I macOS Agent started successfully.", "I Host daemon started successfully."}},
-      {"start: agent missing, the daemon is still started", true, {4}, 1,
+      {"start: agent missing, the daemon is still started",
+       true,
+       {4},
+       1,
        {"W Failed to start macOS Agent: Agent not present in " + agentDomain() + " after start.",
         "I Host daemon started successfully."}},
-      {"start: daemon fails", true, {7, 8}, 1,
+      {"start: daemon fails",
+       true,
+       {7, 8},
+       1,
        {"I macOS Agent started successfully.",
-        "W Failed to start Host daemon: " + refused(start.at(7), 8) + " (bootstrap: " + refused(start.at(6), 7) +
-            ")"}},
+        "W Failed to start Host daemon: " + refused(start.at(7), 8) + " (bootstrap: " + refused(start.at(6), 7) + ")"}},
       {"stop", false, {3, 5}, 0, {"I macOS Agent stopped successfully.", "I Host daemon stopped successfully."}},
-      {"stop: agent still there", false, {5}, 1,
+      {"stop: agent still there",
+       false,
+       {5},
+       1,
        {"W Failed to stop macOS Agent: Agent still present in loginwindow after bootout.",
         "I Host daemon stopped successfully."}},
-      {"stop: daemon still there", false, {3}, 1,
+      {"stop: daemon still there",
+       false,
+       {3},
+       1,
        {"I macOS Agent stopped successfully.",
         "W Failed to stop Host daemon: Daemon still present in system after bootout."}},
   };

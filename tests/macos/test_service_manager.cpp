@@ -1,6 +1,8 @@
 // The launchd property lists byte for byte, their installation and removal, the reading back of the installed
 // executable, and job control, all against recording stub tools in the test's sysroot; the tools' output parsers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +10,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "macos/service_manager.h"
 #include "platform/sysroot.h"
@@ -124,14 +124,12 @@ TEST(XmlEscape, EveryMarkupCharacterBecomesItsEntityOnce) {
 }
 
 TEST(PropertyLists, DaemonListLineByLine) {
-  EXPECT_EQ(M::makeLaunchDaemonPlist(kBundle, kExe, {"-daemon"}, kDaemonLabel,
-                                     "/var/log/com.kelvane.host_daemon.out", "/var/log/com.kelvane.host_daemon.err",
-                                     QString()),
+  EXPECT_EQ(M::makeLaunchDaemonPlist(kBundle, kExe, {"-daemon"}, kDaemonLabel, "/var/log/com.kelvane.host_daemon.out",
+                                     "/var/log/com.kelvane.host_daemon.err", QString()),
             QString::fromUtf8(kDaemonGolden));
   // A user name goes after the program arguments and before the log paths.
-  EXPECT_EQ(M::makeLaunchDaemonPlist(kBundle, kExe, {"-daemon"}, kDaemonLabel,
-                                     "/var/log/com.kelvane.host_daemon.out", "/var/log/com.kelvane.host_daemon.err",
-                                     "root"),
+  EXPECT_EQ(M::makeLaunchDaemonPlist(kBundle, kExe, {"-daemon"}, kDaemonLabel, "/var/log/com.kelvane.host_daemon.out",
+                                     "/var/log/com.kelvane.host_daemon.err", "root"),
             QString::fromUtf8(kDaemonRootGolden));
 }
 
@@ -143,17 +141,17 @@ TEST(PropertyLists, ValuesAreEscapedAndReadBackUnchanged) {
   const QString exe = QStringLiteral("/opt/A&B <x>/it's \"here\"/host");
   const QString argument = QStringLiteral("a&amp;b");
   const QString daemon = M::makeLaunchDaemonPlist("id&<>", exe, {argument}, "l'\"", "/o&", "/e<", "u>");
-  for (const char* expected :
-       {"  <key>Label</key><string>l&apos;&quot;</string>\n",
-        "  <key>AssociatedBundleIdentifiers</key><string>id&amp;&lt;&gt;</string>\n",
-        "    <string>/opt/A&amp;B &lt;x&gt;/it&apos;s &quot;here&quot;/host</string>\n",
-        "    <string>a&amp;amp;b</string>\n", "  <key>UserName</key><string>u&gt;</string>\n",
-        "  <key>StandardOutPath</key><string>/o&amp;</string>\n",
-        "  <key>StandardErrorPath</key><string>/e&lt;</string>\n"})
+  for (const char* expected : {"  <key>Label</key><string>l&apos;&quot;</string>\n",
+                               "  <key>AssociatedBundleIdentifiers</key><string>id&amp;&lt;&gt;</string>\n",
+                               "    <string>/opt/A&amp;B &lt;x&gt;/it&apos;s &quot;here&quot;/host</string>\n",
+                               "    <string>a&amp;amp;b</string>\n", "  <key>UserName</key><string>u&gt;</string>\n",
+                               "  <key>StandardOutPath</key><string>/o&amp;</string>\n",
+                               "  <key>StandardErrorPath</key><string>/e&lt;</string>\n"})
     EXPECT_TRUE(daemon.contains(QString::fromUtf8(expected))) << expected;
   const QString agent = M::makeLaunchAgentPlist(kBundle, exe, {argument}, kAgentLabel);
-  EXPECT_TRUE(agent.contains("  <key>WorkingDirectory</key><string>/opt/A&amp;B &lt;x&gt;/it&apos;s "
-                             "&quot;here&quot;</string>\n"));
+  EXPECT_TRUE(
+      agent.contains("  <key>WorkingDirectory</key><string>/opt/A&amp;B &lt;x&gt;/it&apos;s "
+                     "&quot;here&quot;</string>\n"));
   for (const QString& list : {daemon, agent}) {
     QString read;
     EXPECT_TRUE(M::programFromPlist(list.toUtf8(), &read));
@@ -183,8 +181,8 @@ TEST(ProgramFromPlist, FindsTheFirstStringOfTheProgramArguments) {
   const Case cases[] = {
       {"plain", list("<key>ProgramArguments</key><array><string>/a/b</string><string>-daemon</string></array>"), true,
        "/a/b"},
-      {"a comment before the string",
-       list("<key>ProgramArguments</key><array><!-- x --><string>/c</string></array>"), true, "/c"},
+      {"a comment before the string", list("<key>ProgramArguments</key><array><!-- x --><string>/c</string></array>"),
+       true, "/c"},
       {"other elements before the string",
        list("<key>ProgramArguments</key><array><integer>1</integer><string>/d</string></array>"), true, "/d"},
       {"integers only", list("<key>ProgramArguments</key><array><integer>1</integer><integer>2</integer></array>"),
@@ -288,12 +286,16 @@ TEST_F(ServiceManager, UninstallRemovesTheListAndOnlyOnRequestTheOldLogs) {
   };
   const Case cases[] = {
       {true, false, false, {"/bin/rm|-f|" + kDaemonList}},
-      {true, true, false,
+      {true,
+       true,
+       false,
        {"/bin/rm|-f|" + kDaemonList, "/bin/rm|-f|/var/log/vyx_host_daemon.out",
         "/bin/rm|-f|/var/log/vyx_host_daemon.err"}},
       {true, true, true, {"/bin/rm|-f|" + kDaemonList}},
       {false, false, false, {"/bin/rm|-f|" + kAgentList}},
-      {false, true, false,
+      {false,
+       true,
+       false,
        {"/bin/rm|-f|" + kAgentList, "/bin/rm|-f|/var/tmp/com.vyx.host_agent.out",
         "/bin/rm|-f|/var/tmp/com.vyx.host_agent.err"}},
       {false, true, true, {"/bin/rm|-f|" + kAgentList}},
@@ -371,16 +373,31 @@ TEST_F(ServiceManager, DaemonStartAndStop) {
       {
           {"start", startOp, {}, {}, start, true, kUntouched},
           {"start with autostart listed as enabled", startOp, {{1, enabled}}, {}, start, true, kUntouched},
-          {"start with autostart off switches it off again", startOp, {{1, disabled}}, {}, start + QStringList{disable},
-           true, kUntouched},
-          {"a failed start still switches autostart off again", startOp, {{1, disabled}}, {4}, start + QStringList{disable},
-           false, kRefused.arg(4)},
-          {"a failed listing still counts", startOp, {{1, disabled}}, {1}, start + QStringList{disable}, true, kUntouched},
+          {"start with autostart off switches it off again",
+           startOp,
+           {{1, disabled}},
+           {},
+           start + QStringList{disable},
+           true,
+           kUntouched},
+          {"a failed start still switches autostart off again",
+           startOp,
+           {{1, disabled}},
+           {4},
+           start + QStringList{disable},
+           false,
+           kRefused.arg(4)},
+          {"a failed listing still counts",
+           startOp,
+           {{1, disabled}},
+           {1},
+           start + QStringList{disable},
+           true,
+           kUntouched},
           {"enable is not looked at", startOp, {}, {2}, start, true, kUntouched},
           {"bootstrap of a loaded job fails, kickstart starts it", startOp, {}, {3}, start, true, kUntouched},
           {"kickstart fails after bootstrap", startOp, {}, {4}, start, false, kRefused.arg(4)},
-          {"both fail", startOp, {}, {3, 4}, start, false,
-           kRefused.arg(4) + " (bootstrap: " + kRefused.arg(3) + ")"},
+          {"both fail", startOp, {}, {3, 4}, start, false, kRefused.arg(4) + " (bootstrap: " + kRefused.arg(3) + ")"},
           {"stop: gone after bootout", stopOp, {}, {2}, stop, true, kUntouched},
           {"stop: bootout failure is not looked at", stopOp, {}, {1, 2}, stop, true, kUntouched},
           {"stop: still present", stopOp, {}, {}, stop, false, "Daemon still present in system after bootout."},
@@ -405,13 +422,28 @@ TEST_F(ServiceManager, DaemonQueriesAndAutostartSwitch) {
           {"waiting", running, {{1, "\tstate = waiting\n"}}, {}, print, false, kUntouched},
           {"print fails", running, {{1, "\tstate = running\n"}}, {1}, print, false, kUntouched},
           {"autostart unlisted", autostart, {{1, "disabled services = {\n}\n"}}, {}, listing, true, kUntouched},
-          {"autostart disabled", autostart, {{1, "\"com.kelvane.host_daemon\" => disabled\n"}}, {}, listing, false,
+          {"autostart disabled",
+           autostart,
+           {{1, "\"com.kelvane.host_daemon\" => disabled\n"}},
+           {},
+           listing,
+           false,
            kUntouched},
           {"autostart listing fails", autostart, {}, {1}, listing, true, kUntouched},
-          {"enable", [](QString* e) { return M::setLaunchDaemonAutostart(kBundle, true, e); }, {}, {},
-           {kLaunchctl + "enable|system/" + kDaemonLabel}, true, kUntouched},
-          {"disable fails", [](QString* e) { return M::setLaunchDaemonAutostart(kBundle, false, e); }, {}, {1},
-           {kLaunchctl + "disable|system/" + kDaemonLabel}, false, kRefused.arg(1)},
+          {"enable",
+           [](QString* e) { return M::setLaunchDaemonAutostart(kBundle, true, e); },
+           {},
+           {},
+           {kLaunchctl + "enable|system/" + kDaemonLabel},
+           true,
+           kUntouched},
+          {"disable fails",
+           [](QString* e) { return M::setLaunchDaemonAutostart(kBundle, false, e); },
+           {},
+           {1},
+           {kLaunchctl + "disable|system/" + kDaemonLabel},
+           false,
+           kRefused.arg(1)},
       },
       [this] { SetUp(); });
 }
@@ -440,20 +472,35 @@ TEST_F(ServiceManager, AgentStartAndStop) {
       {
           {"start", startOp, {}, {}, start, true, kUntouched},
           {"start: the steps before the check are not looked at", startOp, {}, {1, 2, 3}, start, true, kUntouched},
-          {"start: not present afterwards", startOp, {}, {4}, start, false,
+          {"start: not present afterwards",
+           startOp,
+           {},
+           {4},
+           start,
+           false,
            QStringLiteral("Agent not present in %1 after start.").arg(domain)},
-          {"no start asked", [](QString* e) { return M::startLaunchAgent(kBundle, e, false); }, {}, {}, {}, true,
+          {"no start asked",
+           [](QString* e) { return M::startLaunchAgent(kBundle, e, false); },
+           {},
+           {},
+           {},
+           true,
            kUntouched},
           {"stop for every human user",
            stopAll,
            {{2, users}},
            {5},
-           {bootoutLogin, dscl, kLaunchctl + "bootout|gui/501|" + kAgentList, kLaunchctl + "bootout|gui/502|" + kAgentList,
-            printLogin},
+           {bootoutLogin, dscl, kLaunchctl + "bootout|gui/501|" + kAgentList,
+            kLaunchctl + "bootout|gui/502|" + kAgentList, printLogin},
            true,
            kUntouched},
           {"stop with no user listing", stopAll, {}, {2, 3}, {bootoutLogin, dscl, printLogin}, true, kUntouched},
-          {"stop: still present", stopAll, {}, {}, {bootoutLogin, dscl, printLogin}, false,
+          {"stop: still present",
+           stopAll,
+           {},
+           {},
+           {bootoutLogin, dscl, printLogin},
+           false,
            "Agent still present in loginwindow after bootout."},
           {"stop for the console user only",
            [](QString* e) { return M::stopLaunchAgent(kBundle, e, false); },
