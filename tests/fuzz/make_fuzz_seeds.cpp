@@ -327,8 +327,8 @@ int main(int argc, char** argv) {
                                                                {"-session_agent"}, "com.kelvane.host_agent")
                         .toUtf8()));
   write("fuzz_service_lists", "users", selector(1, "_spotlight 89\nnobody -2\nalice 501\nbob 0502\n"));
-  write("fuzz_service_lists", "disabled", selector(2, "disabled services = {\n\t\"com.kelvane.host_daemon\" => disabled\n}\n"));
+  write("fuzz_service_lists", "disabled",
+        selector(2, "disabled services = {\n\t\"com.kelvane.host_daemon\" => disabled\n}\n"));
   write("fuzz_service_lists", "print", selector(3, "system/com.kelvane.host_daemon = {\n\tstate = running\n}\n"));
-
   return 0;
 }
