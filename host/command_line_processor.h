@@ -3,6 +3,7 @@
 // choice of role, each role's single-instance protection, its start-up and its end.
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 
 class QTranslator;
@@ -21,6 +22,25 @@ struct TCommandLine {
 
   // The capture-resolution mode: a decimal 32-bit integer, 0 when absent or not such a number.
   int captureResMode() const;
+};
+
+// The launchd job operations the service commands use, handed in by the OS integration at start-up (host/ does
+// not reach that library itself). Each returns true on success and otherwise fills the error text when given.
+struct TServiceManagerEntry {
+  using TInstall = std::function<bool(const QString& bundleId, const QString& executable,
+                                      const QStringList& arguments, QString* error)>;
+  using TJob = std::function<bool(const QString& bundleId, QString* error)>;
+  using TJobWithFlag = std::function<bool(const QString& bundleId, QString* error, bool flag)>;
+
+  TInstall installLaunchDaemon;
+  TInstall installLaunchAgent;
+  std::function<bool(const QString& bundleId, bool enable, QString* error)> setLaunchDaemonAutostart;
+  TJob startLaunchDaemon;
+  TJob stopLaunchDaemon;
+  TJobWithFlag startLaunchAgent;      // flag: start at all
+  TJobWithFlag stopLaunchAgent;       // flag: every human user's session, not only the console's
+  TJobWithFlag uninstallLaunchAgent;  // flag: also remove an earlier release's log files
+  TJobWithFlag uninstallLaunchDaemon;
 };
 
 class TCommandLineProcessor {
@@ -43,6 +63,19 @@ class TCommandLineProcessor {
   static int mainProcess(int argc, char** argv);
   // The daemon role: ends the process itself; returns only when another daemon is alive.
   static int processDaemonMac(QTranslator& translator, int argc, char** argv);
+
+  // The service commands of the settings dialog's service page: install and start both jobs for `executable`,
+  // stop and remove them, start them, stop them. Each step is reported as toolkit information or as a warning
+  // followed by the error text. Install and uninstall stop at the first failure; start and stop try both jobs.
+  // 0 on success, 1 when a step failed. They block the caller for the whole sequence.
+  static int installMacOSHost(QString executable);
+  static int uninstallMacOSHost();
+  static int startMacOSHost();
+  static int stopMacOSHost();
+  // Set once at start-up, before any dialog runs; without it every command fails with a clear error text.
+  static void setServiceManager(TServiceManagerEntry entry);
+  // The pause between the install steps that lets launchd settle; tests shorten it.
+  static std::atomic<int> fServiceStepPauseMs;
 
   // The hand-over of the SIGTERM handler to the main thread: the handler only wakes it.
   static void installTermHandler(int signalNumber);

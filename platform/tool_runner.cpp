@@ -9,13 +9,14 @@ namespace platform {
 
 namespace {
 constexpr qint64 kMaxErrorTextBytes = 4096;  // enough to say why; a chatty tool must not fill the log
+constexpr qint64 kMaxOutputBytes = 1 << 20;  // a job listing or a user directory is far smaller
 }
 
 QString ToolResult::describeFailure(const QString& program) const {
   return QStringLiteral("%1 failed (%2): %3").arg(program).arg(exitCode).arg(errorText);
 }
 
-ToolResult runTool(const QString& program, const QStringList& arguments) {
+ToolResult runTool(const QString& program, const QStringList& arguments, bool captureOutput) {
   ToolResult result;
   if (!QFileInfo(program).isAbsolute()) {
     result.errorText = QStringLiteral("not an absolute path");
@@ -31,7 +32,7 @@ ToolResult runTool(const QString& program, const QStringList& arguments) {
   process.setProgram(path);
   process.setArguments(arguments);
   process.setStandardInputFile(QProcess::nullDevice());
-  process.setStandardOutputFile(QProcess::nullDevice());
+  if (!captureOutput) process.setStandardOutputFile(QProcess::nullDevice());
   process.start(QIODevice::ReadOnly);
   if (!process.waitForStarted(-1)) {
     result.errorText = process.errorString();
@@ -40,6 +41,7 @@ ToolResult runTool(const QString& program, const QStringList& arguments) {
   result.started = true;
   process.waitForFinished(-1);
   const QByteArray errors = process.readAllStandardError().left(kMaxErrorTextBytes);
+  if (captureOutput) result.output = process.readAllStandardOutput().left(kMaxOutputBytes);
   if (process.exitStatus() != QProcess::NormalExit) {
     result.errorText = process.errorString();
     return result;

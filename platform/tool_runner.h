@@ -2,6 +2,7 @@
 // Runs the system's command-line tools (power, service control, file tools) for the layers above: the program is
 // an absolute system path, placed below the sysroot here, and its arguments go over as a vector; no shell ever
 // sees them. The call waits until the tool has ended, without a time limit.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,7 @@ struct ToolResult {
   bool started = false;  // the tool could be run at all
   int exitCode = -1;     // its exit status when it ended normally; -1 when it was not run or crashed
   QString errorText;     // why it failed: the start error or what it wrote to its error output
+  QByteArray output;     // what it wrote to its standard output, when that was asked for
 
   bool ok() const { return started && exitCode == 0; }
   // "<program> failed (<exit code>): <error text>", the form every tool failure is reported in.
@@ -18,7 +20,8 @@ struct ToolResult {
 };
 
 // Runs `program` (absolute, e.g. "/usr/bin/pmset") at its sysroot-prefixed path with `arguments`.
-// A relative program name is refused without running anything.
-ToolResult runTool(const QString& program, const QStringList& arguments);
+// A relative program name is refused without running anything. With `captureOutput` the tool's standard output
+// is kept in the result (the listings of job control and the user directory), else it is discarded.
+ToolResult runTool(const QString& program, const QStringList& arguments, bool captureOutput = false);
 
 }  // namespace platform

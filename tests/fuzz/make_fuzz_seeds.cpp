@@ -17,6 +17,7 @@
 #include "host/rsp_config_msg.h"
 #include "host/screen_services.h"
 #include "host/send_record.h"
+#include "macos/service_manager.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/viewer/command_wire.h"
 #include "tests/viewer/scripted_viewer.h"
@@ -379,5 +380,20 @@ int main(int argc, char** argv) {
     write("fuzz_id_link", "relay_exchange",
           selector(1, idFrame(hello) + idFrame(second) + be32(qint32(key.size())) + key + be32(7)));
   }
+  // What the service control reads back: installed lists of both jobs and the tools' listings, a selector byte
+  // in front.
+  write("fuzz_service_lists", "daemon_list",
+        selector(0, TMacOSServiceManager::makeLaunchDaemonPlist("com.kelvane.host", "/opt/Kelvane Host/kelvane-host",
+                                                                {"-daemon"}, "com.kelvane.host_daemon", "/var/log/o",
+                                                                "/var/log/e", "root")
+                        .toUtf8()));
+  write("fuzz_service_lists", "agent_list",
+        selector(0, TMacOSServiceManager::makeLaunchAgentPlist("com.kelvane.host", "/opt/a&b/kelvane-host",
+                                                               {"-session_agent"}, "com.kelvane.host_agent")
+                        .toUtf8()));
+  write("fuzz_service_lists", "users", selector(1, "_spotlight 89\nnobody -2\nalice 501\nbob 0502\n"));
+  write("fuzz_service_lists", "disabled",
+        selector(2, "disabled services = {\n\t\"com.kelvane.host_daemon\" => disabled\n}\n"));
+  write("fuzz_service_lists", "print", selector(3, "system/com.kelvane.host_daemon = {\n\tstate = running\n}\n"));
   return 0;
 }
