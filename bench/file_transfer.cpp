@@ -32,6 +32,7 @@
 #include "foundation/certificate.h"
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
+#include "tests/viewer/command_wire.h"
 #include "tests/viewer/ftp_wire.h"
 #include "tests/viewer/scripted_viewer.h"
 
@@ -184,6 +185,19 @@ class TBench {
     start.int_32_param = kind;
     TWireFtpMessage reply;
     return ftp.send(start) && ftp.receiveCode(10, reply) && reply.int_32_param == kind;
+  }
+
+  // A command-channel keep-alive: a session left without one expires, however many channels it had.
+  bool keepAlive() {
+    TScriptedViewer v;
+    int found = -1;
+    bool proved = false;
+    viewer::TCommandReply reply;
+    v.setTimeoutMs(kStepTimeoutMs);
+    return v.connectTo(kLoopback, quint16(fPort)) && v.sendPreamble(viewer::kChannelCommand, fId) &&
+           v.proveSession(fKey, found, proved) && proved &&
+           v.writeBytes(viewer::commandRequest(fKey, {QStringLiteral("5")})) &&
+           viewer::readCommandReply(v, fKey, reply) && v.writeInt32(0, true);
   }
 
   // Requests `window` chunks ahead and hashes what arrives.
@@ -439,7 +453,9 @@ int main(int argc, char** argv) {
       QFile::remove(fetched);
       return ok;
     });
+    bench.keepAlive();
     down.service = measure("service", host.processId(), [&] { return bench.download(0, file, size, md5); });
+    bench.keepAlive();
     down.bridge = measure("bridge", host.processId(), [&] { return bench.download(1, file, size, md5); });
     rows.append({"download " + label, down});
     TRow up;
@@ -448,11 +464,13 @@ int main(int argc, char** argv) {
       QFile::remove(target);
       return ok;
     });
+    bench.keepAlive();
     up.service = measure("service", host.processId(), [&] {
       const bool ok = bench.upload(0, file, target, size, md5);
       QFile::remove(target);
       return ok;
     });
+    bench.keepAlive();
     up.bridge = measure("bridge", host.processId(), [&] {
       const bool ok = bench.upload(1, file, target, size, md5);
       QFile::remove(target);
