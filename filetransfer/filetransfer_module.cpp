@@ -1,5 +1,6 @@
 #include "filetransfer/filetransfer_module.h"
 
+#include "filetransfer/ftp_channel.h"
 #include "filetransfer/ftp_task_host.h"
 #include "host/ftp_task_entry.h"
 
@@ -12,6 +13,7 @@ void registerServices() {
     task.fZstd = zstd;
     task.handler(stream, keyHandle);
   });
+  registerFtpChannel();
 }
 
 }  // namespace filetransfer

@@ -398,8 +398,9 @@ bool TMyFtpTaskHost::sendChunk(const QByteArray& bytes) {
   reply->position = request.position;
   reply->size = chunk.size();
   reply->fBinaryEnvelope = fBinaryChunkMode;
-  const QString md5 = THashUtils::md5fromData(chunk);
-  if (!request.hash.isEmpty() && md5 == request.hash.toLower()) {
+  // Hashed only when the viewer offers a hash to compare with: a plain download need not pay for it.
+  const QString md5 = request.hash.isEmpty() ? QString() : THashUtils::md5fromData(chunk);
+  if (!md5.isEmpty() && md5 == request.hash.toLower()) {
     reply->hash = md5;  // the viewer holds these bytes already
   } else if (fBinaryChunkMode) {
     reply->fBinaryData = chunk;

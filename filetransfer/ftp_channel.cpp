@@ -1,0 +1,193 @@
+#include "filetransfer/ftp_channel.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <limits>
+#include <memory>
+
+#include "filetransfer/ftp_records.h"
+#include "filetransfer/ftp_task_base.h"
+#include "filetransfer/ftp_task_host.h"
+#include "foundation/common_utils.h"
+#include "foundation/encryption.h"
+#include "foundation/simple_log.h"
+#include "host/host_session.h"
+#include "host/transport_ftp.h"
+#include "screen/screen_channel.h"
+#include "screen/screen_ipc.h"
+#include "transport/ipc_channel.h"
+#include "transport/msg_transport.h"
+#include "transport/tcp_socket.h"
+
+namespace filetransfer {
+
+namespace {
+
+constexpr bool kBigEndian = true;
+
+// Runs once, however the scope is left.
+class TScopeGuard {
+ public:
+  explicit TScopeGuard(std::function<void()> run) : fRun(std::move(run)) {}
+  ~TScopeGuard() { fRun(); }
+  TScopeGuard(const TScopeGuard&) = delete;
+  TScopeGuard& operator=(const TScopeGuard&) = delete;
+
+ private:
+  std::function<void()> fRun;
+};
+
+// The work process's control thread; releasing it interrupts the thread, which stops the process.
+struct TControlThreadRelease {
+  void operator()(TSessionProccessControlThread* thread) const {
+    thread->requestInterruption();
+    thread->wait();
+    delete thread;
+  }
+};
+using TControlThreadHolder = std::unique_ptr<TSessionProccessControlThread, TControlThreadRelease>;
+
+// A transport pump stopped and waited for on release.
+struct TPumpRelease {
+  void operator()(TMsgTransportThread* pump) const {
+    pump->requestInterruption();
+    pump->wait();
+    delete pump;
+  }
+};
+using TPumpHolder = std::unique_ptr<TMsgTransportThread, TPumpRelease>;
+
+bool pumpEnded(TMsgTransportThread& pump) { return pump.isInterruptionRequested() || pump.isFinished(); }
+
+// Moves every record the source has received to the destination's send queue; true when there was one.
+bool forward(TMsgTransportThread& from, TMsgTransportThread& to) {
+  bool any = false;
+  int code = 0;
+  QByteArray payload;
+  while (from.read(code, payload)) {
+    to.send(code, payload);
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
+bool TFtpChannel::readConfig(network::TIOHandlerQt& stream, unsigned keyHandle, int& userAccess) {
+  long long length = 0;
+  if (!stream.readInt64(length, kBigEndian)) return false;
+  if (length < kMinConfigBytes || length > kMaxConfigBytes) return false;
+  QByteArray block;
+  if (!stream.readData(length, block)) return false;
+  if (!TMyEncryptionQt::decryptData(keyHandle, block)) return false;
+  TMyFtpMessageBase message;
+  message.unSerialize(block);
+  TMyFileTransferConfig config;
+  config.unSerialize(message.data);
+  // A document that does not parse leaves the mark of construction: it reads as the service, like one without
+  // the field.
+  userAccess = config.user_access < 0 ? kInService : config.user_access;
+  return true;
+}
+
+bool TFtpChannel::writeConfirmation(network::TIOHandlerQt& stream, unsigned keyHandle) {
+  TMyFtpMessageBase confirmation;
+  confirmation.code = kConfirmCode;
+  QByteArray block;
+  confirmation.serialize(block);
+  if (!TMyEncryptionQt::encryptData(keyHandle, block)) return false;
+  return stream.writeSize64(block.size(), kBigEndian) && stream.writeData(block);
+}
+
+void TFtpChannel::process(network::TTCPSocket& socket, THostSession* session) { processStream(socket, session); }
+
+void TFtpChannel::processStream(network::TIOHandlerQt& stream, THostSession* session) {
+  if (!session) return;
+  const unsigned keyHandle = session->keyHandle();
+  int userAccess = kInService;
+  if (!readConfig(stream, keyHandle, userAccess)) return;
+  if (!writeConfirmation(stream, keyHandle)) return;
+
+  THostSessionMode mode;
+  mode.mode = kFileTransferMode;
+  mode.started_mark = QDateTime::currentMSecsSinceEpoch();
+  session->addSessionMode(mode);
+  TScopeGuard removeMode([&] { session->deleteSessionMode(mode.fId); });
+
+  if (userAccess == kInService) {
+    TMyFtpTaskHost task(session, &mode);
+    task.fZstd = session->r_version.version >= kFirstZstdVersion;
+    task.handler(stream, keyHandle);
+  } else if (userAccess == kInWorkProcess) {
+    bridge(stream, session, mode);
+  }
+}
+
+void TFtpChannel::bridge(network::TIOHandlerQt& stream, THostSession* session, THostSessionMode& mode) {
+  const QString ipcId = TCommonUtils::generateIpcIdWork();
+  std::unique_ptr<TTermSessionManager::TTermSession> console = screen::TScreenChannel::currentConsole();
+  if (!console) {
+    qWarning("transportFtp: termSession is nullptr");
+    return;
+  }
+  // Released last: the pumps and the socket below go first.
+  TControlThreadHolder control(new TSessionProccessControlThread(ipcId, console.get()));
+  control->start(QThread::InheritPriority);
+  control->waitForProcessStarted(kWorkStartWaitMs);
+
+  std::unique_ptr<TIpcSocket> ipc;
+  TScopeGuard stopIpc([&] { screen::stopSocket(ipc); });
+  for (int attempt = 0; attempt < kIpcConnectAttempts && !ipc; ++attempt) {
+    if (control->isFinished() || control->isInterruptionRequested()) return;
+    ipc = screen::connectWorkProcess(ipcId);
+  }
+  if (!ipc) {
+    TSimpleLogTech::log(QStringLiteral("TTransportFtp::process: Error connecting to IPC socket: %1")
+                            .arg(TIpcChannel::prepareIpcName(screen::workIpcName(ipcId)))
+                            .toStdString());
+    return;
+  }
+  if (!ipc->writeInt32(kFtpRequestKind, kBigEndian)) return;
+
+  TPumpHolder viewer(new TMsgTransportThread(stream, session->keyHandle()));
+  viewer->fUseZstd = session->r_version.isZstdSupported();
+  TPumpHolder work(new TMsgTransportThread(*ipc, 0));
+  work->fUseZstd = false;
+  viewer->start(QThread::InheritPriority);
+  work->start(QThread::InheritPriority);
+  if (!viewer->waitForInit() || !work->waitForInit()) return;
+  pump(*viewer, *work, mode);
+}
+
+void TFtpChannel::pump(TMsgTransportThread& viewer, TMsgTransportThread& work, THostSessionMode& mode) {
+  qint64 idle = 1;
+  QElapsedTimer sinceCheck;
+  sinceCheck.start();
+  for (;;) {
+    if (pumpEnded(viewer) || pumpEnded(work)) return;
+    if (sinceCheck.elapsed() > kModeCheckMs) {
+      if (mode.closed.load()) return;
+      sinceCheck.restart();
+    }
+    if (forward(viewer, work)) {
+      idle = 0;
+    } else {
+      ++idle;
+    }
+    if (forward(work, viewer)) {
+      idle = 0;
+      continue;
+    }
+    if (const int ms = TMyFtpTaskBase::idleSleepMs(idle)) QThread::msleep(ms);
+    if (idle == std::numeric_limits<qint64>::max()) idle = 5;
+  }
+}
+
+void registerFtpChannel() {
+  TTransportFtp::setChannel(
+      [](network::TTCPSocket& socket, THostSession* session) { TFtpChannel::process(socket, session); });
+}
+
+}  // namespace filetransfer

@@ -1,0 +1,151 @@
+// The real kelvane-host (agent role) and the scripted viewer on the file-transfer channel: browse, download,
+// upload, resume after a cut, rename and delete in the service and through a work process; refusal, bad
+// configurations, and a work process that dies under a bridged channel.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+
+#include "tests/host/ftp_e2e_support.h"
+#include "tests/host/test_cmd_e2e_fixture.h"
+
+namespace {
+
+using namespace ftpe2e;
+
+// The work processes the agent `parent` runs right now.
+QList<qint64> workChildren(qint64 parent) {
+  QList<qint64> found;
+  const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+  for (const QString& entry : entries) {
+    bool numeric = false;
+    const qint64 pid = entry.toLongLong(&numeric);
+    if (!numeric) continue;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (rest.size() < 2 || rest.at(1).toLongLong() != parent) continue;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!cmdline.open(QIODevice::ReadOnly)) continue;
+    if (cmdline.readAll().split('\0').contains("-work")) found.append(pid);
+  }
+  return found;
+}
+
+class FtpEndToEnd : public cmdtest::CommandEndToEnd {
+ protected:
+  bool waitNoWorkProcess() {
+    QElapsedTimer timer;
+    timer.start();
+    while (!workChildren(fProcess.processId()).isEmpty() && timer.elapsed() < kWaitMs) QThread::msleep(100);
+    return workChildren(fProcess.processId()).isEmpty();
+  }
+
+  // A proved file-transfer connection before its configuration.
+  void openUnconfigured(TScriptedViewer& v) {
+    int found = -1;
+    bool hostProved = false;
+    v.setTimeoutMs(kWaitMs);
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+    ASSERT_TRUE(v.sendPreamble(viewer::kChannelFileTransfer, fId));
+    ASSERT_TRUE(v.proveSession(fKey, found, hostProved));
+    ASSERT_TRUE(hostProved);
+  }
+};
+
+TEST_F(FtpEndToEnd, BrowseDownloadUploadResumeRenameDeleteInBothModes) {
+  startHost(0);
+  logon();
+  TFtpScript script(fPort, fId, fKey);
+  for (const int userAccess : {kService, kBridge}) {
+    SCOPED_TRACE(userAccess == kService ? "in the service" : "through a work process");
+    script.roundTrip(userAccess, testsupport::sysroot() + QStringLiteral("/ftp/mode%1").arg(userAccess));
+  }
+  EXPECT_TRUE(userLog().contains(QStringLiteral("File transfer session started. IP: 127.0.0.1")));
+  // Every bridged channel took its work process with it.
+  EXPECT_TRUE(waitNoWorkProcess());
+  EXPECT_EQ(command({"still", "1"}).strings, (QStringList{"still", "1"}));
+}
+
+TEST_F(FtpEndToEnd, RefusedWhenTheModeIsDisabled) {
+  startHost(0x4);
+  logon();
+  TScriptedViewer v;
+  int found = -1;
+  bool hostProved = false;
+  ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+  ASSERT_TRUE(v.sendPreamble(viewer::kChannelFileTransfer, fId));
+  ASSERT_TRUE(v.proveSession(fKey, found, hostProved));
+  EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+  EXPECT_TRUE(userLog().contains(QStringLiteral("File transfer denied. IP: 127.0.0.1")));
+  EXPECT_FALSE(userLog().contains(QStringLiteral("File transfer session started")));
+}
+
+TEST_F(FtpEndToEnd, BadConfigurationsEndTheChannelQuietly) {
+  startHost(0);
+  logon();
+  const QByteArray garbage = QByteArray(64, 'g');
+  struct Case {
+    const char* name;
+    qint64 length;
+    QByteArray block;
+    bool confirmed;
+  };
+  const Case cases[] = {
+      {"length 0", 0, {}, false},
+      {"negative length", -1, {}, false},
+      {"one past the cap", 10485761, {}, false},
+      {"a block that does not decrypt", garbage.size(), garbage, false},
+      {"a block cut short", 200, viewer::encryptBlock(fKey, "cut"), false},
+      {"a plaintext that is no document", -2, viewer::encryptBlock(fKey, "not a document"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TScriptedViewer v;
+    openUnconfigured(v);
+    TFtpViewer ftp(v, fKey, zstdFor(kService));
+    ASSERT_TRUE(ftp.sendRawConfig(c.length == -2 ? c.block.size() : c.length, c.block));
+    if (c.confirmed) {
+      // Read as the service: confirmed, and the task answers its start.
+      int code = 0;
+      ASSERT_TRUE(ftp.readConfirmation(code));
+      EXPECT_EQ(code, viewer::kFtpConfirmCode);
+      TWireFtpMessage start;
+      start.code = 10;
+      start.int_32_param = kBrowse;
+      ASSERT_TRUE(ftp.send(start));
+      TWireFtpMessage reply;
+      ASSERT_TRUE(ftp.receiveCode(10, reply));
+      v.close();
+    } else {
+      if (c.length == 200) v.close();  // the host is still waiting for the rest
+      else EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+    }
+  }
+  {  // Another place to run the task: confirmed, then ended.
+    TScriptedViewer v;
+    TFtpScript(fPort, fId, fKey).openChannel(v, 2);
+    EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+  }
+  EXPECT_TRUE(workChildren(fProcess.processId()).isEmpty());
+  EXPECT_EQ(command({"alive", "1"}).strings, (QStringList{"alive", "1"}));
+}
+
+TEST_F(FtpEndToEnd, WorkProcessKilledUnderABridgedChannelEndsIt) {
+  startHost(0);
+  logon();
+  TScriptedViewer v;
+  TFtpViewer ftp(v, fKey, zstdFor(kBridge));
+  TFtpScript(fPort, fId, fKey).startTask(v, ftp, kBridge, kBrowse);
+  const QList<qint64> work = workChildren(fProcess.processId());
+  ASSERT_EQ(work.size(), 1);
+  ASSERT_EQ(::kill(pid_t(work.first()), SIGKILL), 0);
+  EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+  EXPECT_TRUE(waitNoWorkProcess());
+  EXPECT_EQ(command({"alive", "1"}).strings, (QStringList{"alive", "1"}));
+}
+
+}  // namespace
