@@ -78,7 +78,11 @@ bool forward(TMsgTransportThread& from, TMsgTransportThread& to) {
 bool TFtpChannel::readConfig(network::TIOHandlerQt& stream, unsigned keyHandle, int& userAccess) {
   long long length = 0;
   if (!stream.readInt64(length, kBigEndian)) return false;
-  if (length < kMinConfigBytes || length > kMaxConfigBytes) return false;
+  if (length < kMinConfigBytes || length > kMaxConfigBytes) {
+    // A length no viewer of ours sends: refused before anything is allocated, and said so.
+    TSimpleLogTech::log(QStringLiteral("TTransportFtp::process: configuration of %1 bytes refused").arg(length).toStdString());
+    return false;
+  }
   QByteArray block;
   if (!stream.readData(length, block)) return false;
   if (!TMyEncryptionQt::decryptData(keyHandle, block)) return false;

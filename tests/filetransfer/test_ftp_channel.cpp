@@ -15,7 +15,10 @@
 #include "filetransfer/ftp_channel.h"
 #include "filetransfer/ftp_records.h"
 #include "foundation/encryption.h"
+#include "foundation/simple_log.h"
 #include "host/host_session.h"
+#include "tests/common/test_support.h"
+#include "tests/host/host_test_support.h"
 #include "tests/transport/socket_pair_stream.h"
 #include "transport/msg_transport.h"
 
@@ -51,6 +54,11 @@ class FtpChannel : public ::testing::Test {
     for (int i = 0; i < key.size(); ++i) key[i] = char(i * 5 + 1);
     fSession.r_version.version = 70884;
     fSession.setKeyHandle(TMyEncryption::addOpenSSLKey(std::vector<unsigned char>(key.constBegin(), key.constEnd())));
+    {
+      std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);
+      TSimpleLogTech::fLogPath = (fLogFolder + "/").toStdString();
+    }
+    TSimpleLogBase::fEnable = true;
   }
 
   void TearDown() override { stop(); }
@@ -112,6 +120,7 @@ class FtpChannel : public ::testing::Test {
     return !gotByte && eventually([this] { return fEnded.load(); });
   }
 
+  const QString fLogFolder = testsupport::sysroot() + "/log";
   THostSession fSession;
   std::unique_ptr<TSocketPairStream> fHostEnd;
   std::unique_ptr<TSocketPairStream> fViewerEnd;
@@ -128,6 +137,8 @@ TEST_F(FtpChannel, ConfigurationLengthsOutsideTheBoundsEndTheChannelBeforeAnythi
     EXPECT_TRUE(endsSilently());
     EXPECT_EQ(fSession.modeCount(), 0);
     stop();
+    EXPECT_TRUE(hosttest::readLog(fLogFolder, QStringLiteral("tech"))
+                    .contains(QStringLiteral("configuration of %1 bytes refused").arg(length)));
   }
 }
 
