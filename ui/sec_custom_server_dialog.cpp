@@ -6,6 +6,18 @@
 #include "ui/sec_select_users_dialog.h"
 #include "ui_sec_custom_server_dialog.h"
 
+namespace {
+// The context's name for an id, the way nameBySid finds it but without letter case: stored SIDs are in capitals,
+// while a server may report its ids in another case.
+QString nameOf(const TUserAccessContext& context, const QString& sid) {
+  for (const TUserAccessUser* user : context.users)
+    if (user->id.compare(sid, Qt::CaseInsensitive) == 0) return user->name;
+  for (const TUserAccessGroup* group : context.groups)
+    if (group->id.compare(sid, Qt::CaseInsensitive) == 0) return group->name;
+  return QString();
+}
+}  // namespace
+
 TfmSecCustomServer::TfmSecCustomServer(TUserAccessContext& context, const QByteArray& acl, QWidget* parent)
     : QDialog(parent), fContext(context), ui(new Ui_TfmSecCustomServer) {
   ui->setupUi(this);
@@ -41,7 +53,7 @@ void TfmSecCustomServer::fillRights() {
 void TfmSecCustomServer::fillPrincipals(const QString& sidToSelect) {
   ui->lwPrincipals->clear();
   for (TMyACE* ace : fAcl.aces) {
-    const QString name = fContext.nameBySid(ace->sid);
+    const QString name = nameOf(fContext, ace->sid);
     auto* item = new QListWidgetItem(name.isEmpty() ? ace->sid : name);
     item->setData(SidRole, ace->sid);
     ui->lwPrincipals->addItem(item);
