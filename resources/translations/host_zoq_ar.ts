@@ -120,4 +120,214 @@
         <translation>تم الاستلام: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - الإعدادات</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>اسم المستخدم:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>تأكيد كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>طلب إذن المستخدم</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>رفض تلقائي بعد انتهاء المهلة</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>سماح تلقائي بعد انتهاء المهلة</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>المهلة (ثانية):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>الطلب فقط إذا كان المستخدم قد سجل الدخول</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;كلمة المرور&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>كلمتا المرور غير متطابقتين!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>لا يُسمح بكلمة مرور فارغة!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>يجب ألا تقل كلمة المرور عن 4 أحرف!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>كلمة المرور ليست آمنة بما يكفي!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>المستخدمون والتحكم في الوصول</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>المستخدمون والمجموعات:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>إضافة...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>حقوق الوصول:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>تحديد مستخدمين أو مجموعات</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>الكائنات:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (مجموعة)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>تسجيل الدخول إلى الخادم</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>اسم المستخدم:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>الخادم: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - الإعدادات</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>المستخدمون:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>إضافة...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>تحرير...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>الحقوق:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>يوجد مستخدم بهذا الاسم بالفعل.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>إزالة المستخدم</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>هل تريد بالتأكيد إزالة المستخدم &apos;%1&apos;؟</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>تعيين كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>اكتب كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>أعد كتابة كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>كلمتا المرور غير متطابقتين.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>لا يُسمح بكلمة مرور فارغة.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>يجب ألا تقل كلمة المرور عن 4 أحرف.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>لا يمكن أن تتكون كلمة المرور من الرمز نفسه (مثل &quot;1111&quot;) أو من تسلسل بسيط (مثل &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Přijato: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfigurace</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Uživatelské jméno:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Heslo:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Potvrzení hesla:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Žádat o svolení uživatele</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Po vypršení času automaticky odmítnout</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Po vypršení času automaticky povolit</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Časový limit (s):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Ptát se jen, je-li uživatel přihlášen</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Heslo&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Hesla se neshodují!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Prázdné heslo není povoleno!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Heslo musí mít alespoň 4 znaky!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Heslo není dostatečně bezpečné!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Uživatelé a řízení přístupu</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Uživatelé a skupiny:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Přidat...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Přístupová práva:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Vybrat uživatele nebo skupiny</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Objekty:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (skupina)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Přihlásit se k serveru</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Uživatelské jméno:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Heslo:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfigurace</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Uživatelé:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Přidat...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Upravit...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Práva:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Uživatel s tímto jménem již existuje.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Odebrat uživatele</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Opravdu chcete odebrat uživatele &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Nastavit heslo</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Zadejte heslo</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Zadejte heslo znovu</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Hesla se neshodují.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Prázdné heslo není povoleno.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Heslo musí mít alespoň 4 znaky.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Heslo nesmí být tvořeno stejným znakem (např. &quot;1111&quot;) ani jednoduchou řadou (např. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Modtaget: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguration</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Brugernavn:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Adgangskode:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Bekræft adgangskode:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Spørg brugeren om tilladelse</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Afvis automatisk efter tidsgrænsen</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Tillad automatisk efter tidsgrænsen</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tidsgrænse (sek.):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Spørg kun, hvis en bruger er logget på</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Adgangskode&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Adgangskoderne er ikke ens!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>En tom adgangskode er ikke tilladt!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Adgangskoden skal være mindst 4 tegn lang!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Adgangskoden er ikke sikker nok!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Brugere og adgangskontrol</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Brugere og grupper:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Tilføj...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Adgangsrettigheder:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Vælg brugere eller grupper</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Objekter:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (gruppe)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Log på serveren</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Brugernavn:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Adgangskode:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguration</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Brugere:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Tilføj...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Rediger...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Rettigheder:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Der findes allerede en bruger med dette navn.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Fjern bruger</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Er du sikker på, at du vil fjerne brugeren &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Angiv adgangskode</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Skriv adgangskoden</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Skriv adgangskoden igen</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Adgangskoderne er ikke ens.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>En tom adgangskode er ikke tilladt.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Adgangskoden skal være mindst 4 tegn lang.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Adgangskoden må ikke bestå af det samme tegn (f.eks. &quot;1111&quot;) eller en simpel række (f.eks. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Empfangen: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguration</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Benutzer um Erlaubnis fragen</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Nach Zeitablauf automatisch ablehnen</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Nach Zeitablauf automatisch zulassen</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Zeitlimit (Sek.):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Nur fragen, wenn ein Benutzer angemeldet ist</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Passwort&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Die Passwörter stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Ein leeres Passwort ist nicht erlaubt!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Das Passwort muss mindestens 4 Zeichen lang sein!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Das Passwort ist nicht sicher genug!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Benutzer und Zugriffssteuerung</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Benutzer und Gruppen:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Zugriffsrechte:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Benutzer oder Gruppen auswählen</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Objekte:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (Gruppe)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Am Server anmelden</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguration</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Rechte:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Ein Benutzer mit diesem Namen existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Benutzer entfernen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Möchten Sie den Benutzer &apos;%1&apos; wirklich entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Passwort erneut eingeben</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Ein leeres Passwort ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Das Passwort muss mindestens 4 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Das Passwort darf nicht aus demselben Zeichen (z. B. &quot;1111&quot;) oder einer einfachen Folge (z. B. &quot;1234&quot;) bestehen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Λήφθηκε: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Όνομα χρήστη:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Κωδικός πρόσβασης:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Επιβεβαίωση κωδικού:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Ερώτηση για άδεια χρήστη</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Αυτόματη άρνηση μετά το χρονικό όριο</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Αυτόματη αποδοχή μετά το χρονικό όριο</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Χρονικό όριο (δευτ.):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Ερώτηση μόνο αν έχει συνδεθεί χρήστης</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Κωδικός&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Οι κωδικοί δεν ταιριάζουν!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Δεν επιτρέπεται κενός κωδικός!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Ο κωδικός πρέπει να έχει τουλάχιστον 4 χαρακτήρες!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Ο κωδικός δεν είναι αρκετά ασφαλής!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Χρήστες και έλεγχος πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Χρήστες και ομάδες:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Προσθήκη...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Δικαιώματα πρόσβασης:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Επιλογή χρηστών ή ομάδων</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Αντικείμενα:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (ομάδα)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Σύνδεση στον διακομιστή</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Όνομα χρήστη:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Κωδικός πρόσβασης:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Διακομιστής: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Χρήστες:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Προσθήκη...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Επεξεργασία...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Δικαιώματα:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Υπάρχει ήδη χρήστης με αυτό το όνομα.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Αφαίρεση χρήστη</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Θέλετε σίγουρα να αφαιρέσετε τον χρήστη &apos;%1&apos;;</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Ορισμός κωδικού</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Πληκτρολογήστε τον κωδικό</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Πληκτρολογήστε ξανά τον κωδικό</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Οι κωδικοί δεν ταιριάζουν.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Δεν επιτρέπεται κενός κωδικός.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Ο κωδικός πρέπει να έχει τουλάχιστον 4 χαρακτήρες.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Ο κωδικός δεν μπορεί να αποτελείται από το ίδιο σύμβολο (π.χ. &quot;1111&quot;) ή από απλή ακολουθία (π.χ. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Received: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuration</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Confirm password:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Ask user permission</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Auto deny after timeout</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Auto allow after timeout</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Timeout (sec):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Ask only if user logged on</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Password&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Passwords do not match!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Empty password is not allowed!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Password must be at least 4 characters long!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Password is not secure enough!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Users and access control</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Users and groups:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Access rights:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Select users or groups</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Objects:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (group)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Sign in to server</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuration</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Users:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Rights:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>User with this name already exists.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Remove user</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Are you sure you want to remove user &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Set password</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Type the password</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Re-type the password</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Passwords do not match.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Empty password is not allowed.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Password must be at least 4 characters long.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
 </TS>

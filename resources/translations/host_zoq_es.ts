@@ -120,4 +120,214 @@
         <translation>Recibido: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuración</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Confirmar contraseña:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Pedir permiso al usuario</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Denegar automáticamente tras el tiempo de espera</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Permitir automáticamente tras el tiempo de espera</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tiempo de espera (s):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Preguntar solo si hay un usuario conectado</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Contraseña&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>¡Las contraseñas no coinciden!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>¡No se permite una contraseña vacía!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>¡La contraseña debe tener al menos 4 caracteres!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>¡La contraseña no es lo bastante segura!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Usuarios y control de acceso</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Usuarios y grupos:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Añadir...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Derechos de acceso:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Seleccionar usuarios o grupos</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Objetos:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (grupo)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Iniciar sesión en el servidor</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Servidor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuración</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Usuarios:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Añadir...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Derechos:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Ya existe un usuario con este nombre.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Quitar usuario</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>¿Seguro que desea quitar el usuario &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Establecer contraseña</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Escriba la contraseña</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Vuelva a escribir la contraseña</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Las contraseñas no coinciden.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>No se permite una contraseña vacía.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>La contraseña debe tener al menos 4 caracteres.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>La contraseña no puede consistir en el mismo símbolo (p. ej. &quot;1111&quot;) ni en una secuencia simple (p. ej. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Reçu : %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuration</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Demander l&apos;autorisation de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Refuser automatiquement après le délai</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Autoriser automatiquement après le délai</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Délai (s) :</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Demander seulement si un utilisateur est connecté</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Mot de passe&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Les mots de passe ne correspondent pas !</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Un mot de passe vide n&apos;est pas autorisé !</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Le mot de passe doit comporter au moins 4 caractères !</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Le mot de passe n&apos;est pas assez sûr !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Utilisateurs et contrôle d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Utilisateurs et groupes :</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Droits d&apos;accès :</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Sélectionner des utilisateurs ou des groupes</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Objets :</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (groupe)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Se connecter au serveur</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Serveur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuration</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Utilisateurs :</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Droits :</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Un utilisateur portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Supprimer l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur &apos;%1&apos; ?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Définir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Saisissez le mot de passe</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Saisissez à nouveau le mot de passe</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Un mot de passe vide n&apos;est pas autorisé.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Le mot de passe doit comporter au moins 4 caractères.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Le mot de passe ne peut pas être composé d&apos;un même symbole (p. ex. &quot;1111&quot;) ni d&apos;une suite simple (p. ex. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
 </TS>

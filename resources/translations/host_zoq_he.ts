@@ -120,4 +120,214 @@
         <translation>התקבלה: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - הגדרות</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>שם משתמש:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>סיסמה:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>אימות סיסמה:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>בקש את אישור המשתמש</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>דחה אוטומטית בתום הזמן</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>אשר אוטומטית בתום הזמן</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>זמן המתנה (שניות):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>שאל רק אם משתמש מחובר</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;סיסמה&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>הסיסמאות אינן תואמות!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>סיסמה ריקה אינה מותרת!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>הסיסמה חייבת להכיל לפחות 4 תווים!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>הסיסמה אינה מאובטחת מספיק!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>שגיאה</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>משתמשים ובקרת גישה</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>משתמשים וקבוצות:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>הוסף...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסר</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>הרשאות גישה:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>בחר משתמשים או קבוצות</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>אובייקטים:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (קבוצה)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>התחבר לשרת</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>שם משתמש:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>סיסמה:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>שרת: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - הגדרות</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>משתמשים:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>הוסף...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>ערוך...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסר</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>הרשאות:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>שגיאה</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>משתמש בשם זה כבר קיים.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>הסר משתמש</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>האם אתה בטוח שברצונך להסיר את המשתמש &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>הגדר סיסמה</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>הקלד את הסיסמה</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>הקלד שוב את הסיסמה</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>הסיסמאות אינן תואמות.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>סיסמה ריקה אינה מותרת.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>הסיסמה חייבת להכיל לפחות 4 תווים.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>הסיסמה אינה יכולה להיות מורכבת מאותו תו (למשל &quot;1111&quot;) או מרצף פשוט (למשל &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>שגיאה</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Ricevuto: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configurazione</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Conferma password:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Chiedi il permesso all&apos;utente</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Nega automaticamente allo scadere del tempo</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Consenti automaticamente allo scadere del tempo</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Timeout (sec):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Chiedi solo se un utente è connesso</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Password&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Le password non corrispondono!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>La password vuota non è consentita!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>La password deve contenere almeno 4 caratteri!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>La password non è abbastanza sicura!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Utenti e controllo di accesso</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Utenti e gruppi:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Aggiungi...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Diritti di accesso:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Seleziona utenti o gruppi</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Oggetti:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (gruppo)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Accedi al server</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configurazione</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Utenti:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Aggiungi...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifica...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Diritti:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Esiste già un utente con questo nome.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Rimuovi utente</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Rimuovere davvero l&apos;utente &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Imposta password</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Digita la password</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Digita di nuovo la password</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Le password non corrispondono.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>La password vuota non è consentita.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>La password deve contenere almeno 4 caratteri.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>La password non può essere formata dallo stesso simbolo (ad es. &quot;1111&quot;) o da una sequenza semplice (ad es. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
 </TS>

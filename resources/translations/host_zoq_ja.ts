@@ -120,4 +120,214 @@
         <translation>受信: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 設定</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>パスワードの確認:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>ユーザーに許可を求める</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>タイムアウト後に自動的に拒否</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>タイムアウト後に自動的に許可</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>タイムアウト (秒):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>ユーザーがログオンしている場合のみ確認</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;パスワード&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>パスワードが一致しません!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>空のパスワードは使用できません!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>パスワードは4文字以上必要です!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>パスワードの安全性が不十分です!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>ユーザーとアクセス制御</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>ユーザーとグループ:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>追加...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>アクセス権:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>ユーザーまたはグループの選択</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>オブジェクト:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (グループ)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>サーバーにサインイン</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>サーバー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 設定</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>ユーザー:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>追加...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>編集...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>権限:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>この名前のユーザーは既に存在します。</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>ユーザーの削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>ユーザー &apos;%1&apos; を削除してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>パスワードの設定</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>パスワードを入力</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>パスワードを再入力</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>パスワードが一致しません。</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>空のパスワードは使用できません。</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>パスワードは4文字以上必要です。</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>パスワードに同じ文字の繰り返し (例: &quot;1111&quot;) や単純な連続 (例: &quot;1234&quot;) は使用できません。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>받은 시각: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 구성</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>사용자 이름:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>암호:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>암호 확인:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>사용자 허가 요청</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>시간 초과 후 자동 거부</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>시간 초과 후 자동 허용</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>시간 제한(초):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>사용자가 로그온한 경우에만 요청</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;암호&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>암호가 일치하지 않습니다!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>빈 암호는 허용되지 않습니다!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>암호는 4자 이상이어야 합니다!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>암호가 충분히 안전하지 않습니다!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>사용자 및 액세스 제어</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>사용자 및 그룹:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>추가...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>액세스 권한:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>사용자 또는 그룹 선택</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>개체:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (그룹)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>서버에 로그인</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>사용자 이름:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>암호:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>서버: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 구성</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>사용자:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>추가...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>편집...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>권한:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>이 이름의 사용자가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>사용자 제거</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>사용자 &apos;%1&apos;을(를) 제거하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>암호 설정</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>암호 입력</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>암호 다시 입력</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>암호가 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>빈 암호는 허용되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>암호는 4자 이상이어야 합니다.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>암호는 같은 기호(예: &quot;1111&quot;)나 단순한 순서(예: &quot;1234&quot;)로만 구성될 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Diterima: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfigurasi</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nama pengguna:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kata laluan:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Sahkan kata laluan:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Minta kebenaran pengguna</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Tolak secara automatik selepas tamat masa</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Benarkan secara automatik selepas tamat masa</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tamat masa (saat):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Tanya hanya jika pengguna telah log masuk</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Kata laluan&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Kata laluan tidak sepadan!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Kata laluan kosong tidak dibenarkan!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Kata laluan mestilah sekurang-kurangnya 4 aksara!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Kata laluan tidak cukup selamat!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ralat</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Pengguna dan kawalan akses</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Pengguna dan kumpulan:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Tambah...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Buang</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Hak akses:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Pilih pengguna atau kumpulan</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Objek:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (kumpulan)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Log masuk ke pelayan</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nama pengguna:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kata laluan:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Pelayan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfigurasi</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Pengguna:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Tambah...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Buang</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Hak:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ralat</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Pengguna dengan nama ini sudah wujud.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Buang pengguna</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Adakah anda pasti mahu membuang pengguna &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Tetapkan kata laluan</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Taip kata laluan</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Taip semula kata laluan</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Kata laluan tidak sepadan.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Kata laluan kosong tidak dibenarkan.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Kata laluan mestilah sekurang-kurangnya 4 aksara.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Kata laluan tidak boleh terdiri daripada simbol yang sama (cth. &quot;1111&quot;) atau jujukan mudah (cth. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ralat</translation>
+    </message>
+</context>
 </TS>

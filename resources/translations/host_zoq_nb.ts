@@ -120,4 +120,214 @@
         <translation>Mottatt: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfigurasjon</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Brukernavn:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passord:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Bekreft passord:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Be om brukerens tillatelse</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Avvis automatisk etter tidsavbrudd</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Tillat automatisk etter tidsavbrudd</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tidsavbrudd (sek):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Spør bare hvis en bruker er logget på</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Passord&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Passordene er ikke like!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Tomt passord er ikke tillatt!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Passordet må være minst 4 tegn langt!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Passordet er ikke sikkert nok!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Feil</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Brukere og tilgangskontroll</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Brukere og grupper:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Legg til...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Tilgangsrettigheter:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Velg brukere eller grupper</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Objekter:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (gruppe)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Logg på serveren</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Brukernavn:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passord:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfigurasjon</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Brukere:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Legg til...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Rediger...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Rettigheter:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Feil</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Det finnes allerede en bruker med dette navnet.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Fjern bruker</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Er du sikker på at du vil fjerne brukeren &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Angi passord</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Skriv inn passordet</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Skriv inn passordet på nytt</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Passordene er ikke like.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Tomt passord er ikke tillatt.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Passordet må være minst 4 tegn langt.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Passordet kan ikke bestå av samme tegn (f.eks. &quot;1111&quot;) eller en enkel rekkefølge (f.eks. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Feil</translation>
+    </message>
+</context>
 </TS>

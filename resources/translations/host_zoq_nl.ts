@@ -120,4 +120,214 @@
         <translation>Ontvangen: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuratie</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Wachtwoord bevestigen:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Gebruiker om toestemming vragen</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Automatisch weigeren na time-out</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Automatisch toestaan na time-out</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Time-out (sec):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Alleen vragen als een gebruiker is aangemeld</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Wachtwoord&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>De wachtwoorden komen niet overeen!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Een leeg wachtwoord is niet toegestaan!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Het wachtwoord moet minstens 4 tekens lang zijn!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Het wachtwoord is niet veilig genoeg!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Gebruikers en toegangsbeheer</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Gebruikers en groepen:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Toevoegen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Toegangsrechten:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Gebruikers of groepen selecteren</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Objecten:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (groep)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Aanmelden bij server</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuratie</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Gebruikers:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Toevoegen...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bewerken...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Rechten:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Er bestaat al een gebruiker met deze naam.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Gebruiker verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Weet u zeker dat u gebruiker &apos;%1&apos; wilt verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Wachtwoord instellen</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Typ het wachtwoord</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Typ het wachtwoord opnieuw</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>De wachtwoorden komen niet overeen.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Een leeg wachtwoord is niet toegestaan.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Het wachtwoord moet minstens 4 tekens lang zijn.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Het wachtwoord mag niet uit hetzelfde teken (bijv. &quot;1111&quot;) of een eenvoudige reeks (bijv. &quot;1234&quot;) bestaan.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Odebrano: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguracja</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Potwierdź hasło:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Pytaj użytkownika o zgodę</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Automatycznie odmów po upływie czasu</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Automatycznie zezwól po upływie czasu</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Limit czasu (s):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Pytaj tylko, gdy użytkownik jest zalogowany</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Hasło&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Hasła nie są zgodne!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Puste hasło jest niedozwolone!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Hasło musi mieć co najmniej 4 znaki!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Hasło nie jest wystarczająco bezpieczne!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Użytkownicy i kontrola dostępu</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Użytkownicy i grupy:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Dodaj...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Prawa dostępu:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Wybierz użytkowników lub grupy</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Obiekty:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (grupa)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Zaloguj się do serwera</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Serwer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Użytkownicy:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Dodaj...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edytuj...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Uprawnienia:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Użytkownik o tej nazwie już istnieje.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Usuń użytkownika</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Czy na pewno usunąć użytkownika &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Ustaw hasło</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Wpisz hasło</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Wpisz hasło ponownie</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Hasła nie są zgodne.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Puste hasło jest niedozwolone.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Hasło musi mieć co najmniej 4 znaki.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Hasło nie może składać się z tego samego znaku (np. &quot;1111&quot;) ani z prostej sekwencji (np. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Recebida: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuração</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nome de usuário:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Confirmar senha:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Pedir permissão ao usuário</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Negar automaticamente após o tempo limite</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Permitir automaticamente após o tempo limite</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tempo limite (s):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Perguntar apenas se houver um usuário conectado</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Senha&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>As senhas não coincidem!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Senha vazia não é permitida!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>A senha deve ter pelo menos 4 caracteres!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>A senha não é segura o suficiente!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Usuários e controle de acesso</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Usuários e grupos:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Adicionar...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Direitos de acesso:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Selecionar usuários ou grupos</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Objetos:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (grupo)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Entrar no servidor</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nome de usuário:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Servidor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuração</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Usuários:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Adicionar...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Direitos:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Já existe um usuário com este nome.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Remover usuário</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Tem certeza de que deseja remover o usuário &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Definir senha</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Digite a senha</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Digite a senha novamente</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>As senhas não coincidem.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Senha vazia não é permitida.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>A senha deve ter pelo menos 4 caracteres.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>A senha não pode consistir no mesmo símbolo (por ex. &quot;1111&quot;) nem em uma sequência simples (por ex. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Mottaget: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguration</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Användarnamn:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Lösenord:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Bekräfta lösenord:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Be användaren om tillåtelse</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Neka automatiskt efter tidsgränsen</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Tillåt automatiskt efter tidsgränsen</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tidsgräns (sek):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Fråga bara om en användare är inloggad</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Lösenord&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Lösenorden stämmer inte överens!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Tomt lösenord är inte tillåtet!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Lösenordet måste vara minst 4 tecken långt!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Lösenordet är inte tillräckligt säkert!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Användare och åtkomstkontroll</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Användare och grupper:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Lägg till...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Åtkomsträttigheter:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Välj användare eller grupper</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (grupp)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Logga in på servern</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Användarnamn:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Lösenord:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguration</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Användare:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Lägg till...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Redigera...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Rättigheter:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Det finns redan en användare med detta namn.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Ta bort användare</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Vill du verkligen ta bort användaren &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Ange lösenord</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Skriv lösenordet</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Skriv lösenordet igen</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Lösenorden stämmer inte överens.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Tomt lösenord är inte tillåtet.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Lösenordet måste vara minst 4 tecken långt.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Lösenordet får inte bestå av samma tecken (t.ex. &quot;1111&quot;) eller en enkel följd (t.ex. &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>ได้รับเมื่อ: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - การกำหนดค่า</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>ชื่อผู้ใช้:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>รหัสผ่าน:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>ยืนยันรหัสผ่าน:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>ขออนุญาตจากผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>ปฏิเสธอัตโนมัติเมื่อหมดเวลา</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>อนุญาตอัตโนมัติเมื่อหมดเวลา</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>หมดเวลา (วินาที):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>ถามเฉพาะเมื่อมีผู้ใช้เข้าสู่ระบบ</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;รหัสผ่าน&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>รหัสผ่านไม่ตรงกัน!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>ไม่อนุญาตให้ใช้รหัสผ่านว่าง!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>รหัสผ่านต้องมีอย่างน้อย 4 ตัวอักษร!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>รหัสผ่านไม่ปลอดภัยพอ!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>ผู้ใช้และการควบคุมการเข้าถึง</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>ผู้ใช้และกลุ่ม:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>เพิ่ม...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>สิทธิ์การเข้าถึง:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>เลือกผู้ใช้หรือกลุ่ม</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>ออบเจกต์:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (กลุ่ม)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>ลงชื่อเข้าใช้เซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>ชื่อผู้ใช้:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>รหัสผ่าน:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>เซิร์ฟเวอร์: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - การกำหนดค่า</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>ผู้ใช้:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>เพิ่ม...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>แก้ไข...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>สิทธิ์:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>มีผู้ใช้ชื่อนี้อยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>ลบผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>แน่ใจหรือไม่ว่าต้องการลบผู้ใช้ &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>ตั้งรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>พิมพ์รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>พิมพ์รหัสผ่านอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>รหัสผ่านไม่ตรงกัน</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>ไม่อนุญาตให้ใช้รหัสผ่านว่าง</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>รหัสผ่านต้องมีอย่างน้อย 4 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>รหัสผ่านต้องไม่ประกอบด้วยสัญลักษณ์เดียวกัน (เช่น &quot;1111&quot;) หรือลำดับง่าย ๆ (เช่น &quot;1234&quot;)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,214 @@
         <translation>Alındı: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Yapılandırma</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Kullanıcı adı:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Parolayı onayla:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Kullanıcıdan izin iste</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Zaman aşımından sonra otomatik reddet</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Zaman aşımından sonra otomatik izin ver</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Zaman aşımı (sn):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Yalnızca kullanıcı oturum açmışsa sor</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Parola&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Parolalar eşleşmiyor!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Boş parolaya izin verilmez!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Parola en az 4 karakter uzunluğunda olmalıdır!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Parola yeterince güvenli değil!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Kullanıcılar ve erişim denetimi</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Kullanıcılar ve gruplar:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ekle...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Erişim hakları:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Kullanıcı veya grup seç</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Nesneler:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (grup)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Sunucuda oturum aç</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Kullanıcı adı:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Sunucu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Yapılandırma</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Kullanıcılar:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ekle...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Düzenle...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Haklar:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Bu adda bir kullanıcı zaten var.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Kullanıcıyı kaldır</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>&apos;%1&apos; kullanıcısını kaldırmak istediğinizden emin misiniz?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Parola belirle</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Parolayı yazın</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Parolayı yeniden yazın</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Parolalar eşleşmiyor.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Boş parolaya izin verilmez.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Parola en az 4 karakter uzunluğunda olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Parola aynı simgeden (ör. &quot;1111&quot;) veya basit bir diziden (ör. &quot;1234&quot;) oluşamaz.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+</context>
 </TS>

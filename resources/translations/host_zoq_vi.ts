@@ -120,4 +120,214 @@
         <translation>Đã nhận: %1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Cấu hình</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Tên người dùng:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mật khẩu:</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>Xác nhận mật khẩu:</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Hỏi quyền người dùng</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Tự động từ chối khi hết thời gian</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Tự động cho phép khi hết thời gian</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Thời gian chờ (giây):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Chỉ hỏi khi có người dùng đăng nhập</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;Mật khẩu&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>Mật khẩu không khớp!</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>Không cho phép mật khẩu trống!</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>Mật khẩu phải dài ít nhất 4 ký tự!</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>Mật khẩu không đủ an toàn!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Lỗi</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>Người dùng và kiểm soát truy cập</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>Người dùng và nhóm:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Thêm...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>Quyền truy cập:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>Chọn người dùng hoặc nhóm</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>Đối tượng:</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1 (nhóm)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>Đăng nhập vào máy chủ</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Tên người dùng:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mật khẩu:</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Máy chủ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Cấu hình</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Người dùng:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Thêm...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Sửa...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>Quyền:</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>Đã có người dùng với tên này.</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>Xóa người dùng</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>Bạn có chắc muốn xóa người dùng &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>Đặt mật khẩu</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>Nhập mật khẩu</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>Nhập lại mật khẩu</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Mật khẩu không khớp.</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>Không cho phép mật khẩu trống.</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>Mật khẩu phải dài ít nhất 4 ký tự.</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>Mật khẩu không được chỉ gồm cùng một ký hiệu (ví dụ &quot;1111&quot;) hoặc một dãy đơn giản (ví dụ &quot;1234&quot;).</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Lỗi</translation>
+    </message>
+</context>
 </TS>

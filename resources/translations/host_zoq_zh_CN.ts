@@ -120,4 +120,214 @@
         <translation>接收时间：%1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 配置</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>确认密码：</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>询问用户许可</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>超时后自动拒绝</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>超时后自动允许</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>超时（秒）：</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>仅在用户已登录时询问</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;密码&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>密码不匹配！</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>不允许使用空密码！</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>密码长度至少为 4 个字符！</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>密码不够安全！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>用户和访问控制</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>用户和组：</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>添加...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>访问权限：</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>选择用户或组</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>对象：</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1（组）</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>登录到服务器</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>服务器：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 配置</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>用户：</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>添加...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>编辑...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>权限：</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>已存在同名用户。</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>移除用户</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>确定要移除用户“%1”吗？</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>设置密码</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>输入密码</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>再次输入密码</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>密码不匹配。</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>不允许使用空密码。</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>密码长度至少为 4 个字符。</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>密码不能由相同的符号（例如“1111”）或简单序列（例如“1234”）组成。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
 </TS>

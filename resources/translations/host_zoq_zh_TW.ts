@@ -120,4 +120,214 @@
         <translation>接收時間：%1</translation>
     </message>
 </context>
+<context>
+    <name>TfmAddEditUserPwd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 設定</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>使用者名稱：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>確認密碼：</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>詢問使用者許可</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>逾時後自動拒絕</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>逾時後自動允許</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>逾時（秒）：</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>僅在使用者已登入時詢問</translation>
+    </message>
+    <message>
+        <source>&lt;Password&gt;</source>
+        <translation>&lt;密碼&gt;</translation>
+    </message>
+    <message>
+        <source>Passwords do not match!</source>
+        <translation>密碼不相符！</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed!</source>
+        <translation>不允許使用空白密碼！</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long!</source>
+        <translation>密碼長度至少須為 4 個字元！</translation>
+    </message>
+    <message>
+        <source>Password is not secure enough!</source>
+        <translation>密碼不夠安全！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecCustomServer</name>
+    <message>
+        <source>Users and access control</source>
+        <translation>使用者與存取控制</translation>
+    </message>
+    <message>
+        <source>Users and groups:</source>
+        <translation>使用者與群組：</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>新增...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Access rights:</source>
+        <translation>存取權限：</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecSelectUsers</name>
+    <message>
+        <source>Select users or groups</source>
+        <translation>選取使用者或群組</translation>
+    </message>
+    <message>
+        <source>Objects:</source>
+        <translation>物件：</translation>
+    </message>
+    <message>
+        <source>%1 (group)</source>
+        <translation>%1（群組）</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecServerSignIn</name>
+    <message>
+        <source>Sign in to server</source>
+        <translation>登入伺服器</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>使用者名稱：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>伺服器：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSecUsers</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 設定</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>使用者：</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>新增...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>編輯...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Rights:</source>
+        <translation>權限：</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>User with this name already exists.</source>
+        <translation>已有相同名稱的使用者。</translation>
+    </message>
+    <message>
+        <source>Remove user</source>
+        <translation>移除使用者</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove user &apos;%1&apos;?</source>
+        <translation>確定要移除使用者「%1」嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSetPassword</name>
+    <message>
+        <source>Set password</source>
+        <translation>設定密碼</translation>
+    </message>
+    <message>
+        <source>Type the password</source>
+        <translation>輸入密碼</translation>
+    </message>
+    <message>
+        <source>Re-type the password</source>
+        <translation>再次輸入密碼</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>密碼不相符。</translation>
+    </message>
+    <message>
+        <source>Empty password is not allowed.</source>
+        <translation>不允許使用空白密碼。</translation>
+    </message>
+    <message>
+        <source>Password must be at least 4 characters long.</source>
+        <translation>密碼長度至少須為 4 個字元。</translation>
+    </message>
+    <message>
+        <source>Password cannot consist of the same symbol (e.g. &quot;1111&quot;) or a simple sequence (e.g. &quot;1234&quot;).</source>
+        <translation>密碼不能由相同的符號（例如「1111」）或簡單序列（例如「1234」）組成。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
 </TS>

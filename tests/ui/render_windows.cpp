@@ -3,16 +3,56 @@
 // and painted into <folder>/<name>.png. A new window adds one row.
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
+#include <QUuid>
 #include <QPixmap>
 #include <QTextStream>
 #include <functional>
 #include <memory>
 
+#include "host/access_control_list.h"
+#include "host/host_opt.h"
+#include "host/user_access.h"
 #include "ui/about_form.h"
+#include "ui/add_edit_user_pwd_dialog.h"
 #include "ui/lic_agreement.h"
+#include "ui/sec_custom_server_dialog.h"
+#include "ui/sec_select_users_dialog.h"
+#include "ui/sec_server_sign_in_dialog.h"
+#include "ui/sec_users_dialog.h"
+#include "ui/set_password_dialog.h"
 #include "ui/text_message_dialog.h"
 
 namespace {
+
+// A custom server's users and groups for the access windows.
+TUserAccessContext& sampleContext() {
+  static TUserAccessContext context;
+  if (context.users.isEmpty()) {
+    const char* users[][2] = {{"S-1-5-21-1001", "Alex Morgan"}, {"S-1-5-21-1002", "Sam Lee"},
+                              {"S-1-5-21-1003", "Priya Natarajan"}};
+    for (const auto& u : users) {
+      auto* user = new TUserAccessUser;
+      user->id = QString::fromLatin1(u[0]);
+      user->name = QString::fromLatin1(u[1]);
+      context.users << user;
+    }
+    auto* group = new TUserAccessGroup;
+    group->id = QStringLiteral("S-1-5-21-2001");
+    group->name = QStringLiteral("Help desk");
+    context.groups << group;
+  }
+  return context;
+}
+
+TUserPwdAccessItem* sampleUser(const QString& name, uint32_t mask, bool active) {
+  auto* user = new TUserPwdAccessItem;
+  user->user_name = name;
+  user->password = QStringLiteral("stored");  // only its presence shows, as a placeholder
+  user->access_mask = mask;
+  user->active = active;
+  return user;
+}
 
 struct TShot {
   const char* name;
@@ -31,6 +71,59 @@ const TShot kShots[] = {
      }},
     {"about_box", [] { return std::unique_ptr<QWidget>(std::make_unique<TAboutForm>()); }},
     {"license_agreement", [] { return std::unique_ptr<QWidget>(std::make_unique<TLicAgreement>()); }},
+    {"set_password", [] { return std::unique_ptr<QWidget>(std::make_unique<TfmSetPassword>()); }},
+    {"edit_user",
+     [] {
+       std::unique_ptr<TUserPwdAccessItem> user(
+           sampleUser(QStringLiteral("alex"), TUserPwdAccessMap::arAllAccess, true));
+       user->user_permissions_ask = true;
+       user->user_permissions_interval = 30000;
+       return std::unique_ptr<QWidget>(std::make_unique<TfmAddEditUserPwd>(user.get()));
+     }},
+    {"password_users",
+     [] {
+       TUserPwdAccessMap::correctAccessMap();
+       TUserPwdAccessList list;
+       list.addItem(sampleUser(QStringLiteral("alex"), TUserPwdAccessMap::arAllAccess, true));
+       list.addItem(sampleUser(QStringLiteral("support"),
+                               TUserPwdAccessMap::arViewOnly | TUserPwdAccessMap::arFileTransfer |
+                                   TUserPwdAccessMap::arCommunicationFeatures,
+                               true));
+       list.addItem(sampleUser(QStringLiteral("guest"), TUserPwdAccessMap::arViewOnly, false));
+       auto window = std::make_unique<TfmSecUsers>(list);
+       if (auto* users = window->findChild<QListWidget*>(QStringLiteral("lwUsers"))) users->setCurrentRow(1);
+       return std::unique_ptr<QWidget>(std::move(window));
+     }},
+    {"server_sign_in",
+     [] {
+       return std::unique_ptr<QWidget>(std::make_unique<TfmSecServerSignIn>(QStringLiteral("office.example.org")));
+     }},
+    {"server_access",
+     [] {
+       TUserPwdAccessMap::correctAccessMap();
+       TMyACL acl;
+       const std::pair<const char*, uint32_t> entries[] = {
+           {"S-1-5-21-1001", TUserPwdAccessMap::arAllAccess},
+           {"S-1-5-21-2001", TUserPwdAccessMap::arRemoteControl | TUserPwdAccessMap::arViewOnly |
+                                 TUserPwdAccessMap::arFileTransfer}};
+       for (const auto& [sid, mask] : entries) {
+         auto* ace = new TMyACE;
+         ace->id = QUuid::createUuid().toString().toUpper();
+         ace->sid = QString::fromLatin1(sid);
+         ace->access_mask = mask;
+         acl.addAce(ace);
+       }
+       QByteArray bytes;
+       acl.serialize(bytes);
+       auto window = std::make_unique<TfmSecCustomServer>(sampleContext(), bytes);
+       if (auto* list = window->findChild<QListWidget*>(QStringLiteral("lwPrincipals"))) list->setCurrentRow(1);
+       return std::unique_ptr<QWidget>(std::move(window));
+     }},
+    {"select_users",
+     [] {
+       return std::unique_ptr<QWidget>(
+           std::make_unique<TfmSecSelectUsers>(sampleContext(), QStringList{QStringLiteral("S-1-5-21-1001")}));
+     }},
 };
 
 }  // namespace
