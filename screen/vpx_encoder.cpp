@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
-#include <thread>
 
 namespace {
 
@@ -66,7 +65,10 @@ bool TVpxEncoder::initCodec(TSize size) {
   fConfig.g_pass = VPX_RC_ONE_PASS;
   fConfig.kf_min_dist = 10000;
   fConfig.kf_max_dist = 10000;
-  fConfig.g_threads = std::max(1u, (std::thread::hardware_concurrency() + 1) / 2);
+  // One thread: the codec's row workers wait for each other in busy loops, which on a shared machine spin for
+  // whole time slices while the row they wait for is not running (most of the process's CPU went there). Screen
+  // frames touch few blocks, so a single thread is also the fastest for the usual frame.
+  fConfig.g_threads = kEncoderThreads;
   fConfig.rc_dropframe_thresh = 0;
   fConfig.rc_end_usage = VPX_VBR;
   fConfig.rc_undershoot_pct = 100;
