@@ -57,6 +57,11 @@ TTcpSocketBase::TTcpSocketBase(asio::ip::tcp::socket&& s)
   fConnected = true;
   initStrand();
   recordAddresses();
+  // As for outgoing connections: a short write (a frame start before its block) must not wait for the peer's
+  // delayed acknowledgement.
+  std::error_code nodelayError;
+  fSocket.set_option(asio::ip::tcp::no_delay(true), nodelayError);
+  if (nodelayError) std::cerr << "Error setting TCP_NODELAY: " << nodelayError.message() << std::endl;
 }
 
 TTcpSocketBase::~TTcpSocketBase() {
