@@ -28,7 +28,24 @@ TVpxEncoder::~TVpxEncoder() { uninitCodec(); }
 bool TVpxEncoder::setQuality(unsigned level) {
   QMutexLocker locker(&fLock);
   fQuality = level >= 1 && level <= 3 ? level : kDefaultQuality;
+  if (!fInitialised || fVp9) return true;
+  // A new codec would mean a key frame of the whole screen (over 100 ms of CPU at 1920x1080) for what is only
+  // a new quantiser range.
+  setVp8Quantisers();
+  const vpx_codec_err_t result = vpx_codec_enc_config_set(&fCodec, &fConfig);
+  if (result != VPX_CODEC_OK) {
+    logCode("vpx_codec_enc_config_set failed: ", result);
+    return false;
+  }
   return true;
+}
+
+void TVpxEncoder::setVp8Quantisers() {
+  switch (fQuality) {
+    case 1: fConfig.rc_min_quantizer = 5; fConfig.rc_max_quantizer = 18; break;
+    case 3: fConfig.rc_min_quantizer = 20; fConfig.rc_max_quantizer = 45; break;
+    default: fConfig.rc_min_quantizer = 10; fConfig.rc_max_quantizer = 30; break;
+  }
 }
 
 unsigned TVpxEncoder::quality() {
@@ -82,11 +99,7 @@ bool TVpxEncoder::initCodec(TSize size) {
     fConfig.g_lag_in_frames = 0;
   } else {
     fConfig.g_profile = 2;
-    switch (fQuality) {
-      case 1: fConfig.rc_min_quantizer = 5; fConfig.rc_max_quantizer = 18; break;
-      case 3: fConfig.rc_min_quantizer = 20; fConfig.rc_max_quantizer = 45; break;
-      default: fConfig.rc_min_quantizer = 10; fConfig.rc_max_quantizer = 30; break;
-    }
+    setVp8Quantisers();
   }
   result = vpx_codec_enc_init(&fCodec, iface, &fConfig, 0);
   if (result != VPX_CODEC_OK) {

@@ -31,8 +31,8 @@ class TVpxEncoder {
   TVpxEncoder(const TVpxEncoder&) = delete;
   TVpxEncoder& operator=(const TVpxEncoder&) = delete;
 
-  // Takes effect at the next (re)initialisation: the owner sets fReinitialise after it. A level outside 1..3
-  // is stored as the default.
+  // A live codec takes the level's quantisers at once, without a new key frame; otherwise the level is used at
+  // the next initialisation. A level outside 1..3 is stored as the default. False when the live codec refused it.
   bool setQuality(unsigned level);
   unsigned quality();
 
@@ -66,6 +66,7 @@ class TVpxEncoder {
 
  private:
   void resizeActiveMap(TSize size);
+  void setVp8Quantisers();
 
   QRecursiveMutex fLock;
   bool fInitialised = false;
