@@ -242,8 +242,9 @@ void TScreenCaptureBase::applyQuality(const TVideoQoS& qos) {
   fAppliedQoSQuality = qos.fQuality;
   fAppliedCodecQuality = codecQuality;
   if (!fVpxAllowed) return;
-  fEncoder->setQuality(codecQuality != 0 ? codecQuality : unsigned(qos.fQuality));
-  fEncoder->fReinitialise = true;
+  // The encoder takes the level on its running codec; only when it cannot does the stream restart.
+  const unsigned level = codecQuality != 0 ? codecQuality : unsigned(qos.fQuality);
+  if (!fEncoder->setQuality(level)) fEncoder->fReinitialise = true;
 }
 
 bool TScreenCaptureBase::takeRefreshRequest() {

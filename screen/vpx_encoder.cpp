@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
-#include <thread>
 
 namespace {
 
@@ -29,7 +28,24 @@ TVpxEncoder::~TVpxEncoder() { uninitCodec(); }
 bool TVpxEncoder::setQuality(unsigned level) {
   QMutexLocker locker(&fLock);
   fQuality = level >= 1 && level <= 3 ? level : kDefaultQuality;
+  if (!fInitialised || fVp9) return true;
+  // A new codec would mean a key frame of the whole screen (over 100 ms of CPU at 1920x1080) for what is only
+  // a new quantiser range.
+  setVp8Quantisers();
+  const vpx_codec_err_t result = vpx_codec_enc_config_set(&fCodec, &fConfig);
+  if (result != VPX_CODEC_OK) {
+    logCode("vpx_codec_enc_config_set failed: ", result);
+    return false;
+  }
   return true;
+}
+
+void TVpxEncoder::setVp8Quantisers() {
+  switch (fQuality) {
+    case 1: fConfig.rc_min_quantizer = 5; fConfig.rc_max_quantizer = 18; break;
+    case 3: fConfig.rc_min_quantizer = 20; fConfig.rc_max_quantizer = 45; break;
+    default: fConfig.rc_min_quantizer = 10; fConfig.rc_max_quantizer = 30; break;
+  }
 }
 
 unsigned TVpxEncoder::quality() {
@@ -66,7 +82,10 @@ bool TVpxEncoder::initCodec(TSize size) {
   fConfig.g_pass = VPX_RC_ONE_PASS;
   fConfig.kf_min_dist = 10000;
   fConfig.kf_max_dist = 10000;
-  fConfig.g_threads = std::max(1u, (std::thread::hardware_concurrency() + 1) / 2);
+  // One thread: the codec's row workers wait for each other in busy loops, which on a shared machine spin for
+  // whole time slices while the row they wait for is not running (most of the process's CPU went there). Screen
+  // frames touch few blocks, so a single thread is also the fastest for the usual frame.
+  fConfig.g_threads = kEncoderThreads;
   fConfig.rc_dropframe_thresh = 0;
   fConfig.rc_end_usage = VPX_VBR;
   fConfig.rc_undershoot_pct = 100;
@@ -80,11 +99,7 @@ bool TVpxEncoder::initCodec(TSize size) {
     fConfig.g_lag_in_frames = 0;
   } else {
     fConfig.g_profile = 2;
-    switch (fQuality) {
-      case 1: fConfig.rc_min_quantizer = 5; fConfig.rc_max_quantizer = 18; break;
-      case 3: fConfig.rc_min_quantizer = 20; fConfig.rc_max_quantizer = 45; break;
-      default: fConfig.rc_min_quantizer = 10; fConfig.rc_max_quantizer = 30; break;
-    }
+    setVp8Quantisers();
   }
   result = vpx_codec_enc_init(&fCodec, iface, &fConfig, 0);
   if (result != VPX_CODEC_OK) {

@@ -17,6 +17,7 @@ class TVpxEncoder {
   static constexpr unsigned kDefaultQuality = 2;
   // Each frame is submitted with this duration; the viewer paces itself, not the codec.
   static constexpr int64_t kFrameDurationMs = 80;
+  static constexpr unsigned kEncoderThreads = 1;
   // Largest frame side the encoder accepts: regions are 16-bit and no display is larger.
   static constexpr int kMaxSide = 16384;
   // Pixels around each changed rectangle that are refreshed too, so the codec's filters see consistent edges.
@@ -30,8 +31,8 @@ class TVpxEncoder {
   TVpxEncoder(const TVpxEncoder&) = delete;
   TVpxEncoder& operator=(const TVpxEncoder&) = delete;
 
-  // Takes effect at the next (re)initialisation: the owner sets fReinitialise after it. A level outside 1..3
-  // is stored as the default.
+  // A live codec takes the level's quantisers at once, without a new key frame; otherwise the level is used at
+  // the next initialisation. A level outside 1..3 is stored as the default. False when the live codec refused it.
   bool setQuality(unsigned level);
   unsigned quality();
 
@@ -65,6 +66,7 @@ class TVpxEncoder {
 
  private:
   void resizeActiveMap(TSize size);
+  void setVp8Quantisers();
 
   QRecursiveMutex fLock;
   bool fInitialised = false;

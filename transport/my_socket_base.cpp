@@ -156,7 +156,10 @@ bool TMySocketBase::checkForDataOnSource(int ms) {
       if (over) return false;
     }
     if (ms >= 1 && waited.elapsed() >= ms) return false;
-    QThread::msleep(10);
+    // Woken by the socket's thread as soon as bytes arrive or the connection ends, instead of looking every
+    // 10 ms (an idle connection cost 100 wake-ups a second at each end); the step bounds a missed wake-up.
+    const qint64 left = ms >= 1 ? ms - waited.elapsed() : kDataWaitStepMs;
+    fReadSignal.tryAcquire(1, int(qBound(qint64(1), left, qint64(kDataWaitStepMs))));
   }
 }
 

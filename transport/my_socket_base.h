@@ -118,6 +118,8 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
 
   QRecursiveMutex fReadMutex;
   QSemaphore fReadSignal{0};
+  // Longest single wait for bytes in checkForDataOnSource.
+  static constexpr int kDataWaitStepMs = 50;
   std::atomic<bool> fConnected{false};
   std::atomic<bool> fTerminated{false};
   QElapsedTimer fElapsed;

@@ -7,6 +7,9 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <poll.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
@@ -60,6 +63,11 @@ TTcpSocketBase::TTcpSocketBase(asio::ip::tcp::socket&& s)
   fConnected = true;
   initStrand();
   recordAddresses();
+  // As for outgoing connections: a short write (a frame start before its block) must not wait for the peer's
+  // delayed acknowledgement.
+  std::error_code nodelayError;
+  fSocket.set_option(asio::ip::tcp::no_delay(true), nodelayError);
+  if (nodelayError) std::cerr << "Error setting TCP_NODELAY: " << nodelayError.message() << std::endl;
 }
 
 TTcpSocketBase::~TTcpSocketBase() {
@@ -411,16 +419,22 @@ bool TTcpSocketBase::write(const std::vector<uint8_t>& data) {
 bool TTcpSocketBase::isDataOnSource(int ms) {
   if (fAsyncUsed.load()) return false;
   const auto start = std::chrono::steady_clock::now();
-  // Poll step while waiting for a first byte: short enough for prompt replies, long enough not to spin.
+  // Longest single wait for the socket to become readable: a connection closed meanwhile is noticed after it.
+  constexpr auto kWaitStep = milliseconds(100);
   constexpr auto kPollStep = milliseconds(10);
-  auto checkOnce = [this] {
+  int fd = -1;
+  bool woken = false;
+  auto checkOnce = [this, &fd] {
     bool readable = false;
-    runOnContext(*fIoContext, [this, &readable] {
+    runOnContext(*fIoContext, [this, &readable, &fd] {
       std::error_code ec;
+      fd = -1;
       if (hasTlsStream()) {
         readable = SSL_pending(fSslStream->native_handle()) > 0 || fSslStream->lowest_layer().available(ec) > 0;
+        if (fSslStream->lowest_layer().is_open()) fd = int(fSslStream->lowest_layer().native_handle());
       } else if (fSocket.is_open()) {
         readable = fSocket.available(ec) > 0;
+        fd = int(fSocket.native_handle());
       }
     });
     return readable;
@@ -431,8 +445,18 @@ bool TTcpSocketBase::isDataOnSource(int ms) {
   for (;;) {
     if (checkOnce()) return true;
     lock.unlock();
-    if (std::chrono::steady_clock::now() - start >= milliseconds(ms)) return false;
-    std::this_thread::sleep_for(kPollStep);
+    const auto waited = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
+    if (waited >= milliseconds(ms)) return false;
+    // Sleep until bytes arrive instead of looking every few milliseconds: an idle viewer costs no wake-ups, and
+    // a byte that arrives is seen at once. Readable here only means "look again": the check above decides.
+    // A socket that stays readable without bytes (the peer closed) is looked at in short sleeps, as before.
+    const int step = int(std::min(milliseconds(ms) - waited, kWaitStep).count());
+    if (fd >= 0 && !woken) {
+      pollfd descriptor{fd, POLLIN, 0};
+      woken = ::poll(&descriptor, 1, std::max(1, step)) > 0;
+    } else {
+      std::this_thread::sleep_for(std::min(milliseconds(std::max(1, step)), kPollStep));
+    }
     lock.lock();
     if (!fConnected.load()) return false;
   }

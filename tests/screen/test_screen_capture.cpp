@@ -644,9 +644,9 @@ TEST(ScreenCapture, QualityAndRefreshReachTheEncoder) {
   };
   const Case kCases[] = {
       {"nothing changed", true, 0, 2, 2, false},
-      {"measured level", true, 0, 3, 3, true},
-      {"viewer's level wins", true, 1, 3, 1, true},
-      {"viewer's level out of range", true, 40, 2, 2, true},
+      {"measured level", true, 0, 3, 3, false},
+      {"viewer's level wins", true, 1, 3, 1, false},
+      {"viewer's level out of range", true, 40, 2, 2, false},
       {"bitmap session leaves the encoder", false, 1, 3, 2, false},
   };
   for (const Case& c : kCases) {

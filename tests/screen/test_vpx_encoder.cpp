@@ -261,6 +261,35 @@ TEST(VpxEncoder, QualityLevelPicksTheQuantisers) {
   }
 }
 
+TEST(VpxEncoder, RunningCodecTakesANewLevelWithoutAKeyFrame) {
+  struct Case {
+    unsigned level;
+    unsigned minQ, maxQ;
+  };
+  const Case kCases[] = {{1, 5, 18}, {3, 20, 45}, {2, 10, 30}};
+  TVpxEncoder encoder(false);
+  TScreenFrame frame(TSize(64, 48), 4);
+  TRegion region(TRect(0, 0, 1, 1));
+  std::vector<unsigned char> out;
+  bool key = false;
+  ASSERT_TRUE(encoder.encode(frame.data(), TRect(0, 0, 64, 48), 4, region, out, key));
+  ASSERT_TRUE(key);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level);
+    ASSERT_TRUE(encoder.setQuality(c.level));
+    EXPECT_EQ(encoder.config().rc_min_quantizer, c.minQ);
+    EXPECT_EQ(encoder.config().rc_max_quantizer, c.maxQ);
+    frame.data()[c.level * 4] = 0xff;  // a changed pixel
+    region = TRegion(TRect(int(c.level), 0, int(c.level) + 1, 1));
+    out.clear();
+    key = true;
+    ASSERT_TRUE(encoder.encode(frame.data(), TRect(0, 0, 64, 48), 4, region, out, key));
+    EXPECT_FALSE(key);
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(encoder.quality(), c.level);
+  }
+}
+
 TEST(VpxEncoder, RefusesWhatItCannotEncodeWithoutTouchingTheCodec) {
   struct Case {
     const char* name;

@@ -52,10 +52,15 @@ TEST_F(DaemonSessionEndToEnd, AMessageOpensItsWindowOnTheConsoleUsersDisplay) {
 
   ASSERT_TRUE(testsupport::writeSysrootFile("/run/kelvane/console_user", "loginwindow\n"));
   const QString dropped = "Text message: no active user session, message is not shown.";
+  // The host notices the new console user on its own schedule: messages sent before that are still shown.
   ASSERT_TRUE(hosttest::eventuallyHolds([&] {
-    command({"again", "Ann", "16"});
+    command({"again", "Probe", "16"});
     return techLog().contains(dropped);
   }));
+  // From then on, a message is dropped and opens no window.
+  const qsizetype droppedBefore = techLog().count(dropped);
+  command({"again", "Ann", "16"});
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return techLog().count(dropped) > droppedBefore; }));
   EXPECT_FALSE(windowTitles().contains("Message from Ann"));
 }
 
