@@ -349,7 +349,9 @@ TEST_F(ScreenOnXvfb, DecodedFramesMatchTheScreenAcrossAKilledWorkProcess) {
   ASSERT_EQ(before.size(), 1);
   const int keyFramesBefore = decoder.fKeyFrames;
   ASSERT_EQ(::kill(pid_t(before.first()), SIGKILL), 0);
-  painter.fill(QRect(1200, 100, 400, 300), 0x4060f0);
+  // Large and bright enough that the picture from before is far past kMaxMeanError: a frame the old process
+  // sent before it died cannot pass for the new screen.
+  painter.fill(QRect(1200, 100, 600, 350), 0xe0e0e0);
   ASSERT_TRUE(decodeUntilMatch(screen, decoder, painter.screenshot(whole), error)) << "mean error " << error;
   EXPECT_GT(decoder.fKeyFrames, keyFramesBefore);
   QList<qint64> after = workChildren(fProcess.processId());
