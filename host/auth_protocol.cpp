@@ -309,7 +309,7 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
       if (!mayCheck) {
         // Within a back-off the credentials are not even looked at.
         failureReset();
-        sendAuthError(passwordKind ? kErrInvalidCredentials : kErrCustomServer);
+        // Logged before the answer, like every refusal: once the viewer has it, the record is there.
         if (waitMs > 0) {
           logTech(QStringLiteral("Logon: check refused for %1 after repeated failures; %2 s to wait")
                       .arg(sourceKey())
@@ -319,6 +319,7 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
                                  "under way")
                       .arg(sourceKey()));
         }
+        sendAuthError(passwordKind ? kErrInvalidCredentials : kErrCustomServer);
         return ++fFailedChecks < kMaxFailedChecksPerConnection;
       }
       if (kind == int(THostOptSecurity::akSinglePassword)) return authKindSinglePasswordHandler(message);
@@ -359,9 +360,11 @@ bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
     failureReset();
     // Before the answer: the viewer that made the last allowed guess finds the new password in place.
     noteFailedGeneratedPassword();
-    sendAuthError(kErrInvalidCredentials);
+    // Counted before the answer: the viewer's next try, on any connection, already meets the wait.
     logUser(QStringLiteral("Authorization failed (invalid password). IP: %1"));
-    return noteFailedCheck();
+    const bool keepConnection = noteFailedCheck();
+    sendAuthError(kErrInvalidCredentials);
+    return keepConnection;
   }
   fThrottle->recordSuccess(sourceKey());
   if (!doAskPermissionStep(fSecurity.user_permissions_ask, fSecurity.user_permissions_only_if_user_logged_on,
@@ -386,9 +389,11 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
   }
   if (!ok) {
     failureReset();
-    sendAuthError(kErrInvalidCredentials);
+    // Counted before the answer: the viewer's next try, on any connection, already meets the wait.
     logUser(QStringLiteral("Authorization failed (invalid credentials). IP: %1, user: %2"), user);
-    return noteFailedCheck();
+    const bool keepConnection = noteFailedCheck();
+    sendAuthError(kErrInvalidCredentials);
+    return keepConnection;
   }
   fThrottle->recordSuccess(sourceKey());
   if (!doAskPermissionStep(item.user_permissions_ask, item.user_permissions_only_if_user_logged_on,
@@ -475,11 +480,12 @@ bool TAuthProtocol::msgAuthCustomPhraseHandler(TMyMessage& message) {
     QMutexLocker locker(&fSessionMutex);
     if (!fCustomContext || fCustomPhrase.isEmpty() || fCustomUser.isEmpty() ||
         !equalTexts(message.string_param, fCustomPhrase)) {
-      sendAuthError(kErrCustomServer);
       failureReset();
       clearCustomServerAuth();
       logUser(QStringLiteral("Authorization failed (custom server security check). IP: %1"));
-      return noteFailedCheck();
+      const bool keepConnection = noteFailedCheck();
+      sendAuthError(kErrCustomServer);
+      return keepConnection;
     }
     server = fCustomContext->getServerConnectById(fCustomServerId);
     if (!server) {

@@ -21,6 +21,9 @@ namespace {
 // A watcher that has missed a great many posts starts again from the end instead of reading them all.
 constexpr qint64 kMaxUnreadNoticeBytes = 1 << 20;
 constexpr int kMaxNoticeNameChars = 128;
+// Re-aiming settles within the few folders between the deepest existing one and the notice files; a folder
+// removed and made again at every turn must not keep a scan going.
+constexpr int kMaxAimRounds = 8;
 
 const QString kLogindService = QStringLiteral("org.freedesktop.login1");
 const QString kPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
@@ -80,7 +83,7 @@ NoticeWatcher::NoticeWatcher(const QStringList& names, QObject* parent) : QObjec
   for (const QString& name : fNames) takeNewPosts(name, false);
 }
 
-void NoticeWatcher::watchFiles() {
+bool NoticeWatcher::watchFiles() {
   QSet<QString> wanted;
   wanted.insert(deepestExisting(noticeFolder()));
   for (const QString& name : fNames) {
@@ -96,15 +99,22 @@ void NoticeWatcher::watchFiles() {
   for (const QString& path : wanted) {
     if (!watched.contains(path)) fresh.append(path);
   }
-  if (!fresh.isEmpty()) fWatcher.addPaths(fresh);
+  if (fresh.isEmpty()) return false;
+  fWatcher.addPaths(fresh);
+  return true;
 }
 
 void NoticeWatcher::scan() {
-  // Re-aim first, then read: a post between the two is read now or on the next change.
-  watchFiles();
-  for (const QString& name : fNames) {
-    const int posts = takeNewPosts(name, true);
-    for (int i = 0; i < posts; ++i) emit noticePosted(name);
+  // Re-aim first, then read: a post between the two is read now or on the next change. A path watched only
+  // now may have changed before its watch was in place (a notice file made and written in a folder that was
+  // itself new), so after adding one the watcher aims and reads once more.
+  for (int round = 0; round < kMaxAimRounds; ++round) {
+    const bool added = watchFiles();
+    for (const QString& name : fNames) {
+      const int posts = takeNewPosts(name, true);
+      for (int i = 0; i < posts; ++i) emit noticePosted(name);
+    }
+    if (!added) break;
   }
 }
 

@@ -37,7 +37,8 @@ class NoticeWatcher : public QObject {
     quint64 inode = 0;
     qint64 offset = 0;  // bytes already reported
   };
-  void watchFiles();
+  // Aims the watcher at the notice files and the deepest existing folder above them; true when it added a path.
+  bool watchFiles();
   void scan();
   // Reads what was appended to one notice file; returns how many posts it holds.
   int takeNewPosts(const QString& name, bool report);

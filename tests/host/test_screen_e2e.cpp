@@ -223,7 +223,8 @@ TEST_F(ScreenEndToEnd, KilledWorkProcessIsReplacedWhileTheChannelStaysOpen) {
 }
 
 TEST_F(ScreenEndToEnd, LockAtTheEndOnlyWhenAskedWithControl) {
-  const QString locked = QStringLiteral("action 3, param 0 recorded, not performed");
+  // The agent runs in the user's session and locks it itself, here through logind's tool (no login library).
+  const QStringList locked{QStringLiteral("/usr/bin/loginctl|lock-session")};
   struct Case {
     const char* name;
     uint32_t disabledModes;
@@ -242,6 +243,9 @@ TEST_F(ScreenEndToEnd, LockAtTheEndOnlyWhenAskedWithControl) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
+    // The sysroot outlives the cases: each one starts from an empty record.
+    QFile::remove(qEnvironmentVariable("KELVANE_SYSROOT") + "/tool_calls");
+    ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/loginctl"));
     startHost(c.disabledModes);
     logon();
     TScriptedViewer v;
@@ -255,8 +259,10 @@ TEST_F(ScreenEndToEnd, LockAtTheEndOnlyWhenAskedWithControl) {
     THostCommand command;
     ASSERT_TRUE(screen.waitForCommand(viewer::kScreenIdle, command, kCommandWaitMs));
     ASSERT_TRUE(screen.sendStop());
-    EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
-    EXPECT_EQ(waitForLog(locked, c.locks ? kCommandWaitMs : 1000), c.locks);
+    // The channel locks before it lets the connection go, so the tool has run once the host has closed.
+    ASSERT_TRUE(v.waitForHostClose(kCommandWaitMs));
+    EXPECT_EQ(hosttest::recordedToolCalls(), c.locks ? locked : QStringList());
+    EXPECT_FALSE(techLog().contains(QStringLiteral("TPowerControl::applyAction")));
     fProcess.kill();
     fProcess.waitForFinished();
     QDir(hosttest::agentFolder() + "log").removeRecursively();

@@ -30,6 +30,9 @@ using viewer::TScriptedViewer;
 using viewer::TWireScreenConfig;
 
 constexpr int kWaitMs = 20000;
+// Reaching a matching picture may take a work process's start (a restart after a kill too) and a full-screen key
+// frame from a sanitizer build on a busy machine: a generous bound on a condition, not a speed check.
+constexpr int kMatchWaitMs = 120000;
 constexpr int kPosition = 65535;  // the far edge of the display in event coordinates
 
 QByteArray mouseMove(int x, int y) { return viewer::inputEvent(1, 0, x, y, 0x01); }
@@ -233,9 +236,9 @@ class ScreenOnXvfb : public cmdtest::CommandEndToEnd {
     QElapsedTimer timer;
     timer.start();
     error = -1;
-    while (timer.elapsed() < kWaitMs) {
+    while (timer.elapsed() < kMatchWaitMs) {
       QByteArray frame;
-      if (!screen.readFrame(frame, kWaitMs)) return false;
+      if (!screen.readFrame(frame, kMatchWaitMs)) return false;
       if (!decoder.apply(frame)) {
         ADD_FAILURE() << decoder.error.toStdString();
         return false;
@@ -328,6 +331,8 @@ TEST_F(ScreenOnXvfb, DecodedFramesMatchTheScreenAcrossAKilledWorkProcess) {
   TScriptedViewer v;
   TScreenViewer screen(v, fKey);
   openScreen(v, screen, videoConfig());
+  // Nothing comes while the killed work process is replaced: each read may wait that long.
+  v.setTimeoutMs(kMatchWaitMs);
   viewer::TFrameDecoder decoder;
   double error = -1;
   ASSERT_TRUE(decodeUntilMatch(screen, decoder, painter.screenshot(whole), error)) << "mean error " << error;
@@ -344,7 +349,9 @@ TEST_F(ScreenOnXvfb, DecodedFramesMatchTheScreenAcrossAKilledWorkProcess) {
   ASSERT_EQ(before.size(), 1);
   const int keyFramesBefore = decoder.fKeyFrames;
   ASSERT_EQ(::kill(pid_t(before.first()), SIGKILL), 0);
-  painter.fill(QRect(1200, 100, 400, 300), 0x4060f0);
+  // Large and bright enough that the picture from before is far past kMaxMeanError: a frame the old process
+  // sent before it died cannot pass for the new screen.
+  painter.fill(QRect(1200, 100, 600, 350), 0xe0e0e0);
   ASSERT_TRUE(decodeUntilMatch(screen, decoder, painter.screenshot(whole), error)) << "mean error " << error;
   EXPECT_GT(decoder.fKeyFrames, keyFramesBefore);
   QList<qint64> after = workChildren(fProcess.processId());

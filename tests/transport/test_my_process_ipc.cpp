@@ -38,12 +38,21 @@ TSessionUser ownUser() { return {TAppInstanceThread::getCurrentUserName(), quint
 
 QString agentPath() { return TIpcChannel::prepareIpcName(TMyProcessIpc::sessionAgentIpcName(ownUser().userName)); }
 
-// Short pauses so a test waits milliseconds where the daemon waits seconds.
+// Short pauses so a test waits milliseconds where the daemon waits seconds. The wait for an answer stays
+// generous: every agent here either answers or closes its end.
 TRunProgramTiming fastTiming() {
   TRunProgramTiming timing;
   timing.attemptPauseMs = 20;
   timing.pollPauseMs = 20;
-  timing.readTimeoutMs = 1000;
+  timing.readTimeoutMs = 30000;
+  return timing;
+}
+
+// Where an agent is listening, the connection is waited for as long as it takes: the fake agent takes only one
+// connection, and a client that gave up on it on a busy machine would try again where nobody answers.
+TRunProgramTiming listeningAgentTiming() {
+  TRunProgramTiming timing = fastTiming();
+  timing.connectWaitMs = 30000;
   return timing;
 }
 
@@ -349,6 +358,7 @@ TEST(MyProcessIpc, AgentAnswers) {
       p.socket.shutdown(local::socket::shutdown_send, ec);
     });
     Client client;
+    client.process.setTiming(listeningAgentTiming());
     EXPECT_EQ(client.run("/opt/host", {"a", "b c"}), c.exitCode);
     EXPECT_TRUE(client.process.waitForStarted(0));
     EXPECT_EQ(client.process.wasSuccessful(), c.success);
@@ -369,6 +379,7 @@ TEST(MyProcessIpc, TerminateWhilePolling) {
     while (p.readPoll()) p.send(be32(0));
   });
   Client client;
+  client.process.setTiming(listeningAgentTiming());
   client.process.setProgram("/opt/host");
   ASSERT_TRUE(client.process.start());
   ASSERT_TRUE(client.process.waitForStarted(10000));
