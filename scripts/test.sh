@@ -83,6 +83,7 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
     screen_test_screen_event screen_test_screen_event_mac screen_test_clipboard_gui
     filetransfer_test_ftp_task
     internetid_test_custom_server_connect
+    ui_test_interact_dialog_front_end
   )
   # Also left out: the TLS fixture (its certificate comes from the openssl program) and the thread-count check of
   # the IPC manager (the sanitizer's own background thread is counted).
