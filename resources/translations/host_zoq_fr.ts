@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>The settings dialog is not available in this build.</source>
+        <translation>La fenêtre des paramètres n’est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Unable to open. Mutex problem.</source>
+        <translation>Ouverture impossible. Problème de mutex.</translation>
+    </message>
+    <message>
+        <source>Is already running.</source>
+        <translation>Déjà en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>Host or Agent is already running.</source>
+        <translation>L’hôte ou l’agent est déjà en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>The notification panel is not available in this build.</source>
+        <translation>Le panneau de notifications n’est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About Kelvane: Host</source>
+        <translation>À propos de Kelvane: Host</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Web site: &lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</source>
+        <translation>Site web : &lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>License agreement...</source>
+        <translation>Contrat de licence...</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Version : </translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>Bibliothèques</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;All components of the Host module.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Kelvane developers. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tous les composants du module Host.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Les développeurs de Kelvane. Tous droits réservés.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>THostSessionManager</name>
+    <message>
+        <source>Ready for connection</source>
+        <translation>Prêt pour la connexion</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Connexion indisponible</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>Non configuré</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>TLicAgreement</name>
+    <message>
+        <source>License agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+</context>
+<context>
+    <name>TTextMessageDialog</name>
+    <message>
+        <source>Text message</source>
+        <translation>Message texte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Message from %1</source>
+        <translation>Message de %1</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Reçu : %1</translation>
+    </message>
+</context>
+</TS>

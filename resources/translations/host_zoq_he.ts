@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Attention</source>
+        <translation>שים לב</translation>
+    </message>
+    <message>
+        <source>The settings dialog is not available in this build.</source>
+        <translation>חלון ההגדרות אינו זמין בגרסה זו.</translation>
+    </message>
+    <message>
+        <source>Unable to open. Mutex problem.</source>
+        <translation>לא ניתן לפתוח. בעיית mutex.</translation>
+    </message>
+    <message>
+        <source>Is already running.</source>
+        <translation>כבר פועל.</translation>
+    </message>
+    <message>
+        <source>Host or Agent is already running.</source>
+        <translation>המארח או הסוכן כבר פועלים.</translation>
+    </message>
+    <message>
+        <source>The notification panel is not available in this build.</source>
+        <translation>לוח ההודעות אינו זמין בגרסה זו.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About Kelvane: Host</source>
+        <translation>אודות Kelvane: Host</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>גרסה</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>משוב</translation>
+    </message>
+    <message>
+        <source>Web site: &lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</source>
+        <translation>אתר אינטרנט: &lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>זכויות יוצרים</translation>
+    </message>
+    <message>
+        <source>License agreement...</source>
+        <translation>הסכם רישיון...</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>גרסה: </translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>ספריות</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;All components of the Host module.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Kelvane developers. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;כל הרכיבים של מודול המארח.&lt;/p&gt;&lt;p&gt;Copyright © 2026 מפתחי Kelvane. כל הזכויות שמורות.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>THostSessionManager</name>
+    <message>
+        <source>Ready for connection</source>
+        <translation>מוכן לחיבור</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>מתחבר...</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>החיבור אינו זמין</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>לא מוגדר</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>כבוי</translation>
+    </message>
+</context>
+<context>
+    <name>TLicAgreement</name>
+    <message>
+        <source>License agreement</source>
+        <translation>הסכם רישיון</translation>
+    </message>
+</context>
+<context>
+    <name>TTextMessageDialog</name>
+    <message>
+        <source>Text message</source>
+        <translation>הודעת טקסט</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Message from %1</source>
+        <translation>הודעה מאת %1</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>התקבלה: %1</translation>
+    </message>
+</context>
+</TS>

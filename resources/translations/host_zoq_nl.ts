@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>The settings dialog is not available in this build.</source>
+        <translation>Het instellingenvenster is niet beschikbaar in deze versie.</translation>
+    </message>
+    <message>
+        <source>Unable to open. Mutex problem.</source>
+        <translation>Kan niet openen. Mutex-probleem.</translation>
+    </message>
+    <message>
+        <source>Is already running.</source>
+        <translation>Wordt al uitgevoerd.</translation>
+    </message>
+    <message>
+        <source>Host or Agent is already running.</source>
+        <translation>Host of agent wordt al uitgevoerd.</translation>
+    </message>
+    <message>
+        <source>The notification panel is not available in this build.</source>
+        <translation>Het meldingenpaneel is niet beschikbaar in deze versie.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About Kelvane: Host</source>
+        <translation>Over Kelvane: Host</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Web site: &lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</source>
+        <translation>Website: &lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Auteursrecht</translation>
+    </message>
+    <message>
+        <source>License agreement...</source>
+        <translation>Licentieovereenkomst...</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Versie: </translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>Bibliotheken</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;All components of the Host module.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Kelvane developers. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Alle onderdelen van de Host-module.&lt;/p&gt;&lt;p&gt;Copyright © 2026 De Kelvane-ontwikkelaars. Alle rechten voorbehouden.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>THostSessionManager</name>
+    <message>
+        <source>Ready for connection</source>
+        <translation>Klaar voor verbinding</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbinden...</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Verbinding niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Uitgeschakeld</translation>
+    </message>
+</context>
+<context>
+    <name>TLicAgreement</name>
+    <message>
+        <source>License agreement</source>
+        <translation>Licentieovereenkomst</translation>
+    </message>
+</context>
+<context>
+    <name>TTextMessageDialog</name>
+    <message>
+        <source>Text message</source>
+        <translation>Tekstbericht</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Message from %1</source>
+        <translation>Bericht van %1</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Ontvangen: %1</translation>
+    </message>
+</context>
+</TS>

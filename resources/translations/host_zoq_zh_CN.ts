@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>The settings dialog is not available in this build.</source>
+        <translation>此版本中没有设置对话框。</translation>
+    </message>
+    <message>
+        <source>Unable to open. Mutex problem.</source>
+        <translation>无法打开。互斥锁问题。</translation>
+    </message>
+    <message>
+        <source>Is already running.</source>
+        <translation>已在运行。</translation>
+    </message>
+    <message>
+        <source>Host or Agent is already running.</source>
+        <translation>主机或代理已在运行。</translation>
+    </message>
+    <message>
+        <source>The notification panel is not available in this build.</source>
+        <translation>此版本中没有通知面板。</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About Kelvane: Host</source>
+        <translation>关于 Kelvane: Host</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Web site: &lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</source>
+        <translation>网站：&lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>版权</translation>
+    </message>
+    <message>
+        <source>License agreement...</source>
+        <translation>许可协议...</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;All components of the Host module.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Kelvane developers. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Host 模块的所有组件。&lt;/p&gt;&lt;p&gt;Copyright © 2026 Kelvane 开发者。保留所有权利。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>THostSessionManager</name>
+    <message>
+        <source>Ready for connection</source>
+        <translation>已准备好连接</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>连接不可用</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>未配置</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>已关闭</translation>
+    </message>
+</context>
+<context>
+    <name>TLicAgreement</name>
+    <message>
+        <source>License agreement</source>
+        <translation>许可协议</translation>
+    </message>
+</context>
+<context>
+    <name>TTextMessageDialog</name>
+    <message>
+        <source>Text message</source>
+        <translation>文本消息</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Message from %1</source>
+        <translation>来自 %1 的消息</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>接收时间：%1</translation>
+    </message>
+</context>
+</TS>

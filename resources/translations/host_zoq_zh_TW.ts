@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>The settings dialog is not available in this build.</source>
+        <translation>此版本中沒有設定對話框。</translation>
+    </message>
+    <message>
+        <source>Unable to open. Mutex problem.</source>
+        <translation>無法開啟。互斥鎖問題。</translation>
+    </message>
+    <message>
+        <source>Is already running.</source>
+        <translation>已在執行。</translation>
+    </message>
+    <message>
+        <source>Host or Agent is already running.</source>
+        <translation>主機或代理程式已在執行。</translation>
+    </message>
+    <message>
+        <source>The notification panel is not available in this build.</source>
+        <translation>此版本中沒有通知面板。</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About Kelvane: Host</source>
+        <translation>關於 Kelvane: Host</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>Web site: &lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</source>
+        <translation>網站：&lt;a href=&quot;https://www.kelvane.net/&quot;&gt;www.kelvane.net&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>著作權</translation>
+    </message>
+    <message>
+        <source>License agreement...</source>
+        <translation>授權合約...</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>程式庫</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;All components of the Host module.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Kelvane developers. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Host 模組的所有元件。&lt;/p&gt;&lt;p&gt;Copyright © 2026 Kelvane 開發者。保留一切權利。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>THostSessionManager</name>
+    <message>
+        <source>Ready for connection</source>
+        <translation>已準備好連線</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在連線...</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>無法連線</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>已關閉</translation>
+    </message>
+</context>
+<context>
+    <name>TLicAgreement</name>
+    <message>
+        <source>License agreement</source>
+        <translation>授權合約</translation>
+    </message>
+</context>
+<context>
+    <name>TTextMessageDialog</name>
+    <message>
+        <source>Text message</source>
+        <translation>文字訊息</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Message from %1</source>
+        <translation>來自 %1 的訊息</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>接收時間：%1</translation>
+    </message>
+</context>
+</TS>
