@@ -607,7 +607,14 @@ bool TAuthProtocol::askUserPermission(bool allowDefault, int intervalMs, bool& t
   dialog->fRequest.time_out = intervalMs;
   dialog->fAnswer.int_param_1 = defaultAnswer;
   dialog->start(QThread::InheritPriority);
+  // The logon's overall deadline also bounds a dialog without a count-down: when it fires the question is
+  // withdrawn (which closes the dialog) and the logon ends without access.
   while (!dialog->wait(kDialogPollMs)) {
+    if (fDeadline && fDeadline->expired()) dialog->requestInterruption();
+  }
+  if (fDeadline && fDeadline->expired()) {
+    timedOut = false;
+    return false;
   }
   timedOut = dialog->fAnswer.time_out > 0;
   return dialog->fAnswer.int_param_1 == TInteractDialogMessage::kAnswerAllow;

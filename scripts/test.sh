@@ -12,7 +12,11 @@ bash "$top/scripts/install-deps.sh"
 build="$top/build/test"
 jobs=$(nproc)
 echo "==> Configuring sanitizer test build in $build"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON -DKELVANE_BUILD_BENCH=OFF
+# Line tables are all a sanitizer report needs; full debug info would double the compile time.
+launcher=()
+if command -v ccache > /dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON -DKELVANE_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 "${launcher[@]}"
 echo "==> Building"
 cmake --build "$build" --parallel "$jobs"
 echo "==> Running tests"
@@ -24,12 +28,16 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     ctest --output-on-failure --parallel "$jobs" --timeout 600
 )
 
+# The clang builds: optimised enough for the fuzzer's and ThreadSanitizer's speed, with line tables for reports.
+lean_flags="-O1 -gline-tables-only -DNDEBUG"
+
 # ---- fuzzing ----
 if [ "${KELVANE_SKIP_FUZZ:-0}" != 1 ]; then
   fuzz_build="$top/build/fuzz"
   fuzz_seconds=${KELVANE_FUZZ_SECONDS:-30}
   echo "==> Configuring the fuzz build (clang, libFuzzer, AddressSanitizer, UBSan) in $fuzz_build"
   CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$lean_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$lean_flags" "${launcher[@]}" \
     -DKELVANE_FUZZ=ON -DKELVANE_BUILD_BENCH=OFF
   echo "==> Building the fuzz targets"
   cmake --build "$fuzz_build" --target kelvane_fuzzers --parallel "$jobs"
@@ -85,12 +93,14 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
     internetid_test_custom_server_connect
     internetid_test_internet_id_manager internetid_test_internet_id_link internetid_test_settings_ipc
     filetransfer_test_ftp_channel
+    ui_test_interact_dialog_front_end
   )
   # Also left out: the TLS fixture (its certificate comes from the openssl program) and the thread-count check of
   # the IPC manager (the sanitizer's own background thread is counted).
   tsan_exclude='_NOT_BUILT|TlsFixture\.|IpcManagerTest\.ThousandShortConversationsLeaveNothingBehind|SettingsIpc\.AnotherUser'
   echo "==> Configuring the ThreadSanitizer build (clang) in $tsan_build"
   CC=clang CXX=clang++ cmake -S "$top" -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$lean_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$lean_flags" "${launcher[@]}" \
     -DKELVANE_TSAN=ON -DKELVANE_BUILD_BENCH=OFF
   echo "==> Building the threaded tests under ThreadSanitizer: ${tsan_targets[*]}"
   cmake --build "$tsan_build" --target "${tsan_targets[@]}" --parallel "$jobs"

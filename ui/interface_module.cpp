@@ -1,6 +1,7 @@
 #include "ui/interface_module.h"
 
 #include "host/text_message.h"
+#include "ui/interact_dialogs.h"
 #include "ui/text_messages.h"
 
 namespace ui {
@@ -8,6 +9,9 @@ namespace ui {
 void registerServices() {
   TTextMessage::setPerformer(&performTextMessage);
   TTextMessage::setShower(&showTextMessage);
+  TInteractDialogThread::setFactory([](bool noAnswer) { return new TInteractDialogSessionThread(noAnswer); });
+  TInteractDialogFrontEndThread::setFactory(
+      [](std::shared_ptr<TIpcSocket> socket) { return new TInteractDialogFrontEnd(std::move(socket)); });
 }
 
 }  // namespace ui

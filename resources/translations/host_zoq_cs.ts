@@ -72,6 +72,37 @@
     </message>
 </context>
 <context>
+    <name>TConfirmConnectionDialog</name>
+    <message>
+        <source>Incoming Connection Alert</source>
+        <translation>Upozornění na příchozí připojení</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Remote Access&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Vzdálený přístup&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Do you want to grant your partner access to control your computer?</source>
+        <translation>Chcete partnerovi povolit přístup k ovládání vašeho počítače?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Yes [%1]</source>
+        <translation>Ano [%1]</translation>
+    </message>
+    <message>
+        <source>No [%1]</source>
+        <translation>Ne [%1]</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>
@@ -328,6 +359,49 @@
     <message>
         <source>Error</source>
         <translation>Chyba</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>Systémová oprávnění pro Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;Nastavení oprávnění pro Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>V novějších verzích macOS musíte aplikacím pro vzdálené ovládání udělit oprávnění ručně. Aby Kelvane fungoval správně, postupujte podle následujících kroků:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Povolit zobrazení a nahrávání obrazovky&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>Nastavit nahrávání obrazovky</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Povolit ovládání myši a klávesnice&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>Nastavit zpřístupnění</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>Toto okno můžete později otevřít kliknutím na ikonu Host na řádku nabídek a volbou Systémový přístup. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Vaše soukromí a bezpečnost jsou pro nás důležité. Tato oprávnění jsou nutná pro fungování aplikace a nebudou použita k žádnému jinému účelu.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,37 @@
     </message>
 </context>
 <context>
+    <name>TConfirmConnectionDialog</name>
+    <message>
+        <source>Incoming Connection Alert</source>
+        <translation>Advarsel om indgående forbindelse</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Remote Access&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Fjernadgang&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Do you want to grant your partner access to control your computer?</source>
+        <translation>Vil du give din partner adgang til at styre din computer?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Yes [%1]</source>
+        <translation>Ja [%1]</translation>
+    </message>
+    <message>
+        <source>No [%1]</source>
+        <translation>Nej [%1]</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>
@@ -328,6 +359,49 @@
     <message>
         <source>Error</source>
         <translation>Fejl</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>Systemtilladelser for Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;Konfigurer tilladelser for Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>I nyere versioner af macOS skal du selv give tilladelser til apps til fjernstyring. Følg trinene nedenfor, så Kelvane virker korrekt:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aktivér skærmvisning og skærmoptagelse&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>Konfigurer skærmoptagelse</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aktivér styring af mus og tastatur&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>Konfigurer tilgængelighed</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>Du kan åbne dette vindue senere ved at klikke på Host-ikonet i menulinjen og vælge Systemadgang. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Dit privatliv og din sikkerhed er vigtige for os. Tilladelserne er nødvendige for, at appen virker, og bruges ikke til andet.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
     </message>
 </context>
 </TS>

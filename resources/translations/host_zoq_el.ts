@@ -72,6 +72,37 @@
     </message>
 </context>
 <context>
+    <name>TConfirmConnectionDialog</name>
+    <message>
+        <source>Incoming Connection Alert</source>
+        <translation>Ειδοποίηση εισερχόμενης σύνδεσης</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Remote Access&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Απομακρυσμένη πρόσβαση&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Do you want to grant your partner access to control your computer?</source>
+        <translation>Θέλετε να δώσετε στον συνεργάτη σας πρόσβαση για έλεγχο του υπολογιστή σας;</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ναι</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>Yes [%1]</source>
+        <translation>Ναι [%1]</translation>
+    </message>
+    <message>
+        <source>No [%1]</source>
+        <translation>Όχι [%1]</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>
@@ -328,6 +359,49 @@
     <message>
         <source>Error</source>
         <translation>Σφάλμα</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>Δικαιώματα συστήματος για το Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;Ρύθμιση δικαιωμάτων για το Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>Στις πρόσφατες εκδόσεις του macOS πρέπει να δίνετε χειροκίνητα δικαιώματα στις εφαρμογές απομακρυσμένου ελέγχου. Για να λειτουργεί σωστά το Kelvane, ακολουθήστε τα παρακάτω βήματα:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ενεργοποίηση προβολής και εγγραφής οθόνης&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>Ρύθμιση εγγραφής οθόνης</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ενεργοποίηση ελέγχου ποντικιού και πληκτρολογίου&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>Ρύθμιση προσβασιμότητας</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>Μπορείτε να ανοίξετε αυτό το παράθυρο αργότερα πατώντας το εικονίδιο Host στη γραμμή μενού και επιλέγοντας Πρόσβαση συστήματος. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Το απόρρητο και η ασφάλειά σας είναι σημαντικά για εμάς. Αυτά τα δικαιώματα χρειάζονται για τη λειτουργία της εφαρμογής και δεν θα χρησιμοποιηθούν για κανέναν άλλο σκοπό.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,37 @@
     </message>
 </context>
 <context>
+    <name>TConfirmConnectionDialog</name>
+    <message>
+        <source>Incoming Connection Alert</source>
+        <translation>Incoming Connection Alert</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Remote Access&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Remote Access&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Do you want to grant your partner access to control your computer?</source>
+        <translation>Do you want to grant your partner access to control your computer?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes [%1]</source>
+        <translation>Yes [%1]</translation>
+    </message>
+    <message>
+        <source>No [%1]</source>
+        <translation>No [%1]</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>
@@ -328,6 +359,49 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>System permissions for Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>Set up Screen Recording</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>Set up Accessibility</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

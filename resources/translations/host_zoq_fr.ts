@@ -72,6 +72,37 @@
     </message>
 </context>
 <context>
+    <name>TConfirmConnectionDialog</name>
+    <message>
+        <source>Incoming Connection Alert</source>
+        <translation>Alerte de connexion entrante</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Remote Access&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Accès à distance&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Do you want to grant your partner access to control your computer?</source>
+        <translation>Voulez-vous autoriser votre partenaire à contrôler votre ordinateur ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes [%1]</source>
+        <translation>Oui [%1]</translation>
+    </message>
+    <message>
+        <source>No [%1]</source>
+        <translation>Non [%1]</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>
@@ -328,6 +359,49 @@
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>Autorisations système pour Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;Configurer les autorisations pour Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>Dans les versions récentes de macOS, vous devez accorder manuellement les autorisations aux applications de contrôle à distance. Pour que Kelvane fonctionne correctement, suivez les étapes ci-dessous :</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Activer l'affichage et l'enregistrement de l'écran&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>Configurer l'enregistrement de l'écran</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Activer le contrôle de la souris et du clavier&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>Configurer l'accessibilité</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>Vous pourrez rouvrir cette fenêtre en cliquant sur l'icône Host dans la barre des menus puis sur Accès système. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Votre vie privée et votre sécurité nous importent. Ces autorisations sont nécessaires au fonctionnement de l'application et ne servent à rien d'autre.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

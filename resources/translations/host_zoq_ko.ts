@@ -72,6 +72,37 @@
     </message>
 </context>
 <context>
+    <name>TConfirmConnectionDialog</name>
+    <message>
+        <source>Incoming Connection Alert</source>
+        <translation>수신 연결 알림</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Remote Access&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - 원격 액세스&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Do you want to grant your partner access to control your computer?</source>
+        <translation>상대방에게 이 컴퓨터를 제어할 수 있는 권한을 주시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Yes [%1]</source>
+        <translation>예 [%1]</translation>
+    </message>
+    <message>
+        <source>No [%1]</source>
+        <translation>아니요 [%1]</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>
@@ -328,6 +359,49 @@
     <message>
         <source>Error</source>
         <translation>오류</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>Kelvane 시스템 권한</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;Kelvane 권한 설정&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>최신 macOS에서는 원격 제어 앱에 권한을 직접 부여해야 합니다. Kelvane이 올바르게 작동하도록 아래 단계를 따르십시오:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;화면 보기 및 녹화 허용&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>화면 기록 설정</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;마우스 및 키보드 제어 허용&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>손쉬운 사용 설정</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>나중에 메뉴 막대의 Host 아이콘을 클릭하고 시스템 액세스를 선택하면 이 창을 다시 열 수 있습니다. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;사용자의 개인정보와 보안은 저희에게 중요합니다. 이 권한은 앱 작동에 필요하며 다른 용도로는 사용되지 않습니다.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 </TS>

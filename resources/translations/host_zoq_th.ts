@@ -72,6 +72,37 @@
     </message>
 </context>
 <context>
+    <name>TConfirmConnectionDialog</name>
+    <message>
+        <source>Incoming Connection Alert</source>
+        <translation>การแจ้งเตือนการเชื่อมต่อขาเข้า</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kelvane - Remote Access&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - การเข้าถึงระยะไกล&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Do you want to grant your partner access to control your computer?</source>
+        <translation>คุณต้องการให้คู่สนทนาเข้าถึงเพื่อควบคุมคอมพิวเตอร์ของคุณหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>Yes [%1]</source>
+        <translation>ใช่ [%1]</translation>
+    </message>
+    <message>
+        <source>No [%1]</source>
+        <translation>ไม่ [%1]</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>
@@ -328,6 +359,49 @@
     <message>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>สิทธิ์ของระบบสำหรับ Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;ตั้งค่าสิทธิ์สำหรับ Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>ใน macOS รุ่นใหม่ คุณต้องให้สิทธิ์แก่แอปควบคุมระยะไกลด้วยตนเอง เพื่อให้ Kelvane ทำงานได้ถูกต้อง โปรดทำตามขั้นตอนด้านล่าง:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;เปิดการดูและบันทึกหน้าจอ&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>ตั้งค่าการบันทึกหน้าจอ</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;เปิดการควบคุมเมาส์และแป้นพิมพ์&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>ตั้งค่าการช่วยการเข้าถึง</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>คุณเปิดหน้าต่างนี้ภายหลังได้โดยคลิกไอคอน Host ในแถบเมนูแล้วเลือกการเข้าถึงระบบ </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;ความเป็นส่วนตัวและความปลอดภัยของคุณสำคัญสำหรับเรา สิทธิ์เหล่านี้จำเป็นต่อการทำงานของแอปและจะไม่ถูกใช้เพื่อวัตถุประสงค์อื่น&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
     </message>
 </context>
 </TS>

@@ -131,8 +131,12 @@ class DaemonSessionEndToEnd : public ::testing::Test {
     options.certificate.certificate = QByteArray::fromStdString(certificate);
     options.certificate.private_key = QByteArray::fromStdString(privateKey);
     options.internet_id.use_internet_id = false;
+    adjustOptions(options);
     ASSERT_TRUE(options.save(true));
   }
+
+  // Fixtures that need other options than the plain password logon change them here.
+  virtual void adjustOptions(THostOpt& options) { (void)options; }
 
   // The user's session agent on the test's display: the work processes it starts inherit that display.
   void startSessionAgent() {

@@ -15,7 +15,9 @@
 #include "host/user_access.h"
 #include "ui/about_form.h"
 #include "ui/add_edit_user_pwd_dialog.h"
+#include "ui/confirm_connection_dialog.h"
 #include "ui/lic_agreement.h"
+#include "ui/mac_system_permissions.h"
 #include "ui/sec_custom_server_dialog.h"
 #include "ui/sec_select_users_dialog.h"
 #include "ui/sec_server_sign_in_dialog.h"
@@ -124,6 +126,9 @@ const TShot kShots[] = {
        return std::unique_ptr<QWidget>(
            std::make_unique<TfmSecSelectUsers>(sampleContext(), QStringList{QStringLiteral("S-1-5-21-1001")}));
      }},
+    {"confirm_connection",
+     [] { return std::unique_ptr<QWidget>(std::make_unique<TConfirmConnectionDialog>(10000, false)); }},
+    {"system_permissions", [] { return std::unique_ptr<QWidget>(std::make_unique<TfmMacSystemPermissions>()); }},
 };
 
 }  // namespace

@@ -1,0 +1,178 @@
+// A viewer's logon to the real daemon with confirmation on: the daemon has a work process on the console user's
+// display show the incoming-connection dialog, and the logon waits for its answer. The count-down's default lets
+// the viewer in, Enter pressed on the dialog refuses it, and a work process killed mid-dialog leaves the preset
+// default to decide.
+#include <QRegularExpression>
+#include <signal.h>
+#include <thread>
+
+#include "tests/host/daemon_session_fixture.h"
+
+// Last, and their macros that clash with the test framework's names undone.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#undef None
+#undef Bool
+#undef Status
+#undef Unsorted
+#undef Always
+#undef True
+#undef False
+
+namespace {
+
+using daemontest::DaemonSessionEndToEnd;
+
+const QString kDialogTitle = QStringLiteral("Incoming Connection Alert");
+constexpr int kErrDeniedByUser = 1003;
+
+struct Confirmation {
+  bool allowByDefault;
+  int intervalMs;
+};
+
+void PrintTo(const Confirmation& c, std::ostream* os) {
+  *os << (c.allowByDefault ? "allow" : "deny") << " by default, " << c.intervalMs << " ms";
+}
+
+std::string confirmationName(const ::testing::TestParamInfo<Confirmation>& info) {
+  return info.param.allowByDefault ? "AllowByDefault" : "DenyByDefault";
+}
+
+// The id and owning process of the window titled `title` on `display`; 0 when there is none.
+qulonglong windowId(const QString& display, const QString& title) {
+  QProcess xwininfo;
+  xwininfo.start(QStringLiteral("xwininfo"), {"-display", display, "-name", title, "-int"});
+  if (!xwininfo.waitForFinished(30000)) return 0;
+  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Window id: (\\d+)"))
+                                            .match(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
+  return match.hasMatch() ? match.captured(1).toULongLong() : 0;
+}
+
+qint64 windowPid(const QString& display, qulonglong id) {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {"-display", display, "-id", QString::number(id), "_NET_WM_PID"});
+  if (!xprop.waitForFinished(30000)) return 0;
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("= (\\d+)")).match(QString::fromLocal8Bit(xprop.readAllStandardOutput()));
+  return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
+// Gives the window the keyboard and presses Enter there, as the person at the computer would.
+int ignoreXError(Display*, XErrorEvent*) {
+  return 0;
+}
+
+bool pressEnter(const QString& display, qulonglong id) {
+  Display* x = XOpenDisplay(display.toLocal8Bit().constData());
+  if (!x) return false;
+  // The window may be gone or not yet mapped between the look-up and the key press: that try just misses.
+  XSetErrorHandler(&ignoreXError);
+  XWindowAttributes attributes;
+  int x0 = 0;
+  int y0 = 0;
+  Window child = 0;
+  if (XGetWindowAttributes(x, Window(id), &attributes))
+    XTranslateCoordinates(x, Window(id), DefaultRootWindow(x), attributes.width / 2, attributes.height / 2, &x0,
+                          &y0, &child);
+  XTestFakeMotionEvent(x, -1, x0, y0, CurrentTime);
+  XSetInputFocus(x, Window(id), RevertToPointerRoot, CurrentTime);
+  const KeyCode enter = XKeysymToKeycode(x, XK_Return);
+  XTestFakeKeyEvent(x, enter, 1, CurrentTime);
+  XTestFakeKeyEvent(x, enter, 0, CurrentTime);
+  XSync(x, 0);
+  XCloseDisplay(x);
+  return true;
+}
+
+class AskPermissionEndToEnd : public DaemonSessionEndToEnd, public ::testing::WithParamInterface<Confirmation> {
+ protected:
+  void adjustOptions(THostOpt& options) override {
+    options.security.user_permissions_ask = true;
+    options.security.user_permissions_allow_default = GetParam().allowByDefault;
+    options.security.user_permissions_interval = GetParam().intervalMs;
+  }
+
+  // The logon runs on its own thread while the test plays the person at the computer.
+  void startLogon() {
+    fLogon = std::thread([this] {
+      viewer::TScriptedViewer v;
+      const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+      viewer::TPlainReply reply;
+      if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)) || !v.sendPreamble(viewer::kChannelLogon, id) ||
+          !v.logonPlainExchange(777, reply) || !v.startTls())
+        return;
+      viewer::TWireMessage offer;
+      if (!v.waitFor(2, offer)) return;
+      QByteArray key;
+      fAllowed = v.logon(1, daemontest::kPassword, QString(), key, fError, 120000);
+      fDone = true;
+    });
+  }
+  void finishLogon() {
+    if (fLogon.joinable()) fLogon.join();
+  }
+  void TearDown() override {
+    finishLogon();
+    DaemonSessionEndToEnd::TearDown();
+  }
+
+  std::thread fLogon;
+  std::atomic<bool> fDone{false};
+  bool fAllowed = false;
+  int fError = 0;
+};
+
+class CountDown : public AskPermissionEndToEnd {};
+class Answered : public AskPermissionEndToEnd {};
+
+TEST_P(CountDown, TheDefaultDecidesWhenNobodyAnswers) {
+  startLogon();
+  // The dialog comes up on the user's display and goes when the count-down has run out.
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(kDialogTitle) || fDone; }));
+  finishLogon();
+  ASSERT_TRUE(fDone);
+  EXPECT_EQ(fAllowed, GetParam().allowByDefault);
+  if (!GetParam().allowByDefault) EXPECT_EQ(fError, kErrDeniedByUser);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, CountDown, ::testing::Values(Confirmation{true, 2000}, Confirmation{false, 2000}),
+                         confirmationName);
+
+TEST_P(Answered, EnterOnTheDialogRefuses) {
+  startLogon();
+  // The window may not take keys until it is mapped and shown: press again until the logon has its answer.
+  ASSERT_TRUE(hosttest::eventuallyHolds(
+      [&] {
+        if (fDone) return true;
+        const qulonglong id = windowId(fDisplay, kDialogTitle);
+        if (id) pressEnter(fDisplay, id);
+        QThread::msleep(200);
+        return fDone.load();
+      },
+      60000));
+  finishLogon();
+  EXPECT_FALSE(fAllowed);
+  EXPECT_EQ(fError, kErrDeniedByUser);
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return !windowTitles().contains(kDialogTitle); }));
+}
+
+TEST_P(Answered, AKilledWorkProcessLeavesThePresetDefault) {
+  startLogon();
+  qulonglong id = 0;
+  ASSERT_TRUE(hosttest::eventuallyHolds([&] { return (id = windowId(fDisplay, kDialogTitle)) != 0; }, 60000));
+  const qint64 pid = windowPid(fDisplay, id);
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
+  finishLogon();
+  ASSERT_TRUE(fDone);
+  // The count-down (ten minutes) has not decided: the daemon's preset answer has.
+  EXPECT_EQ(fAllowed, GetParam().allowByDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongInterval, Answered,
+                         ::testing::Values(Confirmation{true, 600000}, Confirmation{false, 600000}),
+                         confirmationName);
+
+}  // namespace
