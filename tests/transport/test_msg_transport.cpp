@@ -294,7 +294,10 @@ TEST_F(MsgTransportPair, KeyChangeWhileRunningSealsLaterFrames) {
   // The supervisor hands the new handle on within a round; until then frames still go out plain.
   QByteArray payload("now sealed");
   bool sealedSeen = false;
-  for (int frames = 0; frames < 1000 && !sealedSeen; ++frames) {
+  // Bounded by time, not by a count of frames: on a slow machine many frames can leave before the next round.
+  QElapsedTimer timer;
+  timer.start();
+  while (!sealedSeen && timer.elapsed() < kPatienceMs) {
     t->send(1, payload);
     QByteArray lengthBytes, body;
     ASSERT_TRUE(fEndB->readData(8, lengthBytes));
