@@ -42,6 +42,11 @@ int TFairGate::slotCount() const {
   return fSlots;
 }
 
+int TFairGate::waitingCount() const {
+  std::lock_guard<std::mutex> lock(fMutex);
+  return int(fWaiting.size());
+}
+
 bool TFairGate::enter(qint64 waitMs, const std::function<bool()>& stop) {
   const qint64 deadline = TTickCount::getTickCount() + std::max<qint64>(0, waitMs);
   std::unique_lock<std::mutex> lock(fMutex);

@@ -25,6 +25,8 @@ class TFairGate {
   // Tests narrow or widen the gate; callers inside keep their slots.
   void setSlots(int count);
   int slotCount() const;
+  // Callers waiting in line now.
+  int waitingCount() const;
   // Waits in arrival order until a slot is free. False, without a slot, when `waitMs` runs out or `stop`
   // returns true (polled while waiting).
   bool enter(qint64 waitMs, const std::function<bool()>& stop = {});

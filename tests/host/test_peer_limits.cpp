@@ -3,6 +3,7 @@
 // password checks before hashing and the guard of the agent's generated password.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <atomic>
@@ -18,38 +19,51 @@
 #include "host/peer_limits.h"
 #include "tests/common/test_support.h"
 
-TEST(FairGate, WaitersEnterInTheOrderTheyAskedAndNeverMoreThanTheSlots) {
-  TFairGate gate(2);
-  ASSERT_TRUE(gate.enter(0));
-  ASSERT_TRUE(gate.enter(0));
-  std::mutex orderMutex;
-  std::vector<int> order;
-  std::atomic<int> inside{2};
-  std::atomic<int> most{2};
-  std::vector<std::thread> waiters;
-  for (int i = 0; i < 6; ++i) {
-    waiters.emplace_back([&, i] {
-      ASSERT_TRUE(gate.enter(60000));
-      const int now = ++inside;
-      for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
-      }
-      {
-        std::lock_guard<std::mutex> lock(orderMutex);
-        order.push_back(i);
-      }
-      QThread::msleep(5);
-      --inside;
-      gate.leave();
-    });
-    // Each waiter is in line before the next one asks.
-    QThread::msleep(30);
+// Waits until `count` callers stand in line; false if they never do.
+static bool lineReaches(const TFairGate& gate, int count) {
+  QElapsedTimer timer;
+  timer.start();
+  while (gate.waitingCount() < count) {
+    if (timer.elapsed() > 60000) return false;
+    QThread::msleep(1);
   }
-  inside -= 2;
-  gate.leave();
-  gate.leave();
-  for (auto& t : waiters) t.join();
-  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-  EXPECT_LE(most.load(), 2);
+  return true;
+}
+
+TEST(FairGate, WaitersEnterInTheOrderTheyAskedAndNeverMoreThanTheSlots) {
+  for (const int width : {1, 2}) {
+    SCOPED_TRACE(width);
+    TFairGate gate(width);
+    for (int i = 0; i < width; ++i) ASSERT_TRUE(gate.enter(0));
+    std::mutex orderMutex;
+    std::vector<int> order;
+    std::atomic<int> inside{width};
+    std::atomic<int> most{width};
+    std::vector<std::thread> waiters;
+    for (int i = 0; i < 6; ++i) {
+      waiters.emplace_back([&, i] {
+        ASSERT_TRUE(gate.enter(60000));
+        const int now = ++inside;
+        for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+        }
+        {
+          std::lock_guard<std::mutex> lock(orderMutex);
+          order.push_back(i);
+        }
+        QThread::msleep(5);
+        --inside;
+        gate.leave();
+      });
+      // Each waiter is in line before the next one asks.
+      ASSERT_TRUE(lineReaches(gate, i + 1));
+    }
+    inside -= width;
+    for (int i = 0; i < width; ++i) gate.leave();
+    for (auto& t : waiters) t.join();
+    // With one slot the order inside is the order of entry; with two, neighbours may record in either order.
+    if (width == 1) EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_LE(most.load(), width);
+  }
 }
 
 TEST(FairGate, AWaiterThatGivesUpLeavesTheLineToTheNext) {
