@@ -215,6 +215,11 @@ bool TUnauthenticatedConnections::tryEnter(const QString& source) {
   return true;
 }
 
+int TUnauthenticatedConnections::total() {
+  std::lock_guard<std::mutex> lock(fMutex);
+  return fTotal;
+}
+
 void TUnauthenticatedConnections::leave(const QString& source) {
   std::lock_guard<std::mutex> lock(fMutex);
   if (fTotal > 0) --fTotal;

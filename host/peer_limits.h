@@ -110,6 +110,8 @@ class TUnauthenticatedConnections {
   // Takes a place for `source` (empty: counted only in the total); false when either cap is reached.
   bool tryEnter(const QString& source);
   void leave(const QString& source);
+  // Places held now, from every source.
+  int total();
 
   // A place held until released or the scope ends.
   class TPlace {

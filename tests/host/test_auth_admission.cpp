@@ -3,6 +3,9 @@
 // unauthenticated connections per source that a proven channel no longer counts against.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <QDir>
 #include <QThread>
 
@@ -139,6 +142,11 @@ TEST_F(Admission, SilentPeersFillOnlyTheirSourcesPlaces) {
   EXPECT_TRUE(techLogEventually(QStringLiteral("too many unauthenticated connections")));
   // Once a connection proves its session it no longer counts: its place goes to the next one.
   ASSERT_TRUE(finishProof(*first, session));
+  // The host gives the place back once it has taken the proof's last word; wait for that, not for a time.
+  QElapsedTimer timer;
+  timer.start();
+  while (TUnauthenticatedConnections::global().total() > 2 && timer.elapsed() < 30000) QThread::msleep(2);
+  ASSERT_EQ(TUnauthenticatedConnections::global().total(), 2);
   auto third = admitted(QStringLiteral("127.0.0.1"));
   EXPECT_TRUE(refused(QStringLiteral("127.0.0.1")));
 }
