@@ -526,6 +526,7 @@ TEST_F(ServerListWindow, AddEditAndRemove) {
   emit tree->itemActivated(tree->currentItem(), 0);
   EXPECT_EQ(currentName(list), "moved.example.org");
   EXPECT_EQ(added->host_address, "moved.example.org");
+  ASSERT_TRUE(tree->currentItem());
   EXPECT_EQ(tree->currentItem()->text(1), "moved.example.org:5655");
 
   // Remove: No keeps it, Yes removes it and the default row becomes current.
