@@ -1,5 +1,6 @@
 #include "tests/viewer/frame_decoder.h"
 
+#include <QRegion>
 #include <QtEndian>
 
 #include <vpx/vp8dx.h>
@@ -12,6 +13,8 @@ namespace viewer {
 namespace {
 
 constexpr int kHeaderBytes = 36;
+// How far the VP8 and VP9 loop filters reach into blocks next to a coded one, rounded up to a whole block.
+constexpr int kFilterReach = 16;
 
 bool readLe32(const QByteArray& bytes, qsizetype& at, qint32& v) {
   if (bytes.size() - at < 4) return false;
@@ -138,22 +141,38 @@ bool TFrameDecoder::decodeVpx(const TVpxPayload& payload) {
     }
     const int w = int(img->d_w);
     const int h = int(img->d_h);
+    // A VP8 frame tag with its lowest bit clear starts a key frame, whatever the record says.
+    const bool codecKey = !fVp9 && (data[0] & 1) == 0;
+    const bool whole = payload.keyFrame || codecKey || fImage.size() != QSize(w, h);
     if (fImage.size() != QSize(w, h)) fImage = QImage(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-      const uchar* py = img->planes[0] + y * img->stride[0];
-      const uchar* pu = img->planes[1] + (y / 2) * img->stride[1];
-      const uchar* pv = img->planes[2] + (y / 2) * img->stride[2];
-      auto* out = reinterpret_cast<QRgb*>(fImage.scanLine(y));
-      for (int x = 0; x < w; ++x) {
-        const int c = (py[x] - 16) * 298;
-        const int d = pu[x / 2] - 128;
-        const int e = pv[x / 2] - 128;
-        out[x] = qRgb(clampByte((c + 409 * e + 128) >> 8), clampByte((c - 100 * d - 208 * e + 128) >> 8),
-                      clampByte((c + 516 * d + 128) >> 8));
-      }
+    if (whole) {
+      convertArea(*img, fImage.rect());
+      continue;
     }
+    // Only the refreshed blocks can differ from the picture before, apart from what the codec's loop filter
+    // touches across their edges: a block's width around them covers that.
+    QRegion changed;
+    for (const QRect& r : payload.refreshed)
+      changed += r.adjusted(-kFilterReach, -kFilterReach, kFilterReach, kFilterReach) & fImage.rect();
+    for (const QRect& r : changed) convertArea(*img, r);
   }
   return true;
+}
+
+void TFrameDecoder::convertArea(const vpx_image& img, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const uchar* py = img.planes[0] + y * img.stride[0];
+    const uchar* pu = img.planes[1] + (y / 2) * img.stride[1];
+    const uchar* pv = img.planes[2] + (y / 2) * img.stride[2];
+    auto* out = reinterpret_cast<QRgb*>(fImage.scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const int c = (py[x] - 16) * 298;
+      const int d = pu[x / 2] - 128;
+      const int e = pv[x / 2] - 128;
+      out[x] = qRgb(clampByte((c + 409 * e + 128) >> 8), clampByte((c - 100 * d - 208 * e + 128) >> 8),
+                    clampByte((c + 516 * d + 128) >> 8));
+    }
+  }
 }
 
 bool TFrameDecoder::paintBitmap(const QByteArray& header, const QByteArray& payload) {
