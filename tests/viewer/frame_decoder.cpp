@@ -3,6 +3,7 @@
 #include <QRegion>
 #include <QtEndian>
 
+#include <libyuv/convert_argb.h>
 #include <vpx/vp8dx.h>
 #include <vpx/vpx_decoder.h>
 
@@ -31,8 +32,6 @@ bool readRect(const QByteArray& bytes, qsizetype& at, QRect& r) {
   return true;
 }
 
-// BT.601 limited range, as VPX encoders of screen content are fed.
-inline uchar clampByte(int v) { return uchar(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 
 }  // namespace
 
@@ -160,19 +159,16 @@ bool TFrameDecoder::decodeVpx(const TVpxPayload& payload) {
 }
 
 void TFrameDecoder::convertArea(const vpx_image& img, const QRect& area) {
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const uchar* py = img.planes[0] + y * img.stride[0];
-    const uchar* pu = img.planes[1] + (y / 2) * img.stride[1];
-    const uchar* pv = img.planes[2] + (y / 2) * img.stride[2];
-    auto* out = reinterpret_cast<QRgb*>(fImage.scanLine(y));
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const int c = (py[x] - 16) * 298;
-      const int d = pu[x / 2] - 128;
-      const int e = pv[x / 2] - 128;
-      out[x] = qRgb(clampByte((c + 409 * e + 128) >> 8), clampByte((c - 100 * d - 208 * e + 128) >> 8),
-                    clampByte((c + 516 * d + 128) >> 8));
-    }
-  }
+  // From an even corner, so each pixel pairs with its own chroma sample.
+  const int left = area.left() & ~1;
+  const int top = area.top() & ~1;
+  const int width = area.right() + 1 - left;
+  const int height = area.bottom() + 1 - top;
+  // libyuv's ARGB is the bytes B, G, R, A: the 32-bit RGB picture's pixels on this little-endian host.
+  libyuv::I420ToARGB(img.planes[0] + ptrdiff_t(top) * img.stride[0] + left, img.stride[0],
+                     img.planes[1] + ptrdiff_t(top / 2) * img.stride[1] + left / 2, img.stride[1],
+                     img.planes[2] + ptrdiff_t(top / 2) * img.stride[2] + left / 2, img.stride[2],
+                     fImage.scanLine(top) + ptrdiff_t(left) * 4, int(fImage.bytesPerLine()), width, height);
 }
 
 bool TFrameDecoder::paintBitmap(const QByteArray& header, const QByteArray& payload) {
