@@ -355,6 +355,13 @@ void TScreenCaptureLinux::composeFrame(const QList<QRect>& rects, bool drawCurso
   painter.drawImage(fDrawnCursorRect.topLeft(), fCursorShape.image);
 }
 
+bool TScreenCaptureLinux::coversMostOfPicture(const QRegion& region) const {
+  qint64 covered = 0;
+  for (const QRect& rect : region) covered += qint64(rect.width()) * rect.height();
+  const qint64 whole = qint64(fBitmap.width()) * fBitmap.height();
+  return whole > 0 && covered * 100 >= whole * kWholeChangePercent;
+}
+
 // ---- the loop ----
 
 void TScreenCaptureLinux::run() {
@@ -460,6 +467,12 @@ void TScreenCaptureLinux::run() {
     }
 
     if (!fDirty) continue;
+    // The VP8 codec in real-time mode stops trying intra prediction for blocks that kept still for long, and
+    // from then on codes a change of the whole screen, even to one colour, as a correction of every block (about
+    // 60 KB at 1920 x 1080 instead of a few hundred bytes, and as much decoding). A new codec tries every mode
+    // again; for a screen that really is new, its key frame is about as large as the delta would be.
+    if (coversMostOfPicture(fDirtyRegion) && fEncoder->framesSinceKeyFrame() >= kWholeChangeKeyFrameGap)
+      fEncoder->fReinitialise = true;
     QList<QRect> rects;
     const QRect whole = fBitmap.rect();
     for (const QRect& rect : fDirtyRegion) {

@@ -39,6 +39,10 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   static constexpr int kMaxGrabPieces = 32;
   // Changed pixels are looked for in bands of this many rows; each band adds one rectangle at most.
   static constexpr int kCompareBandRows = 16;
+  // A change of at least this share of the picture (in percent), after at least this many frames since the last
+  // key frame, restarts the encoder (see run()).
+  static constexpr int kWholeChangePercent = 75;
+  static constexpr int kWholeChangeKeyFrameGap = 100;
 
   // Without a factory the source is the X11 display of the environment.
   explicit TScreenCaptureLinux(TSourceFactory sourceFactory = {}, TClock clock = {}, QObject* parent = nullptr);
@@ -67,6 +71,7 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   // Reads `area` (captured pixels) and marks what differs from the held screen as changed.
   void readChanges(const QRect& area);
   void markWhole();
+  bool coversMostOfPicture(const QRegion& region) const;
 
   bool fetchCursorShape();
   bool pollCursor(TScreenCapture::TCursorInfo& info);

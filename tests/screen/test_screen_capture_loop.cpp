@@ -207,6 +207,44 @@ TEST_F(CaptureLoop, ReportedAreasCountOnlyWherePixelsDiffer) {
   }
 }
 
+// Long runs of small changes make the codec stop trying intra prediction; a change of most of the picture after
+// such a run restarts it, so that change goes out as a key frame. Smaller changes, or a large one soon after the
+// last key frame, stay ordinary frames.
+TEST_F(CaptureLoop, MostOfThePictureChangedAfterALongRunRestartsTheCodec) {
+  constexpr int kGap = TScreenCaptureLinux::kWholeChangeKeyFrameGap;
+  struct Case {
+    const char* name;
+    int smallFramesBefore;
+    QRect change;
+    bool key;
+  };
+  const Case kCases[] = {
+      {"three quarters after a long run", kGap, QRect(0, 0, 320, 180), true},
+      {"the whole picture after a long run", kGap, QRect(0, 0, 320, 240), true},
+      {"half the picture after a long run", kGap, QRect(0, 0, 160, 240), false},
+      {"the whole picture soon after the first key frame", kGap / 2, QRect(0, 0, 320, 240), false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    fScreen = std::make_shared<TFakeScreen>();
+    start(base::TXmlRspConfigMsg::kCodecVpx, true);
+    ASSERT_TRUE(waitForKind(kKindVpx, 1));
+    for (int i = 0; i < c.smallFramesBefore; ++i) {
+      fScreen->fill(QRect(8 * (i % 30), 200, 6, 10), (i / 30) % 2 ? Qt::white : Qt::black);
+      ASSERT_TRUE(waitForKind(kKindVpx, 2 + i));
+    }
+    fScreen->fill(c.change, Qt::yellow);
+    ASSERT_TRUE(waitForKind(kKindVpx, 2 + c.smallFramesBefore));
+    const Records records = fConsumer->records();
+    const TCaptureRecord& last =
+        *std::find_if(records.rbegin(), records.rend(), [](auto& r) { return r.kind == kKindVpx; });
+    EXPECT_EQ(last.keyFrame, c.key);
+    EXPECT_LE(testsupport::maxChannelError(decodeAll(), c.change.adjusted(2, 2, -2, -2), QColor(Qt::yellow).rgb()),
+              kMaxVpxError);
+  }
+}
+
 TEST_F(CaptureLoop, IdlePacingAndNoWorkOnAnUnchangedScreen) {
   struct Case {
     const char* name;
