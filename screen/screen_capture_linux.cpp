@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -218,14 +219,50 @@ void TScreenCaptureLinux::collectDamage() {
   if (changed.isEmpty()) return;
   const QList<QRect> areas = changed.rectCount() > kMaxGrabPieces ? QList<QRect>{changed.boundingRect()}
                                                                    : QList<QRect>(changed.begin(), changed.end());
-  for (const QRect& area : areas) {
-    // A read that fails is most often a resize the display list has not shown yet.
-    if (!fSource->grab(fScreen, area.translated(fCaptureRect.topLeft()), fCaptureRect.topLeft()))
-      fMonitorsStale = true;
-    fDirtyRegion += toOutput(area);
-  }
+  for (const QRect& area : areas) readChanges(area);
   fLastGrab = fClock.now();
-  fDirty = true;
+  fDirty = fDirty || !fDirtyRegion.isEmpty();
+}
+
+// X reports what was drawn, not what changed: programs often draw the same pixels again, and such a repaint of a
+// whole window would otherwise be encoded in full. The area is read aside and only the rows that differ, cut to
+// the columns that differ in each band of rows, count as changed.
+void TScreenCaptureLinux::readChanges(const QRect& area) {
+  const QRect whole = fScreen.rect();
+  if (fReadAside.width() < area.width() || fReadAside.height() < area.height())
+    fReadAside = QImage(area.size().expandedTo(fReadAside.size()), QImage::Format_RGB32);
+  if (fReadAside.isNull() ||
+      !fSource->grab(fReadAside, area.translated(fCaptureRect.topLeft()), area.translated(fCaptureRect.topLeft()).topLeft())) {
+    // A read that fails is most often a resize the display list has not shown yet.
+    fMonitorsStale = true;
+    fDirtyRegion += toOutput(area);
+    return;
+  }
+  const int width = area.width();
+  const size_t rowBytes = size_t(width) * 4;
+  for (int band = 0; band < area.height(); band += kCompareBandRows) {
+    int left = width;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = band; y < std::min(band + kCompareBandRows, area.height()); ++y) {
+      const auto* fresh = reinterpret_cast<const quint32*>(fReadAside.constScanLine(y));
+      auto* held = reinterpret_cast<quint32*>(fScreen.scanLine(area.top() + y)) + area.left();
+      if (std::memcmp(fresh, held, rowBytes) == 0) continue;
+      int l = 0;
+      while (fresh[l] == held[l]) ++l;
+      int r = width - 1;
+      while (fresh[r] == held[r]) --r;
+      left = std::min(left, l);
+      right = std::max(right, r);
+      if (top < 0) top = y;
+      bottom = y;
+      std::memcpy(held + l, fresh + l, size_t(r - l + 1) * 4);
+    }
+    if (right < 0) continue;
+    const QRect changed(area.left() + left, area.top() + top, right - left + 1, bottom - top + 1);
+    fDirtyRegion += toOutput(grown(changed, whole));
+  }
 }
 
 // ---- cursor ----
@@ -316,6 +353,13 @@ void TScreenCaptureLinux::composeFrame(const QList<QRect>& rects, bool drawCurso
   QPainter painter(&fBitmap);
   painter.setClipRegion(under);
   painter.drawImage(fDrawnCursorRect.topLeft(), fCursorShape.image);
+}
+
+bool TScreenCaptureLinux::coversMostOfPicture(const QRegion& region) const {
+  qint64 covered = 0;
+  for (const QRect& rect : region) covered += qint64(rect.width()) * rect.height();
+  const qint64 whole = qint64(fBitmap.width()) * fBitmap.height();
+  return whole > 0 && covered * 100 >= whole * kWholeChangePercent;
 }
 
 // ---- the loop ----
@@ -423,6 +467,12 @@ void TScreenCaptureLinux::run() {
     }
 
     if (!fDirty) continue;
+    // The VP8 codec in real-time mode stops trying intra prediction for blocks that kept still for long, and
+    // from then on codes a change of the whole screen, even to one colour, as a correction of every block (about
+    // 60 KB at 1920 x 1080 instead of a few hundred bytes, and as much decoding). A new codec tries every mode
+    // again; for a screen that really is new, its key frame is about as large as the delta would be.
+    if (coversMostOfPicture(fDirtyRegion) && fEncoder->framesSinceKeyFrame() >= kWholeChangeKeyFrameGap)
+      fEncoder->fReinitialise = true;
     QList<QRect> rects;
     const QRect whole = fBitmap.rect();
     for (const QRect& rect : fDirtyRegion) {

@@ -37,6 +37,12 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   static constexpr qint64 kMaxAutoPixels = 8294400;
   // Changed areas in more pieces than this are read as their bounding rectangle: one read beats many round trips.
   static constexpr int kMaxGrabPieces = 32;
+  // Changed pixels are looked for in bands of this many rows; each band adds one rectangle at most.
+  static constexpr int kCompareBandRows = 16;
+  // A change of at least this share of the picture (in percent), after at least this many frames since the last
+  // key frame, restarts the encoder (see run()).
+  static constexpr int kWholeChangePercent = 75;
+  static constexpr int kWholeChangeKeyFrameGap = 100;
 
   // Without a factory the source is the X11 display of the environment.
   explicit TScreenCaptureLinux(TSourceFactory sourceFactory = {}, TClock clock = {}, QObject* parent = nullptr);
@@ -62,7 +68,10 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   bool waitForWork(int ms);
   // Reads the areas the server reported changed into the screen image and marks them dirty.
   void collectDamage();
+  // Reads `area` (captured pixels) and marks what differs from the held screen as changed.
+  void readChanges(const QRect& area);
   void markWhole();
+  bool coversMostOfPicture(const QRegion& region) const;
 
   bool fetchCursorShape();
   bool pollCursor(TScreenCapture::TCursorInfo& info);
@@ -77,6 +86,7 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   std::unique_ptr<platform::TScreenSource> fSource;
 
   QImage fScreen;  // the captured display as the server has it
+  QImage fReadAside;  // changed areas are read here first and compared with fScreen
   QImage fBitmap;  // what the viewer sees: the screen (halved where fDivisor is 2), with the cursor drawn in
                    // where the viewer asked for that
   int fDivisor = 1;  // captured pixels per picture pixel in each direction

@@ -245,6 +245,7 @@ bool TVpxEncoder::encode(unsigned char* data, TRect rect, int bytesPerPixel, TRe
     }
     region = TRegion(rect);
     keyFrame = true;
+    fFramesSinceKey = 0;
     if (!fInitialised) {
       std::cerr << "VPX codec is not inited" << std::endl;
       return false;
@@ -269,5 +270,6 @@ bool TVpxEncoder::encode(unsigned char* data, TRect rect, int bytesPerPixel, TRe
     out.insert(out.end(), bytes, bytes + packet->data.frame.sz);
   }
   fReinitialise = false;
+  ++fFramesSinceKey;
   return true;
 }

@@ -55,6 +55,8 @@ class TVpxEncoder {
 
   // Set by the owner when a key frame is needed; cleared by encode.
   bool fReinitialise = true;
+  // Frames encoded since the codec was last (re)created, that frame included.
+  int framesSinceKeyFrame() const { return fFramesSinceKey; }
 
   // What tests and the benchmark look at.
   bool isInitialised() const { return fInitialised; }
@@ -79,4 +81,5 @@ class TVpxEncoder {
   std::unique_ptr<vpx_image> fImage;
   std::vector<unsigned char> fPicture;
   TSize fSize;
+  int fFramesSinceKey = 0;
 };

@@ -160,6 +160,91 @@ TEST_F(CaptureLoop, ChangedAreaGrowsTwiceInBitmapRecords) {
   EXPECT_EQ(picture.pixel(10, 10), QColor(Qt::darkBlue).rgb());
 }
 
+// X reports drawing, not change: a repaint of the same pixels is read but sends nothing, and of a large reported
+// area only the part whose pixels differ is refreshed.
+TEST_F(CaptureLoop, ReportedAreasCountOnlyWherePixelsDiffer) {
+  struct Case {
+    const char* name;
+    QRect reported;
+    QRect painted;  // null: the same pixels drawn again
+  };
+  const Case kCases[] = {
+      {"the whole display drawn again unchanged", QRect(0, 0, 320, 240), QRect()},
+      {"a window repainted with one row of text changed", QRect(40, 40, 240, 160), QRect(60, 148, 100, 12)},
+      {"a change at the bottom right corner", QRect(0, 0, 320, 240), QRect(304, 228, 16, 12)},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    fScreen = std::make_shared<TFakeScreen>();
+    start(base::TXmlRspConfigMsg::kCodecVpx, true);
+    ASSERT_TRUE(waitForKind(kKindVpx, 1));
+    size_t grabs = 0;
+    {
+      QMutexLocker locker(&fScreen->lock);
+      if (!c.painted.isNull()) QPainter(&fScreen->screen).fillRect(c.painted, Qt::yellow);
+      fScreen->damage += c.reported;
+      grabs = fScreen->grabs.size();
+    }
+    if (c.painted.isNull()) {
+      ASSERT_TRUE(waitForWaits(20));
+      QMutexLocker locker(&fScreen->lock);
+      EXPECT_GT(fScreen->grabs.size(), grabs);  // it was read...
+      EXPECT_EQ(count(fConsumer->records(), kKindVpx), 1);  // ...and nothing went out
+      continue;
+    }
+    ASSERT_TRUE(waitForKind(kKindVpx, 2));
+    const Records records = fConsumer->records();
+    const TCaptureRecord& second =
+        *std::find_if(records.rbegin(), records.rend(), [](auto& r) { return r.kind == kKindVpx; });
+    QRegion refreshed;
+    for (const QRect& rect : second.region) refreshed += rect;
+    EXPECT_TRUE(refreshed.contains(c.painted));
+    // Whole 16-pixel blocks around the change, with the encoder's margin: no more than two blocks beyond it.
+    EXPECT_TRUE(c.painted.adjusted(-32, -32, 32, 32).contains(refreshed.boundingRect()));
+    EXPECT_LE(testsupport::maxChannelError(decodeAll(), c.painted.adjusted(2, 2, -2, -2), QColor(Qt::yellow).rgb()),
+              kMaxVpxError);
+  }
+}
+
+// Long runs of small changes make the codec stop trying intra prediction; a change of most of the picture after
+// such a run restarts it, so that change goes out as a key frame. Smaller changes, or a large one soon after the
+// last key frame, stay ordinary frames.
+TEST_F(CaptureLoop, MostOfThePictureChangedAfterALongRunRestartsTheCodec) {
+  constexpr int kGap = TScreenCaptureLinux::kWholeChangeKeyFrameGap;
+  struct Case {
+    const char* name;
+    int smallFramesBefore;
+    QRect change;
+    bool key;
+  };
+  const Case kCases[] = {
+      {"three quarters after a long run", kGap, QRect(0, 0, 320, 180), true},
+      {"the whole picture after a long run", kGap, QRect(0, 0, 320, 240), true},
+      {"half the picture after a long run", kGap, QRect(0, 0, 160, 240), false},
+      {"the whole picture soon after the first key frame", kGap / 2, QRect(0, 0, 320, 240), false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    fScreen = std::make_shared<TFakeScreen>();
+    start(base::TXmlRspConfigMsg::kCodecVpx, true);
+    ASSERT_TRUE(waitForKind(kKindVpx, 1));
+    for (int i = 0; i < c.smallFramesBefore; ++i) {
+      fScreen->fill(QRect(8 * (i % 30), 200, 6, 10), (i / 30) % 2 ? Qt::white : Qt::black);
+      ASSERT_TRUE(waitForKind(kKindVpx, 2 + i));
+    }
+    fScreen->fill(c.change, Qt::yellow);
+    ASSERT_TRUE(waitForKind(kKindVpx, 2 + c.smallFramesBefore));
+    const Records records = fConsumer->records();
+    const TCaptureRecord& last =
+        *std::find_if(records.rbegin(), records.rend(), [](auto& r) { return r.kind == kKindVpx; });
+    EXPECT_EQ(last.keyFrame, c.key);
+    EXPECT_LE(testsupport::maxChannelError(decodeAll(), c.change.adjusted(2, 2, -2, -2), QColor(Qt::yellow).rgb()),
+              kMaxVpxError);
+  }
+}
+
 TEST_F(CaptureLoop, IdlePacingAndNoWorkOnAnUnchangedScreen) {
   struct Case {
     const char* name;

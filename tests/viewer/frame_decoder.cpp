@@ -1,7 +1,9 @@
 #include "tests/viewer/frame_decoder.h"
 
+#include <QRegion>
 #include <QtEndian>
 
+#include <libyuv/convert_argb.h>
 #include <vpx/vp8dx.h>
 #include <vpx/vpx_decoder.h>
 
@@ -12,6 +14,8 @@ namespace viewer {
 namespace {
 
 constexpr int kHeaderBytes = 36;
+// How far the VP8 and VP9 loop filters reach into blocks next to a coded one, rounded up to a whole block.
+constexpr int kFilterReach = 16;
 
 bool readLe32(const QByteArray& bytes, qsizetype& at, qint32& v) {
   if (bytes.size() - at < 4) return false;
@@ -28,8 +32,6 @@ bool readRect(const QByteArray& bytes, qsizetype& at, QRect& r) {
   return true;
 }
 
-// BT.601 limited range, as VPX encoders of screen content are fed.
-inline uchar clampByte(int v) { return uchar(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 
 }  // namespace
 
@@ -138,22 +140,35 @@ bool TFrameDecoder::decodeVpx(const TVpxPayload& payload) {
     }
     const int w = int(img->d_w);
     const int h = int(img->d_h);
+    // A VP8 frame tag with its lowest bit clear starts a key frame, whatever the record says.
+    const bool codecKey = !fVp9 && (data[0] & 1) == 0;
+    const bool whole = payload.keyFrame || codecKey || fImage.size() != QSize(w, h);
     if (fImage.size() != QSize(w, h)) fImage = QImage(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-      const uchar* py = img->planes[0] + y * img->stride[0];
-      const uchar* pu = img->planes[1] + (y / 2) * img->stride[1];
-      const uchar* pv = img->planes[2] + (y / 2) * img->stride[2];
-      auto* out = reinterpret_cast<QRgb*>(fImage.scanLine(y));
-      for (int x = 0; x < w; ++x) {
-        const int c = (py[x] - 16) * 298;
-        const int d = pu[x / 2] - 128;
-        const int e = pv[x / 2] - 128;
-        out[x] = qRgb(clampByte((c + 409 * e + 128) >> 8), clampByte((c - 100 * d - 208 * e + 128) >> 8),
-                      clampByte((c + 516 * d + 128) >> 8));
-      }
+    if (whole) {
+      convertArea(*img, fImage.rect());
+      continue;
     }
+    // Only the refreshed blocks can differ from the picture before, apart from what the codec's loop filter
+    // touches across their edges: a block's width around them covers that.
+    QRegion changed;
+    for (const QRect& r : payload.refreshed)
+      changed += r.adjusted(-kFilterReach, -kFilterReach, kFilterReach, kFilterReach) & fImage.rect();
+    for (const QRect& r : changed) convertArea(*img, r);
   }
   return true;
+}
+
+void TFrameDecoder::convertArea(const vpx_image& img, const QRect& area) {
+  // From an even corner, so each pixel pairs with its own chroma sample.
+  const int left = area.left() & ~1;
+  const int top = area.top() & ~1;
+  const int width = area.right() + 1 - left;
+  const int height = area.bottom() + 1 - top;
+  // libyuv's ARGB is the bytes B, G, R, A: the 32-bit RGB picture's pixels on this little-endian host.
+  libyuv::I420ToARGB(img.planes[0] + ptrdiff_t(top) * img.stride[0] + left, img.stride[0],
+                     img.planes[1] + ptrdiff_t(top / 2) * img.stride[1] + left / 2, img.stride[1],
+                     img.planes[2] + ptrdiff_t(top / 2) * img.stride[2] + left / 2, img.stride[2],
+                     fImage.scanLine(top) + ptrdiff_t(left) * 4, int(fImage.bytesPerLine()), width, height);
 }
 
 bool TFrameDecoder::paintBitmap(const QByteArray& header, const QByteArray& payload) {

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+struct vpx_image;
+
 namespace viewer {
 
 inline constexpr int kRecordBitmap = 0;
@@ -57,6 +59,8 @@ class TFrameDecoder {
  private:
   bool decodeVpx(const TVpxPayload& payload);
   bool paintBitmap(const QByteArray& header, const QByteArray& payload);
+  // Converts `area` of the decoded picture into the RGB picture.
+  void convertArea(const vpx_image& img, const QRect& area);
 
   struct TCodec;
   std::unique_ptr<TCodec> fCodec;
