@@ -141,6 +141,8 @@ class THostOptInternetIdServerEntity : public TMyXmlBaseWithId {
   bool use_ipv6 = false;
   bool use_pin = false;
   QString pin;
+  // In memory only, neither stored nor copied: the server list's entry that stands for the public server.
+  bool built_in = false;
 };
 
 class THostOptInternetId : public TMyXmlBase {

@@ -133,6 +133,146 @@
     </message>
 </context>
 <context>
+    <name>TProxySettingsForm</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>إعدادات الوكيل</translation>
+    </message>
+    <message>
+        <source>Use proxy server</source>
+        <translation>استخدام خادم وكيل</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>نوع الوكيل:</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>خادم الوكيل:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>المنفذ:</translation>
+    </message>
+    <message>
+        <source>Proxy server requires a password</source>
+        <translation>يتطلب خادم الوكيل كلمة مرور</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>التفويض</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>اسم المستخدم:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Specify the proxy server address.</source>
+        <translation>حدّد عنوان خادم الوكيل.</translation>
+    </message>
+</context>
+<context>
+    <name>TServerEntryCheck</name>
+    <message>
+        <source>Specify a name for the server.</source>
+        <translation>حدّد اسمًا للخادم.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>الاسم طويل جدًا: %1 حرفًا على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Specify the server address.</source>
+        <translation>حدّد عنوان الخادم.</translation>
+    </message>
+    <message>
+        <source>The address is too long: at most %1 characters.</source>
+        <translation>العنوان طويل جدًا: %1 حرفًا على الأكثر.</translation>
+    </message>
+    <message>
+        <source>The address must not contain blanks or control characters.</source>
+        <translation>يجب ألا يحتوي العنوان على مسافات أو أحرف تحكم.</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerAddEdit</name>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>المنفذ:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>استخدام IPv6</translation>
+    </message>
+    <message>
+        <source>Certificate&apos;s fingerprint:</source>
+        <translation>بصمة الشهادة:</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>تحرير الخادم: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>خادم جديد</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerListForm</name>
+    <message>
+        <source>Server manager</source>
+        <translation>إدارة الخوادم</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>شريط الأدوات</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>إضافة...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>تحرير...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>هل تريد بالتأكيد إزالة &quot;%1&quot; من القائمة؟</translation>
+    </message>
+</context>
+<context>
     <name>TTextMessageDialog</name>
     <message>
         <source>Text message</source>
@@ -212,6 +352,104 @@
     <message>
         <source>Error</source>
         <translation>خطأ</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInternetId</name>
+    <message>
+        <source>Internet-ID</source>
+        <translation>Internet-ID</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Get New ID</source>
+        <translation>الحصول على معرّف جديد</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>خيارات متقدمة</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Copy&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;نسخ&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>الخادم:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>الحالة:</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Select Internet-ID Server</source>
+        <translation>اختيار خادم Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>الحالة: %1</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>الخادم: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>أذونات النظام لـ Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;إعداد الأذونات لـ Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>في الإصدارات الحديثة من macOS يجب منح الأذونات لتطبيقات التحكم عن بُعد يدويًا. لكي يعمل Kelvane بشكل صحيح، يرجى اتباع الخطوات أدناه:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;تفعيل عرض الشاشة وتسجيلها&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>إعداد تسجيل الشاشة</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;تفعيل التحكم بالفأرة ولوحة المفاتيح&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>إعداد تسهيلات الاستخدام</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>يمكنك فتح هذه النافذة لاحقًا بالنقر على أيقونة Host في شريط القوائم واختيار الوصول إلى النظام. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;خصوصيتك وأمانك مهمان لنا. هذه الأذونات ضرورية لعمل التطبيق ولن تُستخدم لأي غرض آخر.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -327,6 +565,88 @@
     </message>
 </context>
 <context>
+    <name>TfmServerAddEdit</name>
+    <message>
+        <source>Address:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>المنفذ:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>استخدام IPv6</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>رمز PIN</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>تحرير الخادم: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>خادم جديد</translation>
+    </message>
+</context>
+<context>
+    <name>TfmServerList</name>
+    <message>
+        <source>Server list</source>
+        <translation>قائمة الخوادم</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>شريط الأدوات</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>إضافة...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>تحرير...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Default server</source>
+        <translation>الخادم الافتراضي</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>هل تريد بالتأكيد إزالة &quot;%1&quot; من القائمة؟</translation>
+    </message>
+</context>
+<context>
     <name>TfmSetPassword</name>
     <message>
         <source>Set password</source>
@@ -359,49 +679,6 @@
     <message>
         <source>Error</source>
         <translation>خطأ</translation>
-    </message>
-</context>
-<context>
-    <name>TfmMacSystemPermissions</name>
-    <message>
-        <source>System permissions for Kelvane</source>
-        <translation>أذونات النظام لـ Kelvane</translation>
-    </message>
-    <message>
-        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
-        <translation>&lt;h1&gt;إعداد الأذونات لـ Kelvane&lt;/h&gt;</translation>
-    </message>
-    <message>
-        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
-        <translation>في الإصدارات الحديثة من macOS يجب منح الأذونات لتطبيقات التحكم عن بُعد يدويًا. لكي يعمل Kelvane بشكل صحيح، يرجى اتباع الخطوات أدناه:</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
-        <translation>&lt;b&gt;تفعيل عرض الشاشة وتسجيلها&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Screen Recording</source>
-        <translation>إعداد تسجيل الشاشة</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
-        <translation>&lt;b&gt;تفعيل التحكم بالفأرة ولوحة المفاتيح&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Accessibility</source>
-        <translation>إعداد تسهيلات الاستخدام</translation>
-    </message>
-    <message>
-        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
-        <translation>يمكنك فتح هذه النافذة لاحقًا بالنقر على أيقونة Host في شريط القوائم واختيار الوصول إلى النظام. </translation>
-    </message>
-    <message>
-        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;خصوصيتك وأمانك مهمان لنا. هذه الأذونات ضرورية لعمل التطبيق ولن تُستخدم لأي غرض آخر.&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
     </message>
 </context>
 </TS>

@@ -133,6 +133,146 @@
     </message>
 </context>
 <context>
+    <name>TProxySettingsForm</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>Ρυθμίσεις διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>Use proxy server</source>
+        <translation>Χρήση διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>Τύπος διακομιστή μεσολάβησης:</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Διακομιστής μεσολάβησης:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Θύρα:</translation>
+    </message>
+    <message>
+        <source>Proxy server requires a password</source>
+        <translation>Ο διακομιστής μεσολάβησης απαιτεί κωδικό πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Εξουσιοδότηση</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Όνομα χρήστη:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Κωδικός πρόσβασης:</translation>
+    </message>
+    <message>
+        <source>Specify the proxy server address.</source>
+        <translation>Καθορίστε τη διεύθυνση του διακομιστή μεσολάβησης.</translation>
+    </message>
+</context>
+<context>
+    <name>TServerEntryCheck</name>
+    <message>
+        <source>Specify a name for the server.</source>
+        <translation>Καθορίστε ένα όνομα για τον διακομιστή.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>Το όνομα είναι πολύ μεγάλο: έως %1 χαρακτήρες.</translation>
+    </message>
+    <message>
+        <source>Specify the server address.</source>
+        <translation>Καθορίστε τη διεύθυνση του διακομιστή.</translation>
+    </message>
+    <message>
+        <source>The address is too long: at most %1 characters.</source>
+        <translation>Η διεύθυνση είναι πολύ μεγάλη: έως %1 χαρακτήρες.</translation>
+    </message>
+    <message>
+        <source>The address must not contain blanks or control characters.</source>
+        <translation>Η διεύθυνση δεν πρέπει να περιέχει κενά ή χαρακτήρες ελέγχου.</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerAddEdit</name>
+    <message>
+        <source>Name:</source>
+        <translation>Όνομα:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Διεύθυνση:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Θύρα:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Χρήση IPv6</translation>
+    </message>
+    <message>
+        <source>Certificate&apos;s fingerprint:</source>
+        <translation>Αποτύπωμα πιστοποιητικού:</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>Επεξεργασία διακομιστή: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>Νέος διακομιστής</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerListForm</name>
+    <message>
+        <source>Server manager</source>
+        <translation>Διαχείριση διακομιστών</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Διεύθυνση</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Γραμμή εργαλείων</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Προσθήκη...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Επεξεργασία...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Προσοχή</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>Είστε βέβαιοι ότι θέλετε να αφαιρέσετε το &quot;%1&quot; από τη λίστα;</translation>
+    </message>
+</context>
+<context>
     <name>TTextMessageDialog</name>
     <message>
         <source>Text message</source>
@@ -212,6 +352,104 @@
     <message>
         <source>Error</source>
         <translation>Σφάλμα</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInternetId</name>
+    <message>
+        <source>Internet-ID</source>
+        <translation>Internet-ID</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Get New ID</source>
+        <translation>Λήψη νέου ID</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Για προχωρημένους</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Copy&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Αντιγραφή&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Διακομιστής:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Κατάσταση:</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Ενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Απενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Select Internet-ID Server</source>
+        <translation>Επιλογή διακομιστή Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Κατάσταση: %1</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Διακομιστής: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>Δικαιώματα συστήματος για το Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;Ρύθμιση δικαιωμάτων για το Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>Στις πρόσφατες εκδόσεις του macOS πρέπει να δίνετε χειροκίνητα δικαιώματα στις εφαρμογές απομακρυσμένου ελέγχου. Για να λειτουργεί σωστά το Kelvane, ακολουθήστε τα παρακάτω βήματα:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ενεργοποίηση προβολής και εγγραφής οθόνης&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>Ρύθμιση εγγραφής οθόνης</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ενεργοποίηση ελέγχου ποντικιού και πληκτρολογίου&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>Ρύθμιση προσβασιμότητας</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>Μπορείτε να ανοίξετε αυτό το παράθυρο αργότερα πατώντας το εικονίδιο Host στη γραμμή μενού και επιλέγοντας Πρόσβαση συστήματος. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Το απόρρητο και η ασφάλειά σας είναι σημαντικά για εμάς. Αυτά τα δικαιώματα χρειάζονται για τη λειτουργία της εφαρμογής και δεν θα χρησιμοποιηθούν για κανέναν άλλο σκοπό.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
@@ -327,6 +565,88 @@
     </message>
 </context>
 <context>
+    <name>TfmServerAddEdit</name>
+    <message>
+        <source>Address:</source>
+        <translation>Διεύθυνση:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Θύρα:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Όνομα:</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Χρήση IPv6</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>Κωδικός PIN</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>Επεξεργασία διακομιστή: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>Νέος διακομιστής</translation>
+    </message>
+</context>
+<context>
+    <name>TfmServerList</name>
+    <message>
+        <source>Server list</source>
+        <translation>Λίστα διακομιστών</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Διεύθυνση</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Γραμμή εργαλείων</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Προσθήκη...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Επεξεργασία...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Default server</source>
+        <translation>Προεπιλεγμένος διακομιστής</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>προεπιλογή</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Προσοχή</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>Είστε βέβαιοι ότι θέλετε να αφαιρέσετε το &quot;%1&quot; από τη λίστα;</translation>
+    </message>
+</context>
+<context>
     <name>TfmSetPassword</name>
     <message>
         <source>Set password</source>
@@ -359,49 +679,6 @@
     <message>
         <source>Error</source>
         <translation>Σφάλμα</translation>
-    </message>
-</context>
-<context>
-    <name>TfmMacSystemPermissions</name>
-    <message>
-        <source>System permissions for Kelvane</source>
-        <translation>Δικαιώματα συστήματος για το Kelvane</translation>
-    </message>
-    <message>
-        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
-        <translation>&lt;h1&gt;Ρύθμιση δικαιωμάτων για το Kelvane&lt;/h&gt;</translation>
-    </message>
-    <message>
-        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
-        <translation>Στις πρόσφατες εκδόσεις του macOS πρέπει να δίνετε χειροκίνητα δικαιώματα στις εφαρμογές απομακρυσμένου ελέγχου. Για να λειτουργεί σωστά το Kelvane, ακολουθήστε τα παρακάτω βήματα:</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Ενεργοποίηση προβολής και εγγραφής οθόνης&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Screen Recording</source>
-        <translation>Ρύθμιση εγγραφής οθόνης</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Ενεργοποίηση ελέγχου ποντικιού και πληκτρολογίου&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Accessibility</source>
-        <translation>Ρύθμιση προσβασιμότητας</translation>
-    </message>
-    <message>
-        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
-        <translation>Μπορείτε να ανοίξετε αυτό το παράθυρο αργότερα πατώντας το εικονίδιο Host στη γραμμή μενού και επιλέγοντας Πρόσβαση συστήματος. </translation>
-    </message>
-    <message>
-        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Το απόρρητο και η ασφάλειά σας είναι σημαντικά για εμάς. Αυτά τα δικαιώματα χρειάζονται για τη λειτουργία της εφαρμογής και δεν θα χρησιμοποιηθούν για κανέναν άλλο σκοπό.&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Κλείσιμο</translation>
     </message>
 </context>
 </TS>

@@ -133,6 +133,146 @@
     </message>
 </context>
 <context>
+    <name>TProxySettingsForm</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>Configuración del proxy</translation>
+    </message>
+    <message>
+        <source>Use proxy server</source>
+        <translation>Usar servidor proxy</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>Tipo de proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Servidor proxy:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Proxy server requires a password</source>
+        <translation>El servidor proxy requiere una contraseña</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Autorización</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Specify the proxy server address.</source>
+        <translation>Indique la dirección del servidor proxy.</translation>
+    </message>
+</context>
+<context>
+    <name>TServerEntryCheck</name>
+    <message>
+        <source>Specify a name for the server.</source>
+        <translation>Indique un nombre para el servidor.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>El nombre es demasiado largo: como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Specify the server address.</source>
+        <translation>Indique la dirección del servidor.</translation>
+    </message>
+    <message>
+        <source>The address is too long: at most %1 characters.</source>
+        <translation>La dirección es demasiado larga: como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The address must not contain blanks or control characters.</source>
+        <translation>La dirección no debe contener espacios ni caracteres de control.</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerAddEdit</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Usar IPv6</translation>
+    </message>
+    <message>
+        <source>Certificate&apos;s fingerprint:</source>
+        <translation>Huella digital del certificado:</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>Editar servidor: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>Nuevo servidor</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerListForm</name>
+    <message>
+        <source>Server manager</source>
+        <translation>Administrador de servidores</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Añadir...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>¿Seguro que desea quitar &quot;%1&quot; de la lista?</translation>
+    </message>
+</context>
+<context>
     <name>TTextMessageDialog</name>
     <message>
         <source>Text message</source>
@@ -212,6 +352,104 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInternetId</name>
+    <message>
+        <source>Internet-ID</source>
+        <translation>Internet-ID</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Get New ID</source>
+        <translation>Obtener nuevo ID</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Copy&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Copiar&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Select Internet-ID Server</source>
+        <translation>Seleccionar servidor de Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Estado: %1</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Servidor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>Permisos del sistema para Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;Configurar los permisos de Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>En las versiones recientes de macOS debe conceder manualmente los permisos a las aplicaciones de control remoto. Para que Kelvane funcione correctamente, siga estos pasos:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Activar la visualización y grabación de la pantalla&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>Configurar la grabación de pantalla</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Activar el control del ratón y el teclado&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>Configurar la accesibilidad</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>Puede abrir esta ventana más tarde haciendo clic en el icono de Host en la barra de menús y eligiendo Acceso al sistema. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Su privacidad y su seguridad nos importan. Estos permisos son necesarios para que la aplicación funcione y no se usarán para nada más.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -327,6 +565,88 @@
     </message>
 </context>
 <context>
+    <name>TfmServerAddEdit</name>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Usar IPv6</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>Código PIN</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>Editar servidor: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>Nuevo servidor</translation>
+    </message>
+</context>
+<context>
+    <name>TfmServerList</name>
+    <message>
+        <source>Server list</source>
+        <translation>Lista de servidores</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Añadir...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Default server</source>
+        <translation>Servidor predeterminado</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>predeterminado</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>¿Seguro que desea quitar &quot;%1&quot; de la lista?</translation>
+    </message>
+</context>
+<context>
     <name>TfmSetPassword</name>
     <message>
         <source>Set password</source>
@@ -359,49 +679,6 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
-    </message>
-</context>
-<context>
-    <name>TfmMacSystemPermissions</name>
-    <message>
-        <source>System permissions for Kelvane</source>
-        <translation>Permisos del sistema para Kelvane</translation>
-    </message>
-    <message>
-        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
-        <translation>&lt;h1&gt;Configurar los permisos de Kelvane&lt;/h&gt;</translation>
-    </message>
-    <message>
-        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
-        <translation>En las versiones recientes de macOS debe conceder manualmente los permisos a las aplicaciones de control remoto. Para que Kelvane funcione correctamente, siga estos pasos:</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Activar la visualización y grabación de la pantalla&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Screen Recording</source>
-        <translation>Configurar la grabación de pantalla</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Activar el control del ratón y el teclado&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Accessibility</source>
-        <translation>Configurar la accesibilidad</translation>
-    </message>
-    <message>
-        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
-        <translation>Puede abrir esta ventana más tarde haciendo clic en el icono de Host en la barra de menús y eligiendo Acceso al sistema. </translation>
-    </message>
-    <message>
-        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Su privacidad y su seguridad nos importan. Estos permisos son necesarios para que la aplicación funcione y no se usarán para nada más.&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

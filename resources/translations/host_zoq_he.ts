@@ -133,6 +133,146 @@
     </message>
 </context>
 <context>
+    <name>TProxySettingsForm</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>הגדרות שרת Proxy</translation>
+    </message>
+    <message>
+        <source>Use proxy server</source>
+        <translation>השתמש בשרת Proxy</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>סוג Proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>שרת Proxy:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>פורט:</translation>
+    </message>
+    <message>
+        <source>Proxy server requires a password</source>
+        <translation>שרת ה-Proxy דורש סיסמה</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>הרשאה</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>שם משתמש:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>סיסמה:</translation>
+    </message>
+    <message>
+        <source>Specify the proxy server address.</source>
+        <translation>ציין את כתובת שרת ה-Proxy.</translation>
+    </message>
+</context>
+<context>
+    <name>TServerEntryCheck</name>
+    <message>
+        <source>Specify a name for the server.</source>
+        <translation>ציין שם לשרת.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>השם ארוך מדי: עד %1 תווים.</translation>
+    </message>
+    <message>
+        <source>Specify the server address.</source>
+        <translation>ציין את כתובת השרת.</translation>
+    </message>
+    <message>
+        <source>The address is too long: at most %1 characters.</source>
+        <translation>הכתובת ארוכה מדי: עד %1 תווים.</translation>
+    </message>
+    <message>
+        <source>The address must not contain blanks or control characters.</source>
+        <translation>הכתובת לא יכולה להכיל רווחים או תווי בקרה.</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerAddEdit</name>
+    <message>
+        <source>Name:</source>
+        <translation>שם:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>כתובת:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>פורט:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>איפוס</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>השתמש ב-IPv6</translation>
+    </message>
+    <message>
+        <source>Certificate&apos;s fingerprint:</source>
+        <translation>טביעת האצבע של האישור:</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>עריכת שרת: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>שרת חדש</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerListForm</name>
+    <message>
+        <source>Server manager</source>
+        <translation>מנהל שרתים</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>כתובת</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>סרגל כלים</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>הוסף...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>ערוך...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסר</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>שים לב</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>האם אתה בטוח שברצונך להסיר את &quot;%1&quot; מהרשימה?</translation>
+    </message>
+</context>
+<context>
     <name>TTextMessageDialog</name>
     <message>
         <source>Text message</source>
@@ -212,6 +352,104 @@
     <message>
         <source>Error</source>
         <translation>שגיאה</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInternetId</name>
+    <message>
+        <source>Internet-ID</source>
+        <translation>Internet-ID</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Get New ID</source>
+        <translation>קבל מזהה חדש</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>מתקדם</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Copy&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;העתק&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>שרת:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>מצב:</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>הפעל</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>כבה</translation>
+    </message>
+    <message>
+        <source>Select Internet-ID Server</source>
+        <translation>בחר שרת Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>מצב: %1</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>ברירת מחדל</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>שרת: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>הרשאות מערכת עבור Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;הגדרת הרשאות עבור Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>בגרסאות האחרונות של macOS יש להעניק ידנית הרשאות ליישומי שליטה מרחוק. כדי ש-Kelvane יפעל כראוי, יש לבצע את השלבים הבאים:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;הפעלת צפייה במסך והקלטתו&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>הגדרת הקלטת מסך</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;הפעלת שליטה בעכבר ובמקלדת&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>הגדרת נגישות</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>אפשר לפתוח חלון זה מאוחר יותר בלחיצה על סמל Host בשורת התפריטים ובחירה בגישת מערכת. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;הפרטיות והאבטחה שלך חשובות לנו. הרשאות אלה נחוצות לפעולת היישום ולא ישמשו לשום מטרה אחרת.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
     </message>
 </context>
 <context>
@@ -327,6 +565,88 @@
     </message>
 </context>
 <context>
+    <name>TfmServerAddEdit</name>
+    <message>
+        <source>Address:</source>
+        <translation>כתובת:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>פורט:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>איפוס</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>שם:</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>השתמש ב-IPv6</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>קוד PIN</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>עריכת שרת: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>שרת חדש</translation>
+    </message>
+</context>
+<context>
+    <name>TfmServerList</name>
+    <message>
+        <source>Server list</source>
+        <translation>רשימת שרתים</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>כתובת</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>סרגל כלים</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>הוסף...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>ערוך...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסר</translation>
+    </message>
+    <message>
+        <source>Default server</source>
+        <translation>שרת ברירת מחדל</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>ברירת מחדל</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>שים לב</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>האם אתה בטוח שברצונך להסיר את &quot;%1&quot; מהרשימה?</translation>
+    </message>
+</context>
+<context>
     <name>TfmSetPassword</name>
     <message>
         <source>Set password</source>
@@ -359,49 +679,6 @@
     <message>
         <source>Error</source>
         <translation>שגיאה</translation>
-    </message>
-</context>
-<context>
-    <name>TfmMacSystemPermissions</name>
-    <message>
-        <source>System permissions for Kelvane</source>
-        <translation>הרשאות מערכת עבור Kelvane</translation>
-    </message>
-    <message>
-        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
-        <translation>&lt;h1&gt;הגדרת הרשאות עבור Kelvane&lt;/h&gt;</translation>
-    </message>
-    <message>
-        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
-        <translation>בגרסאות האחרונות של macOS יש להעניק ידנית הרשאות ליישומי שליטה מרחוק. כדי ש-Kelvane יפעל כראוי, יש לבצע את השלבים הבאים:</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
-        <translation>&lt;b&gt;הפעלת צפייה במסך והקלטתו&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Screen Recording</source>
-        <translation>הגדרת הקלטת מסך</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
-        <translation>&lt;b&gt;הפעלת שליטה בעכבר ובמקלדת&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Accessibility</source>
-        <translation>הגדרת נגישות</translation>
-    </message>
-    <message>
-        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
-        <translation>אפשר לפתוח חלון זה מאוחר יותר בלחיצה על סמל Host בשורת התפריטים ובחירה בגישת מערכת. </translation>
-    </message>
-    <message>
-        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;הפרטיות והאבטחה שלך חשובות לנו. הרשאות אלה נחוצות לפעולת היישום ולא ישמשו לשום מטרה אחרת.&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>סגירה</translation>
     </message>
 </context>
 </TS>

@@ -133,6 +133,146 @@
     </message>
 </context>
 <context>
+    <name>TProxySettingsForm</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>Tetapan Proksi</translation>
+    </message>
+    <message>
+        <source>Use proxy server</source>
+        <translation>Gunakan pelayan proksi</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>Jenis proksi:</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Pelayan proksi:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Proxy server requires a password</source>
+        <translation>Pelayan proksi memerlukan kata laluan</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Kebenaran</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nama pengguna:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kata laluan:</translation>
+    </message>
+    <message>
+        <source>Specify the proxy server address.</source>
+        <translation>Nyatakan alamat pelayan proksi.</translation>
+    </message>
+</context>
+<context>
+    <name>TServerEntryCheck</name>
+    <message>
+        <source>Specify a name for the server.</source>
+        <translation>Nyatakan nama untuk pelayan.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>Nama terlalu panjang: paling banyak %1 aksara.</translation>
+    </message>
+    <message>
+        <source>Specify the server address.</source>
+        <translation>Nyatakan alamat pelayan.</translation>
+    </message>
+    <message>
+        <source>The address is too long: at most %1 characters.</source>
+        <translation>Alamat terlalu panjang: paling banyak %1 aksara.</translation>
+    </message>
+    <message>
+        <source>The address must not contain blanks or control characters.</source>
+        <translation>Alamat tidak boleh mengandungi ruang kosong atau aksara kawalan.</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerAddEdit</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nama:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Alamat:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Set semula</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Gunakan IPv6</translation>
+    </message>
+    <message>
+        <source>Certificate&apos;s fingerprint:</source>
+        <translation>Cap jari sijil:</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>Edit pelayan: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>Pelayan baharu</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerListForm</name>
+    <message>
+        <source>Server manager</source>
+        <translation>Pengurus pelayan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Alamat</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Bar alat</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Tambah...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Buang</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Perhatian</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>Adakah anda pasti mahu mengalih keluar &quot;%1&quot; daripada senarai?</translation>
+    </message>
+</context>
+<context>
     <name>TTextMessageDialog</name>
     <message>
         <source>Text message</source>
@@ -212,6 +352,104 @@
     <message>
         <source>Error</source>
         <translation>Ralat</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInternetId</name>
+    <message>
+        <source>Internet-ID</source>
+        <translation>Internet-ID</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Get New ID</source>
+        <translation>Dapatkan ID Baharu</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Lanjutan</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Copy&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Salin&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Pelayan:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Hidupkan</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Matikan</translation>
+    </message>
+    <message>
+        <source>Select Internet-ID Server</source>
+        <translation>Pilih Pelayan Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Lalai</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Pelayan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>Kebenaran sistem untuk Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;Sediakan kebenaran untuk Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>Dalam versi macOS terkini, anda perlu memberi kebenaran kepada aplikasi kawalan jauh secara manual. Untuk memastikan Kelvane berfungsi dengan betul, sila ikut langkah di bawah:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Dayakan paparan dan rakaman skrin&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>Sediakan Rakaman Skrin</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Dayakan kawalan tetikus dan papan kekunci&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>Sediakan Kebolehcapaian</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>Anda boleh membuka tetingkap ini kemudian dengan mengklik ikon Host pada bar menu dan memilih Akses sistem. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Privasi dan keselamatan anda penting bagi kami. Kebenaran ini diperlukan untuk aplikasi berfungsi dan tidak akan digunakan untuk tujuan lain.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
     </message>
 </context>
 <context>
@@ -327,6 +565,88 @@
     </message>
 </context>
 <context>
+    <name>TfmServerAddEdit</name>
+    <message>
+        <source>Address:</source>
+        <translation>Alamat:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Set semula</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nama:</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Gunakan IPv6</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>Kod PIN</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>Edit pelayan: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>Pelayan baharu</translation>
+    </message>
+</context>
+<context>
+    <name>TfmServerList</name>
+    <message>
+        <source>Server list</source>
+        <translation>Senarai pelayan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Alamat</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Bar alat</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Tambah...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Buang</translation>
+    </message>
+    <message>
+        <source>Default server</source>
+        <translation>Pelayan lalai</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>lalai</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Perhatian</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>Adakah anda pasti mahu mengalih keluar &quot;%1&quot; daripada senarai?</translation>
+    </message>
+</context>
+<context>
     <name>TfmSetPassword</name>
     <message>
         <source>Set password</source>
@@ -359,49 +679,6 @@
     <message>
         <source>Error</source>
         <translation>Ralat</translation>
-    </message>
-</context>
-<context>
-    <name>TfmMacSystemPermissions</name>
-    <message>
-        <source>System permissions for Kelvane</source>
-        <translation>Kebenaran sistem untuk Kelvane</translation>
-    </message>
-    <message>
-        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
-        <translation>&lt;h1&gt;Sediakan kebenaran untuk Kelvane&lt;/h&gt;</translation>
-    </message>
-    <message>
-        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
-        <translation>Dalam versi macOS terkini, anda perlu memberi kebenaran kepada aplikasi kawalan jauh secara manual. Untuk memastikan Kelvane berfungsi dengan betul, sila ikut langkah di bawah:</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Dayakan paparan dan rakaman skrin&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Screen Recording</source>
-        <translation>Sediakan Rakaman Skrin</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Dayakan kawalan tetikus dan papan kekunci&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Accessibility</source>
-        <translation>Sediakan Kebolehcapaian</translation>
-    </message>
-    <message>
-        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
-        <translation>Anda boleh membuka tetingkap ini kemudian dengan mengklik ikon Host pada bar menu dan memilih Akses sistem. </translation>
-    </message>
-    <message>
-        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Privasi dan keselamatan anda penting bagi kami. Kebenaran ini diperlukan untuk aplikasi berfungsi dan tidak akan digunakan untuk tujuan lain.&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Tutup</translation>
     </message>
 </context>
 </TS>

@@ -133,6 +133,146 @@
     </message>
 </context>
 <context>
+    <name>TProxySettingsForm</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>การตั้งค่าพร็อกซี</translation>
+    </message>
+    <message>
+        <source>Use proxy server</source>
+        <translation>ใช้พร็อกซีเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>ชนิดพร็อกซี:</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>พร็อกซีเซิร์ฟเวอร์:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>พอร์ต:</translation>
+    </message>
+    <message>
+        <source>Proxy server requires a password</source>
+        <translation>พร็อกซีเซิร์ฟเวอร์ต้องใช้รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>การอนุญาต</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ชื่อผู้ใช้:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>รหัสผ่าน:</translation>
+    </message>
+    <message>
+        <source>Specify the proxy server address.</source>
+        <translation>โปรดระบุที่อยู่ของพร็อกซีเซิร์ฟเวอร์</translation>
+    </message>
+</context>
+<context>
+    <name>TServerEntryCheck</name>
+    <message>
+        <source>Specify a name for the server.</source>
+        <translation>โปรดระบุชื่อของเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>ชื่อยาวเกินไป: ไม่เกิน %1 อักขระ</translation>
+    </message>
+    <message>
+        <source>Specify the server address.</source>
+        <translation>โปรดระบุที่อยู่ของเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>The address is too long: at most %1 characters.</source>
+        <translation>ที่อยู่ยาวเกินไป: ไม่เกิน %1 อักขระ</translation>
+    </message>
+    <message>
+        <source>The address must not contain blanks or control characters.</source>
+        <translation>ที่อยู่ต้องไม่มีช่องว่างหรืออักขระควบคุม</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerAddEdit</name>
+    <message>
+        <source>Name:</source>
+        <translation>ชื่อ:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>ที่อยู่:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>พอร์ต:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>ใช้ IPv6</translation>
+    </message>
+    <message>
+        <source>Certificate&apos;s fingerprint:</source>
+        <translation>ลายนิ้วมือของใบรับรอง:</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>แก้ไขเซิร์ฟเวอร์: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>เซิร์ฟเวอร์ใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerListForm</name>
+    <message>
+        <source>Server manager</source>
+        <translation>ตัวจัดการเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>ที่อยู่</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>แถบเครื่องมือ</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>เพิ่ม...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>แก้ไข...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการนำ &quot;%1&quot; ออกจากรายการ</translation>
+    </message>
+</context>
+<context>
     <name>TTextMessageDialog</name>
     <message>
         <source>Text message</source>
@@ -212,6 +352,104 @@
     <message>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInternetId</name>
+    <message>
+        <source>Internet-ID</source>
+        <translation>Internet-ID</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Get New ID</source>
+        <translation>รับ ID ใหม่</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>ขั้นสูง</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Copy&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;คัดลอก&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>เซิร์ฟเวอร์:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>สถานะ:</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Select Internet-ID Server</source>
+        <translation>เลือกเซิร์ฟเวอร์ Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>สถานะ: %1</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>ค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>เซิร์ฟเวอร์: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>สิทธิ์ของระบบสำหรับ Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;ตั้งค่าสิทธิ์สำหรับ Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>ใน macOS รุ่นใหม่ คุณต้องให้สิทธิ์แก่แอปควบคุมระยะไกลด้วยตนเอง เพื่อให้ Kelvane ทำงานได้ถูกต้อง โปรดทำตามขั้นตอนด้านล่าง:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;เปิดการดูและบันทึกหน้าจอ&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>ตั้งค่าการบันทึกหน้าจอ</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;เปิดการควบคุมเมาส์และแป้นพิมพ์&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>ตั้งค่าการช่วยการเข้าถึง</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>คุณเปิดหน้าต่างนี้ภายหลังได้โดยคลิกไอคอน Host ในแถบเมนูแล้วเลือกการเข้าถึงระบบ </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;ความเป็นส่วนตัวและความปลอดภัยของคุณสำคัญสำหรับเรา สิทธิ์เหล่านี้จำเป็นต่อการทำงานของแอปและจะไม่ถูกใช้เพื่อวัตถุประสงค์อื่น&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
     </message>
 </context>
 <context>
@@ -327,6 +565,88 @@
     </message>
 </context>
 <context>
+    <name>TfmServerAddEdit</name>
+    <message>
+        <source>Address:</source>
+        <translation>ที่อยู่:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>พอร์ต:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>ชื่อ:</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>ใช้ IPv6</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>รหัส PIN</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>แก้ไขเซิร์ฟเวอร์: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>เซิร์ฟเวอร์ใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>TfmServerList</name>
+    <message>
+        <source>Server list</source>
+        <translation>รายการเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>ที่อยู่</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>แถบเครื่องมือ</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>เพิ่ม...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>แก้ไข...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Default server</source>
+        <translation>เซิร์ฟเวอร์เริ่มต้น</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>ค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการนำ &quot;%1&quot; ออกจากรายการ</translation>
+    </message>
+</context>
+<context>
     <name>TfmSetPassword</name>
     <message>
         <source>Set password</source>
@@ -359,49 +679,6 @@
     <message>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
-    </message>
-</context>
-<context>
-    <name>TfmMacSystemPermissions</name>
-    <message>
-        <source>System permissions for Kelvane</source>
-        <translation>สิทธิ์ของระบบสำหรับ Kelvane</translation>
-    </message>
-    <message>
-        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
-        <translation>&lt;h1&gt;ตั้งค่าสิทธิ์สำหรับ Kelvane&lt;/h&gt;</translation>
-    </message>
-    <message>
-        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
-        <translation>ใน macOS รุ่นใหม่ คุณต้องให้สิทธิ์แก่แอปควบคุมระยะไกลด้วยตนเอง เพื่อให้ Kelvane ทำงานได้ถูกต้อง โปรดทำตามขั้นตอนด้านล่าง:</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
-        <translation>&lt;b&gt;เปิดการดูและบันทึกหน้าจอ&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Screen Recording</source>
-        <translation>ตั้งค่าการบันทึกหน้าจอ</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
-        <translation>&lt;b&gt;เปิดการควบคุมเมาส์และแป้นพิมพ์&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Accessibility</source>
-        <translation>ตั้งค่าการช่วยการเข้าถึง</translation>
-    </message>
-    <message>
-        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
-        <translation>คุณเปิดหน้าต่างนี้ภายหลังได้โดยคลิกไอคอน Host ในแถบเมนูแล้วเลือกการเข้าถึงระบบ </translation>
-    </message>
-    <message>
-        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;ความเป็นส่วนตัวและความปลอดภัยของคุณสำคัญสำหรับเรา สิทธิ์เหล่านี้จำเป็นต่อการทำงานของแอปและจะไม่ถูกใช้เพื่อวัตถุประสงค์อื่น&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>ปิด</translation>
     </message>
 </context>
 </TS>

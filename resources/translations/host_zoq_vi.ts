@@ -133,6 +133,146 @@
     </message>
 </context>
 <context>
+    <name>TProxySettingsForm</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>Cài đặt proxy</translation>
+    </message>
+    <message>
+        <source>Use proxy server</source>
+        <translation>Dùng máy chủ proxy</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>Loại proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Máy chủ proxy:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Cổng:</translation>
+    </message>
+    <message>
+        <source>Proxy server requires a password</source>
+        <translation>Máy chủ proxy yêu cầu mật khẩu</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Xác thực</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Tên người dùng:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mật khẩu:</translation>
+    </message>
+    <message>
+        <source>Specify the proxy server address.</source>
+        <translation>Hãy nhập địa chỉ máy chủ proxy.</translation>
+    </message>
+</context>
+<context>
+    <name>TServerEntryCheck</name>
+    <message>
+        <source>Specify a name for the server.</source>
+        <translation>Hãy nhập tên cho máy chủ.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>Tên quá dài: tối đa %1 ký tự.</translation>
+    </message>
+    <message>
+        <source>Specify the server address.</source>
+        <translation>Hãy nhập địa chỉ máy chủ.</translation>
+    </message>
+    <message>
+        <source>The address is too long: at most %1 characters.</source>
+        <translation>Địa chỉ quá dài: tối đa %1 ký tự.</translation>
+    </message>
+    <message>
+        <source>The address must not contain blanks or control characters.</source>
+        <translation>Địa chỉ không được chứa khoảng trắng hoặc ký tự điều khiển.</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerAddEdit</name>
+    <message>
+        <source>Name:</source>
+        <translation>Tên:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Địa chỉ:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Cổng:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Đặt lại</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Dùng IPv6</translation>
+    </message>
+    <message>
+        <source>Certificate&apos;s fingerprint:</source>
+        <translation>Dấu vân tay của chứng chỉ:</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>Sửa máy chủ: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>Máy chủ mới</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerListForm</name>
+    <message>
+        <source>Server manager</source>
+        <translation>Trình quản lý máy chủ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Tên</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Địa chỉ</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Thanh công cụ</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Thêm...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Sửa...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Chú ý</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>Bạn có chắc muốn xóa &quot;%1&quot; khỏi danh sách?</translation>
+    </message>
+</context>
+<context>
     <name>TTextMessageDialog</name>
     <message>
         <source>Text message</source>
@@ -212,6 +352,104 @@
     <message>
         <source>Error</source>
         <translation>Lỗi</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInternetId</name>
+    <message>
+        <source>Internet-ID</source>
+        <translation>Internet-ID</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Get New ID</source>
+        <translation>Lấy ID mới</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Nâng cao</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Copy&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Sao chép&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Máy chủ:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Trạng thái:</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>Select Internet-ID Server</source>
+        <translation>Chọn máy chủ Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Trạng thái: %1</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Máy chủ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>Quyền hệ thống cho Kelvane</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;Thiết lập quyền cho Kelvane&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>Trên các phiên bản macOS gần đây, bạn cần tự cấp quyền cho ứng dụng điều khiển từ xa. Để Kelvane hoạt động đúng, vui lòng làm theo các bước dưới đây:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bật xem và ghi màn hình&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>Thiết lập ghi màn hình</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bật điều khiển chuột và bàn phím&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>Thiết lập trợ năng</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>Bạn có thể mở lại cửa sổ này bằng cách bấm biểu tượng Host trên thanh menu và chọn Truy cập hệ thống. </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Quyền riêng tư và bảo mật của bạn rất quan trọng với chúng tôi. Các quyền này cần cho ứng dụng hoạt động và sẽ không được dùng cho mục đích nào khác.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
     </message>
 </context>
 <context>
@@ -327,6 +565,88 @@
     </message>
 </context>
 <context>
+    <name>TfmServerAddEdit</name>
+    <message>
+        <source>Address:</source>
+        <translation>Địa chỉ:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Cổng:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Đặt lại</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Tên:</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Dùng IPv6</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>Mã PIN</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>Sửa máy chủ: %1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>Máy chủ mới</translation>
+    </message>
+</context>
+<context>
+    <name>TfmServerList</name>
+    <message>
+        <source>Server list</source>
+        <translation>Danh sách máy chủ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Tên</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Địa chỉ</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Thanh công cụ</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Thêm...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Sửa...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Default server</source>
+        <translation>Máy chủ mặc định</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>mặc định</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Chú ý</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>Bạn có chắc muốn xóa &quot;%1&quot; khỏi danh sách?</translation>
+    </message>
+</context>
+<context>
     <name>TfmSetPassword</name>
     <message>
         <source>Set password</source>
@@ -359,49 +679,6 @@
     <message>
         <source>Error</source>
         <translation>Lỗi</translation>
-    </message>
-</context>
-<context>
-    <name>TfmMacSystemPermissions</name>
-    <message>
-        <source>System permissions for Kelvane</source>
-        <translation>Quyền hệ thống cho Kelvane</translation>
-    </message>
-    <message>
-        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
-        <translation>&lt;h1&gt;Thiết lập quyền cho Kelvane&lt;/h&gt;</translation>
-    </message>
-    <message>
-        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
-        <translation>Trên các phiên bản macOS gần đây, bạn cần tự cấp quyền cho ứng dụng điều khiển từ xa. Để Kelvane hoạt động đúng, vui lòng làm theo các bước dưới đây:</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Bật xem và ghi màn hình&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Screen Recording</source>
-        <translation>Thiết lập ghi màn hình</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Bật điều khiển chuột và bàn phím&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Accessibility</source>
-        <translation>Thiết lập trợ năng</translation>
-    </message>
-    <message>
-        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
-        <translation>Bạn có thể mở lại cửa sổ này bằng cách bấm biểu tượng Host trên thanh menu và chọn Truy cập hệ thống. </translation>
-    </message>
-    <message>
-        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Quyền riêng tư và bảo mật của bạn rất quan trọng với chúng tôi. Các quyền này cần cho ứng dụng hoạt động và sẽ không được dùng cho mục đích nào khác.&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Đóng</translation>
     </message>
 </context>
 </TS>

@@ -133,6 +133,146 @@
     </message>
 </context>
 <context>
+    <name>TProxySettingsForm</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>代理设置</translation>
+    </message>
+    <message>
+        <source>Use proxy server</source>
+        <translation>使用代理服务器</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>代理类型：</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>代理服务器：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Proxy server requires a password</source>
+        <translation>代理服务器需要密码</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>身份验证</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Specify the proxy server address.</source>
+        <translation>请指定代理服务器地址。</translation>
+    </message>
+</context>
+<context>
+    <name>TServerEntryCheck</name>
+    <message>
+        <source>Specify a name for the server.</source>
+        <translation>请为服务器指定名称。</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>名称太长：最多 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>Specify the server address.</source>
+        <translation>请指定服务器地址。</translation>
+    </message>
+    <message>
+        <source>The address is too long: at most %1 characters.</source>
+        <translation>地址太长：最多 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>The address must not contain blanks or control characters.</source>
+        <translation>地址不能包含空格或控制字符。</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerAddEdit</name>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>使用 IPv6</translation>
+    </message>
+    <message>
+        <source>Certificate&apos;s fingerprint:</source>
+        <translation>证书指纹：</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>编辑服务器：%1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>新服务器</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerListForm</name>
+    <message>
+        <source>Server manager</source>
+        <translation>服务器管理器</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>添加...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>编辑...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>确定要从列表中删除“%1”吗？</translation>
+    </message>
+</context>
+<context>
     <name>TTextMessageDialog</name>
     <message>
         <source>Text message</source>
@@ -212,6 +352,104 @@
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInternetId</name>
+    <message>
+        <source>Internet-ID</source>
+        <translation>Internet-ID</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Get New ID</source>
+        <translation>获取新 ID</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Copy&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;111&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;复制&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>服务器：</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Select Internet-ID Server</source>
+        <translation>选择 Internet-ID 服务器</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>状态：%1</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>服务器：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMacSystemPermissions</name>
+    <message>
+        <source>System permissions for Kelvane</source>
+        <translation>Kelvane 的系统权限</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
+        <translation>&lt;h1&gt;为 Kelvane 设置权限&lt;/h&gt;</translation>
+    </message>
+    <message>
+        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
+        <translation>在较新的 macOS 版本中，您需要手动为远程控制应用授予权限。为确保 Kelvane 正常工作，请按以下步骤操作:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
+        <translation>&lt;b&gt;启用屏幕查看和录制&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Screen Recording</source>
+        <translation>设置屏幕录制</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
+        <translation>&lt;b&gt;启用鼠标和键盘控制&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Set up Accessibility</source>
+        <translation>设置辅助功能</translation>
+    </message>
+    <message>
+        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
+        <translation>以后可以点击菜单栏中的 Host 图标并选择“系统访问”再次打开此窗口。</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;我们重视您的隐私和安全。这些权限是应用正常运行所必需的，不会用于任何其他目的。&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -327,6 +565,88 @@
     </message>
 </context>
 <context>
+    <name>TfmServerAddEdit</name>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>使用 IPv6</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>PIN 码</translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation>编辑服务器：%1</translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation>新服务器</translation>
+    </message>
+</context>
+<context>
+    <name>TfmServerList</name>
+    <message>
+        <source>Server list</source>
+        <translation>服务器列表</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>添加...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>编辑...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Default server</source>
+        <translation>默认服务器</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation>确定要从列表中删除“%1”吗？</translation>
+    </message>
+</context>
+<context>
     <name>TfmSetPassword</name>
     <message>
         <source>Set password</source>
@@ -359,49 +679,6 @@
     <message>
         <source>Error</source>
         <translation>错误</translation>
-    </message>
-</context>
-<context>
-    <name>TfmMacSystemPermissions</name>
-    <message>
-        <source>System permissions for Kelvane</source>
-        <translation>Kelvane 的系统权限</translation>
-    </message>
-    <message>
-        <source>&lt;h1&gt;Set up permissions for Kelvane&lt;/h&gt;</source>
-        <translation>&lt;h1&gt;为 Kelvane 设置权限&lt;/h&gt;</translation>
-    </message>
-    <message>
-        <source>In recent versions of macOS, you need to manually grant permissions for remote control apps. To ensure Kelvane functions correctly, please follow the steps below:</source>
-        <translation>在较新的 macOS 版本中，您需要手动为远程控制应用授予权限。为确保 Kelvane 正常工作，请按以下步骤操作:</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable screen view and recording&lt;/b&gt;</source>
-        <translation>&lt;b&gt;启用屏幕查看和录制&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Screen Recording</source>
-        <translation>设置屏幕录制</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Enable mouse and keyboard control&lt;/b&gt;</source>
-        <translation>&lt;b&gt;启用鼠标和键盘控制&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Set up Accessibility</source>
-        <translation>设置辅助功能</translation>
-    </message>
-    <message>
-        <source>You can access this window later by clicking on the Host icon in the menu bar and selecting System access. </source>
-        <translation>以后可以点击菜单栏中的 Host 图标并选择“系统访问”再次打开此窗口。</translation>
-    </message>
-    <message>
-        <source>&lt;i&gt;Your privacy and security are important to us. These permissions are necessary for the app to work and will not be used for any other purpose.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;我们重视您的隐私和安全。这些权限是应用正常运行所必需的，不会用于任何其他目的。&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
 </context>
 </TS>
