@@ -4,6 +4,7 @@
 // list against the fake custom server, with the server certificate's fingerprint shown and pinned.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +40,7 @@
 #include "tests/macos/stub_tools.h"
 #include "tests/ui/widget_test_kit.h"
 #include "ui/set_password_dialog.h"
+#include "ui/sync_server_list_form.h"
 #include "ui/settings_dialog.h"
 #include "transport/ipc_channel.h"
 #include "transport/proxy_settings.h"
@@ -115,6 +117,15 @@ TSyncServerConnect* serverEntry(const QString& id, const QString& caption, const
   entry->host = host;
   entry->port = port;
   return entry;
+}
+
+uitest::TModalDriver::Answer answer(QMessageBox::StandardButton button, QString* text = nullptr) {
+  return [button, text](QWidget* d) {
+    auto* box = qobject_cast<QMessageBox*>(d);
+    ASSERT_NE(box, nullptr);
+    if (text) *text = box->text();
+    box->button(button)->click();
+  };
 }
 
 class SettingsDialog : public ::testing::Test {
@@ -495,6 +506,74 @@ TEST_F(SettingsDialog, TheDaemonsWindowLogsTheSaveAndTheAgentsDoesNot) {
   }
 }
 
+// ---- the proxy form and the server list ----
+
+TEST_F(SettingsDialog, ProxyAndServerListReachTheOptionsOnlyWhenAccepted) {
+  const QString file = optionsFile(false, fEnv);
+  writeOptions(file, [](THostOpt& o) {
+    o.security.custom_server_list =
+        serverListOption({serverEntry("id-a", "Alpha", "a.example"), serverEntry("id-b", "Beta", "b.example")});
+    o.security.selected_custom_server_id = QStringLiteral("id-a");
+  });
+  TfmSettings dialog(false);
+  dialog.show();
+  auto* servers = child<QComboBox>(&dialog, "cbCustomServerList");
+  child<QGroupBox>(&dialog, "gbAuthKindCustomServer")->setChecked(true);
+  uitest::TModalDriver driver;
+
+  // A cancelled proxy form leaves the label and the copy as they were.
+  driver.then([](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
+  child<QPushButton>(&dialog, "pbProxy")->click();
+  EXPECT_EQ(child<QLabel>(&dialog, "lbProxy")->text(), QStringLiteral("none"));
+  driver.then([](QWidget* d) {
+    d->findChild<QCheckBox*>("cbUseProxy")->click();
+    d->findChild<QLineEdit*>("leHost")->setText(QStringLiteral("proxy.lan"));
+    d->findChild<QSpinBox*>("sbPort")->setValue(8081);
+    d->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+  });
+  child<QPushButton>(&dialog, "pbProxy")->click();
+  EXPECT_EQ(child<QLabel>(&dialog, "lbProxy")->text(), QStringLiteral("proxy.lan [8081]"));
+
+  // The server list: Cancel keeps both entries, OK after removing the selected one leaves the other selected.
+  auto removeAlpha = [](bool ok) {
+    return [ok](QWidget* d) {
+      auto* form = d->findChild<TSyncServerListForm*>();
+      ASSERT_NE(form, nullptr);
+      auto* tree = form->findChild<QTreeWidget*>("twServers");
+      tree->setCurrentItem(tree->topLevelItem(0));
+      tree->topLevelItem(0)->setSelected(true);
+      QAction* remove = form->findChild<QAction*>("actRemoveServer");
+      EXPECT_TRUE(remove->isEnabled());
+      remove->trigger();
+      form->findChild<QDialogButtonBox*>("buttonBox")->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+          ->click();
+    };
+  };
+  driver.then(removeAlpha(false)).then(answer(QMessageBox::Yes));
+  child<QPushButton>(&dialog, "pbCustomServers")->click();
+  EXPECT_EQ(servers->count(), 2);
+  EXPECT_TRUE(driver.done()) << driver.seen().join(", ").toStdString();
+  driver.then(removeAlpha(true)).then(answer(QMessageBox::Yes));
+  child<QPushButton>(&dialog, "pbCustomServers")->click();
+  ASSERT_EQ(servers->count(), 1);
+  EXPECT_EQ(servers->currentText(), QStringLiteral("Beta"));
+  EXPECT_EQ(dialog.options().security.selected_custom_server_id, QStringLiteral("id-b"));
+  EXPECT_TRUE(driver.done()) << driver.seen().join(", ").toStdString();
+
+  ASSERT_TRUE(pressOk(dialog));
+  THostOpt saved(file);
+  ASSERT_TRUE(saved.load());
+  TProxySettings proxy;
+  ASSERT_TRUE(proxy.loadFromBase64(saved.general.proxy_settings));
+  EXPECT_TRUE(proxy.use_proxy);
+  EXPECT_EQ(proxy.host, QStringLiteral("proxy.lan"));
+  EXPECT_EQ(proxy.port, 8081);
+  TSyncServerConnectContextOfHost list(false);
+  list.unSerialize(THashUtils::Base64ToData(saved.security.custom_server_list));
+  ASSERT_EQ(list.servers.size(), 1);
+  EXPECT_EQ(list.servers.first()->fId, QStringLiteral("id-b"));
+}
+
 // ---- dashboard ----
 
 TEST_F(SettingsDialog, InternetIdRowsFollowTheStatus) {
@@ -555,15 +634,6 @@ uitest::TModalDriver::Answer typePassword(const QString& password) {
     d->findChild<QLineEdit*>("lePass1")->setText(password);
     d->findChild<QLineEdit*>("lePass2")->setText(password);
     d->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-  };
-}
-
-uitest::TModalDriver::Answer answer(QMessageBox::StandardButton button, QString* text = nullptr) {
-  return [button, text](QWidget* d) {
-    auto* box = qobject_cast<QMessageBox*>(d);
-    ASSERT_NE(box, nullptr);
-    if (text) *text = box->text();
-    box->button(button)->click();
   };
 }
 
@@ -914,6 +984,7 @@ TEST_F(CustomServerAccess, SignInShowsTheFingerprintAndPinsTheAcceptedCertificat
     });
     TfmSettings dialog(false);
     dialog.show();
+    child<QGroupBox>(&dialog, "gbAuthKindCustomServer")->setChecked(true);
 
     uitest::TModalDriver driver;
     driver.then([&](QWidget* d) {
