@@ -18,6 +18,12 @@ class Ui_TfmInternetId;
 
 class TfmInternetId : public QDialog {
   Q_OBJECT
+  // The window is going away: no reply is handed over any more. Replies being handed over are counted, so the
+  // destructor can release them before the client goes. Declared first, so they outlive the client's channel
+  // threads.
+  std::atomic<bool> fClosing{false};
+  std::atomic<int> fInFlight{0};
+
  public:
   static constexpr int kPollMs = 3000;
   // The channel is opened shortly after the window, and the first status asked for a little later.
@@ -54,8 +60,4 @@ class TfmInternetId : public QDialog {
 
   Ui_TfmInternetId* ui;
   QMenu* fMenu = nullptr;
-  // The window is going away: no reply is handed over any more. Replies being handed over are counted, so the
-  // destructor can release them before the client (and its channel threads) go.
-  std::atomic<bool> fClosing{false};
-  std::atomic<int> fInFlight{0};
 };

@@ -51,11 +51,11 @@ void TProxySettingsForm::updateUi() {
 void TProxySettingsForm::tryAccept() {
   const QString host = ui->leHost->text().trimmed();
   QString problem;
-  if (ui->cbUseProxy->isChecked() && host.isEmpty()) {
-    problem = tr("Specify the proxy server address.");
-  } else if (!host.isEmpty()) {
-    // A host kept while the proxy is off is still the one a later turn-on uses.
-    problem = serverentry::addressProblem(host, kMaxHostLength);
+  // With the proxy off the fields cannot be edited; what they hold is kept as shown and checked once the proxy
+  // is turned on again.
+  if (ui->cbUseProxy->isChecked()) {
+    problem = host.isEmpty() ? tr("Specify the proxy server address.")
+                             : serverentry::addressProblem(host, kMaxHostLength);
   }
   if (!problem.isEmpty()) {
     QMessageBox::warning(this, windowTitle(), problem, QMessageBox::Ok);

@@ -14,20 +14,29 @@
 #include <memory>
 
 #include "foundation/language_manager.h"
+#include "foundation/certificate.h"
+#include "foundation/message.h"
 #include "host/access_control_list.h"
 #include "host/host_opt.h"
+#include "host/host_session.h"
+#include "host/internet_id_settings_server.h"
 #include "host/user_access.h"
 #include "ui/about_form.h"
 #include "ui/add_edit_user_pwd_dialog.h"
+#include "transport/ipc_channel.h"
 #include "ui/confirm_connection_dialog.h"
+#include "ui/internet_id_dialog.h"
+#include "ui/internet_id_server_list.h"
 #include "ui/lic_agreement.h"
 #include "ui/mac_system_permissions.h"
+#include "ui/proxy_settings_form.h"
 #include "ui/sec_custom_server_dialog.h"
 #include "ui/sec_select_users_dialog.h"
 #include "ui/sec_server_sign_in_dialog.h"
 #include "ui/sec_users_dialog.h"
 #include "ui/set_password_dialog.h"
 #include "ui/settings_dialog.h"
+#include "ui/sync_server_list_form.h"
 #include "ui/text_message_dialog.h"
 
 namespace {
@@ -78,6 +87,28 @@ std::unique_ptr<QWidget> settingsPage(bool agentMode, const QString& item) {
     if (!found.isEmpty()) tree->setCurrentItem(found.first());
   }
   return std::unique_ptr<QWidget>(std::move(window));
+}
+
+// An Internet-ID section with one custom server besides the public one.
+void sampleInternetId(THostOptInternetId& section) {
+  section.use_internet_id = true;
+  section.internet_id = QStringLiteral("482913075");
+  auto* entry = new THostOptInternetIdServerEntity;
+  entry->host_name = QStringLiteral("Office relay");
+  entry->host_address = QStringLiteral("relay.example.org");
+  section.server_list << entry;
+}
+
+TSyncServerConnect* sampleCustomServer(const char* caption, const char* host, bool pinned) {
+  auto* entry = new TSyncServerConnect;
+  entry->caption = QString::fromLatin1(caption);
+  entry->host = QString::fromLatin1(host);
+  if (pinned) {
+    std::string certificate, key;
+    if (TMyOpenSSLRSA::generateCertificate(certificate, key, host, "Example"))
+      entry->certificate = QByteArray::fromStdString(certificate);
+  }
+  return entry;
 }
 
 struct TShot {
@@ -163,6 +194,62 @@ const TShot kShots[] = {
     {"settings_logs", [] { return settingsPage(false, QStringLiteral("Logs")); }},
     {"settings_language", [] { return settingsPage(false, QStringLiteral("Language")); }},
     {"settings_agent", [] { return settingsPage(true, QStringLiteral("Dashboard")); }},
+    {"internet_id",
+     [] {
+       // Shown as the service's status reply would show it.
+       auto window = std::make_unique<TfmInternetId>();
+       THostSessionManager status;
+       status.enabled = true;
+       status.connected = true;
+       sampleInternetId(status.fInternetIdSettings);
+       TMyMessage reply;
+       reply.code = TInternetIdSettingsServer::kMsgStatus;
+       status.serialize(reply.data);
+       QByteArray bytes;
+       reply.serialize(bytes);
+       TIpcChannel channel(0, QString());
+       window->processXmlMsgIpcClientUI(channel, reply.code, bytes);
+       return std::unique_ptr<QWidget>(std::move(window));
+     }},
+    {"internet_id_servers",
+     [] {
+       THostOptInternetId section;
+       sampleInternetId(section);
+       return std::unique_ptr<QWidget>(std::make_unique<TfmServerList>(section, nullptr));
+     }},
+    {"internet_id_server_edit",
+     [] {
+       THostOptInternetIdServerEntity entry;
+       entry.host_name = QStringLiteral("Office relay");
+       entry.host_address = QStringLiteral("relay.example.org");
+       entry.use_pin = true;
+       entry.pin = QStringLiteral("4711");
+       return std::unique_ptr<QWidget>(std::make_unique<TfmServerAddEdit>(&entry));
+     }},
+    {"proxy_settings",
+     [] {
+       TProxySettings settings;
+       settings.use_proxy = true;
+       settings.proxy_type = 3;
+       settings.host = QStringLiteral("proxy.example.org");
+       settings.port = 1080;
+       settings.need_auth = true;
+       settings.username = QStringLiteral("alex");
+       settings.password = QStringLiteral("placeholder");
+       return std::unique_ptr<QWidget>(std::make_unique<TProxySettingsForm>(settings));
+     }},
+    {"custom_servers",
+     [] {
+       TSyncServerConnectContext servers;
+       servers.servers << sampleCustomServer("Head office", "ab.example.org", true)
+                       << sampleCustomServer("Branch", "branch.example.org", false);
+       return std::unique_ptr<QWidget>(std::make_unique<TSyncServerListForm>(servers, nullptr));
+     }},
+    {"custom_server_edit",
+     [] {
+       std::unique_ptr<TSyncServerConnect> entry(sampleCustomServer("Head office", "ab.example.org", true));
+       return std::unique_ptr<QWidget>(std::make_unique<TSyncServerAddEdit>(entry.get()));
+     }},
 };
 
 }  // namespace
