@@ -1,7 +1,6 @@
 // The settings window offscreen: the navigation in both modes, every option binding from a fixture options file
-// to the controls and back to the file (unknown elements kept), the dashboard, the password actions, the service
-// page against a launchctl stand-in that keeps the jobs' state, and the custom-server sign-in for the access
-// list against the fake custom server, with the server certificate's fingerprint shown and pinned.
+// to the controls and back to the file (unknown elements kept), the dashboard, the links, the password actions,
+// the proxy and server-list buttons, and the service page against a launchctl stand-in that keeps the jobs' state.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,10 +12,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -24,7 +25,6 @@
 #include <QThread>
 #include <QTreeWidget>
 
-#include "foundation/certificate.h"
 #include "foundation/encryption.h"
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
@@ -36,107 +36,18 @@
 #include "macos/macos_module.h"
 #include "macos/service_manager.h"
 #include "platform/sysroot.h"
-#include "tests/internetid/fake_custom_server.h"
 #include "tests/macos/stub_tools.h"
+#include "tests/ui/settings_test_support.h"
 #include "tests/ui/widget_test_kit.h"
-#include "ui/set_password_dialog.h"
-#include "ui/sync_server_list_form.h"
-#include "ui/settings_dialog.h"
 #include "transport/ipc_channel.h"
 #include "transport/proxy_settings.h"
+#include "ui/set_password_dialog.h"
+#include "ui/settings_dialog.h"
+#include "ui/sync_server_list_form.h"
 
 namespace {
 
-// Bounds for a failing window only; a working one is done long before.
-constexpr int kWaitMs = 30000;
-
-bool waitFor(const std::function<bool()>& done, int ms = kWaitMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
-}
-
-template <class T>
-T* child(QWidget* parent, const char* name) {
-  T* found = parent->findChild<T*>(QLatin1String(name));
-  EXPECT_NE(found, nullptr) << name;
-  return found;
-}
-
-QString optionsFile(bool agentMode, const uitest::TTemporaryOptions& env) {
-  return (agentMode ? env.userFolder() : env.machineFolder()) + QStringLiteral("/") + THostOpt::OptionsFileName;
-}
-
-// Writes the options through `edit`, then adds elements this build does not know, in a section and at the top.
-void writeOptions(const QString& file, const std::function<void(THostOpt&)>& edit) {
-  {
-    THostOpt options(file);
-    if (edit) edit(options);
-    ASSERT_TRUE(options.save(true));
-  }
-  QFile in(file);
-  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-  QByteArray text = in.readAll();
-  in.close();
-  ASSERT_TRUE(text.contains("</host_general>"));
-  text.replace("</host_general>", "<future_flag>7</future_flag></host_general>");
-  text.replace("</host_settings>", "<future_section><x>1</x></future_section></host_settings>");
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  out.write(text);
-}
-
-QByteArray fileBytes(const QString& file) {
-  QFile in(file);
-  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-}
-
-// OK, then the events until the window has closed.
-bool pressOk(TfmSettings& dialog) {
-  dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-  return waitFor([&] { return !dialog.isVisible(); });
-}
-
-QString serverListOption(const QList<TSyncServerConnect*>& entries) {
-  TSyncServerConnectContextOfHost context(false);
-  for (TSyncServerConnect* entry : entries) context.servers << entry;
-  QByteArray document;
-  EXPECT_TRUE(context.serialize(document));
-  return THashUtils::DataToBase64(document);
-}
-
-TSyncServerConnect* serverEntry(const QString& id, const QString& caption, const QString& host, int port = 5655) {
-  auto* entry = new TSyncServerConnect();
-  entry->fId = id;
-  entry->caption = caption;
-  entry->host = host;
-  entry->port = port;
-  return entry;
-}
-
-uitest::TModalDriver::Answer answer(QMessageBox::StandardButton button, QString* text = nullptr) {
-  return [button, text](QWidget* d) {
-    auto* box = qobject_cast<QMessageBox*>(d);
-    ASSERT_NE(box, nullptr);
-    if (text) *text = box->text();
-    box->button(button)->click();
-  };
-}
-
-class SettingsDialog : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(fEnv.isValid());
-    TMyEncryption::initSimpleEncryption(
-        std::vector<unsigned char>(GlobalConst::SimpleCryptKey.begin(), GlobalConst::SimpleCryptKey.end()));
-  }
-  uitest::TTemporaryOptions fEnv;
-};
+using namespace settingstest;
 
 // ---- navigation ----
 
@@ -263,10 +174,17 @@ TEST_F(SettingsDialog, LoadShowsEveryBinding) {
     SCOPED_TRACE(s.control);
     QWidget* w = d->findChild<QWidget*>(QLatin1String(s.control));
     ASSERT_NE(w, nullptr);
-    if (auto* box = qobject_cast<QAbstractButton*>(w)) EXPECT_EQ(box->isChecked(), s.value.toBool());
-    else if (auto* group = qobject_cast<QGroupBox*>(w)) EXPECT_EQ(group->isChecked(), s.value.toBool());
-    else if (auto* spin = qobject_cast<QSpinBox*>(w)) EXPECT_EQ(spin->value(), s.value.toInt());
-    else if (auto* label = qobject_cast<QLabel*>(w)) EXPECT_EQ(label->text(), s.value.toString());
+    if (auto* box = qobject_cast<QAbstractButton*>(w)) {
+      EXPECT_EQ(box->isChecked(), s.value.toBool());
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      EXPECT_EQ(group->isChecked(), s.value.toBool());
+    } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+      EXPECT_EQ(spin->value(), s.value.toInt());
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      EXPECT_EQ(label->text(), s.value.toString());
+    } else {
+      ADD_FAILURE() << "no check for this kind of control";
+    }
   }
   EXPECT_TRUE(child<QWidget>(d, "wClipboardModes")->isEnabled());
   auto* language = child<QComboBox>(d, "cbLanguage");
@@ -463,8 +381,9 @@ TEST_F(SettingsDialog, BindingEdgeCasesRoundTrip) {
     }
     ASSERT_TRUE(pressOk(dialog));
     EXPECT_TRUE(driver.done());
-    if (c.restartNotice)
+    if (c.restartNotice) {
       EXPECT_EQ(notice, QStringLiteral("The language change will take effect after the application is restarted."));
+    }
     THostOpt saved(file);
     ASSERT_TRUE(saved.load());
     if (c.saved) c.saved(saved);
@@ -625,6 +544,51 @@ TEST_F(SettingsDialog, InternetIdRowsFollowTheStatus) {
     // The next case starts from a window that shows something else.
     child<QLabel>(&dialog, "lbDBIDStatus")->setText(QStringLiteral("?"));
   }
+}
+
+TEST_F(SettingsDialog, DirectConnectionRowsListTheAddressesWithoutScopes) {
+  writeOptions(optionsFile(false, fEnv), [](THostOpt& o) { o.general.port = 6200; });
+  TfmSettings dialog(false);
+  EXPECT_EQ(child<QLabel>(&dialog, "lbDBCompName")->text(), QHostInfo::localHostName());
+  // Filled once from the options as loaded: a later edit of the port page does not show here.
+  child<QSpinBox>(&dialog, "sbPort")->setValue(5650);
+  EXPECT_EQ(child<QLabel>(&dialog, "lbDBPort")->text(), QStringLiteral("6200"));
+  const QString text = child<QLabel>(&dialog, "lbDBAddress")->text();
+  bool sawV6 = false;
+  for (const QString& item : text.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+    SCOPED_TRACE(item.toStdString());
+    QHostAddress address;
+    ASSERT_TRUE(address.setAddress(item));
+    EXPECT_FALSE(address.isLoopback());
+    EXPECT_TRUE(address.scopeId().isEmpty());
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+      sawV6 = true;
+    } else {
+      EXPECT_FALSE(sawV6) << "IPv4 addresses come first";
+    }
+  }
+}
+
+TEST_F(SettingsDialog, LinksOpenTheLogsFolderAndTheAboutBox) {
+  const QString file = optionsFile(false, fEnv);
+  writeOptions(file, nullptr);
+  TfmSettings dialog(false);
+  dialog.show();
+  const QString folder = QFileInfo(file).path() + QStringLiteral("/log/");
+  QDir(folder).removeRecursively();
+  uitest::TRecordingUrlOpener opener;
+  QLabel* logs = child<QLabel>(&dialog, "lbShowLogsFolder");
+  ASSERT_TRUE(QMetaObject::invokeMethod(logs, "linkActivated", Q_ARG(QString, QStringLiteral("logs"))));
+  EXPECT_TRUE(QDir(folder).exists());
+  ASSERT_EQ(opener.opened().size(), 1);
+  EXPECT_EQ(opener.opened().first(), QUrl::fromLocalFile(folder));
+
+  uitest::TModalDriver driver;
+  driver.then([](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
+  ASSERT_TRUE(QMetaObject::invokeMethod(child<QLabel>(&dialog, "lbVersion"), "linkActivated",
+                                        Q_ARG(QString, QStringLiteral("#"))));
+  EXPECT_EQ(driver.seen(), QStringList{QStringLiteral("TAboutForm")});
+  dialog.reject();
 }
 
 // ---- password actions ----
@@ -871,12 +835,13 @@ TEST_F(ServicePage, AFailedCommandWarnsAfterTheRefresh) {
     bool installed, running;
     bool confirm;
     const char* warning;
+    QStringList atWarning;  // what the page shows while the warning is up: launchd's state after the failure
   };
   const Case kCases[] = {
-      {"pbSvcInstall", false, false, false, "Failed to install the service."},
-      {"pbSvcUninstall", true, true, true, "Failed to uninstall the service."},
-      {"pbSvcStart", true, false, false, "Failed to start the service."},
-      {"pbSvcStop", true, true, false, "Failed to stop the service."},
+      {"pbSvcInstall", false, false, false, "Failed to install the service.", {"Installed", "Stopped"}},
+      {"pbSvcUninstall", true, true, true, "Failed to uninstall the service.", {"Installed", "Running"}},
+      {"pbSvcStart", true, false, false, "Failed to start the service.", {"Installed", "Stopped"}},
+      {"pbSvcStop", true, true, false, "Failed to stop the service.", {"Installed", "Running"}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.button);
@@ -886,7 +851,6 @@ TEST_F(ServicePage, AFailedCommandWarnsAfterTheRefresh) {
     setState("up_agent", c.running);
     TfmSettings dialog(false);
     dialog.show();
-    const QStringList before = shown(&dialog);
     setState("fail", true);
     if (c.warning == QStringLiteral("Failed to uninstall the service.")) {
       // The removal itself fails: the list files cannot be taken away.
@@ -906,134 +870,7 @@ TEST_F(ServicePage, AFailedCommandWarnsAfterTheRefresh) {
     EXPECT_TRUE(driver.done());
     setState("fail", false);
     ASSERT_TRUE(stubtools::install({"/bin/rm"}));
-    if (QString::fromLatin1(c.button) != "pbSvcInstall") EXPECT_EQ(atWarning.mid(0, 1), before.mid(0, 1));
-  }
-}
-
-// ---- custom-server access list ----
-
-struct TPem {
-  QByteArray certificate;
-  QByteArray key;
-};
-
-TPem makeCertificate(const char* name) {
-  std::string certificate;
-  std::string key;
-  EXPECT_TRUE(TMyOpenSSLRSA::generateCertificate(certificate, key, name, "Kelvane tests"));
-  return {QByteArray::fromStdString(certificate), QByteArray::fromStdString(key)};
-}
-
-const QByteArray kUserContext =
-    "<vyx_user_access_context><vyx_user_access_users>"
-    "<vyx_user_access_user><id>S-1</id><name>dave</name></vyx_user_access_user>"
-    "</vyx_user_access_users><vyx_user_access_groups></vyx_user_access_groups></vyx_user_access_context>";
-
-class CustomServerAccess : public SettingsDialog {
- protected:
-  static void SetUpTestSuite() {
-    sServer = makeCertificate("custom-server");
-    sOther = makeCertificate("another-server");
-  }
-  static TPem sServer;
-  static TPem sOther;
-};
-TPem CustomServerAccess::sServer;
-TPem CustomServerAccess::sOther;
-
-TEST_F(CustomServerAccess, SignInShowsTheFingerprintAndPinsTheAcceptedCertificate) {
-  enum class Cert { None, Same, Other };
-  struct Case {
-    const char* name;
-    Cert pinned;
-    QString password;
-    int certificateAnswer;  // 0: no question expected; else the button
-    bool cancelProgress;
-    bool ok;
-  };
-  const Case kCases[] = {
-      {"nothing pinned, accepted", Cert::None, "s3cret", QMessageBox::Yes, false, true},
-      {"nothing pinned, refused", Cert::None, "s3cret", QMessageBox::No, false, false},
-      {"another certificate pinned, accepted", Cert::Other, "s3cret", QMessageBox::Yes, false, true},
-      {"pinned already", Cert::Same, "s3cret", 0, false, true},
-      {"wrong password", Cert::Same, "wrong", 0, false, false},
-      {"cancelled while waiting", Cert::Same, "s3cret", 0, true, false},
-  };
-  const QString fingerprint = QString::fromLatin1(
-      TSyncServerConnect::certificateDigest(sServer.certificate).toHex(':').toUpper());
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    fakeserver::TFakeCustomServer server(sServer.certificate, sServer.key);
-    fakeserver::TScript script;
-    script.accounts.insert(QStringLiteral("admin"), QStringLiteral("s3cret"));
-    script.userContext = kUserContext;
-    // A server that never answers: only the cancel can end the wait.
-    script.silent = c.cancelProgress;
-    server.setScript(script);
-    ASSERT_TRUE(server.start());
-    const QByteArray pin = c.pinned == Cert::Same ? sServer.certificate
-                           : c.pinned == Cert::Other ? sOther.certificate
-                                                     : QByteArray();
-    const QString file = optionsFile(false, fEnv);
-    writeOptions(file, [&](THostOpt& o) {
-      TSyncServerConnect* entry = serverEntry("srv", "Office", "127.0.0.1", server.port());
-      entry->certificate = pin;
-      o.security.custom_server_list = serverListOption({entry});
-      o.security.selected_custom_server_id = QStringLiteral("srv");
-      o.security.custom_server_access = QByteArray("<old/>");
-    });
-    TfmSettings dialog(false);
-    dialog.show();
-    child<QGroupBox>(&dialog, "gbAuthKindCustomServer")->setChecked(true);
-
-    uitest::TModalDriver driver;
-    driver.then([&](QWidget* d) {
-      d->findChild<QLineEdit*>("leUser")->setText(QStringLiteral("admin"));
-      d->findChild<QLineEdit*>("lePassword")->setText(c.password);
-      qobject_cast<QDialog*>(d)->accept();
-    });
-    driver.then([&](QWidget* d) {
-      auto* progress = qobject_cast<QProgressDialog*>(d);
-      ASSERT_NE(progress, nullptr);
-      EXPECT_EQ(progress->labelText(), QStringLiteral("Getting users from the server\u2026"));
-      if (c.cancelProgress) progress->cancel();
-    });
-    QString question;
-    if (c.certificateAnswer) driver.then(answer(QMessageBox::StandardButton(c.certificateAnswer), &question));
-    QString warning;
-    if (c.ok) {
-      driver.then([](QWidget* d) { qobject_cast<QDialog*>(d)->accept(); });  // the access editor
-    } else {
-      driver.then(answer(QMessageBox::Ok, &warning));
-    }
-    child<QPushButton>(&dialog, "pbChangeCustomServer")->click();
-    EXPECT_TRUE(driver.done()) << driver.seen().join(", ").toStdString();
-    if (c.certificateAnswer) EXPECT_TRUE(question.contains(fingerprint)) << question.toStdString();
-
-    THostOptSecurity& security = dialog.options().security;
-    TSyncServerConnectContextOfHost stored(false);
-    stored.unSerialize(THashUtils::Base64ToData(security.custom_server_list));
-    ASSERT_EQ(stored.servers.size(), 1);
-    const QByteArray storedDigest = TSyncServerConnect::certificateDigest(stored.servers.first()->certificate);
-    if (c.ok) {
-      EXPECT_TRUE(warning.isEmpty());
-      EXPECT_NE(security.custom_server_access, QByteArray("<old/>"));
-      EXPECT_EQ(storedDigest, TSyncServerConnect::certificateDigest(sServer.certificate));
-      // Only the administrator's sign-in went out, with the typed credentials.
-      EXPECT_TRUE(server.receivedCode(50));
-      EXPECT_TRUE(server.receivedCode(130));
-    } else {
-      EXPECT_EQ(warning, QStringLiteral("Unable to get the user list from the server. Check the server address and "
-                                        "your credentials."));
-      EXPECT_EQ(security.custom_server_access, QByteArray("<old/>"));
-      EXPECT_EQ(storedDigest, TSyncServerConnect::certificateDigest(pin));
-      // A refused certificate never sees the password.
-      if (c.certificateAnswer == QMessageBox::No) EXPECT_FALSE(server.receivedCode(50));
-    }
-    // The typed credentials are not kept.
-    EXPECT_FALSE(THashUtils::Base64ToData(security.custom_server_list).contains("s3cret"));
-    EXPECT_TRUE(server.waitForAllClosed());
-    dialog.reject();
+    EXPECT_EQ(atWarning.mid(0, 2), c.atWarning);
   }
 }
 
