@@ -15,6 +15,8 @@
 
 #include "foundation/language_manager.h"
 #include "foundation/certificate.h"
+#include "foundation/encryption.h"
+#include "foundation/global_const.h"
 #include "foundation/message.h"
 #include "host/access_control_list.h"
 #include "host/host_opt.h"
@@ -228,6 +230,9 @@ const TShot kShots[] = {
      }},
     {"proxy_settings",
      [] {
+       // The record seals its password with the program's key whenever it is copied, as at program start.
+       const QByteArray key = GlobalConst::SimpleCryptKey;
+       TMyEncryption::initSimpleEncryption(std::vector<unsigned char>(key.begin(), key.end()));
        TProxySettings settings;
        settings.use_proxy = true;
        settings.proxy_type = 3;

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -224,6 +226,9 @@ TEST_F(InternetIdWindow, ShowsTheStatusAndTurnsTheFeatureOffAndOn) {
   EXPECT_FALSE(child<QPushButton>(&window, "pbGetNewId")->isVisible());
   EXPECT_FALSE(on->isEnabled());
   EXPECT_TRUE(off->isEnabled());
+  // The copy link puts the ID as shown on the clipboard.
+  emit child<QLabel>(&window, "lbCopy")->linkActivated(QStringLiteral("111"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "111-222-333");
 
   off->trigger();
   ASSERT_TRUE(nextStatus(window, [&] { return on->isEnabled(); }));
