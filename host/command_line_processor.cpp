@@ -6,12 +6,10 @@
 #include <QDebug>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <atomic>
 #include <csignal>
@@ -154,15 +152,6 @@ QString globalConfigFolder() {
 QString userConfigFolder() {
   return TCommonUtils::includeTrailingPathDelimiter(
       QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-}
-
-// Stands in for the settings dialog until the desktop interface is built in.
-QWidget* makeSettingsPlaceholder(bool agentMode) {
-  auto* window = new QWidget();
-  window->setWindowTitle(GlobalConst::AppNameHost);
-  auto* layout = new QVBoxLayout(window);
-  layout->addWidget(new QLabel(QObject::tr("The settings dialog is not available in this build."), window));
-  return window;
 }
 
 }  // namespace
@@ -332,8 +321,12 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
   TGlobalHost::fIsConfig = true;
   auto app = std::make_unique<QApplication>(argc, argv);
   installTranslators(translator, qtTranslator, qtLoaded);
-  QWidget* dialog =
-      fSettingsDialogFactory ? fSettingsDialogFactory(line.agent) : makeSettingsPlaceholder(line.agent);
+  if (!fSettingsDialogFactory) {
+    qWarning().noquote() << "Settings: this build has no settings window.";
+    releaseMutex(heartbeat, name);
+    return 1;
+  }
+  QWidget* dialog = fSettingsDialogFactory(line.agent);
   dialog->show();
   const int result = QApplication::exec();
 

@@ -51,8 +51,7 @@ class TCommandLineProcessor {
   static QStringList fArgumentList;
 
   // The settings dialog of the desktop interface, made with its agent mode and no parent; the executable sets
-  // it before mainProcess when that interface is built in. Without it a small window says the dialog is not
-  // available.
+  // it before mainProcess. Without it the settings role ends at once with status 1.
   static std::function<QWidget*(bool agentMode)> fSettingsDialogFactory;
 
   // Parses a command line (argv[0] first). False with the parser's message for an unknown option, a value

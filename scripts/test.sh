@@ -94,6 +94,7 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
     internetid_test_internet_id_manager internetid_test_internet_id_link internetid_test_settings_ipc
     filetransfer_test_ftp_channel
     ui_test_interact_dialog_front_end
+    ui_test_settings_custom_server
     ui_test_internet_id_dialogs
   )
   # Also left out: the TLS fixture (its certificate comes from the openssl program) and the thread-count check of

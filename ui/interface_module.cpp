@@ -1,7 +1,9 @@
 #include "ui/interface_module.h"
 
+#include "host/command_line_processor.h"
 #include "host/text_message.h"
 #include "ui/interact_dialogs.h"
+#include "ui/settings_dialog.h"
 #include "ui/text_messages.h"
 
 namespace ui {
@@ -12,6 +14,7 @@ void registerServices() {
   TInteractDialogThread::setFactory([](bool noAnswer) { return new TInteractDialogSessionThread(noAnswer); });
   TInteractDialogFrontEndThread::setFactory(
       [](std::shared_ptr<TIpcSocket> socket) { return new TInteractDialogFrontEnd(std::move(socket)); });
+  TCommandLineProcessor::fSettingsDialogFactory = [](bool agentMode) { return new TfmSettings(agentMode); };
 }
 
 }  // namespace ui

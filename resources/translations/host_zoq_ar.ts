@@ -8,10 +8,6 @@
         <translation>تنبيه</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>نافذة الإعدادات غير متوفرة في هذا الإصدار.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>تعذّر الفتح. مشكلة في كائن المزامنة.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>خطأ</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - الإعدادات</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>اتصال مباشر</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>اسم الكمبيوتر:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>عنوان IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>المنفذ:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>اتصال Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>الحالة:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>المعرّف:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>خادم المعرّف:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>رمز PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>تكوين...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>المنفذ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>استخدام IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>خادم الوكيل:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا يوجد</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>إعدادات الوكيل...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>كلمة مرور واحدة</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>إنشاء كلمة مرور جديدة...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>تغيير كلمة المرور...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>اسم المستخدم / كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>المستخدمون والتحكم في الوصول...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>أمان الخادم المخصص</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>الخوادم...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>طلب إذن المستخدم</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>رفض تلقائي بعد انتهاء المهلة</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>سماح تلقائي بعد انتهاء المهلة</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>المهلة (ثانية):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>الطلب فقط إذا كان المستخدم قد سجل الدخول</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>الحافظة</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>تعطيل نقل الحافظة</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>من المضيف إلى العارض فقط</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>في كلا الاتجاهين</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>السماح بأوضاع الاتصال التالية:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>التحكم عن بعد</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>الشاشة البعيدة</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>نقل الملفات</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>إعادة توجيه الاتصالات</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>التنفيذ عن بعد</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>مدير المهام</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>التحكم في الطاقة</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>الترقية عن بعد</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>معاينة لقطة الشاشة</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>إدارة الأجهزة</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>الدردشة</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>مسجّل الشاشة</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>رسالة نصية</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>السجل عن بعد</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>دردشة صوتية ومرئية</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>الإعدادات عن بعد</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>الطباعة عن بعد</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>سجل الأحداث</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>تمكين السجل التقني</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>تمكين سجل المستخدم</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;عرض مجلد السجلات&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>لغة الواجهة:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>الخدمة</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>التثبيت:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>الحالة:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>وضع بدء التشغيل</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>يدوي</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>الإصدار: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>لوحة المعلومات</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>حالة الخدمة</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>السجلات</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>أخرى</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>الشبكة</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>الأمان</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>المصادقة</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>التأكيد</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>الأوضاع</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>افتراضي النظام</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>سيسري تغيير اللغة بعد إعادة تشغيل التطبيق.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>سؤال</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>هل تريد بالتأكيد تغيير كلمة المرور؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>هل تريد بالتأكيد إزالة كلمة المرور؟</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>قدّم الخادم &quot;%1&quot; شهادة لا يعرفها هذا المضيف بعد.
+
+بصمة SHA-256:
+%2
+
+هل تثق بهذه الشهادة لهذا الخادم؟</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>جارٍ جلب المستخدمين من الخادم…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>تعذر الحصول على قائمة المستخدمين من الخادم. تحقق من عنوان الخادم وبيانات الاعتماد.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (افتراضي)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (افتراضي)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>مُفعّل</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>عام (افتراضي)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>مثبّت</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>غير مثبّت</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>فشل تثبيت الخدمة.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>هل تريد إلغاء تثبيت الخدمة؟</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>فشل إلغاء تثبيت الخدمة.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>فشل بدء الخدمة.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>فشل إيقاف الخدمة.</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Upozornění</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>Dialog nastavení není v tomto sestavení k dispozici.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Nelze otevřít. Problém s mutexem.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Chyba</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfigurace</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Přímé připojení</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Název počítače:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP adresa:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Připojení Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stav:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>Server ID:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Nastavit...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Použít IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Proxy server:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádný</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Nastavení proxy...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Jedno heslo</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Vytvořit nové heslo...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Změnit heslo...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Uživatelské jméno / heslo</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Uživatelé a řízení přístupu...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Zabezpečení vlastního serveru</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Servery...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Žádat o svolení uživatele</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Po vypršení času automaticky odmítnout</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Po vypršení času automaticky povolit</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Časový limit (s):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Ptát se jen, je-li uživatel přihlášen</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Schránka</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Zakázat přenos schránky</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Pouze z hostitele do prohlížeče</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>V obou směrech</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Povolit následující režimy připojení:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Vzdálené ovládání</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Vzdálená obrazovka</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Přenos souborů</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Přesměrování připojení</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Vzdálené spuštění</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Správce úloh</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Řízení napájení</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Vzdálená aktualizace</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Náhled snímku obrazovky</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Správce zařízení</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Záznam obrazovky</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Textová zpráva</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Vzdálený registr</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Audio a video chat</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Vzdálená nastavení</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Vzdálený tisk</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Zaškrtnout vše</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Zrušit vše</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Protokol událostí</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Povolit technický protokol</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Povolit uživatelský protokol</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Zobrazit složku protokolů&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Jazyk rozhraní:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Služba</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Instalace:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Stav:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Nainstalovat</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Odinstalovat</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Režim spouštění</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ručně</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Verze: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Přehled</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Stav služby</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Protokoly</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Ostatní</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Síť</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Zabezpečení</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Ověřování</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Potvrzení</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Režimy</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Výchozí nastavení systému</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Změna jazyka se projeví po restartu aplikace.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Dotaz</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Opravdu chcete změnit heslo?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Opravdu chcete odebrat heslo?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>Server „%1“ předložil certifikát, který tento hostitel zatím nezná.
+
+Otisk SHA-256:
+%2
+
+Důvěřovat tomuto certifikátu pro tento server?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Načítání uživatelů ze serveru…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Seznam uživatelů nelze ze serveru získat. Zkontrolujte adresu serveru a své přihlašovací údaje.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (výchozí)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (výchozí)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Zapnuto</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Veřejný (výchozí)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Nainstalováno</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nenainstalováno</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Spuštěno</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zastaveno</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Službu se nepodařilo nainstalovat.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Odinstalovat službu?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Službu se nepodařilo odinstalovat.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Službu se nepodařilo spustit.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Službu se nepodařilo zastavit.</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Bemærk</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>Indstillingsdialogen er ikke tilgængelig i denne version.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Kan ikke åbne. Problem med mutex.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Fejl</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguration</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Direkte forbindelse</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Computernavn:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Internet-ID-forbindelse</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>ID-server:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Konfigurer...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Brug IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Proxyserver:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Proxyindstillinger...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Enkelt adgangskode</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Opret ny adgangskode...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Skift adgangskode...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Brugernavn / adgangskode</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Brugere og adgangskontrol...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Sikkerhed via egen server</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Servere...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Spørg brugeren om tilladelse</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Afvis automatisk efter tidsgrænsen</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Tillad automatisk efter tidsgrænsen</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tidsgrænse (sek.):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Spørg kun, hvis en bruger er logget på</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Udklipsholder</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Deaktiver overførsel af udklipsholder</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Kun fra vært til fremviser</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>I begge retninger</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Tillad følgende forbindelsestilstande:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Fjernstyring</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Fjernskærm</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Filoverførsel</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Omdirigering af forbindelser</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Fjernkørsel</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Jobliste</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Strømstyring</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Fjernopgradering</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Forhåndsvisning af skærmbillede</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Enhedshåndtering</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Skærmoptager</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Tekstbesked</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Fjernregistreringsdatabase</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Lyd- og videochat</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Fjernindstillinger</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Fjernudskrivning</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Markér alle</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Fjern alle markeringer</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Hændelseslog</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Aktivér teknisk log</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Aktivér brugerlog</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Vis logmappe&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Grænsefladesprog:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Tjeneste</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Installation:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Tilstand:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installér</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Afinstallér</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Starttilstand</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Version: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Oversigt</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Tjenestens tilstand</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logfiler</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netværk</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sikkerhed</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Godkendelse</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bekræftelse</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Tilstande</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Sprogændringen træder i kraft, når programmet genstartes.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Spørgsmål</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Er du sikker på, at du vil skifte adgangskoden?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Er du sikker på, at du vil fjerne adgangskoden?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>Serveren &quot;%1&quot; præsenterede et certifikat, som denne vært ikke kender endnu.
+
+SHA-256-fingeraftryk:
+%2
+
+Vil du stole på dette certifikat for denne server?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Henter brugere fra serveren…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Brugerlisten kunne ikke hentes fra serveren. Kontrollér serverens adresse og dine loginoplysninger.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (standard)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (standard)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Slået til</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Slået fra</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Offentlig (standard)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installeret</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ikke installeret</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Kører</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppet</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Tjenesten kunne ikke installeres.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Afinstallér tjenesten?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Tjenesten kunne ikke afinstalleres.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Tjenesten kunne ikke startes.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Tjenesten kunne ikke stoppes.</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Achtung</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>Der Einstellungsdialog ist in diesem Build nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Öffnen nicht möglich. Mutex-Problem.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguration</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Direkte Verbindung</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Computername:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Internet-ID-Verbindung</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>ID-Server:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Konfigurieren...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>IPv6 verwenden</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Proxyserver:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Proxy-Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Einzelnes Passwort</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Neues Passwort erstellen...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Passwort ändern...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Benutzername / Passwort</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Benutzer und Zugriffssteuerung...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Sicherheit über eigenen Server</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Server...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Benutzer um Erlaubnis fragen</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Nach Zeitablauf automatisch ablehnen</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Nach Zeitablauf automatisch zulassen</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Zeitlimit (Sek.):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Nur fragen, wenn ein Benutzer angemeldet ist</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Übertragung der Zwischenablage deaktivieren</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Nur Host zu Viewer</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>In beide Richtungen</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Folgende Verbindungsmodi zulassen:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Fernsteuerung</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Fernbildschirm</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Dateiübertragung</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Verbindungen umleiten</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Fernausführung</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Task-Manager</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Energiesteuerung</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Fernaktualisierung</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Vorschau der Bildschirmaufnahme</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Geräte-Manager</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Bildschirmrekorder</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Textnachricht</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Remote-Registrierung</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Audio- und Videochat</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Ferneinstellungen</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Ferndruck</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Technisches Protokoll aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Benutzerprotokoll aktivieren</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Protokollordner anzeigen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Sprache der Oberfläche:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Installation:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Zustand:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Startmodus</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Version: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Dienststatus</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Authentifizierung</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modi</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Die Sprachänderung wird nach dem Neustart der Anwendung wirksam.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Möchten Sie das Passwort wirklich ändern?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Möchten Sie das Passwort wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>Der Server &quot;%1&quot; hat ein Zertifikat vorgelegt, das dieser Host noch nicht kennt.
+
+SHA-256-Fingerabdruck:
+%2
+
+Diesem Zertifikat für diesen Server vertrauen?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Benutzer werden vom Server abgerufen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Die Benutzerliste konnte nicht vom Server abgerufen werden. Prüfen Sie die Serveradresse und Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (Standard)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (Standard)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Öffentlich (Standard)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Der Dienst konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Dienst deinstallieren?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Der Dienst konnte nicht deinstalliert werden.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Der Dienst konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Der Dienst konnte nicht beendet werden.</translation>
     </message>
 </context>
 </TS>

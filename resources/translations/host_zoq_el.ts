@@ -8,10 +8,6 @@
         <translation>Προσοχή</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>Το παράθυρο ρυθμίσεων δεν είναι διαθέσιμο σε αυτή την έκδοση.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Αδυναμία ανοίγματος. Πρόβλημα mutex.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Σφάλμα</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Άμεση σύνδεση</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Όνομα υπολογιστή:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Διεύθυνση IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Θύρα:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Σύνδεση Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Κατάσταση:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>Διακομιστής ID:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Ρύθμιση...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Θύρα</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Χρήση IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Διακομιστής μεσολάβησης:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>κανένας</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Ρυθμίσεις διακομιστή μεσολάβησης...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Ενιαίος κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Δημιουργία νέου κωδικού...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Αλλαγή κωδικού...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Όνομα χρήστη / κωδικός</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Χρήστες και έλεγχος πρόσβασης...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Ασφάλεια προσαρμοσμένου διακομιστή</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Διακομιστές...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Ερώτηση για άδεια χρήστη</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Αυτόματη άρνηση μετά το χρονικό όριο</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Αυτόματη αποδοχή μετά το χρονικό όριο</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Χρονικό όριο (δευτ.):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Ερώτηση μόνο αν έχει συνδεθεί χρήστης</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Απενεργοποίηση μεταφοράς προχείρου</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Μόνο από κεντρικό υπολογιστή προς προβολή</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>Και προς τις δύο κατευθύνσεις</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Να επιτρέπονται οι εξής λειτουργίες σύνδεσης:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Απομακρυσμένος έλεγχος</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Απομακρυσμένη οθόνη</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Μεταφορά αρχείων</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Ανακατεύθυνση συνδέσεων</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Απομακρυσμένη εκτέλεση</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Διαχείριση εργασιών</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Έλεγχος τροφοδοσίας</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Απομακρυσμένη αναβάθμιση</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Προεπισκόπηση λήψης οθόνης</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Διαχείριση συσκευών</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Συνομιλία</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Εγγραφή οθόνης</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Μήνυμα κειμένου</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Απομακρυσμένο μητρώο</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Συνομιλία ήχου και βίντεο</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Απομακρυσμένες ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Απομακρυσμένη εκτύπωση</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Αποεπιλογή όλων</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Αρχείο καταγραφής συμβάντων</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Ενεργοποίηση τεχνικού αρχείου καταγραφής</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Ενεργοποίηση αρχείου καταγραφής χρήστη</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Εμφάνιση φακέλου αρχείων καταγραφής&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Γλώσσα περιβάλλοντος:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Υπηρεσία</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Εγκατάσταση:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Κατάσταση:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Εγκατάσταση</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Απεγκατάσταση</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Έναρξη</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Λειτουργία εκκίνησης</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Αυτόματη</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Χειροκίνητη</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Έκδοση: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Γενικά</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Πίνακας ελέγχου</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Κατάσταση υπηρεσίας</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Αρχεία καταγραφής</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Άλλα</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Δίκτυο</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Ασφάλεια</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Έλεγχος ταυτότητας</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Επιβεβαίωση</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Λειτουργίες</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Προεπιλογή συστήματος</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Η αλλαγή γλώσσας θα ισχύσει μετά την επανεκκίνηση της εφαρμογής.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Ερώτηση</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Είστε βέβαιοι ότι θέλετε να αλλάξετε τον κωδικό πρόσβασης;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Είστε βέβαιοι ότι θέλετε να καταργήσετε τον κωδικό πρόσβασης;</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>Ο διακομιστής &quot;%1&quot; παρουσίασε πιστοποιητικό που αυτός ο κεντρικός υπολογιστής δεν γνωρίζει ακόμη.
+
+Αποτύπωμα SHA-256:
+%2
+
+Να θεωρείται αξιόπιστο αυτό το πιστοποιητικό για αυτόν τον διακομιστή;</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Λήψη χρηστών από τον διακομιστή…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Δεν ήταν δυνατή η λήψη της λίστας χρηστών από τον διακομιστή. Ελέγξτε τη διεύθυνση του διακομιστή και τα διαπιστευτήριά σας.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (προεπιλογή)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (προεπιλογή)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Ενεργό</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Απενεργοποιημένο</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Δημόσιος (προεπιλογή)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Εγκατεστημένο</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Μη εγκατεστημένο</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Εκτελείται</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Σταματημένη</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Η εγκατάσταση της υπηρεσίας απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Απεγκατάσταση της υπηρεσίας;</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Η απεγκατάσταση της υπηρεσίας απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Η εκκίνηση της υπηρεσίας απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Η διακοπή της υπηρεσίας απέτυχε.</translation>
     </message>
 </context>
 </TS>

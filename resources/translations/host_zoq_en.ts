@@ -8,10 +8,6 @@
         <translation>Attention</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>The settings dialog is not available in this build.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Unable to open. Mutex problem.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuration</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Direct connection</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Computer name:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Internet-ID connection</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>ID server:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configure...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Use IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Proxy server:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Proxy settings...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Single password</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Create new password...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Change password...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Username / password</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Users and access control...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Custom server security</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Servers...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Ask user permission</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Auto deny after timeout</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Auto allow after timeout</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Timeout (sec):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Ask only if user logged on</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Disable clipboard transfer</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Host-to-Viewer only</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>In both directions</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Allow the following connection modes:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Remote screen</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>File transfer</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Redirect connections</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Remote execute</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Task manager</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Power control</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Remote upgrade</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Preview screen capture</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Device manager</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Screen recorder</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Text message</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Remote registry</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Audio and video chat</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Remote settings</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Remote printing</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Enable technical log</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Enable user log</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Interface language:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Installation:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Uninstall</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Startup mode</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Version: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Service state</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modes</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>System default</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>The language change will take effect after the application is restarted.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Are you sure you want to change the password?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Are you sure you want to remove the password?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Getting users from the server…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Unable to get the user list from the server. Check the server address and your credentials.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (default)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (default)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Turned on</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Turned off</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Public (default)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Not installed</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Failed to install the service.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Uninstall the service?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Failed to uninstall the service.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Failed to start the service.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Failed to stop the service.</translation>
     </message>
 </context>
 </TS>

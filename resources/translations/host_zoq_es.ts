@@ -8,10 +8,6 @@
         <translation>Atención</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>El diálogo de configuración no está disponible en esta versión.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>No se puede abrir. Problema de mutex.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuración</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Conexión directa</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Nombre del equipo:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Conexión Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>Servidor de ID:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configurar...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Usar IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Servidor proxy:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Configuración del proxy...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Contraseña única</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Crear nueva contraseña...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Cambiar contraseña...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Usuario / contraseña</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Usuarios y control de acceso...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Seguridad de servidor propio</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Servidores...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Pedir permiso al usuario</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Denegar automáticamente tras el tiempo de espera</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Permitir automáticamente tras el tiempo de espera</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tiempo de espera (s):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Preguntar solo si hay un usuario conectado</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Portapapeles</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Desactivar transferencia del portapapeles</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Solo de host a visor</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>En ambas direcciones</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Permitir los siguientes modos de conexión:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Control remoto</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Pantalla remota</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Transferencia de archivos</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Redirigir conexiones</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Ejecución remota</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Administrador de tareas</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Control de energía</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Actualización remota</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Vista previa de captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Administrador de dispositivos</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Grabador de pantalla</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Mensaje de texto</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Registro remoto</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Chat de audio y vídeo</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Configuración remota</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Impresión remota</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Marcar todo</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Activar registro técnico</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Activar registro de usuario</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Mostrar carpeta de registros&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Idioma de la interfaz:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Instalación:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Desinstalar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Modo de inicio</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Versión: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Estado del servicio</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Autenticación</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modos</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>El cambio de idioma se aplicará después de reiniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>¿Seguro que desea cambiar la contraseña?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>¿Seguro que desea quitar la contraseña?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>El servidor &quot;%1&quot; presentó un certificado que este host aún no conoce.
+
+Huella SHA-256:
+%2
+
+¿Confiar en este certificado para este servidor?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Obteniendo usuarios del servidor…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>No se puede obtener la lista de usuarios del servidor. Compruebe la dirección del servidor y sus credenciales.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (predeterminado)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Público (predeterminado)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>No instalado</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En ejecución</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>No se pudo instalar el servicio.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>¿Desinstalar el servicio?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>No se pudo desinstalar el servicio.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>No se pudo iniciar el servicio.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>No se pudo detener el servicio.</translation>
     </message>
 </context>
 </TS>

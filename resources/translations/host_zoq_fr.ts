@@ -8,10 +8,6 @@
         <translation>Attention</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>La fenêtre des paramètres n’est pas disponible dans cette version.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Ouverture impossible. Problème de mutex.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuration</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Connexion directe</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Nom de l&apos;ordinateur :</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Connexion Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>Serveur d&apos;ID :</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN :</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configurer...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Utiliser IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Serveur proxy :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Paramètres du proxy...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Mot de passe unique</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Créer un nouveau mot de passe...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Modifier le mot de passe...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Nom d&apos;utilisateur / mot de passe</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Utilisateurs et contrôle d&apos;accès...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Sécurité par serveur personnalisé</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Serveurs...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Demander l&apos;autorisation de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Refuser automatiquement après le délai</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Autoriser automatiquement après le délai</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Délai (s) :</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Demander seulement si un utilisateur est connecté</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Désactiver le transfert du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Hôte vers visionneuse uniquement</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>Dans les deux sens</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Autoriser les modes de connexion suivants :</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Contrôle à distance</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Écran distant</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Transfert de fichiers</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Redirection des connexions</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Exécution à distance</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Gestionnaire des tâches</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Contrôle de l&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Mise à niveau à distance</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Aperçu de la capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Gestionnaire de périphériques</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Enregistreur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Message texte</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Registre à distance</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Discussion audio et vidéo</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Paramètres à distance</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Impression à distance</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Activer le journal technique</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Activer le journal utilisateur</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Afficher le dossier des journaux&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Langue de l&apos;interface :</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Installation :</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Désinstaller</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Mode de démarrage</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Version : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>État du service</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Authentification</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modes</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Valeur par défaut du système</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Le changement de langue prendra effet après le redémarrage de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Voulez-vous vraiment modifier le mot de passe ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Voulez-vous vraiment supprimer le mot de passe ?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>Le serveur « %1 » a présenté un certificat que cet hôte ne connaît pas encore.
+
+Empreinte SHA-256 :
+%2
+
+Faire confiance à ce certificat pour ce serveur ?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Récupération des utilisateurs depuis le serveur…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Impossible d&apos;obtenir la liste des utilisateurs du serveur. Vérifiez l&apos;adresse du serveur et vos identifiants.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (par défaut)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (par défaut)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Public (par défaut)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Non installé</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Échec de l&apos;installation du service.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Désinstaller le service ?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Échec de la désinstallation du service.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Échec du démarrage du service.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Échec de l&apos;arrêt du service.</translation>
     </message>
 </context>
 </TS>

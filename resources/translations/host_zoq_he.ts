@@ -8,10 +8,6 @@
         <translation>שים לב</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>חלון ההגדרות אינו זמין בגרסה זו.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>לא ניתן לפתוח. בעיית mutex.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>שגיאה</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - הגדרות</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>חיבור ישיר</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>שם המחשב:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>כתובת IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>פורט:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>חיבור Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>מצב:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>מזהה:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>שרת מזהים:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>הגדרה...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>פורט</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>איפוס</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>השתמש ב-IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>שרת Proxy:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ללא</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>הגדרות פרוקסי...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>סיסמה יחידה</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>יצירת סיסמה חדשה...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>שינוי סיסמה...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסר</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>שם משתמש / סיסמה</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>משתמשים ובקרת גישה...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>אבטחת שרת מותאם</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>שרתים...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>בקש את אישור המשתמש</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>דחה אוטומטית בתום הזמן</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>אשר אוטומטית בתום הזמן</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>זמן המתנה (שניות):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>שאל רק אם משתמש מחובר</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>לוח</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>השבתת העברת לוח</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>מהמארח לצופה בלבד</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>בשני הכיוונים</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>אפשר את מצבי החיבור הבאים:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>שליטה מרחוק</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>מסך מרוחק</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>העברת קבצים</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>הפניית חיבורים</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>הפעלה מרחוק</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>מנהל המשימות</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>בקרת חשמל</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>שדרוג מרחוק</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>תצוגה מקדימה של לכידת מסך</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>מנהל ההתקנים</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>צ&apos;אט</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>מקליט מסך</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>הודעת טקסט</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>רישום מרוחק</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>צ&apos;אט קולי ווידאו</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>הגדרות מרחוק</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>הדפסה מרחוק</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>סמן הכול</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>בטל סימון הכול</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>יומן אירועים</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>הפעלת יומן טכני</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>הפעלת יומן משתמש</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;הצגת תיקיית היומנים&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>שפה</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>שפת הממשק:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>שירות</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>התקנה:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>מצב:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>התקנה</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>הסרת התקנה</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>הפעלה</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>עצירה</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>מצב הפעלה</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>אוטומטי</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>ידני</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>גרסה: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>כללי</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>לוח מחוונים</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>מצב השירות</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>יומנים</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>אחר</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>רשת</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>אבטחה</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>אימות</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>מצבים</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>ברירת המחדל של המערכת</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>שינוי השפה ייכנס לתוקף לאחר הפעלה מחדש של היישום.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>שאלה</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>האם אתה בטוח שברצונך לשנות את הסיסמה?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>האם אתה בטוח שברצונך להסיר את הסיסמה?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>השרת &quot;%1&quot; הציג אישור שמארח זה עדיין אינו מכיר.
+
+טביעת אצבע SHA-256:
+%2
+
+לסמוך על אישור זה עבור שרת זה?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>מקבל משתמשים מהשרת…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>לא ניתן לקבל את רשימת המשתמשים מהשרת. בדוק את כתובת השרת ואת פרטי ההתחברות.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (ברירת מחדל)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (ברירת מחדל)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>מופעל</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>כבוי</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>ציבורי (ברירת מחדל)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>מותקן</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>לא מותקן</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>פועל</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>עצור</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>התקנת השירות נכשלה.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>להסיר את התקנת השירות?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>הסרת התקנת השירות נכשלה.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>הפעלת השירות נכשלה.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>עצירת השירות נכשלה.</translation>
     </message>
 </context>
 </TS>

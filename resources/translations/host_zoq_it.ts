@@ -8,10 +8,6 @@
         <translation>Attenzione</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>La finestra delle impostazioni non è disponibile in questa versione.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Impossibile aprire. Problema di mutex.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configurazione</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Connessione diretta</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Nome del computer:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Indirizzo IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Connessione Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>Server ID:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configura...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Usa IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Server proxy:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Impostazioni proxy...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Password unica</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Crea nuova password...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Cambia password...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Nome utente / password</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Utenti e controllo accessi...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Sicurezza server personalizzato</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Server...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Chiedi il permesso all&apos;utente</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Nega automaticamente allo scadere del tempo</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Consenti automaticamente allo scadere del tempo</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Timeout (sec):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Chiedi solo se un utente è connesso</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Appunti</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Disattiva trasferimento appunti</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Solo da host a visualizzatore</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>In entrambe le direzioni</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Consenti le seguenti modalità di connessione:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Controllo remoto</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Schermo remoto</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Trasferimento file</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Reindirizzamento connessioni</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Esecuzione remota</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Gestione attività</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Controllo alimentazione</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Aggiornamento remoto</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Anteprima acquisizione schermo</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Gestione dispositivi</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Registratore schermo</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Messaggio di testo</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Registro remoto</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Chat audio e video</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Impostazioni remote</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Stampa remota</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Attiva registro tecnico</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Attiva registro utente</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Mostra cartella registri&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Lingua dell&apos;interfaccia:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servizio</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Installazione:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Disinstalla</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arresta</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Modalità di avvio</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Versione: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Pannello</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Stato del servizio</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registri</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicurezza</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Autenticazione</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predefinito di sistema</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Il cambio di lingua avrà effetto dopo il riavvio dell&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Cambiare davvero la password?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Rimuovere davvero la password?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>Il server &quot;%1&quot; ha presentato un certificato che questo host non conosce ancora.
+
+Impronta SHA-256:
+%2
+
+Considerare attendibile questo certificato per questo server?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Recupero degli utenti dal server…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Impossibile ottenere l&apos;elenco utenti dal server. Controllare l&apos;indirizzo del server e le credenziali.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (predefinito)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (predefinito)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Pubblico (predefinito)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Non installato</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>In esecuzione</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrestato</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Impossibile installare il servizio.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Disinstallare il servizio?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Impossibile disinstallare il servizio.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Impossibile avviare il servizio.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Impossibile arrestare il servizio.</translation>
     </message>
 </context>
 </TS>

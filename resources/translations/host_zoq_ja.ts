@@ -8,10 +8,6 @@
         <translation>注意</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>このビルドでは設定ダイアログを利用できません。</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>開けません。ミューテックスの問題です。</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 設定</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>直接接続</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>コンピューター名:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP アドレス:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Internet-ID 接続</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>ID サーバー:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>IPv6 を使用する</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>プロキシ サーバー:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>プロキシ設定...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>単一パスワード</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>新しいパスワードを作成...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>パスワードを変更...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>ユーザー名 / パスワード</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>ユーザーとアクセス制御...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>カスタムサーバーのセキュリティ</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>サーバー...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>ユーザーに許可を求める</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>タイムアウト後に自動的に拒否</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>タイムアウト後に自動的に許可</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>タイムアウト (秒):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>ユーザーがログオンしている場合のみ確認</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>クリップボードの転送を無効にする</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>ホストからビューアーのみ</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>双方向</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>次の接続モードを許可する:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>リモート操作</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>リモート画面</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>ファイル転送</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>接続のリダイレクト</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>リモート実行</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>タスク マネージャー</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>電源管理</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>リモート アップグレード</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>画面キャプチャのプレビュー</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>デバイス マネージャー</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>チャット</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>画面レコーダー</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>テキストメッセージ</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>リモート レジストリ</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>音声とビデオのチャット</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>リモート設定</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>リモート印刷</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>すべてオン</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>すべてオフ</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>イベント ログ</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>技術ログを有効にする</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>ユーザー ログを有効にする</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;ログ フォルダーを表示&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>インターフェイスの言語:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>サービス</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>インストール:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>アンインストール</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>スタートアップの種類</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>バージョン: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>ダッシュボード</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>サービスの状態</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>セキュリティ</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>認証</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>システムの既定</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>言語の変更はアプリケーションの再起動後に有効になります。</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>パスワードを変更してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>パスワードを削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>サーバー &quot;%1&quot; が、このホストがまだ知らない証明書を提示しました。
+
+SHA-256 フィンガープリント:
+%2
+
+このサーバーについてこの証明書を信頼しますか?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>サーバーからユーザーを取得しています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>サーバーからユーザー一覧を取得できません。サーバーのアドレスと資格情報を確認してください。</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (既定)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (既定)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>パブリック (既定)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>サービスをインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>サービスをアンインストールしますか?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>サービスをアンインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>サービスを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>サービスを停止できませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>주의</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>이 빌드에서는 설정 대화 상자를 사용할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>열 수 없습니다. 뮤텍스 문제입니다.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>오류</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 구성</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>직접 연결</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>컴퓨터 이름:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 주소:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>포트:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Internet-ID 연결</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>상태:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>ID 서버:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>구성...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>IPv6 사용</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>프록시 서버:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>프록시 설정...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>단일 암호</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>새 암호 만들기...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>암호 변경...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>사용자 이름 / 암호</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>사용자 및 액세스 제어...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>사용자 지정 서버 보안</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>서버...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>사용자 허가 요청</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>시간 초과 후 자동 거부</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>시간 초과 후 자동 허용</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>시간 제한(초):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>사용자가 로그온한 경우에만 요청</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>클립보드</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>클립보드 전송 사용 안 함</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>호스트에서 뷰어로만</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>양방향</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>다음 연결 모드 허용:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>원격 제어</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>원격 화면</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>파일 전송</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>연결 리디렉션</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>원격 실행</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>작업 관리자</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>전원 제어</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>원격 업그레이드</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>화면 캡처 미리 보기</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>장치 관리자</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>채팅</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>화면 녹화기</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>문자 메시지</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>원격 레지스트리</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>음성 및 영상 채팅</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>원격 설정</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>원격 인쇄</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>모두 선택 해제</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>이벤트 로그</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>기술 로그 사용</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>사용자 로그 사용</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;로그 폴더 표시&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>인터페이스 언어:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>서비스</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>설치:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>상태:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>설치</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>시작 모드</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>버전: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>대시보드</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>서비스 상태</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>로그</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>네트워크</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>보안</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>인증</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>시스템 기본값</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>언어 변경은 응용 프로그램을 다시 시작한 후에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>질문</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>암호를 변경하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>암호를 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>서버 &quot;%1&quot;이(가) 이 호스트가 아직 모르는 인증서를 제시했습니다.
+
+SHA-256 지문:
+%2
+
+이 서버에 대해 이 인증서를 신뢰하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>서버에서 사용자를 가져오는 중…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>서버에서 사용자 목록을 가져올 수 없습니다. 서버 주소와 자격 증명을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (기본값)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (기본값)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>켜짐</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>공용 (기본값)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>설치됨</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>설치되지 않음</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>실행 중</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>서비스를 설치하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>서비스를 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>서비스를 제거하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>서비스를 시작하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>서비스를 중지하지 못했습니다.</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Perhatian</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>Dialog tetapan tidak tersedia dalam binaan ini.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Tidak dapat dibuka. Masalah mutex.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Ralat</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfigurasi</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Sambungan terus</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Nama komputer:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Alamat IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Sambungan Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>Pelayan ID:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Konfigurasi...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Set semula</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Gunakan IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Pelayan proksi:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>tiada</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Tetapan proksi...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Kata laluan tunggal</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Cipta kata laluan baharu...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Tukar kata laluan...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Buang</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Nama pengguna / kata laluan</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Pengguna dan kawalan akses...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Keselamatan pelayan tersuai</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Pelayan...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Minta kebenaran pengguna</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Tolak secara automatik selepas tamat masa</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Benarkan secara automatik selepas tamat masa</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tamat masa (saat):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Tanya hanya jika pengguna telah log masuk</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Papan keratan</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Lumpuhkan pemindahan papan keratan</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Hos ke Pemapar sahaja</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>Kedua-dua arah</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Benarkan mod sambungan berikut:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Kawalan jauh</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Skrin jauh</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Pemindahan fail</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Ubah hala sambungan</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Pelaksanaan jauh</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Pengurus tugas</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Kawalan kuasa</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Naik taraf jauh</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Pratonton tangkapan skrin</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Pengurus peranti</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Sembang</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Perakam skrin</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Mesej teks</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Pendaftaran jauh</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Sembang audio dan video</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Tetapan jauh</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Pencetakan jauh</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Tanda semua</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Nyahtanda semua</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Log peristiwa</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Dayakan log teknikal</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Dayakan log pengguna</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Tunjukkan folder log&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Bahasa antara muka:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Perkhidmatan</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Pemasangan:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Keadaan:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Pasang</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Nyahpasang</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Mula</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Henti</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Mod permulaan</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Versi: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Umum</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Papan pemuka</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Keadaan perkhidmatan</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Lain-lain</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rangkaian</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Keselamatan</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Pengesahan</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Pengesahan sambungan</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Lalai sistem</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Perubahan bahasa akan berkuat kuasa selepas aplikasi dimulakan semula.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Soalan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Adakah anda pasti mahu menukar kata laluan?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Adakah anda pasti mahu mengalih keluar kata laluan?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>Pelayan &quot;%1&quot; memberikan sijil yang belum dikenali oleh hos ini.
+
+Cap jari SHA-256:
+%2
+
+Percayai sijil ini untuk pelayan ini?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Mendapatkan pengguna daripada pelayan…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Tidak dapat mendapatkan senarai pengguna daripada pelayan. Semak alamat pelayan dan kelayakan anda.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (lalai)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (lalai)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Dihidupkan</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Dimatikan</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Awam (lalai)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Dipasang</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Tidak dipasang</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Sedang berjalan</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Dihentikan</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Gagal memasang perkhidmatan.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Nyahpasang perkhidmatan?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Gagal menyahpasang perkhidmatan.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Gagal memulakan perkhidmatan.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Gagal menghentikan perkhidmatan.</translation>
     </message>
 </context>
 </TS>

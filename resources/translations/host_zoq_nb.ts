@@ -8,10 +8,6 @@
         <translation>Obs</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>Innstillingsdialogen er ikke tilgjengelig i denne versjonen.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Kan ikke åpne. Problem med mutex.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Feil</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfigurasjon</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Direkte tilkobling</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Datamaskinnavn:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Internet-ID-tilkobling</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>ID-server:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Konfigurer...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Tilbakestill</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Bruk IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Proxyserver:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Proxyinnstillinger...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Enkelt passord</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Opprett nytt passord...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Endre passord...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Brukernavn / passord</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Brukere og tilgangskontroll...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Sikkerhet via egen server</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Servere...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Be om brukerens tillatelse</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Avvis automatisk etter tidsavbrudd</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Tillat automatisk etter tidsavbrudd</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tidsavbrudd (sek):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Spør bare hvis en bruker er logget på</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Utklippstavle</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Deaktiver overføring av utklippstavle</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Kun fra vert til visning</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>I begge retninger</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Tillat følgende tilkoblingsmoduser:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Fjernstyring</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Fjernskjerm</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Filoverføring</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Omdiriger tilkoblinger</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Fjernkjøring</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Oppgavebehandling</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Strømkontroll</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Fjernoppgradering</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Forhåndsvisning av skjermbilde</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Enhetsbehandling</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Skjermopptaker</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Tekstmelding</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Eksternt register</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Lyd- og videochat</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Fjerninnstillinger</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Fjernutskrift</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Merk alle</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Fjern alle merker</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Hendelseslogg</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Aktiver teknisk logg</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Aktiver brukerlogg</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Vis loggmappe&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Grensesnittspråk:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Tjeneste</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Installasjon:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Tilstand:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Avinstaller</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Oppstartsmodus</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Versjon: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Oversikt</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Tjenestestatus</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Nettverk</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sikkerhet</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Autentisering</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bekreftelse</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Moduser</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Språkendringen trer i kraft når programmet startes på nytt.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Spørsmål</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Er du sikker på at du vil endre passordet?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Er du sikker på at du vil fjerne passordet?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>Serveren &quot;%1&quot; la frem et sertifikat som denne verten ikke kjenner ennå.
+
+SHA-256-fingeravtrykk:
+%2
+
+Vil du stole på dette sertifikatet for denne serveren?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Henter brukere fra serveren…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Kan ikke hente brukerlisten fra serveren. Kontroller serveradressen og påloggingsinformasjonen.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (standard)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (standard)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Slått på</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Slått av</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Offentlig (standard)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installert</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Ikke installert</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Kjører</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppet</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Kunne ikke installere tjenesten.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Avinstallere tjenesten?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Kunne ikke avinstallere tjenesten.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Kunne ikke starte tjenesten.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Kunne ikke stoppe tjenesten.</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Let op</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>Het instellingenvenster is niet beschikbaar in deze versie.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Kan niet openen. Mutex-probleem.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Fout</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuratie</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Directe verbinding</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Computernaam:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-adres:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Internet-ID-verbinding</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>ID-server:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configureren...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>IPv6 gebruiken</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Proxyserver:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Proxy-instellingen...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Enkel wachtwoord</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Nieuw wachtwoord maken...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Wachtwoord wijzigen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Gebruikersnaam / wachtwoord</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Gebruikers en toegangsbeheer...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Beveiliging via eigen server</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Servers...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Gebruiker om toestemming vragen</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Automatisch weigeren na time-out</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Automatisch toestaan na time-out</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Time-out (sec):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Alleen vragen als een gebruiker is aangemeld</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Klembord</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Klembordoverdracht uitschakelen</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Alleen host naar viewer</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>In beide richtingen</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>De volgende verbindingsmodi toestaan:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Op afstand besturen</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Scherm op afstand</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Bestandsoverdracht</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Verbindingen omleiden</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Uitvoeren op afstand</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Taakbeheer</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Energiebeheer</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Upgrade op afstand</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Voorbeeld van schermopname</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Apparaatbeheer</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Schermrecorder</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Tekstbericht</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Register op afstand</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Audio- en videochat</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Instellingen op afstand</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Afdrukken op afstand</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Alles aanvinken</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Alles uitvinken</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Gebeurtenislogboek</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Technisch logboek inschakelen</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Gebruikerslogboek inschakelen</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Logboekmap weergeven&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Taal van de interface:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Installatie:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Toestand:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installeren</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Opstartmodus</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handmatig</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Versie: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Servicestatus</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logboeken</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netwerk</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Beveiliging</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Verificatie</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bevestiging</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modi</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systeemstandaard</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>De taalwijziging wordt van kracht nadat de toepassing opnieuw is gestart.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Weet u zeker dat u het wachtwoord wilt wijzigen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Weet u zeker dat u het wachtwoord wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>De server &quot;%1&quot; presenteerde een certificaat dat deze host nog niet kent.
+
+SHA-256-vingerafdruk:
+%2
+
+Dit certificaat voor deze server vertrouwen?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Gebruikers ophalen van de server…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Kan de gebruikerslijst niet van de server ophalen. Controleer het serveradres en uw aanmeldgegevens.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (standaard)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (standaard)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Openbaar (standaard)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Actief</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Kan de service niet installeren.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>De service verwijderen?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Kan de service niet verwijderen.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Kan de service niet starten.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Kan de service niet stoppen.</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Uwaga</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>Okno ustawień nie jest dostępne w tej wersji.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Nie można otworzyć. Problem z muteksem.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguracja</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Połączenie bezpośrednie</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Nazwa komputera:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Adres IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Połączenie Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>Serwer ID:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Konfiguruj...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Użyj IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Serwer proxy:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Ustawienia proxy...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Pojedyncze hasło</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Utwórz nowe hasło...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Zmień hasło...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Nazwa użytkownika / hasło</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Użytkownicy i kontrola dostępu...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Zabezpieczenia własnego serwera</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Serwery...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Pytaj użytkownika o zgodę</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Automatycznie odmów po upływie czasu</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Automatycznie zezwól po upływie czasu</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Limit czasu (s):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Pytaj tylko, gdy użytkownik jest zalogowany</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Schowek</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Wyłącz przesyłanie schowka</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Tylko z hosta do przeglądarki</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>W obu kierunkach</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Zezwalaj na następujące tryby połączenia:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Zdalne sterowanie</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Zdalny ekran</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Przesyłanie plików</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Przekierowanie połączeń</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Zdalne uruchamianie</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Menedżer zadań</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Sterowanie zasilaniem</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Zdalna aktualizacja</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Podgląd zrzutu ekranu</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Menedżer urządzeń</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Czat</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Rejestrator ekranu</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Wiadomość tekstowa</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Zdalny rejestr</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Czat audio i wideo</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Zdalne ustawienia</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Zdalne drukowanie</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Dziennik zdarzeń</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Włącz dziennik techniczny</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Włącz dziennik użytkownika</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Pokaż folder dzienników&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Język interfejsu:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Usługa</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Instalacja:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Zainstaluj</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Odinstaluj</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Uruchom</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Tryb uruchamiania</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ręczny</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Wersja: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Pulpit</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Stan usługi</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Dzienniki</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Sieć</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Bezpieczeństwo</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Uwierzytelnianie</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Potwierdzenie</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Tryby</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Domyślny systemu</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Zmiana języka zacznie obowiązywać po ponownym uruchomieniu aplikacji.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Czy na pewno chcesz zmienić hasło?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Czy na pewno chcesz usunąć hasło?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>Serwer „%1” przedstawił certyfikat, którego ten host jeszcze nie zna.
+
+Odcisk SHA-256:
+%2
+
+Czy ufać temu certyfikatowi dla tego serwera?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Pobieranie użytkowników z serwera…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Nie można pobrać listy użytkowników z serwera. Sprawdź adres serwera i swoje dane logowania.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (domyślny)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (domyślny)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Włączony</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Wyłączony</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Publiczny (domyślny)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Zainstalowano</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nie zainstalowano</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Uruchomiona</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymana</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Nie udało się zainstalować usługi.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Odinstalować usługę?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Nie udało się odinstalować usługi.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Nie udało się uruchomić usługi.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Nie udało się zatrzymać usługi.</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Atenção</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>A janela de configurações não está disponível nesta versão.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Não foi possível abrir. Problema de mutex.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Configuração</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Conexão direta</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Nome do computador:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Endereço IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Conexão Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>Servidor de ID:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configurar...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Usar IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Servidor proxy:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Configurações de proxy...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Senha única</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Criar nova senha...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Alterar senha...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Nome de usuário / senha</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Usuários e controle de acesso...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Segurança de servidor próprio</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Servidores...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Pedir permissão ao usuário</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Negar automaticamente após o tempo limite</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Permitir automaticamente após o tempo limite</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tempo limite (s):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Perguntar apenas se houver um usuário conectado</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Área de transferência</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Desativar transferência da área de transferência</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Somente do host para o visualizador</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>Em ambas as direções</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Permitir os seguintes modos de conexão:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Controle remoto</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Tela remota</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Transferência de arquivos</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Redirecionar conexões</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Execução remota</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Gerenciador de tarefas</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Controle de energia</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Atualização remota</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Visualização da captura de tela</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Gerenciador de dispositivos</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Bate-papo</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Gravador de tela</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Mensagem de texto</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Registro remoto</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Bate-papo de áudio e vídeo</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Configurações remotas</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Impressão remota</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Marcar tudo</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Log de eventos</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Ativar log técnico</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Ativar log do usuário</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Mostrar pasta de logs&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Idioma da interface:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Instalação:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Desinstalar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Modo de inicialização</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Versão: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Painel</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Estado do serviço</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Segurança</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Autenticação</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modos</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Padrão do sistema</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>A alteração de idioma terá efeito após reiniciar o aplicativo.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Tem certeza de que deseja alterar a senha?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Tem certeza de que deseja remover a senha?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>O servidor &quot;%1&quot; apresentou um certificado que este host ainda não conhece.
+
+Impressão digital SHA-256:
+%2
+
+Confiar neste certificado para este servidor?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Obtendo usuários do servidor…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Não foi possível obter a lista de usuários do servidor. Verifique o endereço do servidor e suas credenciais.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (padrão)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (padrão)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Público (padrão)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Não instalado</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Em execução</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Falha ao instalar o serviço.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Desinstalar o serviço?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Falha ao desinstalar o serviço.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Falha ao iniciar o serviço.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Falha ao parar o serviço.</translation>
     </message>
 </context>
 </TS>

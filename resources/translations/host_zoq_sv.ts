@@ -8,10 +8,6 @@
         <translation>Observera</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>Inställningsdialogen finns inte i den här versionen.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Kan inte öppna. Problem med mutex.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Fel</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Konfiguration</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Direktanslutning</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Datornamn:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-adress:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Internet-ID-anslutning</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>ID-server:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Konfigurera...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Använd IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Proxyserver:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Proxyinställningar...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Enkelt lösenord</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Skapa nytt lösenord...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Ändra lösenord...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Användarnamn / lösenord</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Användare och åtkomstkontroll...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Säkerhet via egen server</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Servrar...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Be användaren om tillåtelse</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Neka automatiskt efter tidsgränsen</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Tillåt automatiskt efter tidsgränsen</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tidsgräns (sek):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Fråga bara om en användare är inloggad</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Urklipp</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Inaktivera överföring av urklipp</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Endast värd till visare</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>I båda riktningarna</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Tillåt följande anslutningslägen:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Fjärrstyrning</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Fjärrskärm</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Filöverföring</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Omdirigera anslutningar</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Fjärrkörning</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Aktivitetshanteraren</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Strömstyrning</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Fjärruppgradering</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Förhandsvisning av skärmbild</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Enhetshanteraren</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chatt</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Skärminspelare</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Textmeddelande</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Fjärregister</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Ljud- och videochatt</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Fjärrinställningar</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Fjärrutskrift</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Händelselogg</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Aktivera teknisk logg</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Aktivera användarlogg</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Visa loggmapp&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Gränssnittsspråk:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Tjänst</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Installation:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Tillstånd:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installera</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Avinstallera</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Startläge</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuellt</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Version: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allmänt</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Översikt</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Tjänstens tillstånd</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Loggar</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Nätverk</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Säkerhet</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Autentisering</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bekräftelse</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Lägen</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Språkändringen börjar gälla när programmet har startats om.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Fråga</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Vill du verkligen ändra lösenordet?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Vill du verkligen ta bort lösenordet?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>Servern &quot;%1&quot; visade ett certifikat som den här värden inte känner till ännu.
+
+SHA-256-fingeravtryck:
+%2
+
+Lita på det här certifikatet för den här servern?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Hämtar användare från servern…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Det gick inte att hämta användarlistan från servern. Kontrollera serverns adress och dina inloggningsuppgifter.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (standard)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (standard)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Påslagen</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Avstängd</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Offentlig (standard)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installerad</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Inte installerad</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Körs</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppad</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Det gick inte att installera tjänsten.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Avinstallera tjänsten?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Det gick inte att avinstallera tjänsten.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Det gick inte att starta tjänsten.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Det gick inte att stoppa tjänsten.</translation>
     </message>
 </context>
 </TS>

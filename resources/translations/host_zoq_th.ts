@@ -8,10 +8,6 @@
         <translation>คำเตือน</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>หน้าต่างการตั้งค่าไม่มีในรุ่นนี้</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>ไม่สามารถเปิดได้ ปัญหา mutex</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - การกำหนดค่า</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>การเชื่อมต่อโดยตรง</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>ชื่อคอมพิวเตอร์:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>ที่อยู่ IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>พอร์ต:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>การเชื่อมต่อ Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>สถานะ:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>เซิร์ฟเวอร์ ID:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>กำหนดค่า...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>ใช้ IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>พร็อกซีเซิร์ฟเวอร์:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>การตั้งค่าพร็อกซี...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>รหัสผ่านเดียว</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>สร้างรหัสผ่านใหม่...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>เปลี่ยนรหัสผ่าน...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>ชื่อผู้ใช้ / รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>ผู้ใช้และการควบคุมการเข้าถึง...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>ความปลอดภัยของเซิร์ฟเวอร์กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>เซิร์ฟเวอร์...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>ขออนุญาตจากผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>ปฏิเสธอัตโนมัติเมื่อหมดเวลา</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>อนุญาตอัตโนมัติเมื่อหมดเวลา</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>หมดเวลา (วินาที):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>ถามเฉพาะเมื่อมีผู้ใช้เข้าสู่ระบบ</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>คลิปบอร์ด</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>ปิดการถ่ายโอนคลิปบอร์ด</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>เฉพาะจากโฮสต์ไปยังผู้ดู</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>ทั้งสองทิศทาง</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>อนุญาตโหมดการเชื่อมต่อต่อไปนี้:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>ควบคุมระยะไกล</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>หน้าจอระยะไกล</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>การถ่ายโอนไฟล์</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>เปลี่ยนเส้นทางการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>การเรียกใช้ระยะไกล</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>ตัวจัดการงาน</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>การควบคุมพลังงาน</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>การอัปเกรดระยะไกล</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>ดูตัวอย่างการจับภาพหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>ตัวจัดการอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>แชท</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>ตัวบันทึกหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>ข้อความ</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>รีจิสทรีระยะไกล</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>แชทเสียงและวิดีโอ</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>การตั้งค่าระยะไกล</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>การพิมพ์ระยะไกล</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>ยกเลิกการเลือกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>บันทึกเหตุการณ์</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>เปิดใช้บันทึกทางเทคนิค</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>เปิดใช้บันทึกผู้ใช้</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;แสดงโฟลเดอร์บันทึก&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>ภาษาของอินเทอร์เฟซ:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>บริการ</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>การติดตั้ง:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>สถานะ:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>ติดตั้ง</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>ถอนการติดตั้ง</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>เริ่ม</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>โหมดการเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>ด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>เวอร์ชัน: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>ทั่วไป</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>แดชบอร์ด</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>สถานะบริการ</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>เครือข่าย</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>ความปลอดภัย</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>การยืนยันตัวตน</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>การยืนยัน</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>โหมด</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>ค่าเริ่มต้นของระบบ</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>การเปลี่ยนภาษาจะมีผลหลังจากรีสตาร์ทแอปพลิเคชัน</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>คำถาม</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการเปลี่ยนรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>เซิร์ฟเวอร์ &quot;%1&quot; แสดงใบรับรองที่โฮสต์นี้ยังไม่รู้จัก
+
+ลายนิ้วมือ SHA-256:
+%2
+
+เชื่อถือใบรับรองนี้สำหรับเซิร์ฟเวอร์นี้หรือไม่</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>กำลังดึงผู้ใช้จากเซิร์ฟเวอร์…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>ไม่สามารถดึงรายชื่อผู้ใช้จากเซิร์ฟเวอร์ได้ ตรวจสอบที่อยู่เซิร์ฟเวอร์และข้อมูลประจำตัวของคุณ</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>เปิดอยู่</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>ปิดอยู่</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>สาธารณะ (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>ติดตั้งแล้ว</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>ยังไม่ได้ติดตั้ง</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>กำลังทำงาน</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>หยุดแล้ว</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>ติดตั้งบริการไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>ถอนการติดตั้งบริการหรือไม่</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>ถอนการติดตั้งบริการไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>เริ่มบริการไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>หยุดบริการไม่สำเร็จ</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Dikkat</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>Ayarlar penceresi bu sürümde kullanılamıyor.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Açılamıyor. Mutex sorunu.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Hata</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Yapılandırma</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Doğrudan bağlantı</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Bilgisayar adı:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP adresi:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Bağlantı noktası:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Internet-ID bağlantısı</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Durum:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>ID sunucusu:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Yapılandır...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>IPv6 kullan</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Proxy sunucusu:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Vekil sunucu ayarları...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Tek parola</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Yeni parola oluştur...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Parolayı değiştir...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Kullanıcı adı / parola</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Kullanıcılar ve erişim denetimi...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Özel sunucu güvenliği</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Sunucular...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Kullanıcıdan izin iste</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Zaman aşımından sonra otomatik reddet</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Zaman aşımından sonra otomatik izin ver</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Zaman aşımı (sn):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Yalnızca kullanıcı oturum açmışsa sor</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Pano</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Pano aktarımını devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Yalnızca ana bilgisayardan görüntüleyiciye</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>Her iki yönde</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Aşağıdaki bağlantı modlarına izin ver:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Uzaktan kontrol</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Uzak ekran</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Dosya aktarımı</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Bağlantıları yönlendir</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Uzaktan çalıştırma</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Görev yöneticisi</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Güç denetimi</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Uzaktan yükseltme</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Ekran görüntüsü önizlemesi</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Aygıt yöneticisi</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Sohbet</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Ekran kaydedici</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Metin mesajı</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Uzak kayıt defteri</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Sesli ve görüntülü sohbet</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Uzaktan ayarlar</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>Uzaktan yazdırma</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Tümünü işaretle</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Tümünün işaretini kaldır</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Olay günlüğü</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Teknik günlüğü etkinleştir</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Kullanıcı günlüğünü etkinleştir</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Günlük klasörünü göster&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Arayüz dili:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Hizmet</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Kurulum:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Durum:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Kur</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Başlangıç modu</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Elle</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Sürüm: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Pano</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Hizmet durumu</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Günlükler</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Ağ</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Güvenlik</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Kimlik doğrulama</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modlar</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Sistem varsayılanı</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Dil değişikliği uygulama yeniden başlatıldıktan sonra geçerli olacak.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Soru</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Parolayı değiştirmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Parolayı kaldırmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>&quot;%1&quot; sunucusu bu ana bilgisayarın henüz tanımadığı bir sertifika sundu.
+
+SHA-256 parmak izi:
+%2
+
+Bu sunucu için bu sertifikaya güvenilsin mi?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Kullanıcılar sunucudan alınıyor…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Kullanıcı listesi sunucudan alınamadı. Sunucu adresini ve kimlik bilgilerinizi denetleyin.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (varsayılan)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (varsayılan)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Genel (varsayılan)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Yüklü</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Yüklü değil</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Çalışıyor</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Durduruldu</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Hizmet yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Hizmet kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Hizmet kaldırılamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Hizmet başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Hizmet durdurulamadı.</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Chú ý</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>Hộp thoại cài đặt không có trong bản dựng này.</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>Không thể mở. Lỗi mutex.</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>Lỗi</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - Cấu hình</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Kết nối trực tiếp</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>Tên máy tính:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Địa chỉ IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Cổng:</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Kết nối Internet-ID</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Trạng thái:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>Máy chủ ID:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Cấu hình...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Cổng</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Đặt lại</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>Dùng IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Máy chủ proxy:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>không có</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Cài đặt proxy...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>Mật khẩu đơn</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>Tạo mật khẩu mới...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Đổi mật khẩu...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>Tên người dùng / mật khẩu</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>Người dùng và kiểm soát truy cập...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>Bảo mật máy chủ tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>Máy chủ...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>Hỏi quyền người dùng</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>Tự động từ chối khi hết thời gian</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>Tự động cho phép khi hết thời gian</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Thời gian chờ (giây):</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>Chỉ hỏi khi có người dùng đăng nhập</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Bảng tạm</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>Tắt truyền bảng tạm</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>Chỉ từ máy chủ đến người xem</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>Cả hai chiều</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>Cho phép các chế độ kết nối sau:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Điều khiển từ xa</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Màn hình từ xa</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Truyền tệp</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>Chuyển hướng kết nối</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>Thực thi từ xa</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>Trình quản lý tác vụ</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Điều khiển nguồn</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>Nâng cấp từ xa</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>Xem trước ảnh chụp màn hình</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>Trình quản lý thiết bị</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Trò chuyện</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>Trình ghi màn hình</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>Tin nhắn văn bản</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>Registry từ xa</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>Trò chuyện âm thanh và video</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>Cài đặt từ xa</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>In từ xa</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Bỏ chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Nhật ký sự kiện</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>Bật nhật ký kỹ thuật</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>Bật nhật ký người dùng</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;Hiển thị thư mục nhật ký&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Ngôn ngữ giao diện:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Dịch vụ</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>Cài đặt:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Trạng thái:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Gỡ cài đặt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Bắt đầu</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Dừng</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>Chế độ khởi động</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Thủ công</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Phiên bản: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Chung</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Bảng điều khiển</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>Trạng thái dịch vụ</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Nhật ký</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Khác</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Mạng</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Bảo mật</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Xác thực</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Xác nhận</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Chế độ</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Mặc định hệ thống</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>Thay đổi ngôn ngữ sẽ có hiệu lực sau khi khởi động lại ứng dụng.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Câu hỏi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>Bạn có chắc muốn đổi mật khẩu không?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>Bạn có chắc muốn xóa mật khẩu không?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>Máy chủ &quot;%1&quot; đã xuất trình một chứng chỉ mà máy chủ này chưa biết.
+
+Dấu vân tay SHA-256:
+%2
+
+Tin cậy chứng chỉ này cho máy chủ này?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>Đang lấy người dùng từ máy chủ…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>Không thể lấy danh sách người dùng từ máy chủ. Hãy kiểm tra địa chỉ máy chủ và thông tin đăng nhập.</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (mặc định)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (mặc định)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Đã bật</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>Đã tắt</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>Công cộng (mặc định)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Đã cài đặt</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Chưa cài đặt</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Đang chạy</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Đã dừng</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>Không cài đặt được dịch vụ.</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>Gỡ cài đặt dịch vụ?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>Không gỡ cài đặt được dịch vụ.</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>Không khởi động được dịch vụ.</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>Không dừng được dịch vụ.</translation>
     </message>
 </context>
 </TS>

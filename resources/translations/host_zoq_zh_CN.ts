@@ -8,10 +8,6 @@
         <translation>注意</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>此版本中没有设置对话框。</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>无法打开。互斥锁问题。</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 配置</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>直接连接</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>计算机名称:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 地址:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Internet-ID 连接</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>ID 服务器:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>配置...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>使用 IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>代理服务器：</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>代理设置...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>单一密码</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>创建新密码...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>更改密码...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>用户名 / 密码</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>用户和访问控制...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>自定义服务器安全</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>服务器...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>询问用户许可</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>超时后自动拒绝</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>超时后自动允许</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>超时（秒）：</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>仅在用户已登录时询问</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>禁用剪贴板传输</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>仅主机到查看器</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>双向</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>允许以下连接模式:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>远程控制</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>远程屏幕</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>文件传输</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>重定向连接</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>远程执行</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>任务管理器</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>电源控制</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>远程升级</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>屏幕截图预览</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>设备管理器</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>屏幕录制</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>文本消息</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>远程注册表</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>音视频聊天</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>远程设置</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>远程打印</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>事件日志</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>启用技术日志</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>启用用户日志</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;显示日志文件夹&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>界面语言:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>安装:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>状态:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>启动模式</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>版本: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>仪表板</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>服务状态</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>身份验证</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>系统默认</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>语言更改将在应用程序重新启动后生效。</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>确定要更改密码吗?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>确定要删除密码吗?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>服务器“%1”出示了本主机尚不认识的证书。
+
+SHA-256 指纹:
+%2
+
+是否信任此服务器的该证书?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>正在从服务器获取用户…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>无法从服务器获取用户列表。请检查服务器地址和您的凭据。</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (默认)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (默认)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>已开启</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>公共 (默认)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>正在运行</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>安装服务失败。</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>要卸载服务吗?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>卸载服务失败。</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>启动服务失败。</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>停止服务失败。</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>注意</translation>
     </message>
     <message>
-        <source>The settings dialog is not available in this build.</source>
-        <translation>此版本中沒有設定對話框。</translation>
-    </message>
-    <message>
         <source>Unable to open. Mutex problem.</source>
         <translation>無法開啟。互斥鎖問題。</translation>
     </message>
@@ -679,6 +675,447 @@
     <message>
         <source>Error</source>
         <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Kelvane Host - 設定</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;VYX - Host&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Kelvane - Host&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>直接連線</translation>
+    </message>
+    <message>
+        <source>Computer name:</source>
+        <translation>電腦名稱:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 位址:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>連接埠：</translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation>Internet-ID 連線</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態：</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>ID server:</source>
+        <translation>ID 伺服器:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation>使用 IPv6</translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation>Proxy 伺服器：</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation>Proxy 設定...</translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation>單一密碼</translation>
+    </message>
+    <message>
+        <source>Create new password...</source>
+        <translation>建立新密碼...</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>變更密碼...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Username / password</source>
+        <translation>使用者名稱 / 密碼</translation>
+    </message>
+    <message>
+        <source>Users and access control...</source>
+        <translation>使用者與存取控制...</translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation>自訂伺服器安全性</translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation>伺服器...</translation>
+    </message>
+    <message>
+        <source>Ask user permission</source>
+        <translation>詢問使用者許可</translation>
+    </message>
+    <message>
+        <source>Auto deny after timeout</source>
+        <translation>逾時後自動拒絕</translation>
+    </message>
+    <message>
+        <source>Auto allow after timeout</source>
+        <translation>逾時後自動允許</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>逾時（秒）：</translation>
+    </message>
+    <message>
+        <source>Ask only if user logged on</source>
+        <translation>僅在使用者已登入時詢問</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>剪貼簿</translation>
+    </message>
+    <message>
+        <source>Disable clipboard transfer</source>
+        <translation>停用剪貼簿傳輸</translation>
+    </message>
+    <message>
+        <source>Host-to-Viewer only</source>
+        <translation>僅主機至檢視器</translation>
+    </message>
+    <message>
+        <source>In both directions</source>
+        <translation>雙向</translation>
+    </message>
+    <message>
+        <source>Allow the following connection modes:</source>
+        <translation>允許下列連線模式:</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>遠端控制</translation>
+    </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>遠端螢幕</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>檔案傳輸</translation>
+    </message>
+    <message>
+        <source>Redirect connections</source>
+        <translation>重新導向連線</translation>
+    </message>
+    <message>
+        <source>Telnet</source>
+        <translation>Telnet</translation>
+    </message>
+    <message>
+        <source>Remote execute</source>
+        <translation>遠端執行</translation>
+    </message>
+    <message>
+        <source>Task manager</source>
+        <translation>工作管理員</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>電源控制</translation>
+    </message>
+    <message>
+        <source>Remote upgrade</source>
+        <translation>遠端升級</translation>
+    </message>
+    <message>
+        <source>Preview screen capture</source>
+        <translation>螢幕擷取預覽</translation>
+    </message>
+    <message>
+        <source>Device manager</source>
+        <translation>裝置管理員</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Screen recorder</source>
+        <translation>螢幕錄製</translation>
+    </message>
+    <message>
+        <source>Text message</source>
+        <translation>文字訊息</translation>
+    </message>
+    <message>
+        <source>Remote registry</source>
+        <translation>遠端登錄</translation>
+    </message>
+    <message>
+        <source>Audio and video chat</source>
+        <translation>音訊與視訊聊天</translation>
+    </message>
+    <message>
+        <source>Remote settings</source>
+        <translation>遠端設定</translation>
+    </message>
+    <message>
+        <source>Remote printing</source>
+        <translation>遠端列印</translation>
+    </message>
+    <message>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>全部勾選</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>全部取消勾選</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>事件記錄</translation>
+    </message>
+    <message>
+        <source>Enable technical log</source>
+        <translation>啟用技術記錄</translation>
+    </message>
+    <message>
+        <source>Enable user log</source>
+        <translation>啟用使用者記錄</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;logs&quot;&gt;Show logs folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;logs&quot;&gt;顯示記錄資料夾&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>介面語言:</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服務</translation>
+    </message>
+    <message>
+        <source>Installation:</source>
+        <translation>安裝:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安裝</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>解除安裝</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>啟動</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Startup mode</source>
+        <translation>啟動模式</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>版本: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>儀表板</translation>
+    </message>
+    <message>
+        <source>Service state</source>
+        <translation>服務狀態</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>記錄</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>安全性</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>驗證</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation>語言變更將於應用程式重新啟動後生效。</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the password?</source>
+        <translation>確定要變更密碼嗎?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the password?</source>
+        <translation>確定要移除密碼嗎?</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presented a certificate that this host does not know yet.
+
+SHA-256 fingerprint:
+%2
+
+Trust this certificate for this server?</source>
+        <translation>伺服器「%1」出示了本主機尚不認識的憑證。
+
+SHA-256 指紋:
+%2
+
+是否信任此伺服器的這個憑證?</translation>
+    </message>
+    <message>
+        <source>Getting users from the server…</source>
+        <translation>正在從伺服器取得使用者…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Unable to get the user list from the server. Check the server address and your credentials.</source>
+        <translation>無法從伺服器取得使用者清單。請檢查伺服器位址與您的認證。</translation>
+    </message>
+    <message>
+        <source> (default)</source>
+        <translation> (預設)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (預設)</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>已開啟</translation>
+    </message>
+    <message>
+        <source>Turned off</source>
+        <translation>已關閉</translation>
+    </message>
+    <message>
+        <source>Public (default)</source>
+        <translation>公用 (預設)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安裝</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>未安裝</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>執行中</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Failed to install the service.</source>
+        <translation>無法安裝服務。</translation>
+    </message>
+    <message>
+        <source>Uninstall the service?</source>
+        <translation>要解除安裝服務嗎?</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall the service.</source>
+        <translation>無法解除安裝服務。</translation>
+    </message>
+    <message>
+        <source>Failed to start the service.</source>
+        <translation>無法啟動服務。</translation>
+    </message>
+    <message>
+        <source>Failed to stop the service.</source>
+        <translation>無法停止服務。</translation>
     </message>
 </context>
 </TS>

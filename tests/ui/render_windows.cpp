@@ -6,10 +6,14 @@
 #include <QListWidget>
 #include <QUuid>
 #include <QPixmap>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QTreeWidget>
 #include <QTextStream>
 #include <functional>
 #include <memory>
 
+#include "foundation/language_manager.h"
 #include "foundation/certificate.h"
 #include "foundation/encryption.h"
 #include "foundation/global_const.h"
@@ -33,6 +37,7 @@
 #include "ui/sec_server_sign_in_dialog.h"
 #include "ui/sec_users_dialog.h"
 #include "ui/set_password_dialog.h"
+#include "ui/settings_dialog.h"
 #include "ui/sync_server_list_form.h"
 #include "ui/text_message_dialog.h"
 
@@ -65,6 +70,25 @@ TUserPwdAccessItem* sampleUser(const QString& name, uint32_t mask, bool active) 
   user->access_mask = mask;
   user->active = active;
   return user;
+}
+
+// The settings window on one of its pages, with the English texts. It reads and logs below a scratch sysroot of
+// its own, never in the machine's folders.
+std::unique_ptr<QWidget> settingsPage(bool agentMode, const QString& item) {
+  static QTemporaryDir root;
+  qputenv("KELVANE_SYSROOT", root.path().toUtf8());
+  qputenv("XDG_DATA_HOME", (root.path() + QStringLiteral("/share")).toUtf8());
+  QTranslator english;
+  const bool translated =
+      english.load(TLanguageManager::qmResourcePath(QStringLiteral("host"), TLanguageManager::English)) &&
+      QCoreApplication::installTranslator(&english);
+  auto window = std::make_unique<TfmSettings>(agentMode);
+  if (translated) QCoreApplication::removeTranslator(&english);
+  if (auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("twNavigation"))) {
+    const QList<QTreeWidgetItem*> found = tree->findItems(item, Qt::MatchExactly | Qt::MatchRecursive);
+    if (!found.isEmpty()) tree->setCurrentItem(found.first());
+  }
+  return std::unique_ptr<QWidget>(std::move(window));
 }
 
 // An Internet-ID section with one custom server besides the public one.
@@ -162,6 +186,16 @@ const TShot kShots[] = {
     {"confirm_connection",
      [] { return std::unique_ptr<QWidget>(std::make_unique<TConfirmConnectionDialog>(10000, false)); }},
     {"system_permissions", [] { return std::unique_ptr<QWidget>(std::make_unique<TfmMacSystemPermissions>()); }},
+    {"settings_dashboard", [] { return settingsPage(false, QStringLiteral("Dashboard")); }},
+    {"settings_service", [] { return settingsPage(false, QStringLiteral("Service state")); }},
+    {"settings_port", [] { return settingsPage(false, QStringLiteral("Port")); }},
+    {"settings_authentication", [] { return settingsPage(false, QStringLiteral("Authentication")); }},
+    {"settings_confirmation", [] { return settingsPage(false, QStringLiteral("Confirmation")); }},
+    {"settings_modes", [] { return settingsPage(false, QStringLiteral("Modes")); }},
+    {"settings_other", [] { return settingsPage(false, QStringLiteral("Other")); }},
+    {"settings_logs", [] { return settingsPage(false, QStringLiteral("Logs")); }},
+    {"settings_language", [] { return settingsPage(false, QStringLiteral("Language")); }},
+    {"settings_agent", [] { return settingsPage(true, QStringLiteral("Dashboard")); }},
     {"internet_id",
      [] {
        // Shown as the service's status reply would show it.

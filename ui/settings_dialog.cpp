@@ -1,0 +1,258 @@
+// The settings window's frame: start-up, the navigation tree, the settings IPC (its own server, the client, the
+// status poll) and the OK and Cancel paths. The pages are in settings_pages.cpp, the dashboard and service page
+// in settings_service.cpp.
+#include "ui/settings_dialog.h"
+
+#include <QDebug>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTreeWidget>
+
+#include "foundation/common_utils.h"
+#include "foundation/global_const.h"
+#include "foundation/language_manager.h"
+#include "foundation/message.h"
+#include "foundation/simple_log.h"
+#include "host/global_host.h"
+#include "host/internet_id_settings_server.h"
+#include "transport/app_instance.h"
+#include "ui/about_form.h"
+#include "ui_settings_dialog.h"
+
+TfmSettings::TfmSettings(bool agentMode, QWidget* parent) : QDialog(parent), ui(new Ui_TfmSettings) {
+  ui->setupUi(this);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  fAgentMode = agentMode;
+  init();
+}
+
+TfmSettings::~TfmSettings() {
+  // No reply may reach a window that is going away; queued ones die with this object.
+  fClient.stopSignals();
+  fStatusTimer.stop();
+  delete ui;
+  ui = nullptr;
+  delete fSettingsServer;
+  fSettingsServer = nullptr;
+}
+
+QString TfmSettings::versionText() {
+  return tr("Version: %1 (%2)").arg(GlobalConst::VersionText).arg(BuildNumber);
+}
+
+void TfmSettings::logTech(const QString& line) {
+  // The agent's window leaves no trace in the machine's log.
+  if (!fAgentMode) TSimpleLogTech::log(line.toStdString());
+}
+
+void TfmSettings::init() {
+  const QString folder = TCommonUtils::includeTrailingPathDelimiter(
+      fAgentMode ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                 : TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost));
+  TGlobalHost::fConfigPath = folder;
+  TOptBase::fDefaultFileName = folder + THostOpt::OptionsFileName;
+
+  initNav();
+
+  fOptions.fFileName = TOptBase::fDefaultFileName;
+  fOptions.load();
+
+  if (!fAgentMode) {
+    {
+      std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);
+      TSimpleLogTech::fLogPath = (folder + GlobalConst::LogDir + QStringLiteral("/")).toStdString();
+    }
+    TSimpleLogBase::fEnable = true;
+    TSimpleLogTech::setEnabled(fOptions.general.use_log_tech);
+    logTech(QStringLiteral("Settings dialog: started, options file %1, language in file: '%2'")
+                .arg(fOptions.fFileName, fOptions.general.language));
+  }
+
+  loadSettings();
+  refreshServiceState();
+
+  TGlobalHost::fInternetIdManager.setSettings(fOptions.internet_id);
+  fSettingsServer = new TInternetIdSettingsServer(&fOptions);
+
+  ui->lbVersion->setText(QStringLiteral("<a href=\"#\" style=\"color: black; text-decoration: none;\">") +
+                         versionText().toHtmlEscaped() + QStringLiteral("</a>"));
+  setWindowIcon(QIcon(QStringLiteral(":/images/blue-32.svg")));
+  initIpc();
+
+  // Nothing in this process may open an Internet-ID link; its status documents say so.
+  TGlobalHost::fSessionManager.fake_internet_id = true;
+  TGlobalHost::fInternetIdManager.setDisabled(true);
+
+  connect(&fStatusTimer, &QTimer::timeout, this, &TfmSettings::updateInternetIdTimerHandler);
+  fStatusTimer.start(StatusPeriodMs);
+
+  updateDashboard();
+  updateUi();
+
+  QPointer<QPushButton> ok = ui->buttonBox->button(QDialogButtonBox::Ok);
+  QTimer::singleShot(FirstConnectDelayMs, this, [ok] {
+    if (ok) ok->repaint();
+  });
+}
+
+void TfmSettings::initNav() {
+  QTreeWidget* tree = ui->twNavigation;
+  tree->clear();
+  fLastNavItem = nullptr;
+  fServicePage = false;
+  auto group = [tree](const QString& text) {
+    auto* item = new QTreeWidgetItem(tree, QStringList{text});
+    item->setData(0, PageRole, -1);
+    return item;
+  };
+  auto page = [](QTreeWidgetItem* parent, const QString& text, int index) {
+    auto* item = new QTreeWidgetItem(parent, QStringList{text});
+    item->setData(0, PageRole, index);
+    return item;
+  };
+  QTreeWidgetItem* general = group(tr("General"));
+  QTreeWidgetItem* dashboard = page(general, tr("Dashboard"), pgDashboard);
+  if (!fAgentMode) {
+    page(general, tr("Service state"), pgService);
+    fServicePage = true;
+  }
+  page(general, tr("Logs"), pgLogs);
+  page(general, tr("Other"), pgOther);
+  page(general, tr("Language"), pgLanguage);
+  QTreeWidgetItem* network = group(tr("Network"));
+  page(network, tr("Port"), pgPort);
+  QTreeWidgetItem* security = group(tr("Security"));
+  page(security, tr("Authentication"), pgAuthKind);
+  page(security, tr("Confirmation"), pgPermission);
+  page(security, tr("Modes"), pgModes);
+  tree->setCurrentItem(dashboard);
+
+  ui->cbLanguage->clear();
+  ui->cbLanguage->addItem(tr("System default"), QString());
+  for (const TLanguageInfo& language : TLanguageManager::availableLanguages())
+    ui->cbLanguage->addItem(language.name, language.code);
+  tree->expandAll();
+}
+
+void TfmSettings::initIpc() {
+  fSettingsServer->fIpcName = TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Config_Settings +
+                                                                   TAppInstanceThread::getCurrentUserName());
+  fSettingsServer->startListen();
+  connect(&fClient, &TInternetIdSettingsClient::processXmlMsg, this, &TfmSettings::processXmlMsgIpcClient,
+          Qt::DirectConnection);
+  QTimer::singleShot(FirstConnectDelayMs, this, [this] {
+    const QString name = TInternetIdSettingsClient::findHostIpc();
+    qDebug().noquote() << "TfmSettings::initIpc: Connecting to IPC:" << name;
+    const bool connected = fClient.connectIpc(name);
+    qDebug().noquote() << "TfmSettings::initIpc: connectIpc result:" << (connected ? "true" : "false");
+  });
+}
+
+void TfmSettings::updateInternetIdTimerHandler() {
+  TMyMessage request;
+  request.code = TInternetIdSettingsServer::kMsgStatus;
+  fClient.sendMsg(&request);
+  if (!fServicePage) return;
+  refreshServiceState();
+  if (fClient.fManager.getActiveChannelCount() == 0 && fDaemonRunning)
+    fClient.connectIpc(TInternetIdSettingsClient::findHostIpc());
+}
+
+void TfmSettings::processXmlMsgIpcClient(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
+  Q_UNUSED(aChannel);
+  if (aMsgCode != TInternetIdSettingsServer::kMsgStatus && aMsgCode != TInternetIdSettingsServer::kMsgGetInternetIdOptions)
+    return;
+  if (aMsgCode == TInternetIdSettingsServer::kMsgGetInternetIdOptions) {
+    qInfo().noquote() << "TfmSettings: IPC GetInternetIdOptions received in thread" << QThread::currentThread()
+                      << "(UI thread:" << thread() << ")";
+  }
+  // The record is handed to the window's thread as a copy: the channel thread never waits for the window, so a
+  // window closing while a reply arrives cannot stall either side, and a record queued for a window that is
+  // gone is dropped with it.
+  QMetaObject::invokeMethod(
+      this,
+      [this, &aChannel, aMsgCode, data = aMsgData]() mutable { processXmlMsgIpcClientUI(aChannel, aMsgCode, data); },
+      Qt::QueuedConnection);
+}
+
+void TfmSettings::processXmlMsgIpcClientUI(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
+  Q_UNUSED(aChannel);  // only named, never used: the channel may be gone by now
+  if (aMsgCode == TInternetIdSettingsServer::kMsgStatus) showInternetIdStatus(aMsgData);
+  if (aMsgCode == TInternetIdSettingsServer::kMsgGetInternetIdOptions) finishSave(aMsgData);
+}
+
+void TfmSettings::finishSave(const QByteArray& data) {
+  TMyMessage reply;
+  reply.unSerialize(data);
+  qInfo().noquote() << "TfmSettings: daemon reply GetInternetIdOptions, code" << reply.code << "intParam"
+                    << reply.int_param;
+  if (reply.code != TInternetIdSettingsServer::kMsgGetInternetIdOptions || reply.int_param != 1) return;
+  // A second answer (two channels were open) finds the options already saved.
+  if (fSaved) return;
+  fSaved = true;
+  logTech(QStringLiteral("Settings dialog: daemon reply received, saving."));
+  saveSettings();
+  fOptions.internet_id.unSerialize(reply.data);
+  const bool saved = fOptions.save(true);
+  logTech(QStringLiteral("Settings dialog: options %1 to %2 (language '%3'), closing.")
+              .arg(saved ? QStringLiteral("saved") : QStringLiteral("NOT SAVED"), fOptions.fFileName,
+                   fOptions.general.language));
+  accept();
+}
+
+void TfmSettings::on_buttonBox_accepted() {
+  const int channels = fClient.fManager.getActiveChannelCount();
+  if (channels <= 0) {
+    logTech(QStringLiteral("Settings dialog: OK pressed without daemon channel, saving directly."));
+    saveSettings();
+    const bool saved = fOptions.save(true);
+    logTech(QStringLiteral("Settings dialog: options %1 (language '%2'), closing.")
+                .arg(saved ? QStringLiteral("saved") : QStringLiteral("NOT SAVED"), fOptions.general.language));
+    accept();
+    return;
+  }
+  TMyMessage request;
+  request.code = TInternetIdSettingsServer::kMsgGetInternetIdOptions;
+  request.int_param = 1;
+  fClient.sendMsg(&request);
+  logTech(QStringLiteral("Settings dialog: OK pressed, waiting for daemon reply (channels: %1).")
+              .arg(fClient.fManager.getActiveChannelCount()));
+  ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+}
+
+void TfmSettings::on_buttonBox_rejected() {
+  logTech(QStringLiteral("Settings dialog: cancelled, nothing saved."));
+  reject();
+}
+
+void TfmSettings::on_twNavigation_itemSelectionChanged() {
+  QTreeWidget* tree = ui->twNavigation;
+  const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+  if (!selected.isEmpty()) {
+    QTreeWidgetItem* item = selected.first();
+    fLastNavItem = item;
+    const int index = item->data(0, PageRole).toInt();
+    if (index >= 0) {
+      ui->stackedWidget->setCurrentIndex(index);
+      if (QLayout* layout = ui->stackedWidget->currentWidget()->layout()) {
+        layout->setAlignment(Qt::AlignTop);
+        layout->update();
+      }
+    }
+    return;
+  }
+  if (!fLastNavItem) return;
+  const QList<QTreeWidgetItem*> all =
+      tree->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive | Qt::MatchWrap, 0);
+  if (all.contains(fLastNavItem)) fLastNavItem->setSelected(true);
+}
+
+void TfmSettings::on_lbVersion_linkActivated(const QString&) {
+  TAboutForm about(this);
+  about.exec();
+}
