@@ -1,7 +1,9 @@
 #include "ui/interface_module.h"
 
+#include "host/notification_panel_factory.h"
 #include "host/text_message.h"
 #include "ui/interact_dialogs.h"
+#include "ui/notification_panel.h"
 #include "ui/text_messages.h"
 
 namespace ui {
@@ -12,6 +14,8 @@ void registerServices() {
   TInteractDialogThread::setFactory([](bool noAnswer) { return new TInteractDialogSessionThread(noAnswer); });
   TInteractDialogFrontEndThread::setFactory(
       [](std::shared_ptr<TIpcSocket> socket) { return new TInteractDialogFrontEnd(std::move(socket)); });
+  TNotificationPanelFactory::setFactory(
+      [](bool agent, TIpcManager& manager) -> QWidget* { return new TNotificationPanel(agent, manager); });
 }
 
 }  // namespace ui
