@@ -3,21 +3,27 @@
 // and painted into <folder>/<name>.png. A new window adds one row.
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QUuid>
 #include <QPixmap>
 #include <QTextStream>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "host/access_control_list.h"
 #include "host/host_opt.h"
+#include "host/host_session.h"
 #include "host/user_access.h"
+#include "transport/ipc_channel.h"
+#include "transport/ipc_manager.h"
 #include "ui/about_form.h"
 #include "ui/add_edit_user_pwd_dialog.h"
 #include "ui/confirm_connection_dialog.h"
 #include "ui/lic_agreement.h"
 #include "ui/mac_system_permissions.h"
+#include "ui/notification_panel.h"
 #include "ui/sec_custom_server_dialog.h"
 #include "ui/sec_select_users_dialog.h"
 #include "ui/sec_server_sign_in_dialog.h"
@@ -54,6 +60,45 @@ TUserPwdAccessItem* sampleUser(const QString& name, uint32_t mask, bool active) 
   user->access_mask = mask;
   user->active = active;
   return user;
+}
+
+// The agent's panel as a status reply leaves it: Internet-ID on and connected, one viewer with the remote
+// desktop and a file transfer open.
+std::unique_ptr<QWidget> agentPanel() {
+  static TIpcManager trayChannel;  // nobody listens: the picture sends nothing
+  auto panel = std::make_unique<TNotificationPanel>(true, trayChannel);
+  panel->setAttribute(Qt::WA_DeleteOnClose, false);
+  static THostSessionMode screen, files;
+  screen.mode = TNotificationPanel::kModeRemoteDesktop;
+  files.mode = TNotificationPanel::kModeFileTransferBridge;
+  THostSessionManager status;
+  auto* session = new THostSession;
+  session->r_version.device_name = QStringLiteral("alex-laptop");
+  session->ip = QStringLiteral("192.0.2.24");
+  session->is_direct_connection = true;
+  session->addSessionMode(screen);
+  session->addSessionMode(files);
+  status.addSession(*session);
+  THostOptInternetId internetId;
+  internetId.use_internet_id = true;
+  internetId.internet_id = QStringLiteral("644746582");
+  status.setInternetIdSettings(internetId);
+  status.enabled = true;
+  status.connected = true;
+  status.agent_pwd = QStringLiteral("k7Qm2x");
+  TMyMessage reply;
+  reply.code = TNotificationPanel::kMsgStatus;
+  status.serialize(reply.data);
+  QByteArray bytes;
+  reply.serialize(bytes);
+  TIpcChannel unused(0, QStringLiteral("unused"));
+  panel->processXmlMsgIpcClientUI(unused, TNotificationPanel::kMsgStatus, bytes);
+  // The list and the window's size follow the reply on the event loop.
+  panel->show();
+  QEventLoop settle;
+  QTimer::singleShot(600, &settle, &QEventLoop::quit);
+  settle.exec();
+  return panel;
 }
 
 struct TShot {
@@ -129,6 +174,7 @@ const TShot kShots[] = {
     {"confirm_connection",
      [] { return std::unique_ptr<QWidget>(std::make_unique<TConfirmConnectionDialog>(10000, false)); }},
     {"system_permissions", [] { return std::unique_ptr<QWidget>(std::make_unique<TfmMacSystemPermissions>()); }},
+    {"notification_panel", agentPanel},
 };
 
 }  // namespace
