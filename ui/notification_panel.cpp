@@ -147,6 +147,7 @@ TNotificationPanel::TNotificationPanel(bool agentMode, TIpcManager& trayChannel,
   fFindHostTimer.setInterval(kFindHostMs);
   fFindHostTimer.start();
   QTimer::singleShot(kFirstRequestMs, this, [this] {
+    fFirstRequestsDue = true;
     sendSettings(kMsgStatus);
     sendSettings(kMsgGetPanel);
   });
@@ -202,10 +203,9 @@ void TNotificationPanel::findHost() {
   if (fSettingsClient.fManager.getActiveChannelCount() > 0) return;
   const QString name = TInternetIdSettingsClient::findHostIpc();
   if (name.isEmpty()) return;
-  const bool reconnect = !fSettingsClient.fIpcName.isEmpty();
   if (!fSettingsClient.connectIpc(name)) return;
-  // A host that came back has its own state: ask at once rather than a whole poll later.
-  if (reconnect) {
+  // A host found late, or come back with a state of its own: ask at once rather than a whole poll later.
+  if (fFirstRequestsDue) {
     sendSettings(kMsgStatus);
     sendSettings(kMsgGetPanel);
   }

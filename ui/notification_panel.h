@@ -178,6 +178,8 @@ class TNotificationPanel : public QWidget {
   QPoint fSavedPosition;
   bool fSeveralScreens = false;
   QString fLogoPath;
+  // The first requests' time has come: a channel made from then on asks at once.
+  bool fFirstRequestsDue = false;
   // Set by the destructor; replies on the channel's thread see it and no longer wait for this thread.
   std::atomic<bool> fClosing{false};
   std::atomic<int> fRepliesInFlight{0};
