@@ -185,7 +185,7 @@ class TTrayLink {
   QList<TRecorded> fRecorded;
 };
 
-struct TSessionSpec {
+struct TSessionRow {
   QString device;
   QString ip;
   bool direct;
@@ -193,19 +193,19 @@ struct TSessionSpec {
 };
 
 // A status document as the host's settings service writes it, wrapped in its reply message.
-QByteArray statusReply(const QList<TSessionSpec>& sessions, bool useInternetId = false,
+QByteArray statusReply(const QList<TSessionRow>& sessions, bool useInternetId = false,
                        const QString& password = QStringLiteral("4711"), bool connected = false,
                        QList<QString>* sessionIds = nullptr, QList<QString>* modeIds = nullptr) {
   // The sessions only list their channels: the channels outlive the list.
   std::list<THostSessionMode> channels;
   THostSessionManager status;
-  for (const TSessionSpec& spec : sessions) {
+  for (const TSessionRow& row : sessions) {
     auto* session = new THostSession;
-    session->r_version.device_name = spec.device;
-    session->ip = spec.ip;
-    session->is_direct_connection = spec.direct;
+    session->r_version.device_name = row.device;
+    session->ip = row.ip;
+    session->is_direct_connection = row.direct;
     if (sessionIds) *sessionIds << session->fId;
-    for (int kind : spec.modes) {
+    for (int kind : row.modes) {
       THostSessionMode& mode = channels.emplace_back();
       mode.mode = kind;
       session->addSessionMode(mode);
@@ -265,7 +265,7 @@ TEST_F(NotificationPanel, StatusRepliesBuildTheSessionTree) {
   TView ui(*panel);
   EXPECT_FALSE(ui.twSessions->isVisibleTo(panel.get())) << "hidden until a status lists a session";
 
-  const QList<TSessionSpec> sessions = {
+  const QList<TSessionRow> sessions = {
       {"alex-pc", "192.0.2.7", true, {1, 23}},
       {"sam-laptop", "", false, {5}},
       {"kiosk", "192.0.2.9", true, {7}},  // a channel kind with no row of its own
