@@ -35,8 +35,7 @@ THostTrayModule::~THostTrayModule() {
   if (fInstanceControlThread) fInstanceControlThread->requestInterruption();
   // The channels call back into this module: they end while it is still whole.
   fIpcManager.closeAllChannelsAndWait();
-  delete fPanel;
-  fPanel = nullptr;
+  delete fPanel.data();
 }
 
 void THostTrayModule::init(bool agent) {

@@ -35,7 +35,8 @@ class THostTrayModule : public QObject {
   // Opens the server the host connects to; false when one exists already or listening fails.
   bool initIPC(QString ipcId);
 
-  QWidget* fPanel = nullptr;
+  // The panel may delete itself when closed.
+  QPointer<QWidget> fPanel;
   TIpcServer* fIpcServer = nullptr;
   TIpcManager fIpcManager;
   // Names the tray's local IPC server; from the "-ipc" option.

@@ -96,10 +96,13 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
     ui_test_interact_dialog_front_end
     ui_test_settings_custom_server
     ui_test_internet_id_dialogs
+    ui_test_notification_panel
   )
   # Also left out: the TLS fixture (its certificate comes from the openssl program) and the thread-count check of
   # the IPC manager (the sanitizer's own background thread is counted).
   tsan_exclude='_NOT_BUILT|TlsFixture\.|IpcManagerTest\.ThousandShortConversationsLeaveNothingBehind|SettingsIpc\.AnotherUser'
+  # The panel's tests that start a program (the two-screen run of itself, the recording pkexec).
+  tsan_exclude+='|NotificationPanelScreens\.StopsOnePixelShortWithTwoScreens|NotificationPanel\.TheDaemonsSettingsRunAsRoot'
   echo "==> Configuring the ThreadSanitizer build (clang) in $tsan_build"
   CC=clang CXX=clang++ cmake -S "$top" -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$lean_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$lean_flags" "${launcher[@]}" \

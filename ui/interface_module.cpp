@@ -1,8 +1,10 @@
 #include "ui/interface_module.h"
 
 #include "host/command_line_processor.h"
+#include "host/notification_panel_factory.h"
 #include "host/text_message.h"
 #include "ui/interact_dialogs.h"
+#include "ui/notification_panel.h"
 #include "ui/settings_dialog.h"
 #include "ui/text_messages.h"
 
@@ -15,6 +17,8 @@ void registerServices() {
   TInteractDialogFrontEndThread::setFactory(
       [](std::shared_ptr<TIpcSocket> socket) { return new TInteractDialogFrontEnd(std::move(socket)); });
   TCommandLineProcessor::fSettingsDialogFactory = [](bool agentMode) { return new TfmSettings(agentMode); };
+  TNotificationPanelFactory::setFactory(
+      [](bool agent, TIpcManager& manager) -> QWidget* { return new TNotificationPanel(agent, manager); });
 }
 
 }  // namespace ui

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>المضيف أو الوكيل يعمل بالفعل.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>لوحة الإشعارات غير متوفرة في هذا الإصدار.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>اتفاقية الترخيص</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - الوكيل</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>الاتصال غير متاح</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>حول...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>إعادة تشغيل المضيف</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>الإعدادات...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>الوصول إلى النظام...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>إظهار النافذة...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - المضيف</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>سطح المكتب البعيد</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>نقل الملفات</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>Hostitel nebo agent již běží.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>Panel oznámení není v tomto sestavení k dispozici.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Licenční smlouva</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Agent</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Heslo:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Připojení není k dispozici</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O aplikaci...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Restartovat hostitele</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Nastavení...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Přístup k systému...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Zobrazit okno...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Hostitel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Vzdálená plocha</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Přenos souborů</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>Ο κεντρικός υπολογιστής ή ο πράκτορας εκτελείται ήδη.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>Ο πίνακας ειδοποιήσεων δεν είναι διαθέσιμος σε αυτή την έκδοση.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Άδεια χρήσης</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Πράκτορας</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Κωδικός πρόσβασης:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Η σύνδεση δεν είναι διαθέσιμη</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Σχετικά...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Επανεκκίνηση κεντρικού υπολογιστή</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ρυθμίσεις...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Πρόσβαση συστήματος...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Εμφάνιση παραθύρου...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Κεντρικός υπολογιστής</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Απομακρυσμένη επιφάνεια εργασίας</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Μεταφορά αρχείων</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Σχετικά με</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>Host or Agent is already running.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>The notification panel is not available in this build.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>License agreement</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Agent</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Connection not available</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Restart Host</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>System access...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Show window...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Host</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Remote desktop</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>File transfer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>El host o el agente ya se está ejecutando.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>El panel de notificaciones no está disponible en esta versión.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Acuerdo de licencia</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Agente</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Conexión no disponible</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Reiniciar host</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configuración...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Acceso al sistema...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Mostrar ventana...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Host</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Escritorio remoto</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Transferencia de archivos</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>L’hôte ou l’agent est déjà en cours d’exécution.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>Le panneau de notifications n’est pas disponible dans cette version.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Contrat de licence</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Agent</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP :</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Connexion non disponible</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Redémarrer l&apos;hôte</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Accès au système...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Afficher la fenêtre...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Hôte</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Bureau à distance</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Transfert de fichiers</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos de</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>המארח או הסוכן כבר פועלים.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>לוח ההודעות אינו זמין בגרסה זו.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>הסכם רישיון</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - סוכן</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>סיסמה:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>החיבור אינו זמין</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>אודות...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>הפעלה מחדש של המארח</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>הגדרות...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>גישה למערכת...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>הצגת החלון...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - מארח</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>שולחן עבודה מרוחק</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>העברת קבצים</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>אודות</translation>
     </message>
 </context>
 <context>

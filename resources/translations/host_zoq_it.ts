@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>Host o agente già in esecuzione.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>Il pannello delle notifiche non è disponibile in questa versione.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Contratto di licenza</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Agente</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Connessione non disponibile</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Informazioni...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Riavvia host</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Accesso al sistema...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Mostra finestra...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Host</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Desktop remoto</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Trasferimento file</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni su</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>ホストまたはエージェントが既に実行中です。</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>このビルドでは通知パネルを利用できません。</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>使用許諾契約</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - エージェント</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>接続できません</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>バージョン情報...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>ホストを再起動</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>システムアクセス...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>ウィンドウを表示...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - ホスト</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>リモートデスクトップ</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>ファイル転送</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報:</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>호스트 또는 에이전트가 이미 실행 중입니다.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>이 빌드에서는 알림 패널을 사용할 수 없습니다.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>사용권 계약</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - 에이전트</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>암호:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>연결할 수 없음</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>정보...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>호스트 다시 시작</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>설정...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>시스템 접근...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>창 표시...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - 호스트</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>원격 데스크톱</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>파일 전송</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보:</translation>
     </message>
 </context>
 <context>

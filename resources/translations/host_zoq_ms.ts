@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>Hos atau Ejen sudah berjalan.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>Panel pemberitahuan tidak tersedia dalam binaan ini.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Perjanjian lesen</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Ejen</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kata laluan:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Sambungan tidak tersedia</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Perihal...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Mula semula hos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Tetapan...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Akses sistem...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Tunjukkan tetingkap...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Hos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Desktop jauh</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Pemindahan fail</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Perihal</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>Vert eller agent kjører allerede.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>Varslingspanelet er ikke tilgjengelig i denne versjonen.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Lisensavtale</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Agent</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passord:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Tilkobling ikke tilgjengelig</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Start verten på nytt</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Innstillinger...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Systemtilgang...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Vis vindu...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Vert</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Eksternt skrivebord</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Filoverføring</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>Host of agent wordt al uitgevoerd.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>Het meldingenpaneel is niet beschikbaar in deze versie.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Licentieovereenkomst</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Agent</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Verbinding niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Host opnieuw starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Systeemtoegang...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Venster tonen...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Host</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Extern bureaublad</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Bestandsoverdracht</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
     </message>
 </context>
 <context>

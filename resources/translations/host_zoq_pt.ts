@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>O anfitrião ou o agente já está em execução.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>O painel de notificações não está disponível nesta versão.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Contrato de licença</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Agente</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Ligação não disponível</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Reiniciar anfitrião</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Acesso ao sistema...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Mostrar janela...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Anfitrião</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Ambiente de trabalho remoto</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Transferência de ficheiros</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>O host ou o agente já está em execução.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>O painel de notificações não está disponível nesta versão.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Contrato de licença</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Agente</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Conexão não disponível</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Reiniciar host</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configurações...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Acesso ao sistema...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Mostrar janela...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Host</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Área de trabalho remota</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Transferência de arquivos</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
     </message>
 </context>
 <context>

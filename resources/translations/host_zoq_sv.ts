@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>Värden eller agenten körs redan.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>Aviseringspanelen finns inte i den här versionen.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Licensavtal</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Agent</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Lösenord:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Anslutning inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Starta om värden</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Systemåtkomst...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Visa fönster...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Värd</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Fjärrskrivbord</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Filöverföring</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
     </message>
 </context>
 <context>

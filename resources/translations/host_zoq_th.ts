@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>โฮสต์หรือเอเจนต์กำลังทำงานอยู่แล้ว</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>แผงการแจ้งเตือนไม่มีในรุ่นนี้</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>ข้อตกลงสิทธิ์การใช้งาน</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - เอเจนต์</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>รหัสผ่าน:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>ไม่สามารถเชื่อมต่อได้</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>เกี่ยวกับ...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>รีสตาร์ทโฮสต์</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>การตั้งค่า...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>การเข้าถึงระบบ...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>แสดงหน้าต่าง...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - โฮสต์</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>เดสก์ท็อประยะไกล</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>การถ่ายโอนไฟล์</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>เกี่ยวกับ</translation>
     </message>
 </context>
 <context>

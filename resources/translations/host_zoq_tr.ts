@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>Ana bilgisayar veya aracı zaten çalışıyor.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>Bildirim paneli bu sürümde kullanılamıyor.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Lisans sözleşmesi</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Aracı</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Bağlantı kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Hakkında...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Ana bilgisayarı yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çık</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ayarlar...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Sistem erişimi...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Pencereyi göster...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Ana bilgisayar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Uzak masaüstü</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Dosya aktarımı</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında:</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>Máy chủ hoặc tác tử đang chạy rồi.</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>Bảng thông báo không có trong bản dựng này.</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>Thỏa thuận cấp phép</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - Tác nhân</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mật khẩu:</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>Không có kết nối</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Giới thiệu...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>Khởi động lại máy chủ</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Cài đặt...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>Truy cập hệ thống...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>Hiện cửa sổ...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - Máy chủ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>Màn hình từ xa</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Truyền tệp</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Giới thiệu</translation>
     </message>
 </context>
 <context>

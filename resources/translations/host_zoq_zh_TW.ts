@@ -19,10 +19,6 @@
         <source>Host or Agent is already running.</source>
         <translation>主機或代理程式已在執行。</translation>
     </message>
-    <message>
-        <source>The notification panel is not available in this build.</source>
-        <translation>此版本中沒有通知面板。</translation>
-    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -126,6 +122,73 @@
     <message>
         <source>License agreement</source>
         <translation>授權合約</translation>
+    </message>
+</context>
+<context>
+    <name>TNotificationPanel</name>
+    <message>
+        <source>Kelvane - Agent</source>
+        <translation>Kelvane - 代理程式</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP：</translation>
+    </message>
+    <message>
+        <source>Internet-ID:</source>
+        <translation>Internet-ID：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>Connection not available</source>
+        <translation>無法連線</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>關於...</translation>
+    </message>
+    <message>
+        <source>Restart Host</source>
+        <translation>重新啟動主機</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>System access...</source>
+        <translation>系統存取...</translation>
+    </message>
+    <message>
+        <source>Show window...</source>
+        <translation>顯示視窗...</translation>
+    </message>
+    <message>
+        <source>Kelvane - Host</source>
+        <translation>Kelvane - 主機</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Remote desktop</source>
+        <translation>遠端桌面</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>檔案傳輸</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
     </message>
 </context>
 <context>

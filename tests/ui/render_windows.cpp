@@ -3,6 +3,7 @@
 // and painted into <folder>/<name>.png. A new window adds one row.
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QUuid>
 #include <QPixmap>
@@ -10,6 +11,7 @@
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QTextStream>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -23,14 +25,16 @@
 #include "host/host_session.h"
 #include "host/internet_id_settings_server.h"
 #include "host/user_access.h"
+#include "transport/ipc_channel.h"
+#include "transport/ipc_manager.h"
 #include "ui/about_form.h"
 #include "ui/add_edit_user_pwd_dialog.h"
-#include "transport/ipc_channel.h"
 #include "ui/confirm_connection_dialog.h"
 #include "ui/internet_id_dialog.h"
 #include "ui/internet_id_server_list.h"
 #include "ui/lic_agreement.h"
 #include "ui/mac_system_permissions.h"
+#include "ui/notification_panel.h"
 #include "ui/proxy_settings_form.h"
 #include "ui/sec_custom_server_dialog.h"
 #include "ui/sec_select_users_dialog.h"
@@ -111,6 +115,45 @@ TSyncServerConnect* sampleCustomServer(const char* caption, const char* host, bo
       entry->certificate = QByteArray::fromStdString(certificate);
   }
   return entry;
+}
+
+// The agent's panel as a status reply leaves it: Internet-ID on and connected, one viewer with the remote
+// desktop and a file transfer open.
+std::unique_ptr<QWidget> agentPanel() {
+  static TIpcManager trayChannel;  // nobody listens: the picture sends nothing
+  auto panel = std::make_unique<TNotificationPanel>(true, trayChannel);
+  panel->setAttribute(Qt::WA_DeleteOnClose, false);
+  static THostSessionMode screen, files;
+  screen.mode = TNotificationPanel::kModeRemoteDesktop;
+  files.mode = TNotificationPanel::kModeFileTransferBridge;
+  THostSessionManager status;
+  auto* session = new THostSession;
+  session->r_version.device_name = QStringLiteral("alex-laptop");
+  session->ip = QStringLiteral("192.0.2.24");
+  session->is_direct_connection = true;
+  session->addSessionMode(screen);
+  session->addSessionMode(files);
+  status.addSession(*session);
+  THostOptInternetId internetId;
+  internetId.use_internet_id = true;
+  internetId.internet_id = QStringLiteral("644746582");
+  status.setInternetIdSettings(internetId);
+  status.enabled = true;
+  status.connected = true;
+  status.agent_pwd = QStringLiteral("k7Qm2x");
+  TMyMessage reply;
+  reply.code = TNotificationPanel::kMsgStatus;
+  status.serialize(reply.data);
+  QByteArray bytes;
+  reply.serialize(bytes);
+  TIpcChannel unused(0, QStringLiteral("unused"));
+  panel->processXmlMsgIpcClientUI(unused, TNotificationPanel::kMsgStatus, bytes);
+  // The list and the window's size follow the reply on the event loop.
+  panel->show();
+  QEventLoop settle;
+  QTimer::singleShot(600, &settle, &QEventLoop::quit);
+  settle.exec();
+  return panel;
 }
 
 struct TShot {
@@ -255,6 +298,7 @@ const TShot kShots[] = {
        std::unique_ptr<TSyncServerConnect> entry(sampleCustomServer("Head office", "ab.example.org", true));
        return std::unique_ptr<QWidget>(std::make_unique<TSyncServerAddEdit>(entry.get()));
      }},
+    {"notification_panel", agentPanel},
 };
 
 }  // namespace

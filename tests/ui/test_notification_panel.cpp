@@ -1,0 +1,712 @@
+// The tray's notification panel offscreen: its shape and slide-out tab on one and two screens, dragging by the
+// header, the session tree built from status replies (sent as the host sends them), the close buttons' requests
+// on a real tray channel, the menu in both modes with the quit rule, the red tray icon, and the settings service
+// found, polled and asked for a new password.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QGraphicsBlurEffect>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QMutex>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+#include <functional>
+#include <list>
+#include <memory>
+#include <thread>
+
+#include "foundation/common_utils.h"
+#include "foundation/message.h"
+#include "host/host_opt.h"
+#include "host/host_session.h"
+#include "platform/privileged_launch.h"
+#include "tests/macos/stub_tools.h"
+#include "tests/ui/widget_test_kit.h"
+#include "transport/app_instance.h"
+#include "transport/ipc_channel.h"
+#include "transport/ipc_manager.h"
+#include "transport/ipc_socket.h"
+#include "ui/notification_panel.h"
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+bool waitFor(const std::function<bool()>& condition, int ms = kWaitMs) {
+  QDeadlineTimer deadline(ms);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+// Everything queued on the event loop so far (the panel's 50 ms follow-ups included) has run.
+void settle(TNotificationPanel& panel) {
+  bool done = false;
+  QTimer::singleShot(4 * TNotificationPanel::kResizeDelayMs, &panel, [&done] { done = true; });
+  ASSERT_TRUE(waitFor([&done] { return done; }));
+}
+
+// The panel's widgets and actions, found by their names.
+struct TView {
+  explicit TView(QWidget& panel)
+      : twSessions(find<TNotificationTreeWidget>(panel, "twSessions")),
+        pnContent(find<QWidget>(panel, "pnContent")),
+        pnHeader(find<QWidget>(panel, "pnHeader")),
+        pnMinimizeLabel(find<QWidget>(panel, "pnMinimizeLabel")),
+        pnInternetId(find<QWidget>(panel, "pnInternetId")),
+        pnIpAddress(find<QWidget>(panel, "pnIpAddress")),
+        pnStatus(find<QWidget>(panel, "pnStatus")),
+        pnPassword(find<QWidget>(panel, "pnPassword")),
+        lbMinimizeLabel(find<QLabel>(panel, "lbMinimizeLabel")),
+        lbTitleText(find<QLabel>(panel, "lbTitleText")),
+        lbPassword(find<QLabel>(panel, "lbPassword")),
+        lbPasswordTitle(find<QLabel>(panel, "lbPasswordTitle")),
+        lbInternetId(find<QLabel>(panel, "lbInternetId")),
+        lbStatusText(find<QLabel>(panel, "lbStatusText")),
+        lbStatuIcon(find<QLabel>(panel, "lbStatuIcon")),
+        sbClose(find<QToolButton>(panel, "sbClose")),
+        sbCopyPwd(find<QToolButton>(panel, "sbCopyPwd")),
+        sbNewPassword(find<QToolButton>(panel, "sbNewPassword")),
+        toolButton(find<QToolButton>(panel, "toolButton")),
+        actShowWindow(find<QAction>(panel, "actShowWindow")),
+        actRestartHost(find<QAction>(panel, "actRestartHost")),
+        actQuit(find<QAction>(panel, "actQuit")),
+        actAbout(find<QAction>(panel, "actAbout")) {}
+
+  template <class T>
+  static T* find(QWidget& panel, const char* name) {
+    T* found = panel.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_TRUE(found) << name;
+    return found;
+  }
+
+  TNotificationTreeWidget* twSessions;
+  QWidget *pnContent, *pnHeader, *pnMinimizeLabel, *pnInternetId, *pnIpAddress, *pnStatus, *pnPassword;
+  QLabel *lbMinimizeLabel, *lbTitleText, *lbPassword, *lbPasswordTitle, *lbInternetId, *lbStatusText, *lbStatuIcon;
+  QToolButton *sbClose, *sbCopyPwd, *sbNewPassword, *toolButton;
+  QAction *actShowWindow, *actRestartHost, *actQuit, *actAbout;
+};
+
+struct TRecorded {
+  int code;
+  QString text;
+};
+
+// Both ends of a tray channel in this process: the panel's side (a listening server, as in the tray process) and
+// the host's side (a client), which records what the panel sends.
+class TTrayLink {
+ public:
+  TTrayLink() {
+    QObject::connect(&fTray, &TIpcManager::process, &fTray, &TIpcManager::defProcessXmlMsgServer,
+                     Qt::DirectConnection);
+    fServer = std::make_unique<TIpcServer>(nullptr);
+    QObject::connect(
+        fServer.get(), &TIpcServer::processNewConnection, &fTray,
+        [this](quintptr descriptor) {
+          auto* channel = new TIpcChannel(descriptor, QString());
+          QObject::connect(
+              channel, &TIpcChannel::disconnectEvent, &fTray, [this](TIpcChannel& c) { fTray.removeChannel(&c); },
+              Qt::DirectConnection);
+          QObject::connect(channel, &TIpcChannel::process, &fTray, &TIpcManager::process, Qt::DirectConnection);
+          fTray.addChannel(channel);
+          channel->start();
+        },
+        Qt::DirectConnection);
+    const QString id = QStringLiteral("paneltest") + QString::number(QCoreApplication::applicationPid());
+    fListening = fServer->listen(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(id)));
+
+    QObject::connect(&fHost, &TIpcManager::process, &fHost, &TIpcManager::defProcessXmlMsgClient,
+                     Qt::DirectConnection);
+    QObject::connect(
+        &fHost, &TIpcManager::processXmlMsg, &fHost,
+        [this](TIpcChannel&, int code, QByteArray& bytes) {
+          TMyMessage message;
+          message.unSerialize(bytes);
+          QMutexLocker locker(&fMutex);
+          fRecorded.append({code, message.string_param});
+        },
+        Qt::DirectConnection);
+    auto* channel = new TIpcChannel(0, TIpcManager::processIpcName(id));
+    QObject::connect(
+        channel, &TIpcChannel::disconnectEvent, &fHost, [this](TIpcChannel& c) { fHost.removeChannel(&c); },
+        Qt::DirectConnection);
+    QObject::connect(channel, &TIpcChannel::process, &fHost, &TIpcManager::process, Qt::DirectConnection);
+    fHost.addChannel(channel);
+    channel->start();
+  }
+  ~TTrayLink() {
+    fHost.closeAllChannelsAndWait();
+    fTray.closeAllChannelsAndWait();
+  }
+
+  bool up() {
+    return fListening && waitFor([this] { return fTray.getActiveChannelCount() == 1; });
+  }
+  // Sends a marker from the panel's side and waits for it: whatever the panel sent before has arrived by then.
+  QList<TRecorded> recordedUpToMarker() {
+    TMyMessage marker;
+    marker.code = kMarker;
+    fTray.sendMsg(&marker);
+    waitFor([this] {
+      QMutexLocker locker(&fMutex);
+      return !fRecorded.isEmpty() && fRecorded.last().code == kMarker;
+    });
+    QMutexLocker locker(&fMutex);
+    QList<TRecorded> all = fRecorded;
+    fRecorded.clear();
+    if (!all.isEmpty() && all.last().code == kMarker) all.removeLast();
+    return all;
+  }
+  static QList<int> codes(const QList<TRecorded>& recorded) {
+    QList<int> out;
+    for (const TRecorded& r : recorded) out << r.code;
+    return out;
+  }
+
+  static constexpr int kMarker = 999;
+  TIpcManager fTray;
+
+ private:
+  std::unique_ptr<TIpcServer> fServer;
+  bool fListening = false;
+  TIpcManager fHost;
+  QMutex fMutex;
+  QList<TRecorded> fRecorded;
+};
+
+struct TSessionRow {
+  QString device;
+  QString ip;
+  bool direct;
+  QList<int> modes;
+};
+
+// A status document as the host's settings service writes it, wrapped in its reply message.
+QByteArray statusReply(const QList<TSessionRow>& sessions, bool useInternetId = false,
+                       const QString& password = QStringLiteral("4711"), bool connected = false,
+                       QList<QString>* sessionIds = nullptr, QList<QString>* modeIds = nullptr) {
+  // The sessions only list their channels: the channels outlive the list.
+  std::list<THostSessionMode> channels;
+  THostSessionManager status;
+  for (const TSessionRow& row : sessions) {
+    auto* session = new THostSession;
+    session->r_version.device_name = row.device;
+    session->ip = row.ip;
+    session->is_direct_connection = row.direct;
+    if (sessionIds) *sessionIds << session->fId;
+    for (int kind : row.modes) {
+      THostSessionMode& mode = channels.emplace_back();
+      mode.mode = kind;
+      session->addSessionMode(mode);
+      if (modeIds) *modeIds << mode.fId;
+    }
+    status.addSession(*session);
+  }
+  THostOptInternetId internetId;
+  internetId.use_internet_id = useInternetId;
+  internetId.internet_id = QStringLiteral("123456789");
+  status.setInternetIdSettings(internetId);
+  status.enabled = useInternetId;
+  status.connected = connected;
+  status.agent_pwd = password;
+  TMyMessage reply;
+  reply.code = TNotificationPanel::kMsgStatus;
+  status.serialize(reply.data);
+  QByteArray bytes;
+  reply.serialize(bytes);
+  return bytes;
+}
+
+// Hands the reply to the panel as the settings channel's thread does: from another thread, which waits until
+// the GUI thread has applied it.
+void deliver(TNotificationPanel& panel, int code, QByteArray bytes) {
+  TIpcChannel unused(0, QStringLiteral("unused"));
+  std::atomic<bool> returned{false};
+  std::thread channelThread([&] {
+    panel.processXmlMsgIpcClient(unused, code, bytes);
+    returned.store(true);
+  });
+  EXPECT_TRUE(waitFor([&] { return returned.load(); }));
+  channelThread.join();
+}
+
+bool isRed(const QIcon& icon) {
+  const QImage image = icon.pixmap(32, 32).toImage();
+  const QColor centre = image.pixelColor(16, 16);
+  return centre.red() > 150 && centre.blue() < 120;
+}
+
+class NotificationPanel : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(fLink.up()); }
+  std::unique_ptr<TNotificationPanel> make(bool agent) {
+    auto panel = std::make_unique<TNotificationPanel>(agent, fLink.fTray);
+    panel->setAttribute(Qt::WA_DeleteOnClose, false);
+    return panel;
+  }
+  TTrayLink fLink;
+};
+
+// ---- the session tree ----
+
+TEST_F(NotificationPanel, StatusRepliesBuildTheSessionTree) {
+  auto panel = make(false);
+  TView ui(*panel);
+  EXPECT_FALSE(ui.twSessions->isVisibleTo(panel.get())) << "hidden until a status lists a session";
+
+  const QList<TSessionRow> sessions = {
+      {"alex-pc", "192.0.2.7", true, {1, 23}},
+      {"sam-laptop", "", false, {5}},
+      {"kiosk", "192.0.2.9", true, {7}},  // a channel kind with no row of its own
+  };
+  QList<QString> sessionIds, modeIds;
+  deliver(*panel, 20, statusReply(sessions, false, "", false, &sessionIds, &modeIds));
+  settle(*panel);
+
+  TNotificationTreeWidget* tree = ui.twSessions;
+  ASSERT_TRUE(tree->isVisibleTo(panel.get()));
+  ASSERT_EQ(tree->topLevelItemCount(), 3);
+  struct Row {
+    QString text;
+    QStringList children;
+  };
+  const Row rows[] = {{"alex-pc (192.0.2.7)", {"Remote desktop", "File transfer"}},
+                      {"sam-laptop (Internet-ID)", {"File transfer"}},
+                      {"kiosk (192.0.2.9)", {}}};
+  int modeIndex = 0;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(rows[i].text.toStdString());
+    QTreeWidgetItem* item = tree->topLevelItem(i);
+    EXPECT_EQ(item->type(), TNotificationPanel::kItemSession);
+    EXPECT_EQ(item->text(0), rows[i].text);
+    EXPECT_EQ(item->data(0, Qt::UserRole + 10).toString(), sessionIds[i]);
+    ASSERT_EQ(item->childCount(), rows[i].children.size());
+    for (int c = 0; c < item->childCount(); ++c) {
+      EXPECT_EQ(item->child(c)->type(), TNotificationPanel::kItemMode);
+      EXPECT_EQ(item->child(c)->text(0), rows[i].children[c]);
+      EXPECT_EQ(item->child(c)->data(0, Qt::UserRole + 20).toString(), modeIds[modeIndex++]);
+    }
+    if (i == 2) ++modeIndex;  // the kiosk's kind-7 channel
+    EXPECT_TRUE(item->childCount() == 0 || item->isExpanded());
+    EXPECT_TRUE(tree->itemWidget(item, 1)) << "every session row has its close button";
+  }
+  // Six rows of one height each, plus the tree's two pixels of border room.
+  EXPECT_EQ(tree->totalItemCount(), 6);
+  const QRect first = tree->visualItemRect(tree->topLevelItem(0));
+  EXPECT_EQ(tree->height(), 6 * first.height() + 2);
+
+  deliver(*panel, 20, statusReply({}));
+  settle(*panel);
+  EXPECT_FALSE(tree->isVisibleTo(panel.get())) << "no sessions, no tree";
+}
+
+TEST_F(NotificationPanel, AReplyLikeTheLastOneChangesNothing) {
+  auto panel = make(true);
+  const QByteArray reply = statusReply({{"alex-pc", "192.0.2.7", true, {1}}}, true, "4711");
+  deliver(*panel, 20, reply);
+  settle(*panel);
+  TView ui(*panel);
+  ASSERT_EQ(ui.lbPassword->text(), "4711");
+  QWidget* before = ui.twSessions->itemWidget(ui.twSessions->topLevelItem(0), 1);
+  ui.lbPassword->setText("marker");
+
+  deliver(*panel, 20, reply);
+  settle(*panel);
+  EXPECT_EQ(ui.lbPassword->text(), "marker");
+  EXPECT_EQ(ui.twSessions->itemWidget(ui.twSessions->topLevelItem(0), 1), before) << "the list was not rebuilt";
+
+  deliver(*panel, 20, statusReply({{"alex-pc", "192.0.2.7", true, {1}}}, true, "9090"));
+  EXPECT_EQ(ui.lbPassword->text(), "9090") << "applied before the channel's thread went on";
+}
+
+TEST_F(NotificationPanel, ShowsTheInternetIdOrTheAddressesAndThePasswordByMode) {
+  struct Case {
+    const char* name;
+    bool agent;
+    bool useInternetId;
+    bool internetId, ipAddress, status, password;
+  };
+  const Case cases[] = {
+      {"agent with Internet-ID", true, true, true, false, true, true},
+      {"agent without Internet-ID", true, false, false, true, false, true},
+      {"daemon with Internet-ID", false, true, true, true, true, false},
+      {"daemon without Internet-ID", false, false, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto panel = make(c.agent);
+    TView ui(*panel);
+    EXPECT_EQ(ui.lbPassword->text(), "-");
+    EXPECT_EQ(ui.lbInternetId->text(), "-");
+    deliver(*panel, 20, statusReply({}, c.useInternetId, "4711", true));
+    EXPECT_EQ(ui.pnInternetId->isVisibleTo(panel.get()), c.internetId);
+    EXPECT_EQ(ui.pnIpAddress->isVisibleTo(panel.get()), c.ipAddress);
+    EXPECT_EQ(ui.pnStatus->isVisibleTo(panel.get()), c.status);
+    EXPECT_EQ(ui.pnPassword->isVisibleTo(panel.get()), c.password);
+    EXPECT_EQ(ui.lbPasswordTitle->isVisibleTo(panel.get()), c.password);
+    if (c.useInternetId) {
+      EXPECT_EQ(ui.lbInternetId->text(), TCommonUtils::decorateInternetId("123456789"));
+      EXPECT_EQ(ui.lbStatusText->text(), "Ready for connection");
+      EXPECT_TRUE(ui.lbStatuIcon->styleSheet().contains("tick-green.svg"));
+    }
+    if (c.password) {
+      EXPECT_EQ(ui.lbPassword->text(), "4711");
+      ui.sbCopyPwd->click();
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), "4711");
+    }
+  }
+}
+
+// ---- requests on the tray channel ----
+
+TEST_F(NotificationPanel, CloseButtonsEndTheSessionOrTheChannelOnce) {
+  auto panel = make(false);
+  QList<QString> sessionIds, modeIds;
+  deliver(*panel, 20, statusReply({{"alex-pc", "192.0.2.7", true, {1}}}, false, "", false, &sessionIds, &modeIds));
+  settle(*panel);
+  TNotificationTreeWidget* tree = TView(*panel).twSessions;
+  QTreeWidgetItem* session = tree->topLevelItem(0);
+  ASSERT_TRUE(session && session->childCount() == 1);
+  auto* sessionButton = tree->itemWidget(session, 1)->findChild<QToolButton*>();
+  auto* modeButton = qobject_cast<QToolButton*>(tree->itemWidget(session->child(0), 1));
+  ASSERT_TRUE(sessionButton && modeButton);
+  EXPECT_EQ(sessionButton->toolTip(), "Close");
+
+  const auto press = [](QToolButton* button) {
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(4, 4), button->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &event);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(4, 4), button->mapToGlobal(QPointF(4, 4)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+  };
+  press(modeButton);
+  EXPECT_FALSE(modeButton->isEnabled()) << "disabled at once";
+  press(modeButton);
+  press(sessionButton);
+  press(sessionButton);
+  const QList<TRecorded> sent = fLink.recordedUpToMarker();
+  ASSERT_EQ(TTrayLink::codes(sent), (QList<int>{120, 110}));
+  EXPECT_EQ(sent[0].text, modeIds[0]);
+  EXPECT_EQ(sent[1].text, sessionIds[0]);
+}
+
+TEST_F(NotificationPanel, TheMenuInEachMode) {
+  struct Case {
+    bool agent;
+    QStringList actions;
+  };
+  const Case cases[] = {
+      {true, {"actConfig", "actSystemPermissionsDialog", "actAbout", "actQuit"}},
+      {false, {"actShowWindow", "actConfig", "actSystemPermissionsDialog", "actAbout", "actRestartHost", "actQuit"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.agent ? "agent" : "daemon");
+    auto panel = make(c.agent);
+    ASSERT_TRUE(panel->trayMenu() && panel->trayIcon());
+    EXPECT_EQ(panel->trayIcon()->contextMenu(), panel->trayMenu());
+    QStringList names;
+    for (QAction* action : panel->trayMenu()->actions()) names << action->objectName();
+    EXPECT_EQ(names, c.actions);
+    EXPECT_EQ(TView(*panel).actAbout->text(), "About Kelvane Host...");
+    EXPECT_EQ(panel->trayIcon()->toolTip(), "Kelvane Host");
+    EXPECT_EQ(panel->windowTitle(), c.agent ? "Kelvane - Agent" : "Kelvane - Host");
+    EXPECT_EQ(TView(*panel).actShowWindow->isVisible(), !c.agent);
+  }
+}
+
+TEST_F(NotificationPanel, OnlyTheQuitActionAsksTheHostToQuit) {
+  {
+    auto daemon = make(false);
+    daemon->show();
+    TView(*daemon).sbClose->click();
+    EXPECT_FALSE(daemon->isVisible()) << "the daemon's panel only hides";
+    EXPECT_TRUE(TView(*daemon).actShowWindow->isVisible());
+    TView(*daemon).actShowWindow->trigger();
+    EXPECT_TRUE(daemon->isVisible());
+    EXPECT_FALSE(TView(*daemon).actShowWindow->isVisible());
+    daemon->close();
+    EXPECT_FALSE(daemon->isVisible());
+    EXPECT_TRUE(fLink.recordedUpToMarker().isEmpty());
+    TView(*daemon).actRestartHost->trigger();
+    TView(*daemon).actQuit->trigger();
+    EXPECT_EQ(TTrayLink::codes(fLink.recordedUpToMarker()), (QList<int>{15, 10}));
+  }
+  {
+    auto agent = make(true);
+    agent->show();
+    TView(*agent).sbClose->click();
+    EXPECT_FALSE(agent->isVisible());
+    agent.reset();
+    EXPECT_TRUE(fLink.recordedUpToMarker().isEmpty()) << "closing or ending the panel is not a quit";
+  }
+}
+
+TEST_F(NotificationPanel, TheTrayIconIsRedWhileARemoteDesktopIsOpen) {
+  auto panel = make(false);
+  struct Step {
+    const char* name;
+    QList<int> modes;
+    bool red;
+  };
+  const Step steps[] = {
+      {"file transfer only", {23}, false},
+      {"remote desktop opens", {23, 1}, true},
+      {"a second one", {1, 1}, true},
+      {"file transfer again", {5}, false},
+      {"remote desktop", {1}, true},
+  };
+  EXPECT_FALSE(isRed(panel->trayIcon()->icon()));
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    deliver(*panel, 20, statusReply({{"alex-pc", "192.0.2.7", true, step.modes}}));
+    EXPECT_EQ(panel->redIcon(), step.red);
+    EXPECT_EQ(isRed(panel->trayIcon()->icon()), step.red);
+  }
+  deliver(*panel, 20, statusReply({}));
+  EXPECT_FALSE(panel->redIcon()) << "the last session ended";
+}
+
+// ---- the window ----
+
+QPoint centreOf(QWidget* widget, QWidget* panel) {
+  return widget->mapTo(panel, widget->rect().center());
+}
+
+TEST_F(NotificationPanel, OnlyTheTabAndTheContentAreVisible) {
+  auto panel = make(true);
+  panel->show();
+  ASSERT_TRUE(waitFor([&] { return !panel->mask().isEmpty(); }));
+  TView ui(*panel);
+  const QRegion mask = panel->mask();
+  EXPECT_TRUE(mask.contains(centreOf(ui.pnMinimizeLabel, panel.get())));
+  EXPECT_TRUE(mask.contains(centreOf(ui.pnContent, panel.get())));
+  // Beside the content, the tab's column is see-through above and below the tab, and so is the gap to its left.
+  const QRect tab(ui.pnMinimizeLabel->mapTo(panel.get(), QPoint(0, 0)), ui.pnMinimizeLabel->size());
+  ASSERT_GT(tab.top(), 0);
+  ASSERT_GT(tab.left(), 0);
+  ASSERT_LT(tab.bottom() + 1, ui.pnContent->height());
+  EXPECT_FALSE(mask.contains(QPoint(tab.center().x(), tab.top() - 1))) << "above the tab";
+  EXPECT_FALSE(mask.contains(QPoint(tab.center().x(), tab.bottom() + 1))) << "below the tab";
+  EXPECT_FALSE(mask.contains(QPoint(tab.left() - 1, tab.center().y()))) << "left of the tab";
+}
+
+// Slides out and back on the primary screen: the tab lands at the right edge (flush on one screen, one pixel short
+// with several), the panel comes back where it was.
+void slideOutAndBack(bool severalScreens) {
+  TIpcManager tray;
+  TNotificationPanel panel(true, tray);
+  panel.setAttribute(Qt::WA_DeleteOnClose, false);
+  panel.show();
+  TView ui(panel);
+  const QRect available = panel.screen()->availableGeometry();
+  panel.move(available.left() + 100, available.top() + 80);
+  const QPoint start = panel.pos();
+  const QPoint tabOnScreen = ui.pnMinimizeLabel->mapToGlobal(QPoint(0, 0));
+  const QSize tabSize = ui.pnMinimizeLabel->size();
+
+  panel.minimizeToLabel();
+  ASSERT_TRUE(waitFor([&] { return !ui.pnContent->isVisible() && panel.isVisible(); }));
+  EXPECT_TRUE(panel.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(panel.size(), tabSize);
+  EXPECT_EQ(panel.geometry().right(), available.right() - (severalScreens ? 1 : 0));
+  EXPECT_EQ(panel.y(), tabOnScreen.y());
+  EXPECT_TRUE(ui.lbMinimizeLabel->styleSheet().contains("black-sqr-logo.svg")) << "the slid-out tab shows the logo";
+  EXPECT_EQ(panel.mask().boundingRect().size(), tabSize) << "only the tab is left";
+
+  const int tabX = panel.x();
+  panel.restoreFromLabel();
+  EXPECT_TRUE(ui.pnContent->isVisible()) << "the content shows at once";
+  EXPECT_FALSE(panel.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(panel.x() + ui.pnMinimizeLabel->x(), tabX) << "the tab keeps its place as the panel grows back";
+  ASSERT_TRUE(waitFor([&] { return ui.lbMinimizeLabel->styleSheet().contains("double-right.svg"); }));
+  EXPECT_EQ(panel.pos(), start);
+}
+
+TEST(NotificationPanelScreens, SlidesOutToTheEdgeOfOneScreen) {
+  if (QGuiApplication::screens().size() != 1) GTEST_SKIP() << "started with several screens";
+  slideOutAndBack(false);
+}
+
+TEST(NotificationPanelScreens, StopsOnePixelShortWithTwoScreens) {
+  if (QGuiApplication::screens().size() > 1) {
+    slideOutAndBack(true);
+    return;
+  }
+  // The offscreen platform gets its screens from a file: this test runs again in a child with two of them.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString config = folder.filePath("screens.json");
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"screens": [
+    {"name": "left", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+    {"name": "right", "x": 1280, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96,
+     "dpr": 1}]})");
+  file.close();
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=NotificationPanelScreens.StopsOnePixelShortWithTwoScreens"});
+  ASSERT_TRUE(child.waitForFinished(120000));
+  const QString output = QString::fromUtf8(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+TEST_F(NotificationPanel, DragsOnlyByTheHeader) {
+  auto panel = make(true);
+  panel->show();
+  TView ui(*panel);
+  struct Case {
+    const char* name;
+    QWidget* target;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"header", ui.pnHeader, true},
+      {"title text", ui.lbTitleText, true},
+      {"content below the header", ui.pnContent, false},
+      {"status line", ui.pnStatus, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    panel->move(200, 150);
+    const QPoint start = panel->pos();
+    const QPoint local(3, 3);
+    const QPoint global = c.target->mapToGlobal(local);
+    const QPoint delta(40, 25);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(c.target, &press);
+    QMouseEvent move(QEvent::MouseMove, local + delta, global + delta, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(c.target, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + delta, global + delta, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(c.target, &release);
+    EXPECT_EQ(panel->pos(), c.moves ? start + delta : start);
+  }
+}
+
+// ---- the daemon's settings ----
+
+TEST_F(NotificationPanel, TheDaemonsSettingsRunAsRootAfterAuthorisation) {
+  ASSERT_TRUE(stubtools::install({platform::kPkexec}));
+  const QByteArray display = qgetenv("DISPLAY");
+  qunsetenv("DISPLAY");
+  auto panel = make(false);
+  TView(*panel).toolButton->click();
+  const QString expected = QStringLiteral("/usr/bin/pkexec|") + QCoreApplication::applicationFilePath() + "|-config";
+  EXPECT_TRUE(waitFor([&] { return stubtools::calls() == QStringList{expected}; }))
+      << stubtools::calls().join("\n").toStdString();
+  if (!display.isEmpty()) qputenv("DISPLAY", display);
+}
+
+// ---- the settings service ----
+
+// A settings service of the user's agent as the panel finds it: its instance record and its socket, recording
+// the requests and answering status requests with the password of the moment.
+class TFakeSettingsService {
+ public:
+  TFakeSettingsService()
+      : fMutexName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Agent +
+                                                        TAppInstanceThread::getCurrentUserName())),
+        fInstance(fMutexName, TAppInstanceThread::kMarker) {
+    fInstance.start();
+    QObject::connect(&fManager, &TIpcManager::process, &fManager, &TIpcManager::defProcessXmlMsgServer,
+                     Qt::DirectConnection);
+    QObject::connect(
+        &fManager, &TIpcManager::processXmlMsg, &fManager,
+        [this](TIpcChannel& channel, int code, QByteArray&) {
+          QString password;
+          {
+            QMutexLocker locker(&fMutex);
+            fCodes << code;
+            password = fPassword;
+          }
+          if (code != TNotificationPanel::kMsgStatus) return;
+          TMyMessage reply;
+          reply.unSerialize(statusReply({}, false, password));
+          channel.sendMsg(&reply);
+        },
+        Qt::DirectConnection);
+    fServer = std::make_unique<TIpcServer>(nullptr);
+    QObject::connect(
+        fServer.get(), &TIpcServer::processNewConnection, &fManager,
+        [this](quintptr descriptor) {
+          auto* channel = new TIpcChannel(descriptor, QString());
+          QObject::connect(
+              channel, &TIpcChannel::disconnectEvent, &fManager,
+              [this](TIpcChannel& c) { fManager.removeChannel(&c); }, Qt::DirectConnection);
+          QObject::connect(channel, &TIpcChannel::process, &fManager, &TIpcManager::process, Qt::DirectConnection);
+          fManager.addChannel(channel);
+          channel->start();
+        },
+        Qt::DirectConnection);
+    fListening = fServer->listen(TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(
+        TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName())));
+  }
+  ~TFakeSettingsService() {
+    fManager.closeAllChannelsAndWait();
+    fInstance.requestInterruption();
+    fInstance.wait();
+    TAppInstanceThread::killMutex(fMutexName);
+  }
+  QList<int> codes() {
+    QMutexLocker locker(&fMutex);
+    return fCodes;
+  }
+  void setPassword(const QString& password) {
+    QMutexLocker locker(&fMutex);
+    fPassword = password;
+  }
+
+  bool fListening = false;
+
+ private:
+  QString fMutexName;
+  TAppInstanceThread fInstance;
+  TIpcManager fManager;
+  std::unique_ptr<TIpcServer> fServer;
+  QMutex fMutex;
+  QList<int> fCodes;
+  QString fPassword = QStringLiteral("1111");
+};
+
+TEST_F(NotificationPanel, FindsTheHostPollsItsStatusAndAsksForANewPassword) {
+  auto panel = make(true);
+  // The host comes up after the panel: the panel keeps looking for it.
+  settle(*panel);
+  TFakeSettingsService service;
+  ASSERT_TRUE(service.fListening);
+  TView ui(*panel);
+  ASSERT_TRUE(waitFor([&] { return ui.lbPassword->text() == "1111"; }));
+  const QList<int> first = service.codes();
+  ASSERT_GE(first.size(), 2);
+  EXPECT_EQ(first.mid(0, 2), (QList<int>{20, 90}));
+  EXPECT_TRUE(ui.sbNewPassword->isEnabled());
+
+  ui.sbNewPassword->click();
+  EXPECT_FALSE(ui.sbNewPassword->isEnabled()) << "until the next status arrives";
+  ASSERT_TRUE(waitFor([&] { return service.codes().contains(TNotificationPanel::kMsgNewAgentPassword); }));
+  service.setPassword("2222");
+  // The periodic poll brings the new password.
+  ASSERT_TRUE(waitFor([&] { return ui.lbPassword->text() == "2222"; }));
+  EXPECT_TRUE(ui.sbNewPassword->isEnabled());
+}
+
+}  // namespace

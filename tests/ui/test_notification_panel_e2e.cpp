@@ -1,0 +1,371 @@
+// The tray of the real daemon on a desktop with a system tray: a private Xvfb with trayer as the tray host, the
+// console user's session agent starting the daemon's tray there. The tray's icon shows up embedded in trayer, turns
+// red while the scripted viewer holds a screen channel and blue again when it stops; the panel, brought up by a
+// double click on the icon, ends the viewer's session with the close button of its row.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "tests/host/daemon_session_fixture.h"
+#include "tests/viewer/screen_wire.h"
+
+// Last, and their macros that clash with the test framework's names undone.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#undef None
+#undef Bool
+#undef Status
+#undef Unsorted
+#undef Always
+#undef True
+#undef False
+
+namespace {
+
+using daemontest::DaemonSessionEndToEnd;
+
+constexpr int kWaitMs = 60000;
+// The session buttons of the panel's list have this fixed size.
+const QSize kSessionButton(32, 18);
+
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+// One connection to the test's display for the looks at windows and the clicks.
+class TDisplay {
+ public:
+  explicit TDisplay(const QString& name) : fDisplay(XOpenDisplay(name.toLocal8Bit().constData())) {
+    // Windows come and go while they are looked at: such a look just misses.
+    XSetErrorHandler(&ignoreXError);
+  }
+  ~TDisplay() {
+    if (fDisplay) XCloseDisplay(fDisplay);
+  }
+  bool isOpen() const { return fDisplay != nullptr; }
+  Display* get() const { return fDisplay; }
+
+  bool hasSystemTray() {
+    const Atom selection = XInternAtom(fDisplay, "_NET_SYSTEM_TRAY_S0", 0);
+    return XGetSelectionOwner(fDisplay, selection) != 0;
+  }
+
+  qint64 windowPid(Window window) {
+    const Atom pidAtom = XInternAtom(fDisplay, "_NET_WM_PID", 0);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    qint64 pid = 0;
+    if (XGetWindowProperty(fDisplay, window, pidAtom, 0, 1, 0, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        data && count == 1 && format == 32) {
+      pid = qint64(*reinterpret_cast<unsigned long*>(data));
+    }
+    if (data) XFree(data);
+    return pid;
+  }
+
+  struct TWindow {
+    Window id = 0;
+    Window parent = 0;
+    QRect onScreen;
+    bool viewable = false;
+  };
+
+  // Every window below `top`, depth first, with its place on the screen.
+  QList<TWindow> tree(Window top) {
+    QList<TWindow> out;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(fDisplay, top, &root, &parent, &children, &count)) return out;
+    for (unsigned int i = 0; i < count; ++i) {
+      TWindow w;
+      w.id = children[i];
+      w.parent = top;
+      XWindowAttributes attributes;
+      if (!XGetWindowAttributes(fDisplay, w.id, &attributes)) continue;
+      int x = 0;
+      int y = 0;
+      Window child = 0;
+      XTranslateCoordinates(fDisplay, w.id, DefaultRootWindow(fDisplay), 0, 0, &x, &y, &child);
+      w.onScreen = QRect(x, y, attributes.width, attributes.height);
+      w.viewable = attributes.map_state == IsViewable;
+      out << w;
+      out << tree(w.id);
+    }
+    if (children) XFree(children);
+    return out;
+  }
+
+  // The viewable windows of process `pid`: its top-level windows, and those another client (the tray host) took in.
+  QList<TWindow> windowsOf(qint64 pid) {
+    QList<TWindow> out;
+    for (const TWindow& w : tree(DefaultRootWindow(fDisplay))) {
+      if (w.viewable && windowPid(w.id) == pid) out << w;
+    }
+    return out;
+  }
+
+  QImage grab(Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(fDisplay, window, &attributes)) return QImage();
+    XImage* image = XGetImage(fDisplay, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                              AllPlanes, ZPixmap);
+    if (!image) return QImage();
+    QImage out(attributes.width, attributes.height, QImage::Format_RGB32);
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+      int shift = 0;
+      while (mask && !(mask & 1)) {
+        mask >>= 1;
+        ++shift;
+      }
+      return mask ? int(((pixel >> shift) & mask) * 255 / mask) : 0;
+    };
+    for (int y = 0; y < attributes.height; ++y) {
+      for (int x = 0; x < attributes.width; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        out.setPixel(x, y,
+                     qRgb(channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                          channel(pixel, image->blue_mask)));
+      }
+    }
+    XDestroyImage(image);
+    return out;
+  }
+
+  void click(const QPoint& at, int times = 1) {
+    XTestFakeMotionEvent(fDisplay, -1, at.x(), at.y(), CurrentTime);
+    for (int i = 0; i < times; ++i) {
+      XTestFakeButtonEvent(fDisplay, 1, 1, CurrentTime);
+      XTestFakeButtonEvent(fDisplay, 1, 0, CurrentTime);
+    }
+    XSync(fDisplay, 0);
+  }
+
+ private:
+  Display* fDisplay = nullptr;
+};
+
+enum class TIconColour { None, Red, Blue, Other };
+
+// The icon's main colour: the red or the blue of its two pictures.
+TIconColour colourOf(const QImage& image) {
+  if (image.isNull()) return TIconColour::None;
+  int red = 0;
+  int blue = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 160 && c.green() < 110 && c.blue() < 110) ++red;
+      if (c.blue() > 160 && c.red() < 110) ++blue;
+    }
+  }
+  const int quarter = image.width() * image.height() / 4;
+  if (red > quarter) return TIconColour::Red;
+  if (blue > quarter) return TIconColour::Blue;
+  return TIconColour::Other;
+}
+
+// The processes whose parent is `parent` and whose command line holds `option`.
+QList<qint64> childrenWith(qint64 parent, const QByteArray& option) {
+  QList<qint64> found;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool numeric = false;
+    const qint64 pid = entry.toLongLong(&numeric);
+    if (!numeric) continue;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (rest.size() < 2 || rest.at(1).toLongLong() != parent) continue;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(option)) found.append(pid);
+  }
+  return found;
+}
+
+class NotificationPanelEndToEnd : public DaemonSessionEndToEnd {
+ protected:
+  void SetUp() override {
+    if (!daemontest::kHavePrograms) GTEST_SKIP() << "the host programs are not built";
+    fUser = daemontest::testUser();
+    ASSERT_FALSE(fUser.name.isEmpty());
+    startXvfb();
+    if (HasFatalFailure() || IsSkipped()) return;
+    fTrayer.setProgram(QStringLiteral("trayer"));
+    fTrayer.setArguments({"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
+                          "--transparent", "false", "--tint", "0xffffff"});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", fDisplay);
+    fTrayer.setProcessEnvironment(env);
+    fTrayer.start();
+    if (!fTrayer.waitForStarted()) GTEST_SKIP() << "trayer is not installed (scripts/install-deps.sh)";
+    fX = std::make_unique<TDisplay>(fDisplay);
+    ASSERT_TRUE(fX->isOpen());
+    ASSERT_TRUE(hosttest::eventuallyHolds([&] { return fX->hasSystemTray(); }, kWaitMs)) << "no tray host";
+    // Every widget of the tray gets a window of its own, so the test finds the panel's buttons on the display.
+    qputenv("QT_USE_NATIVE_WINDOWS", "1");
+    prepareSysroot();
+    if (HasFatalFailure()) return;
+    startSessionAgent();
+    qunsetenv("QT_USE_NATIVE_WINDOWS");
+    if (HasFatalFailure()) return;
+    startDaemon();
+  }
+
+  void TearDown() override {
+    fX.reset();
+    DaemonSessionEndToEnd::TearDown();
+    if (fTrayer.state() != QProcess::NotRunning) {
+      fTrayer.kill();
+      fTrayer.waitForFinished();
+    }
+  }
+
+  // The daemon's tray in the user's session, once its icon is in the tray host.
+  qint64 trayPid() {
+    const QList<qint64> trays = childrenWith(fAgent.processId(), "-tray");
+    return trays.size() == 1 ? trays.first() : 0;
+  }
+  bool findIcon(qint64& pid, Window& icon) {
+    pid = trayPid();
+    if (!pid) return false;
+    for (const TDisplay::TWindow& w : fX->windowsOf(pid)) {
+      if (w.parent != DefaultRootWindow(fX->get()) && w.onScreen.width() <= 64) {
+        icon = w.id;
+        return true;
+      }
+    }
+    return false;
+  }
+  QRect iconRect(qint64 pid, Window icon) {
+    for (const TDisplay::TWindow& w : fX->windowsOf(pid)) {
+      if (w.id == icon) return w.onScreen;
+    }
+    return QRect();
+  }
+  // The session buttons on the tray's panel, when the panel is on the screen.
+  QList<QRect> panelButtons(qint64 pid, bool& shown) {
+    QList<QRect> buttons;
+    shown = false;
+    for (const TDisplay::TWindow& top : fX->windowsOf(pid)) {
+      if (top.parent != DefaultRootWindow(fX->get())) continue;
+      shown = true;
+      for (const TDisplay::TWindow& w : fX->tree(top.id)) {
+        if (w.viewable && w.onScreen.size() == kSessionButton) buttons << w.onScreen;
+      }
+    }
+    return buttons;
+  }
+  TIconColour iconColour() {
+    qint64 pid = 0;
+    Window icon = 0;
+    return findIcon(pid, icon) ? colourOf(fX->grab(icon)) : TIconColour::None;
+  }
+
+  // Opens a screen channel of the logged-on session and takes its configuration and first frame.
+  void openScreen(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen) {
+    int found = -1;
+    bool hostProved = false;
+    int verdict = -1;
+    v.setTimeoutMs(kWaitMs);
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+    ASSERT_TRUE(v.sendPreamble(viewer::kChannelScreen, fId));
+    ASSERT_TRUE(v.proveSession(fKey, found, hostProved));
+    ASSERT_TRUE(screen.readVerdict(verdict));
+    ASSERT_EQ(verdict, 1);
+    viewer::TWireScreenConfig host;
+    viewer::TWireScreenConfig ours;
+    ours.codec_type = 1;
+    ours.pixel_format = 32;
+    ASSERT_TRUE(screen.exchangeConfig(host, ours));
+    QByteArray frame;
+    ASSERT_TRUE(screen.readFrame(frame, kWaitMs));
+  }
+
+  // The session's proof on a new connection: whether the host still knows the session.
+  bool sessionKnown() {
+    viewer::TScriptedViewer v;
+    int found = -1;
+    bool hostProved = false;
+    if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)) || !v.sendPreamble(viewer::kChannelCommand, fId))
+      return false;
+    return v.proveSession(fKey, found, hostProved) && found == 1;
+  }
+
+  QProcess fTrayer;
+  std::unique_ptr<TDisplay> fX;
+};
+
+TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEndsTheSession) {
+  qint64 pid = 0;
+  Window icon = 0;
+  ASSERT_TRUE(hosttest::eventuallyHolds([&] { return findIcon(pid, icon); }, kWaitMs))
+      << "the tray icon never showed up in the tray host";
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return iconColour() == TIconColour::Blue; }, kWaitMs));
+
+  logon();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(sessionKnown());
+  {
+    viewer::TScriptedViewer v;
+    viewer::TScreenViewer screen(v, fKey);
+    openScreen(v, screen);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(hosttest::eventuallyHolds([&] { return iconColour() == TIconColour::Red; }, kWaitMs))
+        << "red while the remote desktop is open";
+    ASSERT_TRUE(screen.sendStop());
+    EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+  }
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return iconColour() == TIconColour::Blue; }, kWaitMs))
+      << "blue once it ended";
+
+  // With a channel open again, the panel's row for the session ends it all.
+  viewer::TScriptedViewer v;
+  viewer::TScreenViewer screen(v, fKey);
+  openScreen(v, screen);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(hosttest::eventuallyHolds([&] { return iconColour() == TIconColour::Red; }, kWaitMs));
+
+  // The daemon's panel is hidden until the icon is double-clicked; the session's row is the list's first, its
+  // channels' rows come below it. The panel settles its size just after it shows, so a click that came too early
+  // is given again (a pressed button is disabled: a second press never reaches the host twice).
+  const auto clickSessionRow = [&] {
+    qint64 tray = 0;
+    Window iconWindow = 0;
+    if (!findIcon(tray, iconWindow)) return;
+    bool shown = false;
+    QList<QRect> buttons = panelButtons(tray, shown);
+    if (!shown) {
+      fX->click(iconRect(tray, iconWindow).center(), 2);
+      // Another double click before this one took effect would hide the panel again.
+      hosttest::eventuallyHolds([&] {
+        panelButtons(tray, shown);
+        return shown;
+      });
+      return;
+    }
+    if (buttons.size() < 2) return;
+    QRect sessionButton = buttons.first();
+    for (const QRect& r : buttons) {
+      if (r.top() < sessionButton.top()) sessionButton = r;
+    }
+    fX->click(sessionButton.center());
+  };
+  EXPECT_TRUE(hosttest::eventuallyHolds(
+      [&] {
+        clickSessionRow();
+        return !sessionKnown();
+      },
+      kWaitMs))
+      << "the session's row never ended the session";
+  EXPECT_TRUE(v.waitForHostClose(kWaitMs)) << "the viewer's channel ends with its session";
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return iconColour() == TIconColour::Blue; }, kWaitMs));
+  EXPECT_EQ(fDaemon.state(), QProcess::Running) << "ending a session is not a quit";
+}
+
+}  // namespace

@@ -1,0 +1,734 @@
+#include "ui/notification_panel.h"
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEasingCurve>
+#include <QGraphicsBlurEffect>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHostAddress>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QPropertyAnimation>
+#include <QRegion>
+#include <QScreen>
+#include <QSequentialAnimationGroup>
+#include <QThread>
+#include <QToolButton>
+#include <QVariant>
+
+#include "foundation/common_utils.h"
+#include "foundation/global_const.h"
+#include "foundation/message.h"
+#include "host/global_host.h"
+#include "host/objc_utils.h"
+#include "macos/process_utils.h"
+#include "transport/ipc_manager.h"
+#include "ui/about_form.h"
+#include "ui/mac_system_permissions.h"
+#include "ui_notification_panel.h"
+
+namespace {
+
+// The panel's tool buttons: the image shown normally, nothing drawn around it on hover.
+QString toolButtonStyle(const QString& imagePath) {
+  return QStringLiteral(
+             "QToolButton:hover {\n\tbackground: none;\n\tborder: none;\n\tpadding: 0px;\n}\n"
+             "QToolButton {\n\timage: url(\"%1\");\n\tbackground: transparent;\n\tborder: none;\n\tpadding: 2px;\n}")
+      .arg(imagePath);
+}
+
+QString imageStyle(const QString& path) { return QStringLiteral("image: url('%1');").arg(path); }
+
+const char* const kDoubleRight = ":/images/double-right.svg";
+const char* const kDoubleLeft = ":/images/double-left.svg";
+const char* const kBlueIcon = ":/images/blue-32.svg";
+const char* const kRedIcon = ":/images/red-32.svg";
+const char* const kSessionPropertySession = "session";
+const char* const kSessionPropertyMode = "session_mode";
+
+}  // namespace
+
+// ---- the tab label ----
+
+QMyHoverLabel::QMyHoverLabel(QWidget* parent) : QLabel(parent) {}
+
+void QMyHoverLabel::enterEvent(QEnterEvent* event) {
+  emit mouseEnterEvent(*this, event);
+  QWidget::enterEvent(event);
+}
+
+void QMyHoverLabel::leaveEvent(QEvent* event) {
+  emit mouseLeaveEvent(*this, event);
+  QWidget::leaveEvent(event);
+}
+
+void QMyHoverLabel::mousePressEvent(QMouseEvent* event) {
+  emit mouseClickEvent(*this, event);
+  QLabel::mousePressEvent(event);
+}
+
+// ---- the session tree ----
+
+TNotificationTreeWidget::TNotificationTreeWidget(QWidget* parent) : QTreeWidget(parent) {}
+
+QSize TNotificationTreeWidget::sizeHint() const {
+  QSize hint = QAbstractScrollArea::sizeHint();
+  if (fSizeHint.width() > 0) hint.setWidth(fSizeHint.width());
+  if (fSizeHint.height() > 0) hint.setHeight(fSizeHint.height());
+  return hint;
+}
+
+int TNotificationTreeWidget::totalItemCount() const {
+  int count = 0;
+  for (int i = 0; i < topLevelItemCount(); ++i) count += getItemCount(topLevelItem(i));
+  return count;
+}
+
+int TNotificationTreeWidget::getItemCount(const QTreeWidgetItem* item) {
+  int count = 1;
+  for (int i = 0; i < item->childCount(); ++i) count += getItemCount(item->child(i));
+  return count;
+}
+
+// ---- the panel ----
+
+const QSize TNotificationPanel::kSessionButtonSize(32, 18);
+
+TNotificationPanel::TNotificationPanel(bool agentMode, TIpcManager& trayChannel, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), fAgentMode(agentMode), fTrayChannel(trayChannel) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_NativeWindow);
+  ui = new Ui_TNotificationPanel;
+  ui->setupUi(this);
+  ui->sbMin->setEnabled(false);
+  ui->sbMin->hide();
+
+  setWindowTitle(fAgentMode ? tr("Kelvane - Agent") : tr("Kelvane - Host"));
+
+  installEventFilter(this);
+  ui->lbTitleText->installEventFilter(this);
+  ui->pnHeader->installEventFilter(this);
+  fSeveralScreens = QGuiApplication::screens().size() > 1;
+  auto* blur = new QGraphicsBlurEffect(this);
+  blur->setBlurRadius(0);
+  blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
+  ui->lbMinimizeLabel->setGraphicsEffect(blur);
+
+  ui->lbInternetId->setText(QStringLiteral("-"));
+  ui->lbStatusText->setText(QString());
+  ui->lbPassword->setText(QStringLiteral("-"));
+  ui->pnInternetId->setVisible(fAgentMode);
+  ui->pnIpAddress->setVisible(!fAgentMode);
+  // The agent's password has a row of its own, so it stays in sight when the Internet-ID is off: it is then the
+  // only way in.
+  ui->pnAgentPassword->setVisible(fAgentMode);
+
+  connect(ui->lbMinimizeLabel, &QMyHoverLabel::mouseEnterEvent, this, &TNotificationPanel::labelMouseEnterHanler);
+  connect(ui->lbMinimizeLabel, &QMyHoverLabel::mouseLeaveEvent, this, &TNotificationPanel::labelMouseLeaveHanler);
+  connect(ui->lbMinimizeLabel, &QMyHoverLabel::mouseClickEvent, this, &TNotificationPanel::labelMouseClickHanler);
+  QTimer::singleShot(kMaskDelayMs, this, &TNotificationPanel::updateVisibleRegion);
+  ui->twSessions->hide();
+
+  connect(&fSettingsClient, &TInternetIdSettingsClient::processXmlMsg, this,
+          &TNotificationPanel::processXmlMsgIpcClient, Qt::DirectConnection);
+  connect(&fStatusTimer, &QTimer::timeout, this, &TNotificationPanel::updateInternetIdTimerHandler);
+  fStatusTimer.setInterval(kStatusPollMs);
+  fStatusTimer.start();
+
+  // The host may come up after the tray, or restart under it: whenever no settings channel runs, look again.
+  connect(&fFindHostTimer, &QTimer::timeout, this, &TNotificationPanel::findHost);
+  fFindHostTimer.setInterval(kFindHostMs);
+  fFindHostTimer.start();
+  QTimer::singleShot(kFirstRequestMs, this, [this] {
+    fFirstRequestsDue = true;
+    sendSettings(kMsgStatus);
+    sendSettings(kMsgGetPanel);
+  });
+
+  if (!TGlobalHost::fIsConfig) initTray();
+
+  const QRect available = screen() ? screen()->availableGeometry() : QRect();
+  const QRect own = geometry();
+  move((available.left() + available.right()) / 2 - (own.right() - own.left()) / 2,
+       (available.top() + available.bottom()) / 2 - (own.bottom() - own.top()) / 2);
+
+  QTimer::singleShot(kPermissionCheckMs, this, [this] {
+    if (!TObjCUtils::permCheckAndReqAccessibility(false) || !TObjCUtils::permCheckAndReqScreenCapture()) {
+      ui->actSystemPermissionsDialog->trigger();
+    }
+  });
+
+  fLogoPath = QStringLiteral(":/images/black-sqr-logo.svg");
+  ui->lbTitleLogo->setStyleSheet(imageStyle(fLogoPath));
+  if (!fAgentMode) ui->actShowWindow->setVisible(true);
+  updateIpAddressInfo();
+}
+
+TNotificationPanel::~TNotificationPanel() {
+  // A reply waits on its channel's thread until this (GUI) thread has run it: let those already on their way
+  // through (they see the panel closing and do nothing), so the channels can end.
+  fClosing.store(true);
+  fSettingsClient.stopSignals();
+  while (fRepliesInFlight.load() > 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kReplyDrainPassMs);
+  }
+  fSettingsClient.fManager.closeAllChannelsAndWait();
+  delete ui;
+}
+
+// ---- requests ----
+
+void TNotificationPanel::sendTray(int code, const QString& text) {
+  TMyMessage message;
+  message.code = code;
+  message.string_param = text;
+  fTrayChannel.sendMsg(&message);
+}
+
+void TNotificationPanel::sendSettings(int code) {
+  TMyMessage message;
+  message.code = code;
+  fSettingsClient.sendMsg(&message);
+}
+
+void TNotificationPanel::findHost() {
+  fSettingsClient.fManager.releaseFinishedChannels();
+  if (fSettingsClient.fManager.getActiveChannelCount() > 0) return;
+  const QString name = TInternetIdSettingsClient::findHostIpc();
+  if (name.isEmpty()) return;
+  if (!fSettingsClient.connectIpc(name)) return;
+  // A host found late, or come back with a state of its own: ask at once rather than a whole poll later.
+  if (fFirstRequestsDue) {
+    sendSettings(kMsgStatus);
+    sendSettings(kMsgGetPanel);
+  }
+}
+
+void TNotificationPanel::updateInternetIdTimerHandler() { sendSettings(kMsgStatus); }
+
+// ---- status replies ----
+
+void TNotificationPanel::processXmlMsgIpcClient(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
+  if (aMsgCode != kMsgStatus && aMsgCode != kMsgGetPanel) return;
+  fRepliesInFlight.fetch_add(1);
+  if (!fClosing.load() && !signalsBlocked()) {
+    QMetaObject::invokeMethod(
+        this, [this, &aChannel, aMsgCode, &aMsgData] { processXmlMsgIpcClientUI(aChannel, aMsgCode, aMsgData); },
+        Qt::BlockingQueuedConnection);
+  }
+  fRepliesInFlight.fetch_sub(1);
+}
+
+void TNotificationPanel::processXmlMsgIpcClientUI(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
+  Q_UNUSED(aChannel);
+  if (fClosing.load()) return;
+  if (aMsgCode == kMsgGetPanel) {
+    TMyMessage message;
+    message.unSerialize(aMsgData);
+    fPanelOptions.unSerialize(message.data);
+    return;
+  }
+  if (aMsgCode != kMsgStatus) return;
+  TMyMessage message;
+  message.unSerialize(aMsgData);
+  if (message.data == fLastStatusBytes) return;
+  fLastStatusBytes = message.data;
+  fStatus.unSerialize(message.data);
+
+  bool useInternetId = false;
+  QString internetId;
+  {
+    QMutexLocker locker(&fStatus.fInternetIdSettings.fMutex);
+    useInternetId = fStatus.fInternetIdSettings.use_internet_id;
+    internetId = fStatus.fInternetIdSettings.internet_id;
+  }
+  if (useInternetId) {
+    ui->pnInternetId->show();
+    ui->pnStatus->show();
+    ui->lbInternetId->setText(TCommonUtils::decorateInternetId(internetId));
+    ui->lbStatusText->setText(fStatus.getStatusText());
+    if (fAgentMode) ui->pnIpAddress->hide();
+  } else {
+    ui->pnInternetId->hide();
+    ui->pnStatus->hide();
+    if (fAgentMode) {
+      updateIpAddressInfo();
+      ui->pnIpAddress->show();
+    }
+  }
+  if (fAgentMode) {
+    ui->lbPasswordTitle->show();
+    ui->pnPassword->show();
+    ui->lbPassword->setText(fStatus.agent_pwd);
+    ui->sbNewPassword->setEnabled(true);
+  } else {
+    ui->lbPasswordTitle->hide();
+    ui->pnPassword->hide();
+  }
+  updateStatusIcon();
+  updateTrayIcon();
+  QTimer::singleShot(kResizeDelayMs, this, [this] {
+    syncList();
+    updateVisibleRegion();
+    update();
+    QTimer::singleShot(kResizeDelayMs, this, [this] { adjustSize(); });
+  });
+}
+
+void TNotificationPanel::updateStatusIcon() {
+  QString image = QStringLiteral(":/images/tick-dark.svg");
+  if (fStatus.connected) {
+    image = QStringLiteral(":/images/tick-green.svg");
+  } else if (fStatus.connecting) {
+    image = QStringLiteral(":/images/tick-yellow.svg");
+  }
+  ui->lbStatuIcon->setStyleSheet(imageStyle(image));
+}
+
+void TNotificationPanel::updateTrayIcon() {
+  bool remoteDesktop = false;
+  for (THostSession* session : fStatus.sessions) {
+    for (THostSessionMode* mode : session->modes) {
+      if (mode->mode == kModeRemoteDesktop) remoteDesktop = true;
+    }
+  }
+  if (remoteDesktop && !fRedIcon) {
+    fRedIcon = true;
+    if (fTrayIcon) fTrayIcon->setIcon(QIcon(QString::fromLatin1(kRedIcon)));
+  } else if (!remoteDesktop && fRedIcon) {
+    fRedIcon = false;
+    if (fTrayIcon) fTrayIcon->setIcon(QIcon(QString::fromLatin1(kBlueIcon)));
+  }
+}
+
+// ---- the session tree ----
+
+QToolButton* TNotificationPanel::createSessionButton(QWidget* parent, QSize size, QString imagePath,
+                                                     QString toolTip) {
+  auto* button = new QToolButton(parent);
+  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  button->setFixedWidth(size.width());
+  button->setFixedHeight(size.height());
+  button->setStyleSheet(toolButtonStyle(imagePath));
+  button->setCursor(Qt::PointingHandCursor);
+  button->setToolTip(toolTip);
+  return button;
+}
+
+void TNotificationPanel::syncList() {
+  TNotificationTreeWidget* tree = ui->twSessions;
+  tree->clear();
+  if (fStatus.sessions.isEmpty()) {
+    tree->hide();
+  } else {
+    const Qt::Alignment leftAlign = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment rightAlign = Qt::AlignRight | Qt::AlignVCenter;
+    const QString closeImage = QStringLiteral(":/images/close.svg");
+    for (THostSession* session : fStatus.sessions) {
+      const QString device = session->r_version.device_name;
+      auto* item = new QTreeWidgetItem(tree, kItemSession);
+      item->setText(0, session->is_direct_connection ? device + QStringLiteral(" (") + session->ip + QLatin1Char(')')
+                                                     : device + QStringLiteral(" (Internet-ID)"));
+      item->setTextAlignment(0, leftAlign);
+      item->setTextAlignment(1, rightAlign);
+      item->setIcon(0, QIcon(QStringLiteral(":/images/user.svg")));
+      item->setData(0, Qt::UserRole + 10, session->fId);
+
+      auto* container = new QWidget(tree);
+      container->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      auto* layout = new QHBoxLayout(container);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->setSpacing(0);
+      QToolButton* close = createSessionButton(tree, kSessionButtonSize, closeImage, tr("Close"));
+      close->setProperty(kSessionPropertySession, session->fId);
+      connect(close, &QToolButton::pressed, this, &TNotificationPanel::closeBtnPressedHandler);
+      layout->addWidget(close, 0, Qt::AlignRight | Qt::AlignVCenter);
+      tree->setItemWidget(item, 1, container);
+
+      for (THostSessionMode* mode : session->modes) {
+        QString text;
+        QString icon;
+        if (mode->mode == kModeRemoteDesktop) {
+          text = tr("Remote desktop");
+          icon = QStringLiteral(":/modes/images/modes/mode_remote-desktop.svg");
+        } else if (mode->mode == kModeFileTransfer || mode->mode == kModeFileTransferBridge) {
+          text = tr("File transfer");
+          icon = QStringLiteral(":/modes/images/modes/mode_file-transfer.svg");
+        } else {
+          continue;
+        }
+        auto* child = new QTreeWidgetItem(item, kItemMode);
+        child->setTextAlignment(0, leftAlign);
+        child->setTextAlignment(1, rightAlign);
+        child->setIcon(0, QIcon(icon));
+        child->setText(0, text);
+        child->setData(0, Qt::UserRole + 20, mode->fId);
+        QToolButton* closeMode = createSessionButton(tree, kSessionButtonSize, closeImage, tr("Close"));
+        closeMode->setProperty(kSessionPropertyMode, mode->fId);
+        connect(closeMode, &QToolButton::pressed, this, &TNotificationPanel::closeBtnPressedHandler);
+        tree->setItemWidget(child, 1, closeMode);
+      }
+    }
+    tree->show();
+  }
+  adjustSessionListUi();
+}
+
+void TNotificationPanel::closeBtnPressedHandler() {
+  auto* button = qobject_cast<QToolButton*>(sender());
+  if (!button) return;
+  button->setEnabled(false);
+  const QVariant session = button->property(kSessionPropertySession);
+  if (session.isValid()) {
+    sendTray(kMsgDeleteSession, session.toString());
+    return;
+  }
+  const QVariant mode = button->property(kSessionPropertyMode);
+  if (mode.isValid()) sendTray(kMsgModeClosed, mode.toString());
+}
+
+void TNotificationPanel::adjustSessionListUi() {
+  TNotificationTreeWidget* tree = ui->twSessions;
+  if (tree->topLevelItemCount() == 0) return;
+  const int count = tree->totalItemCount();
+  tree->expandAll();
+  const QRect first = tree->visualItemRect(tree->topLevelItem(0));
+  const int height = count * (first.bottom() - first.top() + 1);
+  tree->fSizeHint = QSize(-1, height + 2);
+  tree->resizeColumnToContents(0);
+  tree->resizeColumnToContents(1);
+  QTimer::singleShot(kResizeDelayMs, this, [this, height] {
+    TNotificationTreeWidget* tree = ui->twSessions;
+    tree->fSizeHint = QSize(tree->columnWidth(0) + tree->columnWidth(1), height + 2);
+    tree->setFixedHeight(height + 2);
+    tree->adjustSize();
+    adjustSize();
+  });
+}
+
+// ---- addresses ----
+
+void TNotificationPanel::updateIpAddressInfo() {
+  fIpAddressList.clear();
+  const QList<QHostAddress> all = QNetworkInterface::allAddresses();
+  for (const QHostAddress& address : all) {
+    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
+      fIpAddressList << address.toString();
+    }
+  }
+  for (const QHostAddress& address : all) {
+    if (address.protocol() == QAbstractSocket::IPv6Protocol && !address.isLoopback()) {
+      // Rebuilt from the bare bytes: the scope suffix means nothing to a viewer elsewhere.
+      fIpAddressList << QHostAddress(address.toIPv6Address()).toString();
+    }
+  }
+  if (fIpAddressList.size() < 3) {
+    ui->lbIpAddress->setText(fIpAddressList.join(QStringLiteral(", ")));
+  } else {
+    ui->lbIpAddress->setText(fIpAddressList.mid(0, 2).join(QStringLiteral(", ")) + QStringLiteral(", ..."));
+  }
+}
+
+// ---- the window's shape, dragging and the slide-out tab ----
+
+void TNotificationPanel::updateVisibleRegion() {
+  setMask(QRect(QPoint(0, 0), frameGeometry().size()));
+  QRegion region;
+  QWidget* tab = ui->pnMinimizeLabel;
+  region += QRect(tab->mapTo(this, QPoint(0, 0)), tab->frameGeometry().size());
+  if (ui->pnContent->isVisible()) {
+    region += QRect(ui->pnContent->mapTo(this, QPoint(0, 0)), ui->pnContent->size());
+  }
+  setMask(region);
+  repaint();
+}
+
+void TNotificationPanel::resizeEvent(QResizeEvent*) {
+  QTimer::singleShot(kResizeDelayMs, this, [this] {
+    adjustSize();
+    updateVisibleRegion();
+  });
+}
+
+void TNotificationPanel::mousePressEvent(QMouseEvent* event) { QWidget::mousePressEvent(event); }
+void TNotificationPanel::mouseMoveEvent(QMouseEvent* event) { QWidget::mouseMoveEvent(event); }
+void TNotificationPanel::mouseReleaseEvent(QMouseEvent* event) { QWidget::mouseReleaseEvent(event); }
+
+bool TNotificationPanel::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
+        (watched == ui->pnHeader || watched == ui->lbTitleText)) {
+      fDragging = true;
+      fDragOffset = global - frameGeometry().topLeft();
+      grabMouse();
+      event->accept();
+      return true;
+    }
+    if (type == QEvent::MouseMove && fDragging && (mouse->buttons() & Qt::LeftButton)) {
+      move(global - fDragOffset);
+      event->accept();
+      return true;
+    }
+    if (type == QEvent::MouseButtonRelease && fDragging && mouse->button() == Qt::LeftButton) {
+      fDragging = false;
+      fDragOffset = QPoint(-1, -1);
+      releaseMouse();
+      event->accept();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TNotificationPanel::labelMouseClickHanler(QMyHoverLabel&, QMouseEvent*) {
+  if (ui->pnContent->isVisible()) {
+    minimizeToLabel();
+  } else {
+    restoreFromLabel();
+  }
+}
+
+void TNotificationPanel::minimizeToLabel() {
+  if (!ui->pnContent->isVisible()) return;
+  fSavedPosition = pos();
+  const QRect available = screen() ? screen()->availableGeometry() : QRect();
+  const QRect tab = ui->pnMinimizeLabel->geometry();
+  // On one screen the tab ends flush with the edge; with several it stops a pixel short, so it stays on this one.
+  const int targetX = available.right() - (tab.right() - tab.left() + 1) + (fSeveralScreens ? 0 : 1);
+  auto* slide = new QPropertyAnimation(this, "geometry", this);
+  slide->setDuration(kSlideMs);
+  slide->setEasingCurve(QEasingCurve::InBack);
+  slide->setStartValue(geometry());
+  slide->setEndValue(QRect(QPoint(targetX, geometry().y()), geometry().size()));
+  connect(slide, &QPropertyAnimation::finished, this, [this, targetX] {
+    const QSize tabSize = ui->pnMinimizeLabel->size();
+    const int tabY = ui->pnMinimizeLabel->y();
+    ui->pnContent->hide();
+    resize(tabSize);
+    setFixedSize(tabSize);
+    ui->gridLayout->removeItem(ui->leftGap);
+    ui->gridLayout->removeItem(ui->tabSpacer);
+    move(targetX, fSavedPosition.y() + tabY);
+    updateVisibleRegion();
+    ui->lbMinimizeLabel->setStyleSheet(imageStyle(fLogoPath));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    show();
+  });
+  slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TNotificationPanel::restoreFromLabel() {
+  if (ui->pnContent->isVisible()) return;
+  setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
+  showAndActivate();
+  ui->pnContent->show();
+  setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  ui->gridLayout->addItem(ui->leftGap, 0, 1, 3, 1);
+  ui->gridLayout->addItem(ui->tabSpacer, 0, 2);
+  adjustSize();
+  updateVisibleRegion();
+  move(x() - ui->pnMinimizeLabel->x(), fSavedPosition.y());
+  auto* slide = new QPropertyAnimation(this, "geometry", this);
+  slide->setDuration(kSlideMs);
+  slide->setEasingCurve(QEasingCurve::OutBack);
+  slide->setStartValue(geometry());
+  slide->setEndValue(QRect(fSavedPosition, geometry().size()));
+  connect(slide, &QPropertyAnimation::finished, this,
+          [this] { ui->lbMinimizeLabel->setStyleSheet(imageStyle(QString::fromLatin1(kDoubleRight))); });
+  slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TNotificationPanel::labelMouseEnterHanler(QMyHoverLabel&, QEnterEvent*) {
+  QLabel* label = ui->lbMinimizeLabel;
+  if (ui->pnContent->isVisible()) {
+    const QRect start = label->geometry();
+    QRect nudged = start;
+    nudged.setLeft(start.left() + kNudgePixels);
+    auto* group = new QSequentialAnimationGroup(this);
+    auto* out = new QPropertyAnimation(label, "geometry", group);
+    out->setDuration(kNudgeMs);
+    out->setEasingCurve(QEasingCurve::InBack);
+    out->setStartValue(start);
+    out->setEndValue(nudged);
+    auto* back = new QPropertyAnimation(label, "geometry", group);
+    back->setDuration(kNudgeMs);
+    back->setEasingCurve(QEasingCurve::OutBack);
+    back->setStartValue(nudged);
+    back->setEndValue(start);
+    group->addAnimation(out);
+    group->addAnimation(back);
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+    return;
+  }
+  auto* blur = qobject_cast<QGraphicsBlurEffect*>(label->graphicsEffect());
+  if (!blur) return;
+  auto* blurIn = new QPropertyAnimation(blur, "blurRadius", this);
+  blurIn->setDuration(kBlurMs);
+  blurIn->setEasingCurve(QEasingCurve::InSine);
+  blurIn->setStartValue(0.0);
+  blurIn->setEndValue(kBlurRadius);
+  connect(blurIn, &QPropertyAnimation::finished, this, [this, blur] {
+    if (!ui->pnContent->isVisible()) {
+      ui->lbMinimizeLabel->setStyleSheet(imageStyle(QString::fromLatin1(kDoubleLeft)));
+    }
+    auto* blurOut = new QPropertyAnimation(blur, "blurRadius", this);
+    blurOut->setDuration(kBlurMs);
+    blurOut->setEasingCurve(QEasingCurve::OutSine);
+    blurOut->setStartValue(kBlurRadius);
+    blurOut->setEndValue(0.0);
+    blurOut->start(QAbstractAnimation::DeleteWhenStopped);
+  });
+  blurIn->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TNotificationPanel::labelMouseLeaveHanler(QMyHoverLabel&, QEvent*) {
+  if (ui->pnContent->isVisible()) return;
+  auto* blur = qobject_cast<QGraphicsBlurEffect*>(ui->lbMinimizeLabel->graphicsEffect());
+  if (!blur) return;
+  auto* blurIn = new QPropertyAnimation(blur, "blurRadius", this);
+  blurIn->setDuration(kBlurMs);
+  blurIn->setEasingCurve(QEasingCurve::InSine);
+  blurIn->setStartValue(0.0);
+  blurIn->setEndValue(kBlurRadius);
+  connect(blurIn, &QPropertyAnimation::finished, this, [this, blur] {
+    if (!ui->pnContent->isVisible()) ui->lbMinimizeLabel->setStyleSheet(imageStyle(fLogoPath));
+    auto* blurOut = new QPropertyAnimation(blur, "blurRadius", this);
+    blurOut->setDuration(kBlurMs);
+    blurOut->setEasingCurve(QEasingCurve::OutSine);
+    blurOut->setStartValue(kBlurRadius);
+    blurOut->setEndValue(0.0);
+    blurOut->start(QAbstractAnimation::DeleteWhenStopped);
+  });
+  blurIn->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// ---- tray icon and menu ----
+
+void TNotificationPanel::initTray() {
+  fTrayIcon = std::make_shared<QSystemTrayIcon>(QIcon(QString::fromLatin1(kBlueIcon)), this);
+  setWindowIcon(QIcon(TGlobalHost::Main_Icon_Path));
+  connect(fTrayIcon.get(), &QSystemTrayIcon::activated, this, &TNotificationPanel::onTrayIconActivated);
+  fTrayIcon->setToolTip(GlobalConst::AppNameHost);
+  ui->actAbout->setText(tr("About") + QLatin1Char(' ') + GlobalConst::AppNameHost + QStringLiteral("..."));
+  fTrayMenu = new QMenu(this);
+  if (!fAgentMode) fTrayMenu->addAction(ui->actShowWindow);
+  fTrayMenu->addAction(ui->actConfig);
+  fTrayMenu->addAction(ui->actSystemPermissionsDialog);
+  fTrayMenu->addAction(ui->actAbout);
+  if (!fAgentMode) fTrayMenu->addAction(ui->actRestartHost);
+  fTrayMenu->addAction(ui->actQuit);
+  fTrayIcon->setContextMenu(fTrayMenu);
+  fTrayIcon->setVisible(true);
+}
+
+void TNotificationPanel::onTrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
+  if (!fAgentMode && reason == QSystemTrayIcon::DoubleClick) toggleFromTray();
+}
+
+void TNotificationPanel::showAndActivate() {
+  show();
+  TObjCUtils::activateAppMac();
+  raise();
+  activateWindow();
+}
+
+void TNotificationPanel::toggleFromTray() {
+  if (isVisible()) {
+    if (!ui->pnContent->isVisible()) {
+      restoreFromLabel();
+      return;
+    }
+    hide();
+    ui->actShowWindow->setVisible(true);
+    return;
+  }
+  showAndActivate();
+  ui->actShowWindow->setVisible(false);
+}
+
+// ---- actions and buttons ----
+
+void TNotificationPanel::on_actShowWindow_triggered() {
+  showAndActivate();
+  ui->actShowWindow->setVisible(false);
+}
+
+void TNotificationPanel::on_sbClose_clicked() {
+  if (fAgentMode) {
+    close();
+    return;
+  }
+  ui->actShowWindow->setVisible(true);
+  hide();
+}
+
+void TNotificationPanel::closeEvent(QCloseEvent* event) {
+  // Quit goes to the host from the Quit action only. The daemon's panel is only hidden; the agent's, once
+  // closed, leaves nothing to show, so its tray process ends while the agent runs on.
+  if (!fAgentMode) {
+    event->ignore();
+    ui->actShowWindow->setVisible(true);
+    hide();
+    return;
+  }
+  event->accept();
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
+  }
+}
+
+void TNotificationPanel::on_actQuit_triggered() { sendTray(kMsgQuit); }
+
+void TNotificationPanel::on_actRestartHost_triggered() { sendTray(kMsgRestart); }
+
+void TNotificationPanel::on_actAbout_triggered() {
+  TAboutForm about(this);
+  TObjCUtils::activateAppMac();
+  about.exec();
+}
+
+void TNotificationPanel::on_actConfig_triggered() {
+  const QString program = QCoreApplication::applicationFilePath();
+  if (fAgentMode) {
+    QProcess::startDetached(program, {QStringLiteral("-config"), QStringLiteral("-agent")});
+    return;
+  }
+  // The daemon's settings install and control the service: the dialog runs as root after the user allows it.
+  TProcessUtilsMac::pkexecRun(program, {QStringLiteral("-config")}, false);
+}
+
+void TNotificationPanel::on_toolButton_clicked() { ui->actConfig->trigger(); }
+
+void TNotificationPanel::on_actSystemPermissionsDialog_triggered() {
+  if (fPermissionsDialog) return;
+  fPermissionsDialog = std::make_shared<TfmMacSystemPermissions>(this);
+  TObjCUtils::activateAppMac();
+  fPermissionsDialog->exec();
+  fPermissionsDialog.reset();
+}
+
+void TNotificationPanel::on_sbNewPassword_clicked() {
+  ui->sbNewPassword->setEnabled(false);
+  sendSettings(kMsgNewAgentPassword);
+}
+
+void TNotificationPanel::on_sbCopyId_clicked() { QGuiApplication::clipboard()->setText(ui->lbInternetId->text()); }
+
+void TNotificationPanel::on_sbCopyPwd_clicked() { QGuiApplication::clipboard()->setText(ui->lbPassword->text()); }
+
+void TNotificationPanel::on_sbCopyIp_clicked() {
+  if (fIpAddressList.isEmpty()) return;
+  QGuiApplication::clipboard()->setText(fIpAddressList.join(QLatin1Char('\n')));
+}
+
+void TNotificationPanel::on_sbMin_clicked() { showMinimized(); }
