@@ -119,14 +119,20 @@ void TInternetIdSettingsServer::readOptions(THostOpt& options) {
   }
 }
 
-bool TInternetIdSettingsServer::storeOptions(THostOpt& options) {
-  bool stored = true;
+bool TInternetIdSettingsServer::changeOptions(const std::function<void(THostOpt& options)>& edit) {
   if (fOptions) {
-    fOptions->assign(options);
-  } else {
-    stored = options.save(true);
+    {
+      // The owner edits its object under this lock; sections are locked inside it.
+      QMutexLocker locker(&fOptions->fMutex);
+      edit(*fOptions);
+    }
+    TGlobalHost::fInternetIdManager.setSettings(fOptions->internet_id);
+    return true;
   }
-  if (!stored) {
+  THostOpt options;
+  options.load();
+  edit(options);
+  if (!options.save(true)) {
     logTech(QStringLiteral("TInternetIdSettingsServer: the options could not be saved"));
     return false;
   }
@@ -243,13 +249,12 @@ void TInternetIdSettingsServer::turnOn(TIpcChannel& channel, bool fresh) {
   bool stored = false;
   {
     QMutexLocker locker(&fOptionsMutex);
-    THostOpt options;
-    readOptions(options);
-    if (fresh || options.internet_id.internet_id.isEmpty()) {
-      options.internet_id.internet_id = TCommonUtils::generateInternetId(QString());
-    }
-    options.internet_id.use_internet_id = true;
-    stored = storeOptions(options);
+    stored = changeOptions([fresh](THostOpt& options) {
+      THostOptInternetId& section = options.internet_id;
+      QMutexLocker sectionLocker(&section.fMutex);
+      if (fresh || section.internet_id.isEmpty()) section.internet_id = TCommonUtils::generateInternetId(QString());
+      section.use_internet_id = true;
+    });
   }
   if (!stored) {
     reply(channel, kMsgFailed, fresh ? kMsgNewInternetId : kMsgTurnOn, QByteArray(), QStringLiteral("save failed"));
@@ -262,11 +267,12 @@ void TInternetIdSettingsServer::turnOn(TIpcChannel& channel, bool fresh) {
 void TInternetIdSettingsServer::turnOff(TIpcChannel& channel) {
   TGlobalHost::fInternetIdManager.stopIdConnection();
   QMutexLocker locker(&fOptionsMutex);
-  THostOpt options;
-  readOptions(options);
-  options.internet_id.use_internet_id = false;
+  const bool stored = changeOptions([](THostOpt& options) {
+    QMutexLocker sectionLocker(&options.internet_id.fMutex);
+    options.internet_id.use_internet_id = false;
+  });
   // Success is answered by silence; only a failure is worth a word.
-  if (!storeOptions(options)) reply(channel, kMsgFailed, kMsgTurnOff, QByteArray(), QStringLiteral("save failed"));
+  if (!stored) reply(channel, kMsgFailed, kMsgTurnOff, QByteArray(), QStringLiteral("save failed"));
 }
 
 void TInternetIdSettingsServer::setServers(TIpcChannel& channel, const QByteArray& sectionDocument) {
@@ -278,11 +284,11 @@ void TInternetIdSettingsServer::setServers(TIpcChannel& channel, const QByteArra
   bool stored = false;
   {
     QMutexLocker locker(&fOptionsMutex);
-    THostOpt options;
-    readOptions(options);
-    options.internet_id.assign(received);
     manager.setSettings(received);
-    stored = storeOptions(options);
+    stored = changeOptions([&received](THostOpt& options) {
+      QMutexLocker sectionLocker(&options.internet_id.fMutex);
+      options.internet_id.assign(received);
+    });
   }
   if (!stored) {
     reply(channel, kMsgFailed, kMsgSetServers, QByteArray(), QStringLiteral("save failed"));
@@ -296,16 +302,19 @@ void TInternetIdSettingsServer::setServers(TIpcChannel& channel, const QByteArra
 }
 
 void TInternetIdSettingsServer::newAgentPassword(TIpcChannel& channel) {
+  // Hashing is slow: done before the owner's object is locked.
+  const QString password = TCommonUtils::generateNewPassword(false);
+  const QString hash = THostOptSecurity::makePasswordHash(password);
   bool stored = false;
   {
     QMutexLocker locker(&fOptionsMutex);
-    THostOpt options;
-    readOptions(options);
-    const QString password = TCommonUtils::generateNewPassword(false);
-    options.security.pwd_hash = THostOptSecurity::makePasswordHash(password);
-    options.security.setAgentPwd(password);
-    options.security.setAuthKindActive(THostOptSecurity::akSinglePassword, true);
-    stored = storeOptions(options);
+    stored = changeOptions([&](THostOpt& options) {
+      THostOptSecurity& security = options.security;
+      QMutexLocker sectionLocker(&security.fMutex);
+      security.pwd_hash = hash;
+      security.setAgentPwd(password);
+      security.setAuthKindActive(THostOptSecurity::akSinglePassword, true);
+    });
   }
   if (!stored) {
     reply(channel, kMsgFailed, kMsgNewAgentPassword, QByteArray(), QStringLiteral("save failed"));
@@ -316,8 +325,9 @@ void TInternetIdSettingsServer::newAgentPassword(TIpcChannel& channel) {
 
 void TInternetIdSettingsServer::setPanel(TIpcChannel& channel, const QByteArray& panelDocument) {
   QMutexLocker locker(&fOptionsMutex);
-  THostOpt options;
-  readOptions(options);
-  options.general.notification_panel.unSerialize(panelDocument);
-  if (!storeOptions(options)) reply(channel, kMsgFailed, kMsgSetPanel, QByteArray(), QStringLiteral("save failed"));
+  const bool stored = changeOptions([&panelDocument](THostOpt& options) {
+    // unSerialize takes the panel record's own lock.
+    options.general.notification_panel.unSerialize(panelDocument);
+  });
+  if (!stored) reply(channel, kMsgFailed, kMsgSetPanel, QByteArray(), QStringLiteral("save failed"));
 }

@@ -72,8 +72,11 @@ class TInternetIdSettingsServer : public QObject {
   bool privilegedUid(quint32 uid);
   // A fresh copy of the options: the owner's object or the file.
   void readOptions(THostOpt& options);
-  // Stores the edited copy and gives the manager its Internet-ID section; false when the file save failed.
-  bool storeOptions(THostOpt& options);
+  // Applies `edit`, which changes one section under that section's own lock, and gives the manager its
+  // Internet-ID section. The owner's object is changed in place under its lock, never copied back whole: the
+  // owner's thread edits the other sections meanwhile and must not lose what it wrote. Without an owner the file
+  // is loaded, changed and saved. False when the file save failed. Called under fOptionsMutex.
+  bool changeOptions(const std::function<void(THostOpt& options)>& edit);
   void reply(TIpcChannel& channel, int code, qint64 intParam = 0, const QByteArray& data = QByteArray(),
              const QString& text = QString());
   void replyStatus(TIpcChannel& channel, bool privileged);
@@ -88,7 +91,7 @@ class TInternetIdSettingsServer : public QObject {
   TIpcServer* fServer = nullptr;
   TIpcManager fManager;
   bool fMachineWide = false;
-  // Every load-edit-save runs under it, so two clients' changes never interleave.
+  // Every change runs under it, so two clients' changes never interleave.
   QMutex fOptionsMutex;
   // The status refresh and its serialisation, so concurrent requests do not mix their fields.
   QMutex fStatusMutex;

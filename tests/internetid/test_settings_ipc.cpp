@@ -108,8 +108,9 @@ class SettingsIpc : public ::testing::Test {
   }
 
   // The daemon's socket (every user may connect) or a per-user one (its owner and root only).
-  void startServer(bool daemon, TInternetIdSettingsServer::TPeerUidSource peers = nullptr) {
-    fServer = std::make_unique<TInternetIdSettingsServer>(nullptr);
+  // With `owned` the server works on that object, as the settings window's own server does.
+  void startServer(bool daemon, TInternetIdSettingsServer::TPeerUidSource peers = nullptr, THostOpt* owned = nullptr) {
+    fServer = std::make_unique<TInternetIdSettingsServer>(owned);
     fServer->fIpcName = TAppInstanceThread::correctMutexName(
         daemon ? TAppInstanceThread::Ipc_VYX_Host
                : TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName());
@@ -391,6 +392,56 @@ TEST_F(SettingsIpc, FailedSaveIsAnsweredAsAFailure) {
     EXPECT_EQ(replies[0].code, S::kMsgFailed);
   }
   TOptBase::fDefaultFileName = good;
+}
+
+// The settings window runs its own server over its copy of the options while its thread keeps editing that copy:
+// a request changes its own section and nothing the window wrote meanwhile is lost.
+TEST_F(SettingsIpc, RequestsOnAnOwnersObjectKeepTheOwnersEdits) {
+  constexpr int kRounds = 20;
+  THostOpt owned;
+  owned.load();
+  startServer(false, nullptr, &owned);
+
+  // Stands for the window's thread: writes the port as the window does and checks that each write stays.
+  std::atomic<bool> stop{false};
+  std::atomic<int> undone{0};
+  int lastWritten = owned.general.port;
+  std::thread window([&] {
+    for (int value = 1; !stop.load(); ++value) {
+      {
+        QMutexLocker locker(&owned.fMutex);
+        if (owned.general.port != lastWritten) ++undone;
+        owned.general.port = value;
+      }
+      lastWritten = value;
+      std::this_thread::yield();
+    }
+  });
+
+  QList<TMyMessage*> requests;
+  std::vector<std::unique_ptr<TMyMessage>> messages;
+  for (int i = 0; i < kRounds; ++i) {
+    for (const int code : {S::kMsgTurnOn, S::kMsgTurnOff}) {
+      messages.push_back(std::make_unique<TMyMessage>());
+      messages.back()->code = code;
+      requests.append(messages.back().get());
+    }
+  }
+  messages.push_back(std::make_unique<TMyMessage>());
+  messages.back()->code = S::kMsgTurnOn;
+  requests.append(messages.back().get());
+  const QList<TReply> replies = exchange(requests);
+  stop = true;
+  window.join();
+
+  EXPECT_EQ(undone.load(), 0) << "the server wrote back a port the window had already replaced";
+  EXPECT_EQ(owned.general.port, lastWritten);
+  ASSERT_EQ(replies.size(), kRounds + 1);
+  for (const TReply& r : replies) EXPECT_EQ(r.code, S::kMsgDone);
+  // The requests' own changes landed in the owner's object.
+  EXPECT_TRUE(owned.internet_id.use_internet_id);
+  EXPECT_EQ(owned.internet_id.internet_id, kStoredId);
+  EXPECT_TRUE(TGlobalHost::fInternetIdManager.getActive());
 }
 
 #ifdef SETTINGS_IPC_PEER
