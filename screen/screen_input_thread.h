@@ -28,12 +28,11 @@ class TScreenInputThread : public QThread {
   static constexpr int kSubKeepAlive = 7;
   // The work process ends an input connection that stays silent for its read time-out; this keeps it busy.
   static constexpr int kKeepAliveMs = 1001;
-  // Wait for the viewer's next command before the thread looks at its queue, stop request and keep-alive, for
-  // this long after a command: a message the viewer sent reaches the queue through the channel a little later...
+  // The wait for the viewer's next command, after which the thread looks at its queue, stop request and
+  // keep-alive: kViewerPollMs for kViewerActiveMs after a command (a message the viewer sent reaches the queue
+  // through the channel a little later), and while the viewer stays quiet, until the next keep-alive is due.
   static constexpr int kViewerPollMs = 100;
   static constexpr int kViewerActiveMs = 1000;
-  // ...and while the viewer is quiet, until the next keep-alive is due: an idle channel costs about one wake-up
-  // a second here.
   // The work process takes no event batch above this; a packet that inflates past it ends the channel.
   static constexpr int kMaxEventBytes = 1 << 20;
 
