@@ -275,9 +275,19 @@ bool TScreenCaptureLinux::fetchCursorShape() {
   return true;
 }
 
+bool TScreenCaptureLinux::readPointer(QPoint& pointer) {
+  const bool onScreen = fSource->pointer(pointer);
+  const QPoint seen = onScreen ? pointer : QPoint(-1, -1);
+  if (seen != fLastPointer) {
+    fLastPointer = seen;
+    fPointerMovedAt = fClock.now();
+  }
+  return onScreen;
+}
+
 bool TScreenCaptureLinux::pollCursor(TScreenCapture::TCursorInfo& info) {
   QPoint pointer;
-  const bool onScreen = fSource->pointer(pointer);
+  const bool onScreen = readPointer(pointer);
   const qint64 now = fClock.now();
   if (fCursorTimer < 0 || now - fCursorTimer > kCursorShapeMs || fCursorShape.shapeId == 0) {
     fCursorTimer = now;
@@ -319,7 +329,7 @@ bool TScreenCaptureLinux::pollCursor(TScreenCapture::TCursorInfo& info) {
 void TScreenCaptureLinux::trackDrawnCursor() {
   if (!fStreaming) return;
   QPoint pointer;
-  const bool onScreen = fSource->pointer(pointer);
+  const bool onScreen = readPointer(pointer);
   const qint64 now = fClock.now();
   if (fCursorTimer < 0 || now - fCursorTimer > kCursorShapeMs || fCursorShape.shapeId == 0) {
     fCursorTimer = now;
@@ -383,6 +393,7 @@ void TScreenCaptureLinux::run() {
   }
 
   int idle = 0;
+  fPointerMovedAt = fClock.now();
   for (;;) {
     if (isInterruptionRequested() || !isRunning()) {
       stopStream();
@@ -395,10 +406,14 @@ void TScreenCaptureLinux::run() {
     }
     const bool needCursor = needCursorImage();
 
-    // Pacing: an unchanged screen costs a few short waits per second.
+    // Pacing: an unchanged screen costs a few short waits per second; the waits end at once when the server
+    // reports a change.
     int n = fDirty ? 0 : idle + 1;
     const int wait = needCursor ? kCursorWaitMs : kIdleWaitMs;
-    if (n > kNoWaitPasses) {
+    const bool pointerStill = fClock.now() - fPointerMovedAt >= kPointerStillMs;
+    if (n >= kThirdWaitPass && pointerStill) {
+      if (waitForWork(kStillWaitMs)) n = 0;
+    } else if (n > kNoWaitPasses) {
       if (waitForWork(kShortWaitMs)) {
         n = 0;
       } else if (n >= kSecondWaitPass) {

@@ -29,6 +29,11 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   static constexpr int kShortWaitMs = 10;
   static constexpr int kCursorWaitMs = 16;  // the cursor is polled: stay responsive
   static constexpr int kIdleWaitMs = 100;
+  // X tells nothing of pointer moves without extensions we do not use, so the pointer is polled: at the pace above
+  // while it moves, and once it has kept still this long, one wait of kStillWaitMs per pass, which still shows a
+  // move within about 100 ms and costs a few wake-ups a second instead of a hundred.
+  static constexpr int kPointerStillMs = 1000;
+  static constexpr int kStillWaitMs = 90;
   static constexpr int kCursorShapeMs = 49;        // the shape is looked at again after this
   static constexpr int kMonitorRefreshMs = 2000;   // the display list is read again after this
   static constexpr int kMinGrabIntervalMs = 16;    // reads of the screen at most about 60 times a second
@@ -74,6 +79,8 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   bool coversMostOfPicture(const QRegion& region) const;
 
   bool fetchCursorShape();
+  // Reads the pointer and notes when it last moved.
+  bool readPointer(QPoint& pointer);
   bool pollCursor(TScreenCapture::TCursorInfo& info);
   void trackDrawnCursor();
   void composeFrame(const QList<QRect>& rects, bool drawCursor);
@@ -107,6 +114,8 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   qint32 fLastSentShapeId = 0;
   bool fLastSentVisible = true;
   QPoint fLastSentPosition{-1, -1};
+  QPoint fLastPointer{-1, -1};
+  qint64 fPointerMovedAt = 0;  // loop clock
   QRect fDrawnCursorRect;  // where the drawn cursor is, in captured pixels; null when none
   qint32 fDrawnShapeId = 0;
 };

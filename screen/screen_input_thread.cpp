@@ -83,6 +83,7 @@ void TScreenInputThread::run() {
   fCaptureFlags.store(initial);
 
   std::unique_ptr<TIpcSocket> ipc;
+  qint64 lastCommand = TTickCount::getTickCount();
   bool needConnect = true;
   bool paused = false;
   bool firstConnect = true;
@@ -98,16 +99,23 @@ void TScreenInputThread::run() {
       needConnect = true;
       continue;
     }
-    // Waiting for the viewer in short steps lets the keep-alive and the stop request run on time.
-    if (!fViewer.checkForDataOnSource(kViewerPollMs)) {
+    // Bounded waits let the keep-alive, the queue and the stop request run on time.
+    if (!fViewer.checkForDataOnSource(viewerWaitMs(TTickCount::getTickCount(), lastCommand, lastKeepAlive))) {
       if (!fViewer.connected()) break;
       continue;
     }
+    lastCommand = TTickCount::getTickCount();
     const TStep step = readViewerCommand(ipc, paused);
     if (step == TStep::End) break;
     if (step == TStep::Reconnect) needConnect = true;
   }
   screen::stopSocket(ipc);
+}
+
+int TScreenInputThread::viewerWaitMs(qint64 now, qint64 lastCommand, qint64 lastKeepAlive) {
+  if (now - lastCommand < kViewerActiveMs) return kViewerPollMs;
+  const qint64 untilKeepAlive = kKeepAliveMs - (now - lastKeepAlive);
+  return int(qBound(qint64(1), untilKeepAlive, qint64(kKeepAliveMs)));
 }
 
 bool TScreenInputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {

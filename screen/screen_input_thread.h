@@ -28,8 +28,11 @@ class TScreenInputThread : public QThread {
   static constexpr int kSubKeepAlive = 7;
   // The work process ends an input connection that stays silent for its read time-out; this keeps it busy.
   static constexpr int kKeepAliveMs = 1001;
-  // Longest wait for the viewer's next command before the thread looks at its stop request and keep-alive.
+  // The wait for the viewer's next command, after which the thread looks at its queue, stop request and
+  // keep-alive: kViewerPollMs for kViewerActiveMs after a command (a message the viewer sent reaches the queue
+  // through the channel a little later), and while the viewer stays quiet, until the next keep-alive is due.
   static constexpr int kViewerPollMs = 100;
+  static constexpr int kViewerActiveMs = 1000;
   // The work process takes no event batch above this; a packet that inflates past it ends the channel.
   static constexpr int kMaxEventBytes = 1 << 20;
 
@@ -59,6 +62,8 @@ class TScreenInputThread : public QThread {
   bool connectIpc(std::unique_ptr<TIpcSocket>& ipc);
   // Queued messages to the work process, then a keep-alive when one is due.
   bool sendQueued(TIpcSocket& ipc, qint64& lastKeepAlive);
+  // How long to wait for the viewer now.
+  static int viewerWaitMs(qint64 now, qint64 lastCommand, qint64 lastKeepAlive);
   TStep readViewerCommand(std::unique_ptr<TIpcSocket>& ipc, bool& paused);
   bool sendSub(TIpcSocket& ipc, int kind, const QByteArray& bytes);
 

@@ -442,8 +442,9 @@ bool TTcpSocketBase::isDataOnSource(int ms) {
   std::unique_lock<std::mutex> lock(fReadMutex);
   if (!fConnected.load()) return false;
   if (ms <= 0) return checkOnce();
+  bool look = true;
   for (;;) {
-    if (checkOnce()) return true;
+    if (look && checkOnce()) return true;
     lock.unlock();
     const auto waited = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
     if (waited >= milliseconds(ms)) return false;
@@ -454,6 +455,9 @@ bool TTcpSocketBase::isDataOnSource(int ms) {
     if (fd >= 0 && !woken) {
       pollfd descriptor{fd, POLLIN, 0};
       woken = ::poll(&descriptor, 1, std::max(1, step)) > 0;
+      // A time-out brought nothing new: the next step only looks at the connection state, not at the socket
+      // through its I/O thread, so a long wait costs that thread no wake-ups.
+      look = woken;
     } else {
       std::this_thread::sleep_for(std::min(milliseconds(std::max(1, step)), kPollStep));
     }

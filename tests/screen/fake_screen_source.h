@@ -34,6 +34,7 @@ struct TFakeScreen {
   std::vector<int> waits;             // timeouts of waits that found nothing pending
   std::vector<QRect> grabs;           // areas read, root coordinates
   std::vector<qint64> cursorReads;    // clock at each cursor() call
+  std::vector<qint64> pointerReads;   // clock at each pointer() call
   std::vector<qint64> monitorReads;   // clock at each monitors() call
 
   TFakeScreen() {
@@ -121,6 +122,7 @@ class TFakeScreenSource : public platform::TScreenSource {
   }
   bool pointer(QPoint& position) override {
     QMutexLocker locker(&fScreen->lock);
+    fScreen->pointerReads.push_back(fScreen->clock.load());
     position = fScreen->pointer;
     return fScreen->onScreen && fScreen->alive;
   }

@@ -252,13 +252,14 @@ TEST_F(CaptureLoop, IdlePacingAndNoWorkOnAnUnchangedScreen) {
     int wait;
   };
   const Case kCases[] = {{"cursor drawn into the picture", false, 100}, {"cursor records", true, 16}};
+  const int still = TScreenCaptureLinux::kStillWaitMs;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TearDown();
     fScreen = std::make_shared<TFakeScreen>();
     start(base::TXmlRspConfigMsg::kCodecVpx, c.needCursor);
     ASSERT_TRUE(waitForKind(kKindVpx, 1));
-    ASSERT_TRUE(waitForWaits(40));
+    ASSERT_TRUE(waitForWaits(100));  // over a second of the loop's clock in either case
     size_t grabs = 0;
     std::vector<int> waits;
     {
@@ -266,18 +267,37 @@ TEST_F(CaptureLoop, IdlePacingAndNoWorkOnAnUnchangedScreen) {
       grabs = fScreen->grabs.size();
       waits = fScreen->waits;
     }
-    // Passes 4 and 5 of an idle run wait 10 ms, passes 6 to 10 10 + W, later ones 10 + 2W.
+    // While the pointer may still be moving: passes 4 and 5 of an idle run wait 10 ms, passes 6 to 10 10 + W,
+    // later ones 10 + 2W.
     const int w = c.wait;
     const std::vector<int> pattern = {10, 10, 10, w, 10, w, 10, w, 10, w, 10, w, 10, w, w, 10, w, w};
     EXPECT_NE(std::search(waits.begin(), waits.end(), pattern.begin(), pattern.end()), waits.end());
-    // After the pattern only the longest pace follows.
-    std::vector<int> tail(waits.end() - 9, waits.end());
-    std::sort(tail.begin(), tail.end());
-    EXPECT_EQ(tail, (std::vector<int>{10, 10, 10, w, w, w, w, w, w}));
+    // Once it has kept still, one longer wait per pass, and the pointer is still looked at after every one of
+    // them, so a move shows within that wait.
+    EXPECT_EQ(std::vector<int>(waits.end() - 9, waits.end()), std::vector<int>(9, still));
     ASSERT_TRUE(waitForWaits(30));
-    QMutexLocker locker(&fScreen->lock);
-    EXPECT_EQ(fScreen->grabs.size(), grabs);  // nothing read...
-    EXPECT_EQ(count(fConsumer->records(), kKindVpx), 1);  // ...nothing encoded
+    size_t waitsBeforeMove = 0;
+    {
+      QMutexLocker locker(&fScreen->lock);
+      EXPECT_EQ(fScreen->grabs.size(), grabs);  // nothing read...
+      EXPECT_EQ(count(fConsumer->records(), kKindVpx), 1);  // ...nothing encoded
+      const std::vector<qint64>& reads = fScreen->pointerReads;
+      ASSERT_GE(reads.size(), 10u);
+      for (size_t i = reads.size() - 9; i < reads.size(); ++i) EXPECT_LE(reads[i] - reads[i - 1], still);
+      // A move brings the short pace back.
+      fScreen->pointer += QPoint(7, 3);
+      waitsBeforeMove = fScreen->waits.size();
+    }
+    ASSERT_TRUE(waitForWaits(20));
+    std::vector<int> after;
+    {
+      QMutexLocker locker(&fScreen->lock);
+      after.assign(fScreen->waits.begin() + qsizetype(waitsBeforeMove), fScreen->waits.end());
+    }
+    const std::vector<int> moving = {10, w, w};
+    const auto shortPace = std::search(after.begin(), after.end(), moving.begin(), moving.end());
+    ASSERT_NE(shortPace, after.end());
+    EXPECT_LE(std::count(after.begin(), shortPace, still), 1);  // at most the one begun before the move
   }
 }
 

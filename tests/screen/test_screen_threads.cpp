@@ -505,3 +505,25 @@ TEST_F(ScreenThreads, MessagesDataAndKeepAlives) {
   ::shutdown(fViewerFd, SHUT_RDWR);
   EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
 }
+
+// A viewer quiet for longer than the keep-alive period leaves the thread in its long waits; the queue, the viewer's
+// next command and the stop request are still handled.
+TEST_F(ScreenThreads, AQuietViewerStillGetsItsQueueCommandsAndStop) {
+  startInput();
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 2; }));
+  auto* queued = new TMyMessage();
+  queued->code = 6;
+  fWorkQueues.sendMessageAdd(queued);
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fSubMessages.size() == 1; }));
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 4; }));
+  ASSERT_TRUE(sendViewer(eventsCommand(event(3))));  // a refresh request, forwarded in every mode
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fSubMessages.size() == 2; }));
+  {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    EXPECT_EQ(fWork->fSubMessages.at(0).first, 3);
+    EXPECT_EQ(fWork->fSubMessages.at(1).first, 1);
+  }
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 6; }));
+  fInput->requestInterruption();
+  EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
+}

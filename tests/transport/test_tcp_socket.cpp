@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -218,9 +220,15 @@ TEST(TcpSocketIo, ReaderAndWriterThreadsShareOneSocket) {
 TEST(TcpSocketIo, DataOnSource) {
   std::promise<void> sendNow;
   auto sendSignal = sendNow.get_future().share();
-  FakePeer peer([sendSignal](asio::ip::tcp::socket& s) {
+  std::promise<void> sendLater;
+  auto laterSignal = sendLater.get_future().share();
+  FakePeer peer([sendSignal, laterSignal](asio::ip::tcp::socket& s) {
     sendSignal.wait();
     writeBytes(s, bytesOf("z"));
+    laterSignal.wait();
+    // Well into the host's wait, after some of its steps have ended with nothing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    writeBytes(s, bytesOf("y"));
     idle(s);
   });
   TTCPSocket socket;
@@ -232,6 +240,10 @@ TEST(TcpSocketIo, DataOnSource) {
   QByteArray out;
   ASSERT_TRUE(socket.readData(1, out));  // nothing was consumed by the check
   EXPECT_EQ(out, "z");
+  sendLater.set_value();
+  EXPECT_TRUE(socket.checkForDataOnSource(10000));
+  ASSERT_TRUE(socket.readData(1, out));
+  EXPECT_EQ(out, "y");
   socket.close();
   EXPECT_FALSE(socket.checkForDataOnSource(0));
   EXPECT_FALSE(socket.checkForDataOnSource(50));
