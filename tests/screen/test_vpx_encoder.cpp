@@ -216,7 +216,9 @@ TEST(VpxEncoder, KeyFramesOnStartQualityChangeAndNewSize) {
     for (const Step& s : kSteps) {
       SCOPED_TRACE(s.name);
       if (!(frame.size() == s.size)) frame.initFrame(s.size, 4);
-      if (s.quality) EXPECT_TRUE(encoder.setQuality(unsigned(s.quality)));
+      if (s.quality) {
+        EXPECT_TRUE(encoder.setQuality(unsigned(s.quality)));
+      }
       if (s.reinitialise) encoder.fReinitialise = true;
       TRegion region(TRect(0, 0, 1, 1));
       std::vector<unsigned char> out;
@@ -226,7 +228,9 @@ TEST(VpxEncoder, KeyFramesOnStartQualityChangeAndNewSize) {
       EXPECT_FALSE(encoder.fReinitialise);
       // No look-ahead: every call returns its frame.
       EXPECT_FALSE(out.empty());
-      if (s.key) EXPECT_EQ(rectsOf(region), std::vector<TRect>({TRect(0, 0, s.size.width, s.size.height)}));
+      if (s.key) {
+        EXPECT_EQ(rectsOf(region), std::vector<TRect>({TRect(0, 0, s.size.width, s.size.height)}));
+      }
       EXPECT_TRUE(encoder.size() == s.size);
     }
   }
@@ -255,7 +259,9 @@ TEST(VpxEncoder, QualityLevelPicksTheQuantisers) {
     EXPECT_EQ(encoder.config().kf_max_dist, 10000u);
     EXPECT_EQ(encoder.config().rc_end_usage, VPX_VBR);
     EXPECT_EQ(encoder.config().rc_target_bitrate, 1000u);
-    if (c.vp9) EXPECT_EQ(encoder.config().g_lag_in_frames, 0u);
+    if (c.vp9) {
+      EXPECT_EQ(encoder.config().g_lag_in_frames, 0u);
+    }
     EXPECT_TRUE(encoder.uninitCodec());
     EXPECT_FALSE(encoder.uninitCodec());
   }
