@@ -47,10 +47,43 @@ bool TMyZLibCompressor::gzipCompress(const QByteArray& data, QByteArray& out, in
     out.clear();
     return true;
   }
-  const QByteArray compressed = qCompress(data, level);
-  if (compressed.size() <= 4) return false;
-  out = compressed.mid(4);
+  if (level < -1 || level > 9) level = -1;
+  // Straight into the output: compress2 gives the same stream qCompress would, without its length prefix to
+  // cut off and the copy that costs.
+  uLongf size = compressBound(static_cast<uLong>(data.size()));
+  QByteArray result(static_cast<qsizetype>(size), Qt::Uninitialized);
+  if (compress2(reinterpret_cast<Bytef*>(result.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
+                static_cast<uLong>(data.size()), level) != Z_OK) {
+    return false;
+  }
+  result.truncate(static_cast<qsizetype>(size));
+  out.swap(result);
   return true;
+}
+
+bool TMyZLibCompressor::looksCompressible(const QByteArray& data) {
+  const qsizetype whole = qsizetype(kFastSampleSliceBytes) * kFastSampleSlices;
+  QByteArray sample;
+  if (data.size() <= whole) {
+    sample = data;
+  } else {
+    sample.reserve(whole);
+    // Slices at the start and spread evenly after it: a batch is many records, each with its own header.
+    const qsizetype step = (data.size() - kFastSampleSliceBytes) / (kFastSampleSlices - 1);
+    for (int i = 0; i < kFastSampleSlices; ++i) sample.append(data.constData() + step * i, kFastSampleSliceBytes);
+  }
+  if (sample.isEmpty()) return false;
+  uLongf size = compressBound(static_cast<uLong>(sample.size()));
+  std::vector<Bytef> packed(size);
+  if (compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(sample.constData()),
+                static_cast<uLong>(sample.size()), 1) != Z_OK) {
+    return true;  // no verdict: let the real pass decide
+  }
+  return int64_t(size) * 100 <= int64_t(sample.size()) * (100 - kFastMinGainPercent);
+}
+
+bool TMyZLibCompressor::gzipCompressFast(const QByteArray& data, QByteArray& out) {
+  return gzipCompress(data, out, looksCompressible(data) ? 1 : 0);
 }
 
 bool TMyZLibCompressor::gzipDecompress(const QByteArray& data, QByteArray& out, int64_t maxOut) {
@@ -131,9 +164,27 @@ bool TZstdCompression::decompressData(const std::vector<unsigned char>& data, st
 }
 
 QByteArray TZstdCompressionQt::compressData(const QByteArray& data, int level) {
-  const std::vector<unsigned char> in(data.begin(), data.end());
-  const std::vector<unsigned char> frame = TZstdCompression::compressData(in, level);
-  return QByteArray(reinterpret_cast<const char*>(frame.data()), static_cast<qsizetype>(frame.size()));
+  // The same calls as the byte-vector form, so the frame is the same byte for byte, but read from and written to
+  // the arrays themselves: one output buffer, sized for the worst case up front.
+  std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> ctx(ZSTD_createCCtx(), &ZSTD_freeCCtx);
+  if (!ctx) return {};
+  if (level != 3 && ZSTD_isError(ZSTD_CCtx_setParameter(ctx.get(), ZSTD_c_compressionLevel, level))) return {};
+  QByteArray result(static_cast<qsizetype>(ZSTD_compressBound(static_cast<size_t>(data.size())) +
+                                           ZSTD_CStreamOutSize()),
+                    Qt::Uninitialized);
+  ZSTD_outBuffer out{result.data(), static_cast<size_t>(result.size()), 0};
+  ZSTD_inBuffer in{data.constData(), static_cast<size_t>(data.size()), 0};
+  while (in.pos < in.size) {
+    if (ZSTD_isError(ZSTD_compressStream2(ctx.get(), &out, &in, ZSTD_e_continue))) return {};
+  }
+  for (;;) {
+    const size_t remaining = ZSTD_compressStream2(ctx.get(), &out, &in, ZSTD_e_end);
+    if (ZSTD_isError(remaining)) return {};
+    if (remaining == 0) break;
+    if (out.pos == out.size) return {};  // cannot happen within the bound; never loop on a full buffer
+  }
+  result.truncate(static_cast<qsizetype>(out.pos));
+  return result;
 }
 
 bool TZstdCompressionQt::decompressData(const QByteArray& data, QByteArray& out, int64_t maxOut) {

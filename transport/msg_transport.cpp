@@ -75,6 +75,10 @@ TMsgTransportThread::TFrameStatus TMsgTransportThread::encodeFrameBody(const QBy
     body = TZstdCompressionQt::compressData(records, 3);
     // The zstd routine reports a failure only as an empty result; a real frame is never empty.
     if (body.isEmpty()) return TFrameStatus::CompressionFailed;
+  } else if (keyHandle == 0) {
+    // No key: a link between our own processes on this machine. Speed wins over size there; the stream stays
+    // zlib, so the reader needs nothing new.
+    if (!TMyZLibCompressor::gzipCompressFast(records, body)) return TFrameStatus::CompressionFailed;
   } else if (!TMyZLibCompressor::gzipCompress(records, body, -1)) {
     return TFrameStatus::CompressionFailed;
   }

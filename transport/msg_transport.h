@@ -63,7 +63,9 @@ class TMsgTransportThread : public QThread {
   // Bytes of the leading whole records of a send buffer that fit in `limit`; at least the first record.
   static qint64 batchLength(const QByteArray& records, qint64 limit);
 
-  // Frame bodies: the batch compressed and, with a non-zero key handle, encrypted; and back.
+  // Frame bodies: the batch compressed and, with a non-zero key handle, encrypted; and back. zlib frames without a
+  // key (our own processes talking locally) are packed at level 1, or stored when they would not shrink; keyed
+  // zlib frames use the default level.
   static TFrameStatus encodeFrameBody(const QByteArray& records, bool useZstd, unsigned keyHandle, QByteArray& body);
   static TFrameStatus decodeFrameBody(const QByteArray& body, bool useZstd, unsigned keyHandle, QByteArray& records);
   // The whole frame as it goes on the stream (length then body); a keep-alive is encodeFrameHeader(0).

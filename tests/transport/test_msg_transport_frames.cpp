@@ -1,6 +1,7 @@
 // Records and frame bodies of the framed transport as plain bytes: layout, pieces, truncation, bad lengths.
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <vector>
@@ -181,6 +182,43 @@ TEST(MsgTransportFrames, BodiesRoundTripInEveryCodec) {
     QByteArray back;
     ASSERT_EQ(TMsgTransportThread::decodeFrameBody(body, c.zstd, handle, back), Status::Ok);
     EXPECT_EQ(back, records);
+  }
+}
+
+// Without a key (our own processes on one machine) zlib bodies are packed fast: level 1, or stored blocks when
+// the batch does not shrink. With a key they stay at the default level, byte for byte. The reader, our own
+// frame decoder, takes every form unchanged.
+TEST(MsgTransportFrames, ZlibLevelFollowsTheKey) {
+  const unsigned key = registeredKey('k');
+  QByteArray noise(1 << 20, Qt::Uninitialized);
+  QRandomGenerator(5).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+  QByteArray text;
+  for (int i = 0; i < 20000; ++i) text += "<item n=\"" + QByteArray::number(i) + "\"/>";
+  struct Case {
+    const char* name;
+    QByteArray records;
+    unsigned key;
+    int level;
+  };
+  const Case kCases[] = {
+      {"keyless, random chunk", streamOf({{110, noise}}), 0, 0},
+      {"keyless, text", streamOf({{110, text}}), 0, 1},
+      {"keyless, zeros", streamOf({{110, QByteArray(1 << 20, '\0')}}), 0, 1},
+      {"keyed, random chunk", streamOf({{110, noise}}), key, -1},
+      {"keyed, text", streamOf({{110, text}}), key, -1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QByteArray body;
+    ASSERT_EQ(TMsgTransportThread::encodeFrameBody(c.records, false, c.key, body), Status::Ok);
+    QByteArray packed = body;
+    if (c.key != 0) ASSERT_TRUE(TMyEncryptionQt::decryptData(c.key, packed));
+    QByteArray expected;
+    ASSERT_TRUE(TMyZLibCompressor::gzipCompress(c.records, expected, c.level));
+    EXPECT_EQ(packed, expected);
+    QByteArray back;
+    ASSERT_EQ(TMsgTransportThread::decodeFrameBody(body, false, c.key, back), Status::Ok);
+    EXPECT_EQ(back, c.records);
   }
 }
 
