@@ -56,16 +56,15 @@ bool TMsgTransportThread::checkRecords(const QByteArray& records) {
   return true;
 }
 
-qint64 TMsgTransportThread::batchLength(const QByteArray& records, qint64 limit) {
-  qint64 offset = 0;
-  const qint64 size = records.size();
-  while (size - offset >= kRecordHeaderBytes) {
-    const qint64 length = qFromLittleEndian<qint64>(records.constData() + offset + 4);
-    const qint64 next = offset + kRecordHeaderBytes + length;
-    if (offset > 0 && next > limit) break;
-    offset = next;
-  }
-  return std::min(offset, size);
+QByteArray TMsgTransportThread::takeBatch(QQueue<QByteArray>& records, qint64 limit) {
+  if (records.isEmpty()) return QByteArray();
+  QByteArray batch = records.dequeue();
+  if (records.isEmpty() || batch.size() + records.head().size() > limit) return batch;  // the common large case
+  qint64 total = batch.size();
+  for (qsizetype i = 0; i < records.size() && total + records.at(i).size() <= limit; ++i) total += records.at(i).size();
+  batch.reserve(total);
+  while (!records.isEmpty() && batch.size() + records.head().size() <= total) batch.append(records.dequeue());
+  return batch;
 }
 
 TMsgTransportThread::TFrameStatus TMsgTransportThread::encodeFrameBody(const QByteArray& records, bool useZstd,
@@ -189,8 +188,27 @@ qint64 TMsgTransportThread::TInputDataThread::now() const {
 }
 
 bool TMsgTransportThread::TInputDataThread::takeRecord(int& code, QByteArray& payload) {
+  payload.clear();
   QMutexLocker locker(&fBufferMutex);
-  return readMessage(code, payload, fReceiveBuffer);
+  while (!fReceivedFrames.isEmpty() && fReceiveOffset >= fReceivedFrames.head().size()) {
+    fReceivedFrames.dequeue();
+    fReceiveOffset = 0;
+  }
+  if (fReceivedFrames.isEmpty()) return false;
+  // Every queued frame passed checkRecords: it holds whole records only.
+  const QByteArray& frame = fReceivedFrames.head();
+  const char* const record = frame.constData() + fReceiveOffset;
+  code = qFromLittleEndian<qint32>(record);
+  const qint64 length = qFromLittleEndian<qint64>(record + 4);
+  if (fReceiveOffset == 0 && kRecordHeaderBytes + length == frame.size()) {
+    // A frame of one record: its bytes become the payload without a second buffer.
+    payload = fReceivedFrames.dequeue();
+    payload.remove(0, kRecordHeaderBytes);
+    return true;
+  }
+  payload = QByteArray(record + kRecordHeaderBytes, length);
+  fReceiveOffset += kRecordHeaderBytes + length;
+  return true;
 }
 
 TMsgTransportThread::TInputDataThread::TReadResult TMsgTransportThread::TInputDataThread::readFrame(
@@ -247,7 +265,7 @@ void TMsgTransportThread::TInputDataThread::run() {
         return;
     }
     QMutexLocker locker(&fBufferMutex);
-    fReceiveBuffer.append(records);
+    fReceivedFrames.enqueue(std::move(records));
   }
 }
 
@@ -259,8 +277,11 @@ TMsgTransportThread::TOutputDataThread::TOutputDataThread(network::TIOHandlerQt&
 
 void TMsgTransportThread::TOutputDataThread::queueRecord(int code, QByteArray& payload) {
   if (isInterruptionRequested() || isFinished()) return;
+  QByteArray record;
+  record.reserve(kRecordHeaderBytes + payload.size());
+  writeMessage(code, &payload, record);
   QMutexLocker locker(&fBufferMutex);
-  writeMessage(code, &payload, fSendBuffer);
+  fSendQueue.enqueue(std::move(record));
   if (fWake.available() == 0) fWake.release();
 }
 
@@ -283,15 +304,9 @@ void TMsgTransportThread::TOutputDataThread::run() {
     QByteArray batch;
     {
       QMutexLocker locker(&fBufferMutex);
-      const qint64 cut = batchLength(fSendBuffer, kMaxBatchBytes);
-      if (cut >= fSendBuffer.size()) {
-        batch.swap(fSendBuffer);
-      } else {
-        batch = fSendBuffer.left(cut);
-        fSendBuffer.remove(0, cut);
-        // The rest goes out on the next round, without waiting for a wake-up.
-        if (fWake.available() == 0) fWake.release();
-      }
+      batch = takeBatch(fSendQueue, kMaxBatchBytes);
+      // The rest goes out on the next round, without waiting for a wake-up.
+      if (!fSendQueue.isEmpty() && fWake.available() == 0) fWake.release();
     }
     if (!batch.isEmpty()) {
       QByteArray body;

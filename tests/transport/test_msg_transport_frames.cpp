@@ -128,26 +128,31 @@ TEST(MsgTransportRecords, CheckRecordsAcceptsOnlyWholeRecords) {
   }
 }
 
-TEST(MsgTransportRecords, BatchLengthTakesWholeRecordsUpToTheLimit) {
+TEST(MsgTransportRecords, BatchTakesWholeRecordsUpToTheLimit) {
   const QByteArray a = recordBytes(1, 8, "12345678");  // 20 bytes
+  const QByteArray b = recordBytes(3, 8, "abcdefgh");  // 20 bytes
   const QByteArray big = recordBytes(2, 100, QByteArray(100, 'b'));  // 112 bytes
   struct Case {
     const char* name;
-    QByteArray buffer;
+    QList<QByteArray> queue;
     qint64 limit;
-    qint64 expected;
+    QByteArray batch;
+    qsizetype left;
   };
   const Case kCases[] = {
-      {"empty", QByteArray(), 50, 0},
-      {"all fit", a + a, 40, 40},
-      {"limit inside the second", a + a + a, 50, 40},
-      {"a first record over the limit goes alone", big + a, 50, 112},
-      {"stops before a large one", a + big, 50, 20},
-      {"trailing partial header is left", a + QByteArray("xyz"), 50, 20},
+      {"empty", {}, 50, QByteArray(), 0},
+      {"all fit", {a, b}, 40, a + b, 0},
+      {"limit inside the third", {a, b, a}, 50, a + b, 1},
+      {"a first record over the limit goes alone", {big, a}, 50, big, 1},
+      {"stops before a large one", {a, big, b}, 50, a, 2},
+      {"one record alone", {b}, 50, b, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(TMsgTransportThread::batchLength(c.buffer, c.limit), c.expected);
+    QQueue<QByteArray> queue;
+    for (const QByteArray& r : c.queue) queue.enqueue(r);
+    EXPECT_EQ(TMsgTransportThread::takeBatch(queue, c.limit), c.batch);
+    EXPECT_EQ(queue.size(), c.left);
   }
 }
 
