@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -485,8 +486,11 @@ int main(int argc, char** argv) {
 
   sshServer.terminate();
   sshServer.waitForFinished();
+  // The host's children (its tray) do not end with it.
+  const QList<qint64> hostChildren = childrenOf(host.processId());
   host.kill();
   host.waitForFinished();
+  for (const qint64 child : hostChildren) ::kill(pid_t(child), SIGTERM);
 
   const double mb = double(size) / 1e6;
   std::printf("file_transfer: %lld MiB, chunks of %d KiB, %d in flight, files in %s, %u cores\n",

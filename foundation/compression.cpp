@@ -22,8 +22,9 @@ void reserveBounded(Container& c, size_t extra, int64_t maxOut) {
 // Streams `input` through a zstd decoder into `sink`; false on error, truncation or output past `maxOut`.
 template <typename Sink>
 bool zstdDecode(const void* input, size_t inputSize, int64_t maxOut, Sink&& sink) {
-  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> ctx(ZSTD_createDCtx(), &ZSTD_freeDCtx);
-  if (!ctx) return false;
+  // One decoder per thread, reset for every frame: a fresh one costs its tables and window on every call.
+  thread_local std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> ctx(ZSTD_createDCtx(), &ZSTD_freeDCtx);
+  if (!ctx || ZSTD_isError(ZSTD_DCtx_reset(ctx.get(), ZSTD_reset_session_and_parameters))) return false;
   std::vector<unsigned char> buffer(ZSTD_DStreamOutSize());
   ZSTD_inBuffer in{input, inputSize, 0};
   int64_t total = 0;
@@ -99,6 +100,10 @@ bool TMyZLibCompressor::gzipDecompress(const QByteArray& data, QByteArray& out, 
   zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
   zs.avail_in = static_cast<uInt>(data.size());
   std::vector<unsigned char> chunk(64 * 1024);
+  // Room for about the input's size at once: frames of data that did not compress (stored blocks) inflate to
+  // little more than they are, and then need no doubling and copying on the way.
+  const int64_t guess = std::min<int64_t>(maxOut, int64_t(data.size()) + int64_t(data.size()) / 8 + int64_t(chunk.size()));
+  if (!mayGrow || mayGrow(guess)) out.reserve(static_cast<qsizetype>(guess));
   int rc = Z_OK;
   while (rc == Z_OK) {
     zs.next_out = chunk.data();
@@ -165,10 +170,11 @@ bool TZstdCompression::decompressData(const std::vector<unsigned char>& data, st
 
 QByteArray TZstdCompressionQt::compressData(const QByteArray& data, int level) {
   // The same calls as the byte-vector form, so the frame is the same byte for byte, but read from and written to
-  // the arrays themselves: one output buffer, sized for the worst case up front.
-  std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> ctx(ZSTD_createCCtx(), &ZSTD_freeCCtx);
-  if (!ctx) return {};
-  if (level != 3 && ZSTD_isError(ZSTD_CCtx_setParameter(ctx.get(), ZSTD_c_compressionLevel, level))) return {};
+  // the arrays themselves: one output buffer, sized for the worst case up front. The encoder is kept per thread
+  // and reset for every frame (a fresh one costs its tables on every call).
+  thread_local std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> ctx(ZSTD_createCCtx(), &ZSTD_freeCCtx);
+  if (!ctx || ZSTD_isError(ZSTD_CCtx_reset(ctx.get(), ZSTD_reset_session_and_parameters))) return {};
+  if (ZSTD_isError(ZSTD_CCtx_setParameter(ctx.get(), ZSTD_c_compressionLevel, level))) return {};
   QByteArray result(static_cast<qsizetype>(ZSTD_compressBound(static_cast<size_t>(data.size())) +
                                            ZSTD_CStreamOutSize()),
                     Qt::Uninitialized);
@@ -189,6 +195,9 @@ QByteArray TZstdCompressionQt::compressData(const QByteArray& data, int level) {
 
 bool TZstdCompressionQt::decompressData(const QByteArray& data, QByteArray& out, int64_t maxOut) {
   QByteArray result;
+  // As for zlib: room for about the input's size up front, which is what a frame of raw blocks needs.
+  result.reserve(static_cast<qsizetype>(
+      std::min<int64_t>(maxOut, int64_t(data.size()) + int64_t(data.size()) / 8 + int64_t(ZSTD_DStreamOutSize()))));
   const bool ok = zstdDecode(data.constData(), static_cast<size_t>(data.size()), maxOut,
                              [&result, maxOut](const unsigned char* p, size_t n) {
                                reserveBounded(result, n, maxOut);
