@@ -139,7 +139,7 @@ bool TMsgTransportThread::read(int& code, QByteArray& payload) {
 void TMsgTransportThread::run() {
   TIOSynchronizer sync;
   uint32_t key = fKeyHandle.load();
-  auto input = std::make_unique<TInputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming);
+  auto input = std::make_unique<TInputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming, fArrivalSignal);
   auto output = std::make_unique<TOutputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming);
   {
     QMutexLocker locker(&fWorkersMutex);
@@ -180,8 +180,9 @@ void TMsgTransportThread::run() {
 // ---- input worker ----
 
 TMsgTransportThread::TInputDataThread::TInputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync,
-                                                        unsigned keyHandle, bool useZstd, const TTiming& timing)
-    : fKeyHandle(keyHandle), fStream(stream), fSync(sync), fUseZstd(useZstd), fTiming(timing) {}
+                                                        unsigned keyHandle, bool useZstd, const TTiming& timing,
+                                                        QSemaphore* arrival)
+    : fKeyHandle(keyHandle), fStream(stream), fSync(sync), fUseZstd(useZstd), fTiming(timing), fArrival(arrival) {}
 
 qint64 TMsgTransportThread::TInputDataThread::now() const {
   return fTiming.clock ? fTiming.clock() : TTickCount::getTickCount();
@@ -264,8 +265,11 @@ void TMsgTransportThread::TInputDataThread::run() {
                             " held a record with a bad length; connection dropped");
         return;
     }
-    QMutexLocker locker(&fBufferMutex);
-    fReceivedFrames.enqueue(std::move(records));
+    {
+      QMutexLocker locker(&fBufferMutex);
+      fReceivedFrames.enqueue(std::move(records));
+    }
+    if (fArrival && fArrival->available() == 0) fArrival->release();
   }
 }
 

@@ -85,6 +85,9 @@ class TMsgTransportThread : public QThread {
   std::atomic<bool> fInited{false};
   // Set before start.
   TTiming fTiming;
+  // Set before start, optional: released (up to one permit) whenever received records become readable, so an
+  // owner that polls can wait on it instead of sleeping blind. One signal may serve several transports.
+  QSemaphore* fArrivalSignal = nullptr;
 
  protected:
   void run() override;
@@ -99,7 +102,7 @@ class TMsgTransportThread : public QThread {
 class TMsgTransportThread::TInputDataThread : public QThread {
  public:
   TInputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync, unsigned keyHandle, bool useZstd,
-                   const TTiming& timing);
+                   const TTiming& timing, QSemaphore* arrival);
   // Takes the first complete record out of the receive buffer.
   bool takeRecord(int& code, QByteArray& payload);
 
@@ -119,6 +122,7 @@ class TMsgTransportThread::TInputDataThread : public QThread {
   TIOSynchronizer& fSync;
   const bool fUseZstd;
   const TTiming fTiming;
+  QSemaphore* const fArrival;
   QRecursiveMutex fBufferMutex;
   // Decoded frames (whole records each) in arrival order, and where the next record starts in the first one:
   // taking a record copies only its payload, never what is still queued behind it.

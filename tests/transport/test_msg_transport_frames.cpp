@@ -217,7 +217,9 @@ TEST(MsgTransportFrames, ZlibLevelFollowsTheKey) {
     QByteArray body;
     ASSERT_EQ(TMsgTransportThread::encodeFrameBody(c.records, false, c.key, body), Status::Ok);
     QByteArray packed = body;
-    if (c.key != 0) ASSERT_TRUE(TMyEncryptionQt::decryptData(c.key, packed));
+    if (c.key != 0) {
+      ASSERT_TRUE(TMyEncryptionQt::decryptData(c.key, packed));
+    }
     QByteArray expected;
     ASSERT_TRUE(TMyZLibCompressor::gzipCompress(c.records, expected, c.level));
     EXPECT_EQ(packed, expected);
