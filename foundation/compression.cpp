@@ -194,15 +194,43 @@ QByteArray TZstdCompressionQt::compressData(const QByteArray& data, int level) {
 }
 
 bool TZstdCompressionQt::decompressData(const QByteArray& data, QByteArray& out, int64_t maxOut) {
+  thread_local std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> ctx(ZSTD_createDCtx(), &ZSTD_freeDCtx);
+  if (!ctx || ZSTD_isError(ZSTD_DCtx_reset(ctx.get(), ZSTD_reset_session_and_parameters))) return false;
+  // Decoded straight into the result, which starts at about the input's size (what a frame of raw blocks needs)
+  // and doubles when full, never past the cap; reserve before resize keeps its allocation exact.
+  auto setSize = [](QByteArray& buffer, int64_t size) {
+    buffer.reserve(static_cast<qsizetype>(size));
+    buffer.resize(static_cast<qsizetype>(size));
+  };
   QByteArray result;
-  // As for zlib: room for about the input's size up front, which is what a frame of raw blocks needs.
-  result.reserve(static_cast<qsizetype>(
-      std::min<int64_t>(maxOut, int64_t(data.size()) + int64_t(data.size()) / 8 + int64_t(ZSTD_DStreamOutSize()))));
-  const bool ok = zstdDecode(data.constData(), static_cast<size_t>(data.size()), maxOut,
-                             [&result, maxOut](const unsigned char* p, size_t n) {
-                               reserveBounded(result, n, maxOut);
-                               result.append(reinterpret_cast<const char*>(p), static_cast<qsizetype>(n));
-                             });
-  if (ok) out = result;
-  return ok;
+  setSize(result, std::min<int64_t>(maxOut, int64_t(data.size()) + int64_t(data.size()) / 8 +
+                                                int64_t(ZSTD_DStreamOutSize())));
+  ZSTD_inBuffer in{data.constData(), static_cast<size_t>(data.size()), 0};
+  size_t produced = 0;
+  for (;;) {
+    ZSTD_outBuffer dst{result.data(), static_cast<size_t>(result.size()), produced};
+    const size_t consumed = in.pos;
+    const size_t ret = ZSTD_decompressStream(ctx.get(), &dst, &in);
+    if (ZSTD_isError(ret)) return false;
+    const bool progress = in.pos != consumed || dst.pos != produced;
+    produced = dst.pos;
+    if (ret == 0) break;  // frame complete and flushed; anything after it is ignored
+    if (dst.pos < dst.size) {
+      // The decoder wants more input but there is none: the frame was cut short.
+      if (in.pos == in.size || !progress) return false;
+      continue;
+    }
+    if (int64_t(result.size()) >= maxOut) {
+      // Full at the cap: the frame may still end here, or would need one byte more.
+      char probe = 0;
+      ZSTD_outBuffer one{&probe, 1, 0};
+      const size_t last = ZSTD_decompressStream(ctx.get(), &one, &in);
+      if (ZSTD_isError(last) || one.pos != 0 || last != 0) return false;
+      break;
+    }
+    setSize(result, std::min<int64_t>(maxOut, int64_t(result.size()) * 2));
+  }
+  result.truncate(static_cast<qsizetype>(produced));
+  out.swap(result);
+  return true;
 }
