@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -203,7 +204,7 @@ class TBench {
   // Requests `window` chunks ahead and hashes what arrives.
   bool download(int userAccess, const QString& path, qint64 size, const QByteArray& md5) {
     TScriptedViewer v;
-    TFtpViewer ftp(v, fKey, userAccess == 0);
+    TFtpViewer ftp(v, fKey, true);
     if (!startTask(v, ftp, userAccess, 1)) return false;
     const qint64 chunk = qint64(fOptions.chunkKiB) * 1024;
     QCryptographicHash hash(QCryptographicHash::Md5);
@@ -226,7 +227,7 @@ class TBench {
   // Writes `window` chunks ahead of their acknowledgements, then finishes.
   bool upload(int userAccess, const QString& source, const QString& target, qint64 size, const QByteArray& md5) {
     TScriptedViewer v;
-    TFtpViewer ftp(v, fKey, userAccess == 0);
+    TFtpViewer ftp(v, fKey, true);
     if (!startTask(v, ftp, userAccess, 2)) return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return false;
@@ -392,6 +393,10 @@ int main(int argc, char** argv) {
     viewer::TPlainReply reply;
     viewer::TWireMessage offer;
     int error = 0;
+    // A current viewer names its system, which lets the bridge frame its leg to the viewer with zstd as the
+    // service does.
+    v.fVersion.client_os = 1;
+    v.fVersion.os_version_major = 10;
     if (!v.connectTo(kLoopback, quint16(port)) || !v.sendPreamble(viewer::kChannelLogon, id) ||
         !v.logonPlainExchange(777, reply) || !v.startTls() || !v.waitFor(2, offer) ||
         !v.logon(1, kPassword, QString(), key, error)) {
@@ -481,8 +486,11 @@ int main(int argc, char** argv) {
 
   sshServer.terminate();
   sshServer.waitForFinished();
+  // The host's children (its tray) do not end with it.
+  const QList<qint64> hostChildren = childrenOf(host.processId());
   host.kill();
   host.waitForFinished();
+  for (const qint64 child : hostChildren) ::kill(pid_t(child), SIGTERM);
 
   const double mb = double(size) / 1e6;
   std::printf("file_transfer: %lld MiB, chunks of %d KiB, %d in flight, files in %s, %u cores\n",

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QThread>
 
 #include <limits>
@@ -155,17 +156,23 @@ void TFtpChannel::bridge(network::TIOHandlerQt& stream, THostSession* session, T
   }
   if (!ipc->writeInt32(kFtpRequestKind, kBigEndian)) return;
 
+  // Both pumps signal arrivals here; the bridge's idle back-off waits on it. Declared before the pumps, which
+  // release it until they are stopped.
+  QSemaphore arrival(0);
   TPumpHolder viewer(new TMsgTransportThread(stream, session->keyHandle()));
   viewer->fUseZstd = session->r_version.isZstdSupported();
+  viewer->fArrivalSignal = &arrival;
   TPumpHolder work(new TMsgTransportThread(*ipc, 0));
   work->fUseZstd = false;
+  work->fArrivalSignal = &arrival;
   viewer->start(QThread::InheritPriority);
   work->start(QThread::InheritPriority);
   if (!viewer->waitForInit() || !work->waitForInit()) return;
-  pump(*viewer, *work, mode);
+  pump(*viewer, *work, mode, &arrival);
 }
 
-void TFtpChannel::pump(TMsgTransportThread& viewer, TMsgTransportThread& work, THostSessionMode& mode) {
+void TFtpChannel::pump(TMsgTransportThread& viewer, TMsgTransportThread& work, THostSessionMode& mode,
+                       QSemaphore* arrival) {
   qint64 idle = 1;
   QElapsedTimer sinceCheck;
   sinceCheck.start();
@@ -184,7 +191,13 @@ void TFtpChannel::pump(TMsgTransportThread& viewer, TMsgTransportThread& work, T
       idle = 0;
       continue;
     }
-    if (const int ms = TMyFtpTaskBase::idleSleepMs(idle)) QThread::msleep(ms);
+    if (const int ms = TMyFtpTaskBase::idleSleepMs(idle)) {
+      if (arrival) {
+        arrival->tryAcquire(1, ms);
+      } else {
+        QThread::msleep(ms);
+      }
+    }
     if (idle == std::numeric_limits<qint64>::max()) idle = 5;
   }
 }

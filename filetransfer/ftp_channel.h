@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+class QSemaphore;
 class THostSession;
 class THostSessionMode;
 class TMsgTransportThread;
@@ -47,7 +48,9 @@ class TFtpChannel {
   static bool writeConfirmation(network::TIOHandlerQt& stream, unsigned keyHandle);
 
   // Passes records between the viewer's and the work process's transports until either ends or `mode` closes.
-  static void pump(TMsgTransportThread& viewer, TMsgTransportThread& work, THostSessionMode& mode);
+  // While idle it backs off, waiting on `arrival` (when given; both transports signal it) rather than sleeping.
+  static void pump(TMsgTransportThread& viewer, TMsgTransportThread& work, THostSessionMode& mode,
+                   QSemaphore* arrival = nullptr);
 
  private:
   static void bridge(network::TIOHandlerQt& stream, THostSession* session, THostSessionMode& mode);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QMutexLocker>
+#include <QSemaphore>
 #include <QThread>
 #include <limits>
 #include <memory>
@@ -126,8 +127,11 @@ bool TMyFtpTaskBase::flushOutgoing(TMsgTransportThread& transport) {
 }
 
 void TMyFtpTaskBase::handler(network::TIOHandlerQt& stream, unsigned int keyHandle) {
+  // The idle back-off waits on this, so a record that arrives meanwhile is taken at once.
+  QSemaphore arrival(0);
   auto transport = std::make_unique<TMsgTransportThread>(stream, keyHandle);
   transport->fUseZstd = fZstd;
+  transport->fArrivalSignal = &arrival;
   transport->start();
   auto stopTransport = [&transport] {
     transport->requestInterruption();
@@ -177,7 +181,7 @@ void TMyFtpTaskBase::handler(network::TIOHandlerQt& stream, unsigned int keyHand
       idleRounds = 0;
     } else {
       if (idleRounds == std::numeric_limits<qint64>::max()) idleRounds = 5;
-      QThread::msleep(idleSleepMs(idleRounds));
+      arrival.tryAcquire(1, idleSleepMs(idleRounds));
     }
   }
   fRunning = false;

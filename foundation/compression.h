@@ -13,6 +13,15 @@ class TMyZLibCompressor {
  public:
   // Plain zlib stream (RFC 1950) without Qt's length prefix; empty input gives empty output and true.
   static bool gzipCompress(const QByteArray& data, QByteArray& out, int level = -1);
+  // The same format for links between our own processes, where speed matters more than size: level 1, or stored
+  // blocks (level 0, still a zlib stream any inflater reads) when a sample of the input does not shrink.
+  static bool gzipCompressFast(const QByteArray& data, QByteArray& out);
+  // Whether `data` looks compressible: a few slices of it spread over its length, deflated at level 1, shrink by
+  // at least kFastMinGainPercent. Small inputs are sampled whole.
+  static bool looksCompressible(const QByteArray& data);
+  static constexpr int kFastSampleSliceBytes = 4096;
+  static constexpr int kFastSampleSlices = 4;
+  static constexpr int kFastMinGainPercent = 5;
   // True only for a complete stream that inflates to at least one byte and at most `maxOut` bytes.
   static bool gzipDecompress(const QByteArray& data, QByteArray& out, int64_t maxOut = kMaxDecompressedBytes);
   // Asked before the output buffer grows to hold `total` bytes; false stops the inflation (the call then fails). Lets a

@@ -26,6 +26,8 @@ constexpr std::size_t kVersionBytes = 4;
 constexpr std::size_t kBlockHeadBytes = kVersionBytes + kIvBytes;
 // The cipher is fed in slices of this size, so a large payload never needs a second full-size work buffer.
 constexpr std::size_t kCipherSliceBytes = 1024;
+// The byte-array forms write straight into their result and feed the cipher this much per call (it takes an int).
+constexpr qsizetype kCipherCallBytes = qsizetype(1) << 24;
 
 struct CipherCtxFree {
   void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
@@ -33,10 +35,6 @@ struct CipherCtxFree {
 
 std::vector<unsigned char> toBytes(const QByteArray& data) {
   return std::vector<unsigned char>(data.begin(), data.end());
-}
-
-QByteArray toByteArray(const std::vector<unsigned char>& data) {
-  return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
 }
 
 // Wipes a buffer that held plaintext or key bytes before it is released.
@@ -239,21 +237,75 @@ bool TMyEncryption::decryptData(unsigned handle, std::vector<unsigned char>& dat
   return true;
 }
 
+namespace {
+
+// One cipher pass from `in` straight into `out` (which has room for `size` bytes plus one block); the number of
+// bytes written lands in `written`. Large frames go through here, so there is no intermediate buffer to copy.
+bool aesPassInto(bool encrypt, const std::vector<unsigned char>& key, const unsigned char* iv, const char* in,
+                 qsizetype size, char* out, qsizetype& written) {
+  written = 0;
+  std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
+  if (!ctx) return false;
+  if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv, encrypt ? 1 : 0) != 1) return false;
+  EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
+  auto* const to = reinterpret_cast<unsigned char*>(out);
+  const auto* const from = reinterpret_cast<const unsigned char*>(in);
+  for (qsizetype pos = 0; pos < size; pos += kCipherCallBytes) {
+    const int len = static_cast<int>(std::min<qsizetype>(kCipherCallBytes, size - pos));
+    int produced = 0;
+    if (EVP_CipherUpdate(ctx.get(), to + written, &produced, from + pos, len) != 1) return false;
+    written += produced;
+  }
+  int produced = 0;
+  // For decryption this is where a wrong key or a damaged last block shows, as bad padding.
+  if (EVP_CipherFinal_ex(ctx.get(), to + written, &produced) != 1) return false;
+  written += produced;
+  return true;
+}
+
+}  // namespace
+
 bool TMyEncryptionQt::encryptData(unsigned handle, QByteArray& data) {
-  std::vector<unsigned char> bytes = toBytes(data);
-  if (!TMyEncryption::encryptData(GlobalConst::VersionNumber, handle, bytes)) {
-    wipe(bytes);
+  std::vector<unsigned char> key;
+  if (!TMyEncryption::getOpenSSLKey(handle, key)) return false;
+  unsigned char iv[kIvBytes];
+  if (RAND_bytes(iv, static_cast<int>(kIvBytes)) != 1) {
+    wipe(key);
     return false;
   }
-  data = toByteArray(bytes);
+  // The same block as the byte-vector form: version, IV, ciphertext (none for an empty plaintext).
+  QByteArray block(static_cast<qsizetype>(kBlockHeadBytes + kIvBytes) + data.size(), Qt::Uninitialized);
+  qToLittleEndian<qint32>(static_cast<qint32>(GlobalConst::VersionNumber), block.data());
+  std::memcpy(block.data() + kVersionBytes, iv, kIvBytes);
+  qsizetype written = 0;
+  const bool ok = data.isEmpty() || aesPassInto(true, key, iv, data.constData(), data.size(),
+                                                block.data() + kBlockHeadBytes, written);
+  wipe(key);
+  if (!ok) return false;
+  block.truncate(static_cast<qsizetype>(kBlockHeadBytes) + written);
+  data.swap(block);
   return true;
 }
 
 bool TMyEncryptionQt::decryptData(unsigned handle, QByteArray& data) {
-  std::vector<unsigned char> bytes = toBytes(data);
-  if (!TMyEncryption::decryptData(handle, bytes)) return false;
-  data = toByteArray(bytes);
-  wipe(bytes);
+  // The head alone carries no ciphertext; even an empty plaintext is one padding block.
+  if (data.size() <= static_cast<qsizetype>(kBlockHeadBytes)) return false;
+  std::vector<unsigned char> key;
+  if (!TMyEncryption::getOpenSSLKey(handle, key)) return false;
+  unsigned char iv[kIvBytes];
+  std::memcpy(iv, data.constData() + kVersionBytes, kIvBytes);
+  const qsizetype cipherSize = data.size() - static_cast<qsizetype>(kBlockHeadBytes);
+  QByteArray plain(cipherSize + static_cast<qsizetype>(kIvBytes), Qt::Uninitialized);
+  qsizetype written = 0;
+  const bool ok =
+      aesPassInto(false, key, iv, data.constData() + kBlockHeadBytes, cipherSize, plain.data(), written);
+  wipe(key);
+  if (!ok) {
+    wipe(plain);
+    return false;
+  }
+  plain.truncate(written);
+  data.swap(plain);
   return true;
 }
 

@@ -56,16 +56,15 @@ bool TMsgTransportThread::checkRecords(const QByteArray& records) {
   return true;
 }
 
-qint64 TMsgTransportThread::batchLength(const QByteArray& records, qint64 limit) {
-  qint64 offset = 0;
-  const qint64 size = records.size();
-  while (size - offset >= kRecordHeaderBytes) {
-    const qint64 length = qFromLittleEndian<qint64>(records.constData() + offset + 4);
-    const qint64 next = offset + kRecordHeaderBytes + length;
-    if (offset > 0 && next > limit) break;
-    offset = next;
-  }
-  return std::min(offset, size);
+QByteArray TMsgTransportThread::takeBatch(QQueue<QByteArray>& records, qint64 limit) {
+  if (records.isEmpty()) return QByteArray();
+  QByteArray batch = records.dequeue();
+  if (records.isEmpty() || batch.size() + records.head().size() > limit) return batch;  // the common large case
+  qint64 total = batch.size();
+  for (qsizetype i = 0; i < records.size() && total + records.at(i).size() <= limit; ++i) total += records.at(i).size();
+  batch.reserve(total);
+  while (!records.isEmpty() && batch.size() + records.head().size() <= total) batch.append(records.dequeue());
+  return batch;
 }
 
 TMsgTransportThread::TFrameStatus TMsgTransportThread::encodeFrameBody(const QByteArray& records, bool useZstd,
@@ -75,6 +74,10 @@ TMsgTransportThread::TFrameStatus TMsgTransportThread::encodeFrameBody(const QBy
     body = TZstdCompressionQt::compressData(records, 3);
     // The zstd routine reports a failure only as an empty result; a real frame is never empty.
     if (body.isEmpty()) return TFrameStatus::CompressionFailed;
+  } else if (keyHandle == 0) {
+    // No key: a link between our own processes on this machine. Speed wins over size there; the stream stays
+    // zlib, so the reader needs nothing new.
+    if (!TMyZLibCompressor::gzipCompressFast(records, body)) return TFrameStatus::CompressionFailed;
   } else if (!TMyZLibCompressor::gzipCompress(records, body, -1)) {
     return TFrameStatus::CompressionFailed;
   }
@@ -136,7 +139,7 @@ bool TMsgTransportThread::read(int& code, QByteArray& payload) {
 void TMsgTransportThread::run() {
   TIOSynchronizer sync;
   uint32_t key = fKeyHandle.load();
-  auto input = std::make_unique<TInputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming);
+  auto input = std::make_unique<TInputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming, fArrivalSignal);
   auto output = std::make_unique<TOutputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming);
   {
     QMutexLocker locker(&fWorkersMutex);
@@ -177,16 +180,36 @@ void TMsgTransportThread::run() {
 // ---- input worker ----
 
 TMsgTransportThread::TInputDataThread::TInputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync,
-                                                        unsigned keyHandle, bool useZstd, const TTiming& timing)
-    : fKeyHandle(keyHandle), fStream(stream), fSync(sync), fUseZstd(useZstd), fTiming(timing) {}
+                                                        unsigned keyHandle, bool useZstd, const TTiming& timing,
+                                                        QSemaphore* arrival)
+    : fKeyHandle(keyHandle), fStream(stream), fSync(sync), fUseZstd(useZstd), fTiming(timing), fArrival(arrival) {}
 
 qint64 TMsgTransportThread::TInputDataThread::now() const {
   return fTiming.clock ? fTiming.clock() : TTickCount::getTickCount();
 }
 
 bool TMsgTransportThread::TInputDataThread::takeRecord(int& code, QByteArray& payload) {
+  payload.clear();
   QMutexLocker locker(&fBufferMutex);
-  return readMessage(code, payload, fReceiveBuffer);
+  while (!fReceivedFrames.isEmpty() && fReceiveOffset >= fReceivedFrames.head().size()) {
+    fReceivedFrames.dequeue();
+    fReceiveOffset = 0;
+  }
+  if (fReceivedFrames.isEmpty()) return false;
+  // Every queued frame passed checkRecords: it holds whole records only.
+  const QByteArray& frame = fReceivedFrames.head();
+  const char* const record = frame.constData() + fReceiveOffset;
+  code = qFromLittleEndian<qint32>(record);
+  const qint64 length = qFromLittleEndian<qint64>(record + 4);
+  if (fReceiveOffset == 0 && kRecordHeaderBytes + length == frame.size()) {
+    // A frame of one record: its bytes become the payload without a second buffer.
+    payload = fReceivedFrames.dequeue();
+    payload.remove(0, kRecordHeaderBytes);
+    return true;
+  }
+  payload = QByteArray(record + kRecordHeaderBytes, length);
+  fReceiveOffset += kRecordHeaderBytes + length;
+  return true;
 }
 
 TMsgTransportThread::TInputDataThread::TReadResult TMsgTransportThread::TInputDataThread::readFrame(
@@ -242,8 +265,11 @@ void TMsgTransportThread::TInputDataThread::run() {
                             " held a record with a bad length; connection dropped");
         return;
     }
-    QMutexLocker locker(&fBufferMutex);
-    fReceiveBuffer.append(records);
+    {
+      QMutexLocker locker(&fBufferMutex);
+      fReceivedFrames.enqueue(std::move(records));
+    }
+    if (fArrival && fArrival->available() == 0) fArrival->release();
   }
 }
 
@@ -255,8 +281,11 @@ TMsgTransportThread::TOutputDataThread::TOutputDataThread(network::TIOHandlerQt&
 
 void TMsgTransportThread::TOutputDataThread::queueRecord(int code, QByteArray& payload) {
   if (isInterruptionRequested() || isFinished()) return;
+  QByteArray record;
+  record.reserve(kRecordHeaderBytes + payload.size());
+  writeMessage(code, &payload, record);
   QMutexLocker locker(&fBufferMutex);
-  writeMessage(code, &payload, fSendBuffer);
+  fSendQueue.enqueue(std::move(record));
   if (fWake.available() == 0) fWake.release();
 }
 
@@ -279,15 +308,9 @@ void TMsgTransportThread::TOutputDataThread::run() {
     QByteArray batch;
     {
       QMutexLocker locker(&fBufferMutex);
-      const qint64 cut = batchLength(fSendBuffer, kMaxBatchBytes);
-      if (cut >= fSendBuffer.size()) {
-        batch.swap(fSendBuffer);
-      } else {
-        batch = fSendBuffer.left(cut);
-        fSendBuffer.remove(0, cut);
-        // The rest goes out on the next round, without waiting for a wake-up.
-        if (fWake.available() == 0) fWake.release();
-      }
+      batch = takeBatch(fSendQueue, kMaxBatchBytes);
+      // The rest goes out on the next round, without waiting for a wake-up.
+      if (!fSendQueue.isEmpty() && fWake.available() == 0) fWake.release();
     }
     if (!batch.isEmpty()) {
       QByteArray body;

@@ -3,6 +3,7 @@
 // rounds of the output thread travel as one frame: big-endian int64 body length, then the batch compressed
 // (zlib or zstd) and, with a key handle, encrypted. An input thread undoes both and fills a receive buffer.
 #include <QByteArray>
+#include <QQueue>
 #include <QRecursiveMutex>
 #include <QSemaphore>
 #include <QThread>
@@ -60,10 +61,13 @@ class TMsgTransportThread : public QThread {
   static bool readMessage(int& code, QByteArray& payload, QByteArray& buffer);
   // True when `records` is a sequence of whole records with non-negative lengths, nothing left over.
   static bool checkRecords(const QByteArray& records);
-  // Bytes of the leading whole records of a send buffer that fit in `limit`; at least the first record.
-  static qint64 batchLength(const QByteArray& records, qint64 limit);
+  // Takes the leading records of a send queue whose bytes together fit in `limit` (at least the first one) and
+  // returns them as one batch.
+  static QByteArray takeBatch(QQueue<QByteArray>& records, qint64 limit);
 
-  // Frame bodies: the batch compressed and, with a non-zero key handle, encrypted; and back.
+  // Frame bodies: the batch compressed and, with a non-zero key handle, encrypted; and back. zlib frames without a
+  // key (our own processes talking locally) are packed at level 1, or stored when they would not shrink; keyed
+  // zlib frames use the default level.
   static TFrameStatus encodeFrameBody(const QByteArray& records, bool useZstd, unsigned keyHandle, QByteArray& body);
   static TFrameStatus decodeFrameBody(const QByteArray& body, bool useZstd, unsigned keyHandle, QByteArray& records);
   // The whole frame as it goes on the stream (length then body); a keep-alive is encodeFrameHeader(0).
@@ -81,6 +85,9 @@ class TMsgTransportThread : public QThread {
   std::atomic<bool> fInited{false};
   // Set before start.
   TTiming fTiming;
+  // Set before start, optional: released (up to one permit) whenever received records become readable, so an
+  // owner that polls can wait on it instead of sleeping blind. One signal may serve several transports.
+  QSemaphore* fArrivalSignal = nullptr;
 
  protected:
   void run() override;
@@ -95,7 +102,7 @@ class TMsgTransportThread : public QThread {
 class TMsgTransportThread::TInputDataThread : public QThread {
  public:
   TInputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync, unsigned keyHandle, bool useZstd,
-                   const TTiming& timing);
+                   const TTiming& timing, QSemaphore* arrival);
   // Takes the first complete record out of the receive buffer.
   bool takeRecord(int& code, QByteArray& payload);
 
@@ -115,8 +122,12 @@ class TMsgTransportThread::TInputDataThread : public QThread {
   TIOSynchronizer& fSync;
   const bool fUseZstd;
   const TTiming fTiming;
+  QSemaphore* const fArrival;
   QRecursiveMutex fBufferMutex;
-  QByteArray fReceiveBuffer;
+  // Decoded frames (whole records each) in arrival order, and where the next record starts in the first one:
+  // taking a record copies only its payload, never what is still queued behind it.
+  QQueue<QByteArray> fReceivedFrames;
+  qint64 fReceiveOffset = 0;
 };
 
 class TMsgTransportThread::TOutputDataThread : public QThread {
@@ -138,7 +149,9 @@ class TMsgTransportThread::TOutputDataThread : public QThread {
   const bool fUseZstd;
   const TTiming fTiming;
   QRecursiveMutex fBufferMutex;
-  QByteArray fSendBuffer;
+  // Encoded records (header and payload each) waiting for the next frame; a frame of one record sends that
+  // record's bytes as they are.
+  QQueue<QByteArray> fSendQueue;
   // Holds at most one permit: many sends between two rounds cost one wake-up.
   QSemaphore fWake{1};
 };

@@ -9,19 +9,18 @@ bool TTCPSocket::connectToHost(QString host, int port, int timeoutMs) {
 }
 
 bool TTCPSocket::readData(long long n, QByteArray& out) {
-  std::vector<uint8_t> bytes;
-  // A negative count is refused like an empty one.
-  if (n <= 0 || !read(bytes, size_t(n))) {
+  // A negative count is refused like an empty one. The bytes land in the result directly: frames are large.
+  QByteArray bytes;
+  if (n > 0) bytes.resize(qsizetype(n));
+  if (n <= 0 || !readInto(bytes.data(), size_t(n))) {
     std::cerr << "Error: Failed to read data from socket." << std::endl;
     return false;
   }
-  out = QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+  out.swap(bytes);
   return true;
 }
 
-bool TTCPSocket::writeData(QByteArray data) {
-  return write(std::vector<uint8_t>(data.constBegin(), data.constEnd()));
-}
+bool TTCPSocket::writeData(QByteArray data) { return writeFrom(data.constData(), size_t(data.size())); }
 
 bool TTCPSocket::connected() { return fConnected.load(); }
 

@@ -368,45 +368,47 @@ bool TTcpSocketBase::verifyCertificate(bool /*preverified*/, asio::ssl::verify_c
 // ---- blocking I/O ----
 
 bool TTcpSocketBase::read(std::vector<uint8_t>& data, size_t n) {
-  if (fAsyncUsed.load()) {
+  data.resize(n);
+  if (!readInto(data.data(), n)) {
     data.clear();
     return false;
   }
-  std::lock_guard<std::mutex> lock(fReadMutex);
-  if (n == 0 || !fConnected.load()) {
-    data.clear();
-    return false;
-  }
-  data.assign(n, 0);
-  const TDeadlineResult r = runWithDeadline(
-      *fIoContext, milliseconds(fReadTimeoutMs),
-      [this, &data](TDeadlineHandler done) {
-        if (hasTlsStream())
-          asio::async_read(*fSslStream, asio::buffer(data), done);
-        else
-          asio::async_read(fSocket, asio::buffer(data), done);
-      },
-      [this] { closeOnContextCancelOnly(); });
-  if (r.error) {
-    data.clear();
-    fConnected = false;
-    return false;
-  }
-  data.resize(r.bytes);
   return true;
 }
 
-bool TTcpSocketBase::write(const std::vector<uint8_t>& data) {
+bool TTcpSocketBase::readInto(void* data, size_t n) {
+  if (fAsyncUsed.load()) return false;
+  std::lock_guard<std::mutex> lock(fReadMutex);
+  if (n == 0 || !fConnected.load()) return false;
+  const TDeadlineResult r = runWithDeadline(
+      *fIoContext, milliseconds(fReadTimeoutMs),
+      [this, data, n](TDeadlineHandler done) {
+        if (hasTlsStream())
+          asio::async_read(*fSslStream, asio::buffer(data, n), done);
+        else
+          asio::async_read(fSocket, asio::buffer(data, n), done);
+      },
+      [this] { closeOnContextCancelOnly(); });
+  if (r.error || r.bytes != n) {
+    fConnected = false;
+    return false;
+  }
+  return true;
+}
+
+bool TTcpSocketBase::write(const std::vector<uint8_t>& data) { return writeFrom(data.data(), data.size()); }
+
+bool TTcpSocketBase::writeFrom(const void* data, size_t n) {
   if (fAsyncUsed.load()) return false;
   std::lock_guard<std::mutex> lock(fWriteMutex);
-  if (!fConnected.load() || data.empty()) return false;
+  if (!fConnected.load() || n == 0) return false;
   const TDeadlineResult r = runWithDeadline(
       *fIoContext, milliseconds(fWriteTimeoutMs),
-      [this, &data](TDeadlineHandler done) {
+      [this, data, n](TDeadlineHandler done) {
         if (hasTlsStream())
-          asio::async_write(*fSslStream, asio::buffer(data), done);
+          asio::async_write(*fSslStream, asio::buffer(data, n), done);
         else
-          asio::async_write(fSocket, asio::buffer(data), done);
+          asio::async_write(fSocket, asio::buffer(data, n), done);
       },
       [this] { closeOnContextCancelOnly(); });
   if (r.error) {

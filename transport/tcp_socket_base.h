@@ -78,6 +78,9 @@ class TTcpSocketBase : public IByteStream {
   bool doHandshake();
   bool read(std::vector<uint8_t>& data, size_t n);
   bool write(const std::vector<uint8_t>& data);
+  // The same straight from and into the caller's memory (exactly n bytes), for large frames.
+  bool readInto(void* data, size_t n);
+  bool writeFrom(const void* data, size_t n);
   bool isDataOnSource(int ms);
   // True once the peer has closed its end (seen without taking a byte) or the socket is no longer open. For
   // listeners that only wait for the peer: no data and a live peer look alike to isDataOnSource.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QThread>
 #include <QtEndian>
 
@@ -275,7 +276,8 @@ class FtpBridgePump : public ::testing::Test {
     std::unique_ptr<TMsgTransportThread> nearTransport;
     std::unique_ptr<TMsgTransportThread> farTransport;
 
-    void open(unsigned keyHandle, bool zstd) {
+    // The near ends signal `arrival`, as the bridge's two pumps share one signal.
+    void open(unsigned keyHandle, bool zstd, QSemaphore* arrival) {
       auto ends = TSocketPairStream::makePair();
       near = std::move(ends.first);
       far = std::move(ends.second);
@@ -285,6 +287,7 @@ class FtpBridgePump : public ::testing::Test {
       farTransport = std::make_unique<TMsgTransportThread>(*far, keyHandle);
       nearTransport->fUseZstd = zstd;
       farTransport->fUseZstd = zstd;
+      nearTransport->fArrivalSignal = arrival;
       nearTransport->start();
       farTransport->start();
     }
@@ -301,12 +304,12 @@ class FtpBridgePump : public ::testing::Test {
 
   void SetUp() override {
     fKeyHandle = TMyEncryption::addOpenSSLKey(std::vector<unsigned char>(32, 3));
-    fViewer.open(fKeyHandle, true);
-    fWork.open(0, false);
+    fViewer.open(fKeyHandle, true, &fArrival);
+    fWork.open(0, false, &fArrival);
     ASSERT_TRUE(fViewer.nearTransport->waitForInit() && fViewer.farTransport->waitForInit());
     ASSERT_TRUE(fWork.nearTransport->waitForInit() && fWork.farTransport->waitForInit());
     fPump = std::thread([this] {
-      TFtpChannel::pump(*fViewer.nearTransport, *fWork.nearTransport, fMode);
+      TFtpChannel::pump(*fViewer.nearTransport, *fWork.nearTransport, fMode, &fArrival);
       fPumped = true;
     });
   }
@@ -324,6 +327,7 @@ class FtpBridgePump : public ::testing::Test {
   }
 
   unsigned fKeyHandle = 0;
+  QSemaphore fArrival{0};  // outlives the legs' transports
   Leg fViewer;
   Leg fWork;
   THostSessionMode fMode;

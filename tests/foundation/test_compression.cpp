@@ -116,6 +116,56 @@ TEST(ZlibCompression, IsAPlainZlibStream) {
   EXPECT_EQ(inflated.left(static_cast<qsizetype>(size)), sampleText());
 }
 
+// The fast form between our own processes: level 1 where a sample shrinks, stored blocks where it does not, and
+// in both cases a zlib stream that a plain inflater (the reader at the other end) restores.
+TEST(ZlibCompression, FastFormPicksLevelOneOrStoredAndStaysPlainZlib) {
+  struct Case {
+    const char* name;
+    QByteArray input;
+    int expectedLevel;
+  };
+  const Case kCases[] = {
+      {"text", sampleText(), 1},
+      {"zeros, several MiB", QByteArray(3 << 20, '\0'), 1},
+      {"random, one MiB", randomBytes(1 << 20, 3), 0},
+      {"random, smaller than the sample", randomBytes(5000, 4), 0},
+      {"one byte", QByteArray("x"), 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QByteArray fast;
+    ASSERT_TRUE(TMyZLibCompressor::gzipCompressFast(c.input, fast));
+    QByteArray reference;
+    ASSERT_TRUE(TMyZLibCompressor::gzipCompress(c.input, reference, c.expectedLevel));
+    EXPECT_EQ(fast, reference);
+    QByteArray inflated(c.input.size(), Qt::Uninitialized);
+    uLongf size = static_cast<uLongf>(inflated.size());
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size,
+                         reinterpret_cast<const Bytef*>(fast.constData()), static_cast<uLong>(fast.size())),
+              Z_OK);
+    EXPECT_EQ(inflated.left(static_cast<qsizetype>(size)), c.input);
+    QByteArray restored;
+    ASSERT_TRUE(TMyZLibCompressor::gzipDecompress(fast, restored));
+    EXPECT_EQ(restored, c.input);
+  }
+}
+
+// The default level is what peers on the network have always read: byte for byte zlib's own compress2.
+TEST(ZlibCompression, DefaultLevelIsZlibsOwnStream) {
+  for (const QByteArray& input : {sampleText(), randomBytes(300000, 9)}) {
+    uLongf size = compressBound(static_cast<uLong>(input.size()));
+    QByteArray expected(static_cast<qsizetype>(size), Qt::Uninitialized);
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(expected.data()), &size,
+                        reinterpret_cast<const Bytef*>(input.constData()), static_cast<uLong>(input.size()),
+                        Z_DEFAULT_COMPRESSION),
+              Z_OK);
+    expected.truncate(static_cast<qsizetype>(size));
+    QByteArray compressed;
+    ASSERT_TRUE(TMyZLibCompressor::gzipCompress(input, compressed));
+    EXPECT_EQ(compressed, expected);
+  }
+}
+
 TEST(ZlibCompression, EmptyAndNullInputs) {
   QByteArray out = "stale";
   EXPECT_TRUE(TMyZLibCompressor::gzipCompress(QByteArray(""), out));
@@ -221,6 +271,19 @@ TEST(ZstdCompression, RoundTripsAtSeveralLevels) {
       std::vector<unsigned char> vectorOut = {1, 2, 3};
       ASSERT_TRUE(TZstdCompression::decompressData(vectorFrame, vectorOut));
       EXPECT_EQ(vectorOut, toVector(input));
+    }
+  }
+}
+
+// Frames toward viewers keep their bytes: the byte-array form makes exactly the frame of the byte-vector form.
+TEST(ZstdCompression, ByteArrayFormMakesTheVectorFormsFrame) {
+  for (const QByteArray& input : {QByteArray(), QByteArray("x"), sampleText(), randomBytes(1 << 20, 21),
+                                  QByteArray(3 << 20, 'z') + randomBytes(300000, 22)}) {
+    SCOPED_TRACE(input.size());
+    for (const int level : {3, 1}) {
+      const std::vector<unsigned char> expected = TZstdCompression::compressData(toVector(input), level);
+      ASSERT_FALSE(expected.empty());
+      EXPECT_TRUE(toVector(TZstdCompressionQt::compressData(input, level)) == expected) << "level " << level;
     }
   }
 }

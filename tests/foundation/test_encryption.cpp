@@ -246,6 +246,27 @@ TEST(EncryptedBlock, LayoutIsVersionWordIvAndPaddedCiphertext) {
   }
 }
 
+// The byte-array forms cipher straight into their result; they must read and write the very blocks of the
+// byte-vector forms, across the sizes at which the cipher is fed in several calls.
+TEST(EncryptedBlock, ByteArrayAndVectorFormsReadEachOther) {
+  const uint32_t h = TMyEncryption::generateOpenSSLKey();
+  for (const int size : {1, 1025, (1 << 24) - 1, (1 << 24) + 5}) {
+    SCOPED_TRACE(size);
+    const QByteArray plain = letters(size);
+    QByteArray fromArray = plain;
+    ASSERT_TRUE(TMyEncryptionQt::encryptData(h, fromArray));
+    Bytes asVector(fromArray.begin(), fromArray.end());
+    ASSERT_TRUE(TMyEncryption::decryptData(h, asVector));
+    EXPECT_TRUE(asVector == Bytes(plain.begin(), plain.end()));
+
+    Bytes fromVector(plain.begin(), plain.end());
+    ASSERT_TRUE(TMyEncryption::encryptData(70884, h, fromVector));
+    QByteArray asArray(reinterpret_cast<const char*>(fromVector.data()), qsizetype(fromVector.size()));
+    ASSERT_TRUE(TMyEncryptionQt::decryptData(h, asArray));
+    EXPECT_EQ(asArray, plain);
+  }
+}
+
 TEST(EncryptedBlock, VersionArgumentIsWrittenAndIgnoredOnRead) {
   const uint32_t h = TMyEncryption::generateOpenSSLKey();
   Bytes data = bytesOf("abc");

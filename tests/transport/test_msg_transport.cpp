@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QThread>
 #include <QtEndian>
 
@@ -126,6 +127,36 @@ TEST_F(MsgTransportPair, RecordsTravelBothWaysInEveryCodec) {
     EXPECT_EQ(back.payload, reply);
     EXPECT_EQ(a->fErrorCode.load(), 0);
     EXPECT_EQ(b->fErrorCode.load(), 0);
+  }
+}
+
+// An owner that waits on the arrival signal finds the records readable once it fires: the signal comes after
+// the frame is in the receive queue, never before. Frames of one record and of several take both paths out.
+TEST_F(MsgTransportPair, ArrivalSignalFollowsReadableRecords) {
+  QSemaphore arrival(0);
+  auto receiver = std::make_unique<TMsgTransportThread>(*fEndB, 0);
+  receiver->fArrivalSignal = &arrival;
+  receiver->start();
+  ASSERT_TRUE(receiver->waitForInit());
+  const std::vector<std::vector<TRecord>> frames = {
+      {{5, QByteArray(300000, 'a')}}, {{6, "one"}, {7, QByteArray()}, {8, "three"}}};
+  for (const auto& frame : frames) {
+    QByteArray records;
+    for (auto r : frame) TMsgTransportThread::writeMessage(r.code, &r.payload, records);
+    QByteArray body;
+    ASSERT_EQ(TMsgTransportThread::encodeFrameBody(records, false, 0, body), Status::Ok);
+    ASSERT_TRUE(fEndA->writeData(header(body.size()) + body));
+    ASSERT_TRUE(arrival.tryAcquire(1, kPatienceMs));
+    for (const auto& expected : frame) {
+      int code = 0;
+      QByteArray payload;
+      ASSERT_TRUE(receiver->read(code, payload));  // no wait: the signal promised it
+      EXPECT_EQ(code, expected.code);
+      EXPECT_EQ(payload, expected.payload);
+    }
+    int code = 0;
+    QByteArray payload;
+    EXPECT_FALSE(receiver->read(code, payload));
   }
 }
 

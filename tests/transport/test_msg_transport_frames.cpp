@@ -1,6 +1,7 @@
 // Records and frame bodies of the framed transport as plain bytes: layout, pieces, truncation, bad lengths.
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <vector>
@@ -127,26 +128,31 @@ TEST(MsgTransportRecords, CheckRecordsAcceptsOnlyWholeRecords) {
   }
 }
 
-TEST(MsgTransportRecords, BatchLengthTakesWholeRecordsUpToTheLimit) {
+TEST(MsgTransportRecords, BatchTakesWholeRecordsUpToTheLimit) {
   const QByteArray a = recordBytes(1, 8, "12345678");  // 20 bytes
+  const QByteArray b = recordBytes(3, 8, "abcdefgh");  // 20 bytes
   const QByteArray big = recordBytes(2, 100, QByteArray(100, 'b'));  // 112 bytes
   struct Case {
     const char* name;
-    QByteArray buffer;
+    QList<QByteArray> queue;
     qint64 limit;
-    qint64 expected;
+    QByteArray batch;
+    qsizetype left;
   };
   const Case kCases[] = {
-      {"empty", QByteArray(), 50, 0},
-      {"all fit", a + a, 40, 40},
-      {"limit inside the second", a + a + a, 50, 40},
-      {"a first record over the limit goes alone", big + a, 50, 112},
-      {"stops before a large one", a + big, 50, 20},
-      {"trailing partial header is left", a + QByteArray("xyz"), 50, 20},
+      {"empty", {}, 50, QByteArray(), 0},
+      {"all fit", {a, b}, 40, a + b, 0},
+      {"limit inside the third", {a, b, a}, 50, a + b, 1},
+      {"a first record over the limit goes alone", {big, a}, 50, big, 1},
+      {"stops before a large one", {a, big, b}, 50, a, 2},
+      {"one record alone", {b}, 50, b, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(TMsgTransportThread::batchLength(c.buffer, c.limit), c.expected);
+    QQueue<QByteArray> queue;
+    for (const QByteArray& r : c.queue) queue.enqueue(r);
+    EXPECT_EQ(TMsgTransportThread::takeBatch(queue, c.limit), c.batch);
+    EXPECT_EQ(queue.size(), c.left);
   }
 }
 
@@ -181,6 +187,45 @@ TEST(MsgTransportFrames, BodiesRoundTripInEveryCodec) {
     QByteArray back;
     ASSERT_EQ(TMsgTransportThread::decodeFrameBody(body, c.zstd, handle, back), Status::Ok);
     EXPECT_EQ(back, records);
+  }
+}
+
+// Without a key (our own processes on one machine) zlib bodies are packed fast: level 1, or stored blocks when
+// the batch does not shrink. With a key they stay at the default level, byte for byte. The reader, our own
+// frame decoder, takes every form unchanged.
+TEST(MsgTransportFrames, ZlibLevelFollowsTheKey) {
+  const unsigned key = registeredKey('k');
+  QByteArray noise(1 << 20, Qt::Uninitialized);
+  QRandomGenerator(5).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+  QByteArray text;
+  for (int i = 0; i < 20000; ++i) text += "<item n=\"" + QByteArray::number(i) + "\"/>";
+  struct Case {
+    const char* name;
+    QByteArray records;
+    unsigned key;
+    int level;
+  };
+  const Case kCases[] = {
+      {"keyless, random chunk", streamOf({{110, noise}}), 0, 0},
+      {"keyless, text", streamOf({{110, text}}), 0, 1},
+      {"keyless, zeros", streamOf({{110, QByteArray(1 << 20, '\0')}}), 0, 1},
+      {"keyed, random chunk", streamOf({{110, noise}}), key, -1},
+      {"keyed, text", streamOf({{110, text}}), key, -1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QByteArray body;
+    ASSERT_EQ(TMsgTransportThread::encodeFrameBody(c.records, false, c.key, body), Status::Ok);
+    QByteArray packed = body;
+    if (c.key != 0) {
+      ASSERT_TRUE(TMyEncryptionQt::decryptData(c.key, packed));
+    }
+    QByteArray expected;
+    ASSERT_TRUE(TMyZLibCompressor::gzipCompress(c.records, expected, c.level));
+    EXPECT_EQ(packed, expected);
+    QByteArray back;
+    ASSERT_EQ(TMsgTransportThread::decodeFrameBody(body, false, c.key, back), Status::Ok);
+    EXPECT_EQ(back, c.records);
   }
 }
 

@@ -395,7 +395,7 @@ bool TScriptedViewer::logon(int kind, const QString& password, const QString& us
 
   TWireMessage version;
   version.code = 8;
-  version.data = encodeVersion(TWireVersion());
+  version.data = encodeVersion(fVersion);
   queue(version);
   TWireMessage keyRequest;
   keyRequest.code = 9;

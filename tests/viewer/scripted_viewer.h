@@ -107,6 +107,8 @@ class TScriptedViewer {
   // unexpected answer.
   bool logon(int kind, const QString& password, const QString& user, QByteArray& sessionKey, int& lastError,
              int timeoutMs = 15000);
+  // The version record the logon sends.
+  TWireVersion fVersion;
   // The session key and the host's version record of the last logon.
   QByteArray fHostVersionRecord;
   QString fHostMac;

@@ -40,6 +40,10 @@ struct TWireVersion {
   int protocol_version = 8;
   int kind = 0;
   QString device_name = QStringLiteral("scripted-viewer");
+  // The viewer's system ("my_os_info"); a major version of 0 leaves the element out, as an old viewer does.
+  int client_os = 0;
+  int os_version_major = 0;
+  int os_version_minor = 0;
 };
 QByteArray encodeVersion(const TWireVersion& version);
 // Reads a version document; false when it does not parse.
