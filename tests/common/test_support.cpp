@@ -1,6 +1,8 @@
 #include "tests/common/test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,6 +47,34 @@ int removeSharedMemoryOf(const QString& root) {
     }
   }
   return removed;
+}
+
+QList<qint64> childProcessesWith(qint64 parent, const QByteArray& option) {
+  QList<qint64> found;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool numeric = false;
+    const qint64 pid = entry.toLongLong(&numeric);
+    if (!numeric) continue;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = stat.readAll();
+    // "pid (name) state ppid ...": the name may hold spaces, so read after its closing parenthesis.
+    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (rest.size() < 2 || rest.at(1).toLongLong() != parent) continue;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(option)) found.append(pid);
+  }
+  return found;
+}
+
+bool eventually(const std::function<bool()>& condition, int waitMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > waitMs) return false;
+    QThread::msleep(20);
+  }
+  return true;
 }
 
 }  // namespace testsupport

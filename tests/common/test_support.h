@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures of the test suites: every test process runs under its own temporary sysroot.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -22,5 +23,12 @@ void forEachTruncation(const QByteArray& input, const std::function<void(const Q
 // Removes every shared-memory object and named semaphore whose name carries the sysroot `root` (this test's
 // when empty): roles ended by a signal's default action cannot remove their own. Returns how many went.
 int removeSharedMemoryOf(const QString& root = QString());
+
+// The processes whose parent is `parent` and whose command line holds the argument `option` (e.g. "-work").
+QList<qint64> childProcessesWith(qint64 parent, const QByteArray& option);
+
+// Checks `condition` every 20 ms until it holds (true) or `waitMs` have passed (false): for effects another process
+// or thread brings about after the reply a test waits for.
+bool eventually(const std::function<bool()>& condition, int waitMs = 20000);
 
 }  // namespace testsupport

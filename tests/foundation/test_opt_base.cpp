@@ -173,8 +173,12 @@ TEST_F(OptBaseTest, LoadFallsBackToBackup) {
     SCOPED_TRACE(c.name);
     QFile::remove(path);
     QFile::remove(bak);
-    if (c.writeMain) ASSERT_TRUE(put(path, c.main));
-    if (c.writeBackup) ASSERT_TRUE(put(bak, c.backup));
+    if (c.writeMain) {
+      ASSERT_TRUE(put(path, c.main));
+    }
+    if (c.writeBackup) {
+      ASSERT_TRUE(put(bak, c.backup));
+    }
     gWarnings.clear();
     TTestOpt opt(path);
     opt.section.value = "unset";
@@ -183,7 +187,9 @@ TEST_F(OptBaseTest, LoadFallsBackToBackup) {
     EXPECT_EQ(gWarnings.contains(warning), c.warns) << gWarnings.join("|").toStdString();
     // Loading never repairs the file on disk.
     EXPECT_EQ(QFileInfo::exists(path), c.writeMain);
-    if (c.writeMain) EXPECT_EQ(read(path), c.main);
+    if (c.writeMain) {
+      EXPECT_EQ(read(path), c.main);
+    }
   }
 }
 

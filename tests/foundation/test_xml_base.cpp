@@ -94,13 +94,6 @@ class TPacked : public TProbe {
   TPacked() { fCompress = true; }
 };
 
-// The element `tag` of a record's document, as text.
-QString elementText(const QByteArray& doc, const QString& tag) {
-  QDomDocument d;
-  EXPECT_TRUE(d.setContent(doc));
-  return d.documentElement().firstChildElement(tag).text();
-}
-
 QByteArray docWith(const QString& inner) {
   return (QStringLiteral("<?xml version='1.0'?>\n<probe version=\"70884\">") + inner + "</probe>").toUtf8();
 }

@@ -114,7 +114,9 @@ class DaemonSessionEndToEnd : public ::testing::Test {
     ::chmod((root + "/tmp").toLocal8Bit().constData(), 01777);
     ::chmod(fRuntime.toLocal8Bit().constData(), 0700);
     for (const QString& path : {fHome, fHome + "/share", fRuntime}) {
-      if (::geteuid() == 0) ASSERT_EQ(::chown(path.toLocal8Bit().constData(), fUser.uid, fUser.gid), 0);
+      if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.toLocal8Bit().constData(), fUser.uid, fUser.gid), 0);
+      }
     }
     ASSERT_TRUE(testsupport::writeSysrootFile("/run/kelvane/console_user",
                                               QStringLiteral("%1 %2\n").arg(fUser.name).arg(fUser.uid).toUtf8()));

@@ -427,8 +427,12 @@ TEST_F(LogonCustomServer, RefusalsAfterTheChallengeKeepTheLogonOpen) {
     TWireMessage error;
     ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgError, error));
     EXPECT_EQ(error.int_32_param, c.expectedError);
-    if (!c.userLine.isEmpty()) EXPECT_TRUE(userLog().contains(c.userLine));
-    if (!c.techLine.isEmpty()) EXPECT_TRUE(techLog().contains(c.techLine));
+    if (!c.userLine.isEmpty()) {
+      EXPECT_TRUE(userLog().contains(c.userLine));
+    }
+    if (!c.techLine.isEmpty()) {
+      EXPECT_TRUE(techLog().contains(c.techLine));
+    }
     // The state was cleared: a new kind-8 request gets a fresh challenge.
     {
       QMutexLocker locker(&fScript->mutex);

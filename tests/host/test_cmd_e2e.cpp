@@ -1,5 +1,6 @@
 // The real kelvane-host and the scripted viewer on loopback: a logon, then commands on command-channel
 // connections proved with the session key.
+#include "tests/common/test_support.h"
 #include "tests/host/test_cmd_e2e_fixture.h"
 
 using cmdtest::CommandEndToEnd;
@@ -36,11 +37,17 @@ TEST_F(CommandEndToEnd, PowerAndTextWhenAllowed) {
   EXPECT_FALSE(command({"3", "12"}).hasResult);
   EXPECT_FALSE(command({"5", "12"}).hasResult);
   EXPECT_FALSE(command({"hello,there", "tester", "16"}).hasResult);
+  // The actions and their log lines may land after the replies on a loaded machine.
+  const QStringList expectedCalls{"/usr/bin/loginctl|lock-session", "/usr/bin/systemctl|suspend"};
+  testsupport::eventually([&] {
+    const QString user = userLog();
+    return hosttest::recordedToolCalls() == expectedCalls && user.contains(QStringLiteral("Text message. From:"));
+  });
   const QString user = userLog();
   EXPECT_TRUE(user.contains(QStringLiteral("Power control. Action: 3, param: 0. IP: 127.0.0.1")));
   EXPECT_TRUE(user.contains(QStringLiteral("Power control. Action: 5, param: 0. IP: 127.0.0.1")));
   EXPECT_TRUE(user.contains(QStringLiteral("Text message. From: tester. IP: 127.0.0.1")));
-  EXPECT_EQ(hosttest::recordedToolCalls(), (QStringList{"/usr/bin/loginctl|lock-session", "/usr/bin/systemctl|suspend"}));
+  EXPECT_EQ(hosttest::recordedToolCalls(), expectedCalls);
   const QString tech = techLog();
   EXPECT_FALSE(tech.contains(QStringLiteral("not available in this build")));
   EXPECT_FALSE(tech.contains(QStringLiteral("TPowerControl::applyAction")));

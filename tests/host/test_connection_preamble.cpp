@@ -73,7 +73,9 @@ TEST(ConnectionPreamble, WholeSplitAndTruncated) {
     EXPECT_EQ(whole.protocolVersion(), c.version);
     if (c.state == State::Complete) {
       EXPECT_EQ(whole.channelKind(), c.kind);
-      if (c.kind != 22 && QByteArray(c.sessionId).size() > 0) EXPECT_EQ(whole.sessionId(), QString::fromUtf8(c.sessionId));
+      if (c.kind != 22 && QByteArray(c.sessionId).size() > 0) {
+        EXPECT_EQ(whole.sessionId(), QString::fromUtf8(c.sessionId));
+      }
       EXPECT_EQ(whole.hasIdLine(), c.kind != 22);
       EXPECT_EQ(whole.bytesWanted(), 0);
     }

@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include "tests/common/test_support.h"
 #include "tests/host/ftp_e2e_support.h"
 #include "tests/host/test_cmd_e2e_fixture.h"
 
@@ -16,24 +17,7 @@ namespace {
 using namespace ftpe2e;
 
 // The work processes the agent `parent` runs right now.
-QList<qint64> workChildren(qint64 parent) {
-  QList<qint64> found;
-  const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-  for (const QString& entry : entries) {
-    bool numeric = false;
-    const qint64 pid = entry.toLongLong(&numeric);
-    if (!numeric) continue;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (rest.size() < 2 || rest.at(1).toLongLong() != parent) continue;
-    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    if (!cmdline.open(QIODevice::ReadOnly)) continue;
-    if (cmdline.readAll().split('\0').contains("-work")) found.append(pid);
-  }
-  return found;
-}
+QList<qint64> workChildren(qint64 parent) { return testsupport::childProcessesWith(parent, "-work"); }
 
 class FtpEndToEnd : public cmdtest::CommandEndToEnd {
  protected:

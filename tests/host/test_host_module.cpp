@@ -138,7 +138,9 @@ TEST_F(HostModuleTest, AccessCheckPerKindRightsAndDisabledModes) {
     TMemoryStream stream;
     EXPECT_EQ(module.sendAccessRights(stream, c.kind, &session), c.allowed);
     EXPECT_EQ(stream.fWritten, c.written);
-    if (c.userLogLine) EXPECT_TRUE(userLog().contains(c.userLogLine));
+    if (c.userLogLine) {
+      EXPECT_TRUE(userLog().contains(c.userLogLine));
+    }
   }
 }
 
@@ -420,7 +422,9 @@ TEST_F(LoopbackTest, SessionInUseByAChannelIsNotPurged) {
     TTransportFtp::setChannel(channel);
     auto viewer = connectViewer();
     ASSERT_TRUE(proveAs(*viewer, session, c.kind, "{held}"));
-    if (c.kind == 1) EXPECT_EQ(readWord(*viewer), 1);
+    if (c.kind == 1) {
+      EXPECT_EQ(readWord(*viewer), 1);
+    }
     ASSERT_TRUE(waitUntil([&] { return entered.load(); }));
 
     const uint32_t key = session->keyHandle();

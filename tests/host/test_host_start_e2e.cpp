@@ -166,7 +166,9 @@ void expectModes(const TOwnRoot& root, bool agent) {
     const mode_t mode = modeOf(path);
     const bool sharedFolder = path == root.socketFolder() && (mode & 01000) != 0;
     const bool allowed = sharedFolder || path.endsWith(".log") || path == root.socket(TAppInstanceThread::Ipc_VYX_Host);
-    if (!allowed) EXPECT_EQ(mode & 0022, 0u) << qPrintable(path) << " has mode " << std::oct << mode;
+    if (!allowed) {
+      EXPECT_EQ(mode & 0022, 0u) << qPrintable(path) << " has mode " << std::oct << mode;
+    }
   }
 
   const QString suffix = platform::sysrootNameSuffix(root.path());

@@ -148,7 +148,9 @@ TEST_P(RoleChoice, StartsTheRoleAndEndsAsSpecifiedOnSigterm) {
   }
   ASSERT_TRUE(host.waitUntil(started)) << qPrintable(host.errors());
   // No other role's traces.
-  if (c.role != Seen::Daemon && c.role != Seen::Agent) EXPECT_FALSE(portListens(port));
+  if (c.role != Seen::Daemon && c.role != Seen::Agent) {
+    EXPECT_FALSE(portListens(port));
+  }
   if (c.role != Seen::Settings) {
     EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Config)));
   }

@@ -61,7 +61,9 @@ TEST(FairGate, WaitersEnterInTheOrderTheyAskedAndNeverMoreThanTheSlots) {
     for (int i = 0; i < width; ++i) gate.leave();
     for (auto& t : waiters) t.join();
     // With one slot the order inside is the order of entry; with two, neighbours may record in either order.
-    if (width == 1) EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    if (width == 1) {
+      EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    }
     EXPECT_LE(most.load(), width);
   }
 }
@@ -195,7 +197,9 @@ TEST(AgentPasswordGuardCount, OnlyTheGeneratedPasswordIsReplaced) {
     {
       THostOpt options;
       options.security.pwd_hash = THostOptSecurity::makePasswordHash(QString::fromLatin1(c.password));
-      if (*c.shown) ASSERT_TRUE(options.security.setAgentPwd(QString::fromLatin1(c.shown)));
+      if (*c.shown) {
+        ASSERT_TRUE(options.security.setAgentPwd(QString::fromLatin1(c.shown)));
+      }
       ASSERT_TRUE(options.save(true));
     }
     EXPECT_EQ(TAgentPasswordGuard::rotatePassword(), c.replaced);

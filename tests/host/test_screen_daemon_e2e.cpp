@@ -19,6 +19,7 @@
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
 #include "platform/local_peer.h"
+#include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
 #include "tests/host/tray_test_support.h"
 #include "tests/platform/xvfb_server.h"
@@ -117,22 +118,7 @@ double meanError(const QImage& a, const QImage& b) {
 }
 
 // The work processes `parent` runs (children with the work role's option).
-QList<qint64> workChildren(qint64 parent) {
-  QList<qint64> found;
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool numeric = false;
-    const qint64 pid = entry.toLongLong(&numeric);
-    if (!numeric) continue;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (rest.size() < 2 || rest.at(1).toLongLong() != parent) continue;
-    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains("-work")) found.append(pid);
-  }
-  return found;
-}
+QList<qint64> workChildren(qint64 parent) { return testsupport::childProcessesWith(parent, "-work"); }
 
 class DaemonScreen : public ::testing::Test {
  protected:
@@ -169,7 +155,9 @@ class DaemonScreen : public ::testing::Test {
     ::chmod((root + "/tmp").toLocal8Bit().constData(), 01777);
     ::chmod(runtime.toLocal8Bit().constData(), 0700);
     for (const QString& path : {home, home + "/share", runtime}) {
-      if (::geteuid() == 0) ASSERT_EQ(::chown(path.toLocal8Bit().constData(), fUser.uid, fUser.gid), 0);
+      if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.toLocal8Bit().constData(), fUser.uid, fUser.gid), 0);
+      }
     }
     QProcessEnvironment env = hostEnvironment();
     env.insert("HOME", home);

@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include "tests/common/test_support.h"
 #include "tests/host/test_cmd_e2e_fixture.h"
 #include "tests/viewer/screen_wire.h"
 
@@ -21,25 +22,7 @@ using viewer::TWireScreenConfig;
 constexpr int kCommandWaitMs = 20000;
 
 // The work processes the agent `parent` runs right now (children with the work role's option).
-QList<qint64> workChildren(qint64 parent) {
-  QList<qint64> found;
-  const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-  for (const QString& entry : entries) {
-    bool numeric = false;
-    const qint64 pid = entry.toLongLong(&numeric);
-    if (!numeric) continue;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QByteArray text = stat.readAll();
-    // "pid (name) state ppid ...": the name may hold spaces, so read after its closing parenthesis.
-    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (rest.size() < 2 || rest.at(1).toLongLong() != parent) continue;
-    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    if (!cmdline.open(QIODevice::ReadOnly)) continue;
-    if (cmdline.readAll().split('\0').contains("-work")) found.append(pid);
-  }
-  return found;
-}
+QList<qint64> workChildren(qint64 parent) { return testsupport::childProcessesWith(parent, "-work"); }
 
 class ScreenEndToEnd : public cmdtest::CommandEndToEnd {
  protected:
@@ -255,7 +238,9 @@ TEST_F(ScreenEndToEnd, LockAtTheEndOnlyWhenAskedWithControl) {
     TWireScreenConfig ours;
     ours.flags = c.configFlags;
     startScreen(v, screen, host, ours);
-    if (!c.laterEvents.isEmpty()) ASSERT_TRUE(screen.sendEvents(c.laterEvents));
+    if (!c.laterEvents.isEmpty()) {
+      ASSERT_TRUE(screen.sendEvents(c.laterEvents));
+    }
     THostCommand command;
     ASSERT_TRUE(screen.waitForCommand(viewer::kScreenIdle, command, kCommandWaitMs));
     ASSERT_TRUE(screen.sendStop());

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "tests/common/test_support.h"
 #include "tests/host/test_cmd_e2e_fixture.h"
 #include "tests/platform/xvfb_server.h"
 #include "tests/viewer/frame_decoder.h"
@@ -158,22 +159,7 @@ double meanError(const QImage& a, const QImage& b) {
 }
 
 // The agent's work processes (children with the work role's option).
-QList<qint64> workChildren(qint64 parent) {
-  QList<qint64> found;
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool numeric = false;
-    const qint64 pid = entry.toLongLong(&numeric);
-    if (!numeric) continue;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (rest.size() < 2 || rest.at(1).toLongLong() != parent) continue;
-    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains("-work")) found.append(pid);
-  }
-  return found;
-}
+QList<qint64> workChildren(qint64 parent) { return testsupport::childProcessesWith(parent, "-work"); }
 
 // What a decoded picture may differ from the X server's, per channel on average: video is lossy, flat colours
 // come through nearly exact.

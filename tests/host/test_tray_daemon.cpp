@@ -88,7 +88,9 @@ class DaemonTrayFixture : public ::testing::Test {
     ::chmod((root + "/tmp").toLocal8Bit().constData(), 01777);
     ::chmod(runtime.toLocal8Bit().constData(), 0700);
     for (const QString& path : {home, home + "/share", runtime}) {
-      if (::geteuid() == 0) ASSERT_EQ(::chown(path.toLocal8Bit().constData(), fUser.uid, fUser.gid), 0);
+      if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.toLocal8Bit().constData(), fUser.uid, fUser.gid), 0);
+      }
     }
     fUserEnv = hostEnvironment();
     fUserEnv.insert("HOME", home);

@@ -187,7 +187,9 @@ TEST_F(WorkScreen, AHelloWithAnEmptyRecordMakesNoSession) {
       TLocalClient client;
       ASSERT_TRUE(open(client, THostWorkModule::kRequestScreen) && client.writeInt(7));
       ASSERT_TRUE(client.writeBlob(emptyConfig ? QByteArray() : configDocument()));
-      if (!emptyConfig) ASSERT_TRUE(client.writeBlob(QByteArray()));
+      if (!emptyConfig) {
+        ASSERT_TRUE(client.writeBlob(QByteArray()));
+      }
       EXPECT_TRUE(client.closedSilently());
     }
   });

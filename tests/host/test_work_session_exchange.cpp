@@ -97,7 +97,9 @@ TEST_F(WorkSessionExchange, EachCallerSkipsTheSessionsItsRulesName) {
     std::optional<int> answer;
     EXPECT_EQ(TWorkSessionExchange::run(rules, [&](TIpcSocket& s) { return exitExchange(s, answer); }), c.outcome);
     EXPECT_EQ(answer.has_value(), c.outcome == TOutcome::Exchanged);
-    if (answer) EXPECT_EQ(*answer, 0);
+    if (answer) {
+      EXPECT_EQ(*answer, 0);
+    }
     if (c.logged) ++lines;
     EXPECT_EQ(techLog().count("no session for the errand"), lines);
   }

@@ -239,7 +239,9 @@ TEST_F(ServiceManager, InstallDaemonRunsTheFileToolsAndStopsAtTheFirstFailure) {
     EXPECT_EQ(M::installLaunchDaemon(kBundle, kExe, {"-daemon"}, &error), !stops);
     EXPECT_EQ(stubtools::calls(), stops ? sequence.mid(0, failing) : sequence);
     EXPECT_EQ(error, stops ? failureText(sequence.at(failing - 1), failing) : kUntouched);
-    if (!stops) EXPECT_EQ(readSysroot(kDaemonList), QByteArray(kDaemonGolden));
+    if (!stops) {
+      EXPECT_EQ(readSysroot(kDaemonList), QByteArray(kDaemonGolden));
+    }
     if (failing == 0 || failing > 4) {  // mv ran for real
       // Staged in a fresh private folder, which is gone afterwards whatever happened.
       EXPECT_EQ(stubtools::readStubFile("staging_mode").trimmed(), "700");
@@ -265,7 +267,9 @@ TEST_F(ServiceManager, InstallAgentRunsTheFileToolsAndStopsAtTheFirstFailure) {
     EXPECT_EQ(M::installLaunchAgent(kBundle, kExe, {"-session_agent"}, &error), failing == 0);
     EXPECT_EQ(stubtools::calls(), failing ? sequence.mid(0, failing) : sequence);
     EXPECT_EQ(error, failing ? failureText(sequence.at(failing - 1), failing) : kUntouched);
-    if (failing == 0) EXPECT_EQ(readSysroot(kAgentList), QByteArray(kAgentGolden));
+    if (failing == 0) {
+      EXPECT_EQ(readSysroot(kAgentList), QByteArray(kAgentGolden));
+    }
   }
 }
 

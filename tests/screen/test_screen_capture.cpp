@@ -440,7 +440,9 @@ TEST(ScreenCapture, BitmapRecordsHoldTheConvertedRectangle) {
       ASSERT_TRUE(decoded.loadFromData(bmp, "BMP"));
       EXPECT_EQ(decoded.size(), area.size());
       const QImage expected = screen.copy(area).convertToFormat(c.format);
-      if (c.depth >= 24) EXPECT_EQ(decoded.pixel(3, 4), expected.pixel(3, 4));
+      if (c.depth >= 24) {
+        EXPECT_EQ(decoded.pixel(3, 4), expected.pixel(3, 4));
+      }
     }
   }
 }

@@ -97,7 +97,9 @@ TEST(ViewerCommandParser, ReadsEveryCommandWholeAndSplitAtEveryOffset) {
       EXPECT_EQ(parser.value(), c.value);
       EXPECT_EQ(parser.payload(), c.payload);
       // Never reads into the next command.
-      if (!c.refused) EXPECT_EQ(taken, c.bytes.size());
+      if (!c.refused) {
+        EXPECT_EQ(taken, c.bytes.size());
+      }
       EXPECT_EQ(parser.bytesWanted(), 0);
     });
     testsupport::forEachTruncation(c.bytes, [&](const QByteArray& prefix) {
@@ -160,12 +162,16 @@ TEST(WorkItemParser, ReadsEveryItemWholeAndSplitAtEveryOffset) {
       EXPECT_EQ(parser.kind(), c.kind);
       EXPECT_EQ(parser.hasPayload(), c.hasPayload);
       EXPECT_EQ(parser.payload(), c.payload);
-      if (!c.refused) EXPECT_EQ(taken, c.bytes.size());
+      if (!c.refused) {
+        EXPECT_EQ(taken, c.bytes.size());
+      }
     });
     testsupport::forEachTruncation(c.bytes, [&](const QByteArray& prefix) {
       TWorkItemParser parser;
       parser.feed(prefix);
-      if (!parser.refused()) EXPECT_FALSE(parser.done());
+      if (!parser.refused()) {
+        EXPECT_FALSE(parser.done());
+      }
     });
   }
 }

@@ -132,7 +132,7 @@ TEST(ProxyRequests, Socks5Bytes) {
     if (c.expectedHex) EXPECT_EQ(hex(out), QByteArray(c.expectedHex));
     else EXPECT_EQ(out.size(), 3u + 2u + 255u + 2u);
   }
-  for (const std::string bad : {std::string(), std::string(256, 'n')}) {
+  for (const std::string& bad : {std::string(), std::string(256, 'n')}) {
     Bytes out;
     std::string error;
     EXPECT_FALSE(buildSocks5ConnectRequest(bad, 80, out, error));
@@ -235,7 +235,9 @@ TEST(ProxyReplies, DecideOnTheWholeReplyAndConsumeNothingPastIt) {
     auto parser = feedExactly(c.make, c.reply + tunnelData, &consumed);
     EXPECT_EQ(parser->status(), c.ok ? Status::Done : Status::Failed);
     EXPECT_EQ(parser->error(), c.error);
-    if (c.ok) EXPECT_EQ(consumed, size_t(c.reply.size()));
+    if (c.ok) {
+      EXPECT_EQ(consumed, size_t(c.reply.size()));
+    }
     EXPECT_LE(consumed, size_t(c.reply.size()));
   }
 }
@@ -263,7 +265,9 @@ TEST(ProxyReplies, TruncatedRepliesNeverDecideSuccess) {
       size_t consumed = 0;
       auto parser = feedExactly(c.make, prefix, &consumed);
       EXPECT_NE(parser->status(), Status::Done) << prefix.size();
-      if (parser->status() == Status::NeedMore) EXPECT_GT(parser->needed(), 0u);
+      if (parser->status() == Status::NeedMore) {
+        EXPECT_GT(parser->needed(), 0u);
+      }
     });
   }
 }

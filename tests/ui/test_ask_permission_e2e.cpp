@@ -134,7 +134,9 @@ TEST_P(CountDown, TheDefaultDecidesWhenNobodyAnswers) {
   finishLogon();
   ASSERT_TRUE(fDone);
   EXPECT_EQ(fAllowed, GetParam().allowByDefault);
-  if (!GetParam().allowByDefault) EXPECT_EQ(fError, kErrDeniedByUser);
+  if (!GetParam().allowByDefault) {
+    EXPECT_EQ(fError, kErrDeniedByUser);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Defaults, CountDown, ::testing::Values(Confirmation{true, 2000}, Confirmation{false, 2000}),

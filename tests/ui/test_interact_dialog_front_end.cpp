@@ -51,7 +51,9 @@ class FrontEnd : public ::testing::Test {
   void sendRequest(int noAnswer, const QByteArray& document, int length) {
     ASSERT_TRUE(fClient->writeInt32(noAnswer, kBigEndian));
     ASSERT_TRUE(fClient->writeInt32(length, kBigEndian));
-    if (!document.isEmpty()) ASSERT_TRUE(fClient->writeData(document));
+    if (!document.isEmpty()) {
+      ASSERT_TRUE(fClient->writeData(document));
+    }
     fClient->flush();
   }
   static QByteArray document(int mode, int defaultAnswer, qint64 timeOut) {

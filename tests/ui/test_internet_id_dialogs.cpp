@@ -71,20 +71,7 @@ void pumpFor(int ms) {
   }
 }
 
-// Types `text` as a user would (select all, then one key event with the text), so the field's edited signal and
-// modified flag behave as at the keyboard.
-void typeInto(QLineEdit* field, const QString& text) {
-  ASSERT_TRUE(field);
-  field->setFocus();
-  field->selectAll();
-  if (text.isEmpty()) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QApplication::sendEvent(field, &press);
-    return;
-  }
-  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-  QApplication::sendEvent(field, &press);
-}
+using uitest::typeInto;
 
 template <class T>
 T* child(QObject* parent, const char* name) {
@@ -493,7 +480,9 @@ TEST_F(ServerListWindow, OkStoresTheChoiceAndTheChangedFlag) {
     driver.then([&](QWidget*) { uitest::clickButton(&list, button); });
     const bool ok = QString::fromLatin1(button) == "OK";
     EXPECT_EQ(list.showModal(), ok ? 1 : 0);
-    if (ok) EXPECT_TRUE(list.section().selected_server_id.isEmpty());
+    if (ok) {
+      EXPECT_TRUE(list.section().selected_server_id.isEmpty());
+    }
   }
   // The caller's section is never touched.
   EXPECT_EQ(fSection.selected_server_id, fSection.server_list[0]->fId);
@@ -636,7 +625,9 @@ TEST(ServerEditor, BadInputIsRefusedAndNothingStored) {
     EXPECT_EQ(editor.result(), *c.warning ? 0 : int(QDialog::Accepted));
     EXPECT_EQ(editor.isVisible(), *c.warning != 0);
     EXPECT_EQ(editor.entry().host_address, *c.warning ? QString() : c.address);
-    if (!*c.warning) EXPECT_EQ(editor.entry().host_name, c.name);  // taken as typed
+    if (!*c.warning) {
+      EXPECT_EQ(editor.entry().host_name, c.name);  // taken as typed
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 
+#include "tests/common/test_support.h"
 #include "tests/host/daemon_session_fixture.h"
 #include "tests/viewer/screen_wire.h"
 
@@ -172,20 +173,7 @@ TIconColour colourOf(const QImage& image) {
 
 // The processes whose parent is `parent` and whose command line holds `option`.
 QList<qint64> childrenWith(qint64 parent, const QByteArray& option) {
-  QList<qint64> found;
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool numeric = false;
-    const qint64 pid = entry.toLongLong(&numeric);
-    if (!numeric) continue;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (rest.size() < 2 || rest.at(1).toLongLong() != parent) continue;
-    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(option)) found.append(pid);
-  }
-  return found;
+  return testsupport::childProcessesWith(parent, option);
 }
 
 class NotificationPanelEndToEnd : public DaemonSessionEndToEnd {

@@ -30,21 +30,7 @@
 
 namespace {
 
-// Types `text` into the field as a user would (select all, then keys; an empty text erases), so the field's
-// edited signal and modified flag behave as at the keyboard.
-void typeInto(QLineEdit* field, const QString& text) {
-  ASSERT_TRUE(field);
-  field->setFocus();
-  field->selectAll();
-  if (text.isEmpty()) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QApplication::sendEvent(field, &press);
-    return;
-  }
-  // One key event carries the whole text, so characters outside the basic plane arrive whole.
-  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-  QApplication::sendEvent(field, &press);
-}
+using uitest::typeInto;
 
 QPushButton* okButton(QWidget* dialog, const char* box) {
   auto* buttons = dialog->findChild<QDialogButtonBox*>(box);

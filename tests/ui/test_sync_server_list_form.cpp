@@ -44,18 +44,7 @@ QPushButton* okOf(QObject* window) {
   return box ? box->button(QDialogButtonBox::Ok) : nullptr;
 }
 
-void typeInto(QLineEdit* field, const QString& text) {
-  ASSERT_TRUE(field);
-  field->setFocus();
-  field->selectAll();
-  if (text.isEmpty()) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QApplication::sendEvent(field, &press);
-    return;
-  }
-  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-  QApplication::sendEvent(field, &press);
-}
+using uitest::typeInto;
 
 QByteArray makeCertificate() {
   std::string certificate, key;

@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -136,6 +138,19 @@ QImage renderWindow(QWidget* window) {
   }
   QApplication::processEvents();
   return window->grab().toImage();
+}
+
+void typeInto(QLineEdit* field, const QString& text) {
+  ASSERT_TRUE(field);
+  field->setFocus();
+  field->selectAll();
+  if (text.isEmpty()) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(field, &press);
+    return;
+  }
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+  QApplication::sendEvent(field, &press);
 }
 
 }  // namespace uitest

@@ -14,6 +14,7 @@
 
 class QWidget;
 class QAbstractButton;
+class QLineEdit;
 
 namespace uitest {
 
@@ -84,5 +85,10 @@ class TTemporaryOptions {
 
 // Lays out, polishes and paints a top-level window without showing it on a screen; returns the image.
 QImage renderWindow(QWidget* window);
+
+// Types `text` into `field` as a user would: select all, then one key event carrying the whole text (so characters
+// outside the basic plane arrive whole, and the field's edited signal and modified flag behave as at the keyboard);
+// an empty text is one Backspace.
+void typeInto(QLineEdit* field, const QString& text);
 
 }  // namespace uitest
