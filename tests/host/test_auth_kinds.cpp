@@ -1,5 +1,6 @@
 // The permission step and the custom-server kind, driven by the scripted viewer; the dialog and the custom
 // server are played by the test through their registration points.
+#include "tests/common/test_support.h"
 #include "tests/host/test_logon_fixture.h"
 
 #include <QMutex>
@@ -427,11 +428,12 @@ TEST_F(LogonCustomServer, RefusalsAfterTheChallengeKeepTheLogonOpen) {
     TWireMessage error;
     ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgError, error));
     EXPECT_EQ(error.int_32_param, c.expectedError);
+    // The log lines may be written just after the error reply goes out.
     if (!c.userLine.isEmpty()) {
-      EXPECT_TRUE(userLog().contains(c.userLine));
+      EXPECT_TRUE(testsupport::eventually([&] { return userLog().contains(c.userLine); }));
     }
     if (!c.techLine.isEmpty()) {
-      EXPECT_TRUE(techLog().contains(c.techLine));
+      EXPECT_TRUE(testsupport::eventually([&] { return techLog().contains(c.techLine); }));
     }
     // The state was cleared: a new kind-8 request gets a fresh challenge.
     {
