@@ -333,8 +333,9 @@ TEST_F(LogonCustomServer, RefusedBeforeAnyChallenge) {
     ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgError, error));
     EXPECT_EQ(error.int_32_param, 1008);
     EXPECT_FALSE(inboxHas(v, TAuthProtocol::kMsgCustomChallenge));
+    // Written just after the error reply goes out.
     if (!c.techLine.isEmpty()) {
-      EXPECT_TRUE(techLog().contains(c.techLine));
+      EXPECT_TRUE(testsupport::eventually([&] { return techLog().contains(c.techLine); }));
     }
     // The logon goes on: the viewer may try again.
     v.queue(authRequest(8, c.user));
