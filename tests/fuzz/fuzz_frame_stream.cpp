@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::TFeedStream stream(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
   TIOSynchronizer sync;
   TMsgTransportThread::TTiming timing;
-  TInputPass input(stream, sync, key, zstd, timing);
+  TInputPass input(stream, sync, key, zstd, timing, nullptr);
   input.runHere();
   int code = 0;
   QByteArray payload;

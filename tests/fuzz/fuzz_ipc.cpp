@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!stream.readInt32(word, true) || word != TIpcManager::kHandshakeValue) return 0;
   TIOSynchronizer sync;
   TMsgTransportThread::TTiming timing;
-  TInputPass input(stream, sync, 0, false, timing);
+  TInputPass input(stream, sync, 0, false, timing, nullptr);
   input.runHere();
   int code = 0;
   QByteArray payload;
