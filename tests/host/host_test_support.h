@@ -17,6 +17,7 @@
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
 #include <QString>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QtEndian>
 
@@ -43,11 +44,18 @@ inline QString readLog(const QString& folder, const QString& which) {
   return all;
 }
 
-// A loopback port nobody listens on right now.
+// A port nobody listens on right now, for a host under test to listen on. Taken below the kernel's ephemeral
+// range (32768 and up): a port the kernel hands out is also the source port of other tests' outgoing loopback
+// connections, which then kept the host from binding it when the suite runs in parallel.
 inline int freePort() {
-  QTcpServer probe;
-  if (!probe.listen(QHostAddress::AnyIPv4, 0)) return 0;
-  return probe.serverPort();
+  constexpr int kFirst = 20000;
+  constexpr int kCount = 12000;
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    const int port = kFirst + int(QRandomGenerator::global()->bounded(kCount));
+    QTcpServer probe;
+    if (probe.listen(QHostAddress::AnyIPv4, quint16(port))) return port;
+  }
+  return 0;
 }
 
 // The environment of a host process under test: this test's sysroot, a home and runtime folder below it (so the
