@@ -572,36 +572,25 @@ void TNotificationPanel::labelMouseEnterHanler(QMyHoverLabel&, QEnterEvent*) {
   }
   auto* blur = qobject_cast<QGraphicsBlurEffect*>(label->graphicsEffect());
   if (!blur) return;
-  auto* blurIn = new QPropertyAnimation(blur, "blurRadius", this);
-  blurIn->setDuration(kBlurMs);
-  blurIn->setEasingCurve(QEasingCurve::InSine);
-  blurIn->setStartValue(0.0);
-  blurIn->setEndValue(kBlurRadius);
-  connect(blurIn, &QPropertyAnimation::finished, this, [this, blur] {
-    if (!ui->pnContent->isVisible()) {
-      ui->lbMinimizeLabel->setStyleSheet(imageStyle(QString::fromLatin1(kDoubleLeft)));
-    }
-    auto* blurOut = new QPropertyAnimation(blur, "blurRadius", this);
-    blurOut->setDuration(kBlurMs);
-    blurOut->setEasingCurve(QEasingCurve::OutSine);
-    blurOut->setStartValue(kBlurRadius);
-    blurOut->setEndValue(0.0);
-    blurOut->start(QAbstractAnimation::DeleteWhenStopped);
-  });
-  blurIn->start(QAbstractAnimation::DeleteWhenStopped);
+  blurSwapTabImage(blur, QString::fromLatin1(kDoubleLeft));
 }
 
 void TNotificationPanel::labelMouseLeaveHanler(QMyHoverLabel&, QEvent*) {
   if (ui->pnContent->isVisible()) return;
   auto* blur = qobject_cast<QGraphicsBlurEffect*>(ui->lbMinimizeLabel->graphicsEffect());
   if (!blur) return;
+  blurSwapTabImage(blur, fLogoPath);
+}
+
+void TNotificationPanel::blurSwapTabImage(QGraphicsBlurEffect* blur, const QString& image) {
+  // Blur in, swap the tab's picture while it is blurred (unless the panel opened meanwhile), blur out.
   auto* blurIn = new QPropertyAnimation(blur, "blurRadius", this);
   blurIn->setDuration(kBlurMs);
   blurIn->setEasingCurve(QEasingCurve::InSine);
   blurIn->setStartValue(0.0);
   blurIn->setEndValue(kBlurRadius);
-  connect(blurIn, &QPropertyAnimation::finished, this, [this, blur] {
-    if (!ui->pnContent->isVisible()) ui->lbMinimizeLabel->setStyleSheet(imageStyle(fLogoPath));
+  connect(blurIn, &QPropertyAnimation::finished, this, [this, blur, image] {
+    if (!ui->pnContent->isVisible()) ui->lbMinimizeLabel->setStyleSheet(imageStyle(image));
     auto* blurOut = new QPropertyAnimation(blur, "blurRadius", this);
     blurOut->setDuration(kBlurMs);
     blurOut->setEasingCurve(QEasingCurve::OutSine);

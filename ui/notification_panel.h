@@ -21,6 +21,7 @@
 #include "host/host_session.h"
 #include "internetid/internet_id_settings_client.h"
 
+class QGraphicsBlurEffect;
 class QMenu;
 class QToolButton;
 class TIpcChannel;
@@ -152,6 +153,8 @@ class TNotificationPanel : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The tab's hover effect: blur, show `image`, unblur.
+  void blurSwapTabImage(QGraphicsBlurEffect* blur, const QString& image);
   void sendTray(int code, const QString& text = QString());
   void sendSettings(int code);
   // Connects the settings client to the live settings server when no channel runs.
