@@ -244,27 +244,43 @@ class TBench {
     return hash.result() == md5;
   }
 
-  // Lists `folder` in the service (browse, 20); the reply record's size, or 0 when the reply is missing, carries
-  // an error or lacks items.
-  qint64 list(const QString& folder, qint64 files) {
+  // Lists `folder` in the service (browse, 20): the reply record as it arrived, empty when none came. Only the
+  // host's work is in it; the record is checked afterwards (see listed), outside the measurement, as sftp's
+  // client formats its listing as it arrives.
+  QByteArray list(const QString& folder) {
     TScriptedViewer v;
     TFtpViewer ftp(v, fKey, true);
-    if (!startTask(v, ftp, 0, 4)) return 0;
+    if (!startTask(v, ftp, 0, 4)) return {};
     TWireFtpMessage request;
     request.code = 20;
     request.string_param = folder;
-    if (!ftp.send(request)) return 0;
+    if (!ftp.send(request)) return {};
     int code = 0;
     QByteArray bytes;
     do {
-      if (!ftp.receive(code, bytes) || code == 30) return 0;
+      if (!ftp.receive(code, bytes) || code == 30) {
+        std::fprintf(stderr, "file_transfer: the listing's reply did not come (code %d)\n", code);
+        return {};
+      }
     } while (code != 20);
-    TWireFtpMessage reply;
-    if (!viewer::decodeFtpMessage(bytes, reply)) return 0;
-    // The folder, its list head and one item per file.
-    if (reply.data.count("<file_header ") != files + 2 || !reply.data.contains("<e>0</e>")) return 0;
     v.close();
-    return bytes.size();
+    return bytes;
+  }
+
+  // True when the reply record holds the folder without error, its list head and one item per file.
+  static bool listed(const QByteArray& bytes, qint64 files) {
+    TWireFtpMessage reply;
+    if (!viewer::decodeFtpMessage(bytes, reply)) {
+      std::fprintf(stderr, "file_transfer: the listing's reply (%lld bytes) does not parse\n",
+                   static_cast<long long>(bytes.size()));
+      return false;
+    }
+    const qint64 items = reply.data.count("<file_header ");
+    if (items != files + 2 || !reply.data.contains("<e>0</e>")) {
+      std::fprintf(stderr, "file_transfer: the listing holds %lld items\n", static_cast<long long>(items));
+      return false;
+    }
+    return true;
   }
 
   // Writes `window` chunks ahead of their acknowledgements, then finishes.
@@ -548,10 +564,19 @@ int main(int argc, char** argv) {
     }
     listSftp = measure("sftp ls -l", sshServer.processId(), [&] { return sftp("ls -l " + folder); });
     bench.keepAlive();
+    QByteArray reply;
     listService = measure("service", host.processId(), [&] {
-      replyBytes = bench.list(folder, options.files);
-      return replyBytes > 0;
+      reply = bench.list(folder);
+      return !reply.isEmpty();
     });
+    replyBytes = reply.size();
+    listService.ok = listService.ok && TBench::listed(reply, options.files);
+    reply.clear();
+    if (!listService.ok) {
+      // The host's logs stay for a look.
+      root.setAutoRemove(false);
+      std::fprintf(stderr, "file_transfer: the host's sysroot is kept in %s\n", qPrintable(root.path()));
+    }
   }
 
   sshServer.terminate();

@@ -313,5 +313,5 @@ TEST_F(ScreenEndToEnd, NoSocketRemainsAfterAScreenSessionAndTheAgentsStop) {
   ASSERT_EQ(::kill(pid_t(fProcess.processId()), SIGINT), 0);
   ASSERT_TRUE(fProcess.waitForFinished(120000));
   EXPECT_EQ(fProcess.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(socketsUnder(testsupport::sysroot()), QStringList());
+  EXPECT_EQ(socketsUnder(testsupport::sysroot()).join(QLatin1Char(' ')).toStdString(), "");
 }
