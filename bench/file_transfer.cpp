@@ -58,6 +58,8 @@ const QString kLoopback = QStringLiteral("127.0.0.1");
 constexpr int kStartWaitMs = 30000;
 constexpr int kStepTimeoutMs = 120000;
 constexpr int kSampleMs = 20;
+// A waiting viewer's keep-alive interval.
+constexpr int kKeepAliveMs = 2000;
 // Goals: the service at least as fast as sftp, the bridge at least half as fast.
 constexpr double kGoalService = 1.0;
 constexpr double kGoalBridge = 0.5;
@@ -255,16 +257,29 @@ class TBench {
     request.code = 20;
     request.string_param = folder;
     if (!ftp.send(request)) return {};
+    // As a viewer does while it waits: an empty frame every couple of seconds, or the host's transport takes the
+    // silence of a long listing for a lost peer. Only this thread writes meanwhile.
+    std::atomic<bool> waiting{true};
+    std::thread keepAlive([&] {
+      while (waiting.load()) {
+        for (int slept = 0; slept < kKeepAliveMs && waiting.load(); slept += 100) QThread::msleep(100);
+        if (waiting.load()) v.writeInt64(0, true);
+      }
+    });
     int code = 0;
     QByteArray bytes;
+    bool ok = true;
     do {
       if (!ftp.receive(code, bytes) || code == 30) {
         std::fprintf(stderr, "file_transfer: the listing's reply did not come (code %d)\n", code);
-        return {};
+        ok = false;
+        break;
       }
     } while (code != 20);
+    waiting = false;
+    keepAlive.join();
     v.close();
-    return bytes;
+    return ok ? bytes : QByteArray();
   }
 
   // True when the reply record holds the folder without error, its list head and one item per file.
