@@ -4,8 +4,12 @@
 // temporary folder). Reports MB/s, the serving side's CPU seconds (the process and its reaped children), its peak
 // memory (the largest resident size of its process tree, sampled), and the ratio to sftp. Files live in a
 // temporary folder under --data (default /dev/shm), so the disk does not set the pace.
+// The listing row browses a folder of --files files with 40-character names in the service, next to sftp's
+// `ls -l` of the same folder, and reports the listing process's peak resident growth against the reply's size.
+// The machine's load average is printed; above 2 the run does not count for the goals.
 //
-//   file_transfer [--mib N] [--chunk-kib N] [--window N] [--data DIR] [--host PATH]
+//   file_transfer [--mib N] [--chunk-kib N] [--window N] [--data DIR] [--host PATH] [--files N]
+//                 [--rows all|transfer|listing]
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -54,9 +58,17 @@ const QString kLoopback = QStringLiteral("127.0.0.1");
 constexpr int kStartWaitMs = 30000;
 constexpr int kStepTimeoutMs = 120000;
 constexpr int kSampleMs = 20;
+// A waiting viewer's keep-alive interval.
+constexpr int kKeepAliveMs = 2000;
 // Goals: the service at least as fast as sftp, the bridge at least half as fast.
 constexpr double kGoalService = 1.0;
 constexpr double kGoalBridge = 0.5;
+// Listing goals: at least half as fast as sftp's `ls -l`, the listing process growing by at most 4x the reply.
+constexpr double kGoalListing = 0.5;
+constexpr double kGoalListingGrowth = 4.0;
+constexpr int kListingNameLength = 40;
+// A run on a machine busier than this says nothing about the goals.
+constexpr double kQuietLoad = 2.0;
 
 struct TOptions {
   qint64 mib = 1024;
@@ -64,7 +76,16 @@ struct TOptions {
   int window = 8;
   QString data = QStringLiteral("/dev/shm");
   QString host = QString::fromUtf8(kDefaultHost);
+  qint64 files = 100000;
+  QString rows = QStringLiteral("all");
 };
+
+// The one-minute load average.
+double loadAverage() {
+  QFile file(QStringLiteral("/proc/loadavg"));
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  return file.readAll().split(' ').value(0).toDouble();
+}
 
 int freePort() {
   QTcpServer probe;
@@ -142,6 +163,7 @@ struct TFigure {
   double seconds = 0;
   double cpu = 0;
   double peakMiB = 0;
+  double startMiB = 0;  // the tree's resident size when the run started
   bool ok = false;
 };
 
@@ -224,6 +246,58 @@ class TBench {
     return hash.result() == md5;
   }
 
+  // Lists `folder` in the service (browse, 20): the reply record as it arrived, empty when none came. Only the
+  // host's work is in it; the record is checked afterwards (see listed), outside the measurement, as sftp's
+  // client formats its listing as it arrives.
+  QByteArray list(const QString& folder) {
+    TScriptedViewer v;
+    TFtpViewer ftp(v, fKey, true);
+    if (!startTask(v, ftp, 0, 4)) return {};
+    TWireFtpMessage request;
+    request.code = 20;
+    request.string_param = folder;
+    if (!ftp.send(request)) return {};
+    // As a viewer does while it waits: an empty frame every couple of seconds, or the host's transport takes the
+    // silence of a long listing for a lost peer. Only this thread writes meanwhile.
+    std::atomic<bool> waiting{true};
+    std::thread keepAlive([&] {
+      while (waiting.load()) {
+        for (int slept = 0; slept < kKeepAliveMs && waiting.load(); slept += 100) QThread::msleep(100);
+        if (waiting.load()) v.writeInt64(0, true);
+      }
+    });
+    int code = 0;
+    QByteArray bytes;
+    bool ok = true;
+    do {
+      if (!ftp.receive(code, bytes) || code == 30) {
+        std::fprintf(stderr, "file_transfer: the listing's reply did not come (code %d)\n", code);
+        ok = false;
+        break;
+      }
+    } while (code != 20);
+    waiting = false;
+    keepAlive.join();
+    v.close();
+    return ok ? bytes : QByteArray();
+  }
+
+  // True when the reply record holds the folder without error, its list head and one item per file.
+  static bool listed(const QByteArray& bytes, qint64 files) {
+    TWireFtpMessage reply;
+    if (!viewer::decodeFtpMessage(bytes, reply)) {
+      std::fprintf(stderr, "file_transfer: the listing's reply (%lld bytes) does not parse\n",
+                   static_cast<long long>(bytes.size()));
+      return false;
+    }
+    const qint64 items = reply.data.count("<file_header ");
+    if (items != files + 2 || !reply.data.contains("<e>0</e>")) {
+      std::fprintf(stderr, "file_transfer: the listing holds %lld items\n", static_cast<long long>(items));
+      return false;
+    }
+    return true;
+  }
+
   // Writes `window` chunks ahead of their acknowledgements, then finishes.
   bool upload(int userAccess, const QString& source, const QString& target, qint64 size, const QByteArray& md5) {
     TScriptedViewer v;
@@ -277,6 +351,7 @@ TFigure measure(const QString& name, qint64 servingPid, const std::function<bool
   // Work processes of earlier runs are reaped before the clock starts.
   QThread::msleep(500);
   const double cpuBefore = cpuSeconds(servingPid);
+  figure.startMiB = double(treeRssKiB(servingPid)) / 1024.0;
   TPeakSampler sampler(servingPid);
   QElapsedTimer timer;
   timer.start();
@@ -303,6 +378,7 @@ bool run(const QString& program, const QStringList& arguments) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  const double loadAtStart = loadAverage();
   TOptions options;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -311,7 +387,11 @@ int main(int argc, char** argv) {
     else if (args[i] == "--window") options.window = args[i + 1].toInt();
     else if (args[i] == "--data") options.data = args[i + 1];
     else if (args[i] == "--host") options.host = args[i + 1];
+    else if (args[i] == "--files") options.files = args[i + 1].toLongLong();
+    else if (args[i] == "--rows") options.rows = args[i + 1];
   }
+  const bool transferRows = options.rows != QStringLiteral("listing");
+  const bool listingRow = options.rows != QStringLiteral("transfer") && options.files > 0;
   if (options.host.isEmpty() || !QFile::exists(options.host)) {
     std::fprintf(stderr, "file_transfer: the host program is not found (--host PATH)\n");
     return 2;
@@ -338,7 +418,7 @@ int main(int argc, char** argv) {
     QByteArray block(4 << 20, Qt::Uninitialized);
     const QByteArray zeros(4 << 20, '\0');
     QRandomGenerator gen(1);
-    for (qint64 done = 0; done < size; done += block.size()) {
+    for (qint64 done = 0; transferRows && done < size; done += block.size()) {
       gen.fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
       const qint64 n = std::min<qint64>(block.size(), size - done);
       if (r.write(block.constData(), n) != n || z.write(zeros.constData(), n) != n) return 2;
@@ -452,6 +532,7 @@ int main(int argc, char** argv) {
   QList<std::pair<QString, TRow>> rows;
   for (const auto& [label, file, md5] :
        {std::tuple{QStringLiteral("random"), randomFile, randomMd5}, std::tuple{QStringLiteral("zeros"), zeroFile, zeroMd5}}) {
+    if (!transferRows) break;
     TRow down;
     down.sftp = measure("sftp get", sshServer.processId(), [&] {
       const bool ok = sftp("get " + file + " " + fetched) && fileMd5(fetched) == md5;
@@ -484,6 +565,35 @@ int main(int argc, char** argv) {
     rows.append({"upload " + label, up});
   }
 
+  // The listing: a folder of files with long names, listed by sftp and by the service.
+  TFigure listSftp;
+  TFigure listService;
+  qint64 replyBytes = 0;
+  if (listingRow) {
+    const QString folder = data.path() + "/listing";
+    QDir().mkpath(folder);
+    for (qint64 i = 0; i < options.files; ++i) {
+      const QString name = QStringLiteral("%1").arg(i, 10, 10, QChar('0')) + QString(kListingNameLength - 10, 'f');
+      QFile file(folder + "/" + name);
+      if (!file.open(QIODevice::WriteOnly)) return 2;
+    }
+    listSftp = measure("sftp ls -l", sshServer.processId(), [&] { return sftp("ls -l " + folder); });
+    bench.keepAlive();
+    QByteArray reply;
+    listService = measure("service", host.processId(), [&] {
+      reply = bench.list(folder);
+      return !reply.isEmpty();
+    });
+    replyBytes = reply.size();
+    listService.ok = listService.ok && TBench::listed(reply, options.files);
+    reply.clear();
+    if (!listService.ok) {
+      // The host's logs stay for a look.
+      root.setAutoRemove(false);
+      std::fprintf(stderr, "file_transfer: the host's sysroot is kept in %s\n", qPrintable(root.path()));
+    }
+  }
+
   sshServer.terminate();
   sshServer.waitForFinished();
   // The host's children (its tray) do not end with it.
@@ -510,7 +620,31 @@ int main(int argc, char** argv) {
     goalsMet = goalsMet && mb / row.service.seconds >= kGoalService * sftpRate &&
                mb / row.bridge.seconds >= kGoalBridge * sftpRate;
   }
-  std::printf("goals (service >= %.1fx sftp, bridge >= %.1fx sftp): %s\n", kGoalService, kGoalBridge,
-              goalsMet ? "met" : "not met");
+  if (transferRows) {
+    std::printf("goals (service >= %.1fx sftp, bridge >= %.1fx sftp): %s\n", kGoalService, kGoalBridge,
+                goalsMet ? "met" : "not met");
+  }
+  if (listingRow) {
+    const double sftpRate = double(options.files) / listSftp.seconds;
+    const double rate = double(options.files) / listService.seconds;
+    const double growthMiB = listService.peakMiB - listService.startMiB;
+    const double replyMiB = double(replyBytes) / (1024.0 * 1024.0);
+    std::printf("\nlisting: %lld files with %d-character names\n", static_cast<long long>(options.files),
+                kListingNameLength);
+    std::printf("%-16s %-8s %9s %9s %10s %8s %s\n", "case", "side", "files/s", "CPU s", "growth MiB", "ratio", "ok");
+    std::printf("%-16s %-8s %9.0f %9.2f %10s %8.2f %s\n", "list folder", "sftp", sftpRate, listSftp.cpu, "-", 1.0,
+                listSftp.ok ? "yes" : "NO");
+    std::printf("%-16s %-8s %9.0f %9.2f %10.1f %8.2f %s\n", "list folder", "service", rate, listService.cpu,
+                growthMiB, rate / sftpRate, listService.ok ? "yes" : "NO");
+    std::printf("reply %.1f MiB, growth %.2fx the reply\n", replyMiB, replyMiB > 0 ? growthMiB / replyMiB : 0.0);
+    const bool listingMet = listSftp.ok && listService.ok && rate >= kGoalListing * sftpRate &&
+                            growthMiB <= kGoalListingGrowth * replyMiB;
+    std::printf("goals (listing >= %.1fx sftp, growth <= %.0fx the reply): %s\n", kGoalListing, kGoalListingGrowth,
+                listingMet ? "met" : "not met");
+    allOk = allOk && listSftp.ok && listService.ok;
+  }
+  const double load = std::max(loadAtStart, loadAverage());
+  std::printf("load average %.2f%s\n", load,
+              load > kQuietLoad ? ": the machine is busy, this run is not valid for the goals" : "");
   return allOk ? 0 : 1;
 }

@@ -106,20 +106,28 @@ bool TFtpChannel::writeConfirmation(network::TIOHandlerQt& stream, unsigned keyH
   return stream.writeSize64(block.size(), kBigEndian) && stream.writeData(block);
 }
 
-void TFtpChannel::process(network::TTCPSocket& socket, THostSession* session) { processStream(socket, session); }
+void TFtpChannel::process(network::TTCPSocket& socket, THostSession* session, THostSessionMode& mode) {
+  processStream(socket, session, &mode);
+}
 
-void TFtpChannel::processStream(network::TIOHandlerQt& stream, THostSession* session) {
+void TFtpChannel::processStream(network::TIOHandlerQt& stream, THostSession* session, THostSessionMode* listed) {
   if (!session) return;
   const unsigned keyHandle = session->keyHandle();
   int userAccess = kInService;
   if (!readConfig(stream, keyHandle, userAccess)) return;
   if (!writeConfirmation(stream, keyHandle)) return;
 
-  THostSessionMode mode;
-  mode.mode = kFileTransferMode;
-  mode.started_mark = QDateTime::currentMSecsSinceEpoch();
-  session->addSessionMode(mode);
-  TScopeGuard removeMode([&] { session->deleteSessionMode(mode.fId); });
+  // One listed mode per channel: the dispatch's when it gave one (it lists and removes it), else our own.
+  THostSessionMode own;
+  THostSessionMode& mode = listed ? *listed : own;
+  if (!listed) {
+    own.mode = kFileTransferMode;
+    own.started_mark = QDateTime::currentMSecsSinceEpoch();
+    session->addSessionMode(own);
+  }
+  TScopeGuard removeMode([&] {
+    if (!listed) session->deleteSessionMode(own.fId);
+  });
 
   if (userAccess == kInService) {
     TMyFtpTaskHost task(session, &mode);
@@ -204,7 +212,9 @@ void TFtpChannel::pump(TMsgTransportThread& viewer, TMsgTransportThread& work, T
 
 void registerFtpChannel() {
   TTransportFtp::setChannel(
-      [](network::TTCPSocket& socket, THostSession* session) { TFtpChannel::process(socket, session); });
+      [](network::TTCPSocket& socket, THostSession* session, THostSessionMode& mode) {
+        TFtpChannel::process(socket, session, mode);
+      });
 }
 
 }  // namespace filetransfer

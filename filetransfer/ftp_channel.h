@@ -36,10 +36,11 @@ class TFtpChannel {
   // The bridge looks at the session mode's closed flag this often.
   static constexpr int kModeCheckMs = 1000;
 
-  // Runs the whole channel; returns when it has ended (the caller closes the socket).
-  static void process(network::TTCPSocket& socket, THostSession* session);
-  // The same on any stream (the tests' entry).
-  static void processStream(network::TIOHandlerQt& stream, THostSession* session);
+  // Runs the whole channel under `mode`, the session mode the dispatch listed for this connection; returns when
+  // it has ended (the caller closes the socket).
+  static void process(network::TTCPSocket& socket, THostSession* session, THostSessionMode& mode);
+  // The same on any stream (the tests' entry); without a listed mode the channel lists one of its own.
+  static void processStream(network::TIOHandlerQt& stream, THostSession* session, THostSessionMode* listed = nullptr);
 
   // Reads the configuration block and returns its "user_access" (0 when absent or unreadable); false when the
   // length is out of bounds, a read fails or the block does not decrypt.

@@ -48,6 +48,10 @@ class TMyFtpFileHeader : public TMyXmlBase {
   // does not parse: every field empty, no children.
   bool unSerialize(const QByteArray& in) override;
   void serializeToNode(QDomElement& el) override;
+  // The document serialize() makes (never compressed here), written straight from the fields without building a
+  // document tree, so a listing costs time and memory in proportion to its size (ftp_tree_writer.cpp). False,
+  // with `out` holding a part, as soon as the document passes `limit` bytes; a negative limit has none.
+  bool writeDocument(QByteArray& out, qint64 limit = -1);
   // Nothing is read from a null element.
   void unSerializeFromNode(QDomElement& el) override;
 
@@ -120,6 +124,9 @@ class TMyFtpFileHeader : public TMyXmlBase {
   void applyTo(unsigned mode, const std::function<void(unsigned)>& setMode,
                const std::function<void(unsigned, unsigned)>& setOwners, const std::function<void(qint64)>& setTime);
   void writeNode(QDomElement& el, int depth);
+  bool writeItem(QByteArray& out, int depth, qint64 limit);
+  static constexpr const char* kItemTagBytes = "file_header";
+  static constexpr const char* kListTagBytes = "file_header_s";
   void readNode(QDomElement& el);
   // Lists the folder open as `fd` (taken over) into this item; `state` carries the walk's visited folders and
   // item budget.

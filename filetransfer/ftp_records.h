@@ -18,6 +18,7 @@ enum TFtpError : unsigned {
   kFtpErrorBadName = 70,         // a new name that is empty or holds "/" or NUL
   kFtpErrorRename = 80,          // renaming failed, or the item is neither a file nor a folder
   kFtpErrorBrowseFolder = 90,    // creating a folder while browsing failed
+  kFtpErrorTooLarge = 100,       // a folder's listing larger than one reply carries (an item's "e" and error record 30)
 };
 
 // Where a channel's task runs: 0 in the service process, 1 in the console user's work process.

@@ -15,8 +15,9 @@
 namespace {
 
 // A reply record must fit the framed transport's frame (100 MiB compressed) and record caps even when it does
-// not compress; the handlers keep their documents below this, so only a fault reaches it.
-constexpr qint64 kMaxReplyRecordBytes = qint64(64) << 20;
+// not compress; the handlers keep their documents below this (a tree reply's base64 is at most 4/3 of 70 MiB),
+// so only a fault reaches it.
+constexpr qint64 kMaxReplyRecordBytes = qint64(96) << 20;
 
 }  // namespace
 

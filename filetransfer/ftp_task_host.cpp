@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "filetransfer/ftp_file_header.h"
 #include "filetransfer/ftp_special_folders.h"
 #include "foundation/common_utils.h"
+#include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
 #include "foundation/simple_log.h"
 #include "foundation/tick_count.h"
@@ -200,22 +202,68 @@ bool TMyFtpTaskHost::processor(unsigned int code, const QByteArray& bytes) {
   }
 }
 
-QByteArray TMyFtpTaskHost::treeReply(TMyFtpFileHeader& item) {
-  QByteArray doc;
-  item.serialize(doc);
+QByteArray TMyFtpTaskHost::plainReplyRecord(int code, const QByteArray& data) {
+  const QByteArray version = QByteArray::number(GlobalConst::VersionNumber);
+  const QByteArray codeText = QByteArray::number(code);
+  QByteArray record;
+  record.reserve(256 + (data.size() + 2) / 3 * 4);
+  record.append("<?xml version='1.0'?>\n<ftp_message_base version=\"").append(version).append("\">\n <code>");
+  record.append(codeText).append("</code>\n");
+  record.append(" <string_param></string_param>\n <string_param_2></string_param_2>\n");
+  record.append(" <string_param_3></string_param_3>\n <int_param>0</int_param>\n <int_32_param>0</int_32_param>\n");
+  record.append(" <data>");
+  // Base64 in pieces of whole 3-byte groups straight into the record: its letters need no escaping.
+  constexpr qsizetype kPiece = qsizetype(3) << 16;
+  for (qsizetype at = 0; at < data.size(); at += kPiece) {
+    record.append(QByteArray::fromRawData(data.constData() + at, std::min(kPiece, data.size() - at)).toBase64());
+  }
+  record.append("</data>\n</ftp_message_base>\n");
+  return record;
+}
+
+QByteArray TMyFtpTaskHost::treeDocument(unsigned code, TMyFtpFileHeader& item, bool& tooLarge) {
+  const qint64 cap = fMaxTreeReplyBytes.load();
+  QByteArray document;
+  tooLarge = !item.writeDocument(document, cap);
   const qsizetype listed = item.items().size();
-  while (doc.size() > kMaxTreeReplyBytes && !item.items().isEmpty()) {
-    // Drop a share of the children a little larger than the excess, then measure again.
-    const qsizetype count = item.items().size();
-    const qsizetype keep = qsizetype(double(count) * double(kMaxTreeReplyBytes) / double(doc.size()) * 0.9);
-    for (qsizetype i = count - 1; i >= keep && i >= 0; --i) item.deleteItemAt(i);
-    item.serialize(doc);
+  // The items are not needed any more: their memory goes before the reply's record is made.
+  item.clearItems();
+  if (!tooLarge) return document;
+  // Never a part presented as the whole: the viewer is told, and a download of the folder does not go ahead
+  // with some of its files missing.
+  item.fError = kFtpErrorTooLarge;
+  item.writeDocument(document);
+  TSimpleLogTech::log("TMyFtpTaskHost: reply " + std::to_string(code) + " for " + item.fFileName.toStdString() +
+                      " with " + std::to_string(listed) + " items is larger than " + std::to_string(cap) +
+                      " bytes; sent without its items, with error " + std::to_string(unsigned(kFtpErrorTooLarge)));
+  return document;
+}
+
+namespace {
+
+// A reply whose record is written already; handed over once.
+class TWrittenReply : public TMyFtpMessageBase {
+ public:
+  bool serialize(QByteArray& out) override {
+    out = fRecord;
+    fRecord.clear();
+    return true;
   }
-  if (item.items().size() != listed) {
-    TSimpleLogTech::log("TMyFtpTaskHost: reply for " + item.fFileName.toStdString() + " cut from " +
-                        std::to_string(listed) + " to " + std::to_string(item.items().size()) + " items");
+  QByteArray fRecord;
+};
+
+}  // namespace
+
+void TMyFtpTaskHost::sendTreeReply(unsigned code, TMyFtpFileHeader& item) {
+  bool tooLarge = false;
+  auto* reply = new TWrittenReply();
+  reply->code = int(code);
+  {
+    const QByteArray document = treeDocument(code, item, tooLarge);
+    reply->fRecord = plainReplyRecord(int(code), document);
   }
-  return doc;
+  sendMessage(reply);
+  if (tooLarge) postErrorMessage(kFtpErrorTooLarge);
 }
 
 // ----- Browse -----
@@ -235,10 +283,7 @@ bool TMyFtpTaskHost::processBrowse(unsigned int code, const QByteArray& bytes) {
     item.fFileName = path;
     TMyFtpFileHeader::listPath(&item);
     item.fSpecialFolder = marker;
-    auto* reply = new TMyFtpMessageBase();
-    reply->code = kBrowse;
-    reply->data = treeReply(item);
-    sendMessage(reply);
+    sendTreeReply(kBrowse, item);
     return true;
   }
   if (code == kRename) {
@@ -307,10 +352,7 @@ bool TMyFtpTaskHost::processDownload(unsigned int code, const QByteArray& bytes)
     item.fFileName = TMyFtpFileHeader::normalizeIncomingPath(item.fFileName);
     item.searchAndFillContent(false);
     logHost(QStringLiteral("Lookup path: ") + item.fFileName);
-    auto* reply = new TMyFtpMessageBase();
-    reply->code = kLookup;
-    reply->data = treeReply(item);
-    sendMessage(reply);
+    sendTreeReply(kLookup, item);
     return true;
   }
   if (code == kSummary) {
@@ -343,10 +385,7 @@ bool TMyFtpTaskHost::processDownload(unsigned int code, const QByteArray& bytes)
       child->fFileName = TMyFtpFileHeader::normalizeIncomingPath(child->fFileName);
       if (!child->fillCurrentItem()) root.deleteItemAt(i);
     }
-    auto* reply = new TMyFtpMessageBase();
-    reply->code = kRefresh;
-    reply->data = treeReply(root);
-    sendMessage(reply);
+    sendTreeReply(kRefresh, root);
     return true;
   }
   if (code == kChunk) return sendChunk(bytes);
@@ -571,8 +610,10 @@ bool TMyFtpTaskHost::processDelete(unsigned int code, const QByteArray& bytes) {
     TMyFtpMessageFile* reply = fileReply(kLookup);
     reply->file_id = request.file_id;
     reply->file_name = path;
-    reply->data = treeReply(item);
+    bool tooLarge = false;
+    reply->data = treeDocument(kLookup, item, tooLarge);
     sendMessage(reply);
+    if (tooLarge) postErrorMessage(kFtpErrorTooLarge);
     logHost(QStringLiteral("Lookup path: ") + path);
     return true;
   }

@@ -3,6 +3,8 @@
 // host's file system, in the service process with the session's key or in the console user's work process.
 #include <QThread>
 
+#include <atomic>
+
 #include "filetransfer/ftp_task_base.h"
 
 class THostSession;
@@ -33,9 +35,11 @@ class TMyFtpTaskHost : public TMyFtpTaskBase {
 
   // A viewer reads chunks of a few MiB; a larger request is answered with error 30 rather than read.
   static constexpr qint64 kMaxChunkBytes = qint64(32) << 20;
-  // A tree reply (listing, lookup, refresh) goes base64 inside a message record that must fit one frame; a
-  // listing larger than this is cut at its end and says so in the technical log.
-  static constexpr qint64 kMaxTreeReplyBytes = qint64(32) << 20;
+  // A tree reply (listing, lookup, refresh) goes base64 (4/3 of its size) inside a message record, which must stay
+  // below the reply record cap (96 MiB, under the framed transport's 100 MiB frame). A larger listing is never
+  // cut: the folder's item comes back without children and with "e" kFtpErrorTooLarge, the error record (30)
+  // follows, and the technical log says so.
+  static constexpr qint64 kMaxTreeReplyBytes = qint64(70) << 20;
 
   // Either may be null (the work process passes neither).
   TMyFtpTaskHost(THostSession* session, THostSessionMode* mode);
@@ -43,6 +47,10 @@ class TMyFtpTaskHost : public TMyFtpTaskBase {
 
   bool processor(unsigned int code, const QByteArray& bytes) override;
   void checkNeedClose() override;
+
+  // The record TMyFtpMessageBase::serialize makes for the plain reply `code` whose only other field is `data`,
+  // written without the document tree and the text copies of the base64 field that writer builds.
+  static QByteArray plainReplyRecord(int code, const QByteArray& data);
 
   bool processBrowse(unsigned int code, const QByteArray& bytes);
   bool processDownload(unsigned int code, const QByteArray& bytes);
@@ -52,13 +60,19 @@ class TMyFtpTaskHost : public TMyFtpTaskBase {
   void logHost(const QString& text);
 
   THostSessionMode* const fMode;
+  // The tree reply cap in use; tests lower it so a folder past it stays small.
+  std::atomic<qint64> fMaxTreeReplyBytes{kMaxTreeReplyBytes};
   const QString fSessionId;
   // Chunk bytes travel in the binary payload of the message record, never base64 in its data field.
   const bool fBinaryChunkMode = true;
 
  private:
-  // The item's document, cut to kMaxTreeReplyBytes by dropping children from the end.
-  QByteArray treeReply(TMyFtpFileHeader& item);
+  // The item's document for a tree reply, its children released once written. Past fMaxTreeReplyBytes the item
+  // goes without its children and with "e" kFtpErrorTooLarge, `tooLarge` is set and the technical log says so.
+  QByteArray treeDocument(unsigned code, TMyFtpFileHeader& item, bool& tooLarge);
+  // Queues the plain reply `code` holding the item's document, and the error record (30) after it when the
+  // document was too large.
+  void sendTreeReply(unsigned code, TMyFtpFileHeader& item);
   bool sendChunk(const QByteArray& bytes);
   bool openTarget(const QByteArray& bytes);
   bool writeChunk(const QByteArray& bytes);

@@ -391,6 +391,9 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   QApplication::setQuitOnLastWindowClosed(false);
   new TSignalWaker();
   installTermHandler(SIGTERM);
+  // The agent's work processes share its terminal: a Ctrl-C there ends them the orderly way too, so their
+  // socket files go with them.
+  installTermHandler(SIGINT);
   TGlobalHost::fIsAgent = false;
 
   const QString folder = globalConfigFolder();
@@ -407,6 +410,7 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   module->init();
   const int result = QApplication::exec();
   Q_UNUSED(app);
+  module->removeSocketFile();
   leaveProcess(result);
 }
 

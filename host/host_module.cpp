@@ -317,7 +317,8 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
     return;
   }
   const QString sessionId = preamble.sessionId();
-  // Held from here to the channel's end: a session in use is never purged with its key.
+  // Held from here to the channel's end: a session in use is never purged with its key. The hold's mode is the
+  // channel's one listed mode; the screen and file-transfer channels end when it is closed.
   THostSessionHold hold(TGlobalHost::fSessionManager, sessionId, kind);
   THostSession* session = hold.session();
 
@@ -351,7 +352,7 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
   }
   switch (kind) {
     case TChannelKind::Screen:
-      transportScreen(socket, session);
+      transportScreen(socket, session, hold.mode());
       break;
     case TChannelKind::Command:
       transportCmd(socket, session);
@@ -360,7 +361,7 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
       transportLogOff(socket, session);
       break;
     case TChannelKind::FileTransfer:
-      transportFtp(socket, session);
+      transportFtp(socket, session, hold.mode());
       break;
     default:
       break;
@@ -451,9 +452,10 @@ void THostModule::transportAuth(network::TTCPSocket& socket, QString sessionId, 
   logon.processLogon(socket, session, sessionId);
 }
 
-void THostModule::transportScreen(network::TTCPSocket& socket, THostSession* session) {
+void THostModule::transportScreen(network::TTCPSocket& socket, THostSession* session, THostSessionMode& mode) {
   logUser(QStringLiteral("Remote screen session started. IP: %1").arg(session->ip));
   TTransportScreen screen;
+  screen.fMode = &mode;
   screen.process(socket, session);
 }
 
@@ -469,7 +471,7 @@ void THostModule::transportLogOff(network::TIOHandlerQt& socket, THostSession* s
   socket.writeInt32(1, kBigEndian);
 }
 
-void THostModule::transportFtp(network::TTCPSocket& socket, THostSession* session) {
+void THostModule::transportFtp(network::TTCPSocket& socket, THostSession* session, THostSessionMode& mode) {
   const int viewerVersion = session->r_version.version;
   if (viewerVersion <= kLastOldFtpViewerVersion) {
     logUser(QStringLiteral("FTP connection rejected due to incompatible client version. Client Version: %1")
@@ -478,7 +480,7 @@ void THostModule::transportFtp(network::TTCPSocket& socket, THostSession* sessio
   }
   logUser(QStringLiteral("File transfer session started. IP: %1").arg(session->ip));
   TTransportFtp ftp;
-  ftp.process(socket, session);
+  ftp.process(socket, session, mode);
 }
 
 void THostModule::transportCheckIp(network::TIOHandlerQt& socket) {

@@ -17,6 +17,7 @@
 #include "transport/ipc_manager.h"
 
 class THostSession;
+class THostSessionMode;
 class TInternetIdSettingsServer;
 class TLogonThrottle;
 class TIpcChannel;
@@ -110,10 +111,11 @@ class THostModule : public QObject {
   // The access check; true lets the channel open. Writes the screen verdict to viewers that read it.
   bool sendAccessRights(network::TIOHandlerQt& socket, int kind, THostSession* session);
   void transportAuth(network::TTCPSocket& socket, QString sessionId, THostSession* session, bool direct);
-  void transportScreen(network::TTCPSocket& socket, THostSession* session);
+  // The screen and file-transfer channels run under `mode`, the hold's: one listed mode per channel.
+  void transportScreen(network::TTCPSocket& socket, THostSession* session, THostSessionMode& mode);
   void transportCmd(network::TTCPSocket& socket, THostSession* session);
   void transportLogOff(network::TIOHandlerQt& socket, THostSession* session);
-  void transportFtp(network::TTCPSocket& socket, THostSession* session);
+  void transportFtp(network::TTCPSocket& socket, THostSession* session, THostSessionMode& mode);
 
   // The session proof on a stream whose preamble named `session`: true when the viewer proved it holds the
   // session key and acknowledged our proof. `source` is what failures are counted under (empty: not counted).

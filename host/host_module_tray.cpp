@@ -38,6 +38,8 @@ constexpr int kDaemonTrayServerWaitMs = 5000;
 constexpr int kAgentTrayServerWaitMs = 500;
 constexpr int kSuperviseStepMs = 500;
 constexpr int kKillAfterTerminateMs = 1000;
+// A killed child tray is reaped within this (the kernel ends it at once; only a very busy machine is slower).
+constexpr int kReapWaitMs = 30000;
 // Pass of the supervising thread's pauses, so an exiting host is noticed soon.
 constexpr int kExitCheckMs = 100;
 
@@ -72,9 +74,12 @@ void superviseTray(TProcess& process, const std::atomic<bool>& exiting) {
       }
       continue;
     }
+    // A tray ends in order on a terminate; one that stays is killed, and the process object is never
+    // destroyed while its child still runs.
     process.terminate();
-    QThread::msleep(kKillAfterTerminateMs);
+    if (process.waitForFinished(kKillAfterTerminateMs)) return;
     process.kill();
+    if constexpr (std::is_same_v<TProcess, QProcess>) process.waitForFinished(kReapWaitMs);
     return;
   }
 }

@@ -1,7 +1,11 @@
 #include "host/host_work_module.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QScreen>
@@ -61,7 +65,18 @@ bool THostWorkModule::initIPC(QString id) {
   connect(&fIpcServer, &TIpcServer::processNewConnection, this, &THostWorkModule::newIpcConnectionHandler,
           Qt::DirectConnection);
   connect(&fIpcManager, &TIpcManager::process, this, &THostWorkModule::processIpcHandler, Qt::DirectConnection);
-  return fIpcServer.listen(path);
+  if (!fIpcServer.listen(path)) return false;
+  fSocketPath = path;
+  return true;
+}
+
+void THostWorkModule::removeSocketFile() {
+  if (fSocketPath.isEmpty()) return;
+  const QByteArray native = QFile::encodeName(fSocketPath);
+  struct stat st {};
+  if (::lstat(native.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid()) {
+    ::unlink(native.constData());
+  }
 }
 
 void THostWorkModule::newIpcConnectionHandler(quintptr descriptor) {
@@ -446,6 +461,7 @@ void THostWorkModule::processIpcExitProcess(TIpcChannel& channel) {
   fControlSessions.stopScreenCaptures();
   if (QCoreApplication* app = QCoreApplication::instance()) QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
   QThread::msleep(kExitPauseMs);
+  removeSocketFile();
   fLeave(0);
 }
 

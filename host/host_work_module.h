@@ -79,6 +79,9 @@ class THostWorkModule : public QObject {
   void init();
   // Listens on the socket of "zoq_ipc_" + id; false when listening failed.
   bool initIPC(QString id);
+  // Removes the socket file this process listens on, before it leaves through _exit (which closes no server).
+  // Safe from any thread; a file that is not our socket is left alone.
+  void removeSocketFile();
   void startInstanceControlThread();
   // One pass of the clipboard poll.
   void pollClipboard();
@@ -90,6 +93,8 @@ class THostWorkModule : public QObject {
   TIpcServer fIpcServer;
   // The value of "-ipc".
   QString fIpcId;
+  // The socket file we listen on; empty until listening succeeded.
+  QString fSocketPath;
   // The value of "-capture-res"; 2 captures at the logical resolution.
   int fCaptureResMode = 0;
   TControlSessionManager fControlSessions;

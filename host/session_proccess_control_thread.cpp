@@ -1,6 +1,10 @@
 #include "host/session_proccess_control_thread.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QProcess>
@@ -26,6 +30,12 @@ qint64 expectedWorkUid() {
   QMutexLocker locker(&list.fMutex);
   TTermSessionManager::TTermSession* session = list.getCurrentSession();
   return session ? qint64(session->uid) : -1;
+}
+
+// The uid a daemon's work process runs as: the session it was started for, else the console user now.
+qint64 workUid(const TTermSessionManager::TTermSession* session) {
+  if (TGlobalHost::fIsAgent) return -1;
+  return session ? qint64(session->uid) : expectedWorkUid();
 }
 
 }  // namespace
@@ -67,15 +77,19 @@ void TSessionProccessControlThread::runAsHost(QList<QString> arguments, QString 
   }
   pause(kSettleMs);
   fStarted.store(true);
+  const qint64 uid = workUid(fSession);
   while (!process->waitForFinished(kSuperviseStepMs)) {
     if (!isInterruptionRequested()) continue;
-    // Dropping the request makes the session agent end the program (terminate, then kill); kill also waits
-    // for our side of the exchange to close.
+    // Asked first; only one that stays is ended by the session agent (dropping the request makes it
+    // terminate, then kill the program; kill also waits for our side of the exchange to close).
+    sendExitCmd(fIpcId);
+    if (process->waitForFinished(kExitWaitMs)) break;
     process->terminate();
     pause(kKillAfterTerminateMs);
     process->kill();
     break;
   }
+  removeLeftSocket(fIpcId, uid);
   logTech(QStringLiteral("TSessionProccessControlThread::run: Process finished: %1").arg(program));
 }
 
@@ -94,12 +108,16 @@ void TSessionProccessControlThread::runAsAgent(QList<QString> arguments, QString
     // A process that is gone already (waitForFinished fails at once then) must not make this loop spin.
     if (process.state() == QProcess::NotRunning) break;
     if (!isInterruptionRequested()) continue;
+    // Asked first, terminated only when it stays, killed last; the object never goes while the child runs.
+    sendExitCmd(fIpcId);
+    if (process.waitForFinished(kExitWaitMs)) break;
     process.terminate();
-    pause(kKillAfterTerminateMs);
+    if (process.waitForFinished(kKillAfterTerminateMs)) break;
     process.kill();
-    process.waitForFinished(kKillAfterTerminateMs);
+    process.waitForFinished(kReapWaitMs);
     break;
   }
+  removeLeftSocket(fIpcId, -1);
   logTech(QStringLiteral("TSessionProccessControlThread::runAsAgent: Process finished: %1").arg(program));
 }
 
@@ -114,6 +132,16 @@ bool TSessionProccessControlThread::waitForProcessStarted(int ms) {
     QThread::msleep(kStartPollMs);
   }
   return false;
+}
+
+void TSessionProccessControlThread::removeLeftSocket(const QString& ipcId, qint64 uid) {
+  const QByteArray path = QFile::encodeName(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId)));
+  const uid_t owner = uid < 0 ? ::geteuid() : uid_t(uid);
+  struct stat st {};
+  // lstat and unlink never follow a link: only the socket file itself goes.
+  if (::lstat(path.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == owner) {
+    ::unlink(path.constData());
+  }
 }
 
 void TSessionProccessControlThread::sendExitCmd(QString ipcId) {

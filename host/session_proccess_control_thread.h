@@ -18,8 +18,12 @@ class TSessionProccessControlThread : public QThread {
   static constexpr int kSettleMs = 1000;
   // Granularity of the watch over a running process.
   static constexpr int kSuperviseStepMs = 500;
+  // A process asked to exit (request 9) gets this long to end by itself before it is terminated.
+  static constexpr int kExitWaitMs = 5000;
   // A process asked to terminate gets this long before it is killed.
   static constexpr int kKillAfterTerminateMs = 1000;
+  // A killed process is reaped within this (the kernel ends it at once; only a very busy machine is slower).
+  static constexpr int kReapWaitMs = 30000;
   // Pass of waitForProcessStarted.
   static constexpr int kStartPollMs = 100;
   // The exit request's connection attempt.
@@ -35,7 +39,9 @@ class TSessionProccessControlThread : public QThread {
   // resolution the options hold right now.
   QList<QString> workArguments() const;
 
-  // Both start the process, wait for it and supervise it until it ends or an interruption is requested.
+  // Both start the process, wait for it and supervise it until it ends or an interruption is requested; then the
+  // process is asked to exit (request 9) and waited for, and terminated and killed only if it does not end. The
+  // socket file of a process that could not remove it is removed afterwards.
   void runAsHost(QList<QString> arguments, QString program);
   void runAsAgent(QList<QString> arguments, QString program);
 
@@ -45,6 +51,9 @@ class TSessionProccessControlThread : public QThread {
 
   // Asks the work process listening under `ipcId` to exit. Returns once it answered or could not be reached.
   static void sendExitCmd(QString ipcId);
+  // Removes the socket file a work process listening under `ipcId` left behind (one that was killed or died):
+  // only a socket owned by `uid` (negative: our own uid) is removed.
+  static void removeLeftSocket(const QString& ipcId, qint64 uid);
 
   QString fIpcId;
   std::atomic<bool> fStarted{false};

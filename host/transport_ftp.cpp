@@ -13,10 +13,10 @@ void TTransportFtp::setChannel(TChannel value) { channel() = std::move(value); }
 
 TTransportFtp::TTransportFtp() = default;
 
-void TTransportFtp::process(network::TTCPSocket& socket, THostSession* session) {
+void TTransportFtp::process(network::TTCPSocket& socket, THostSession* session, THostSessionMode& mode) {
   if (!channel()) {
     TSimpleLogTech::log("TTransportFtp::process: file transfer is not available in this build");
     return;
   }
-  channel()(socket, session);
+  channel()(socket, session, mode);
 }

@@ -11,6 +11,7 @@
 #include "host/msg_manager.h"
 
 class THostSession;
+class THostSessionMode;
 namespace network {
 class TTCPSocket;
 }
@@ -54,6 +55,9 @@ class TTransportScreen {
   TMsgManager<TMyMessage> fWorkQueues;
   // Receive list: from the viewer; send list: to the viewer.
   TMsgManager<TMyMessage> fViewerQueues;
+  // The channel's session mode, listed by the dispatch's hold for the whole connection: a session channel ends
+  // when it closes and registers no mode of its own. Null for a channel run without the dispatch.
+  THostSessionMode* fMode = nullptr;
   // Set by the channel once the session's rights are known.
   std::atomic<bool> fViewOnly{false};
 

@@ -43,7 +43,7 @@ TScreenChannel::TWorkProcess::TWorkProcess(const QString& ipcId, TTermSessionMan
 }
 
 TScreenChannel::TWorkProcess::~TWorkProcess() {
-  TSessionProccessControlThread::sendExitCmd(fIpcId);
+  // The interrupted control thread asks the process to exit and waits for it before anything is killed.
   fThread.requestInterruption();
   fThread.wait();
 }
@@ -70,8 +70,10 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
     if (!stream.writeInt32(screenwire::kHostReady, kBigEndian)) return;
   }
 
-  THostSessionMode mode;
-  mode.mode = kScreenMode;
+  // One listed mode per channel: the dispatch's when it gave one (it lists and removes it), else our own.
+  THostSessionMode own;
+  own.mode = kScreenMode;
+  THostSessionMode& mode = screen.fMode ? *screen.fMode : own;
   const bool zstd = session->r_version.isZstdSupported() && TVersion::current()->isZstdSupported();
   const bool vpx = session->r_version.isVpxSupported() && TVersion::current()->isVpxSupported();
   const unsigned int token = TRandomGenerator::next();
@@ -90,7 +92,7 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
   work->fThread.waitForProcessStarted(kFirstStartWaitMs);
 
   TChannelGuard guard([&] {
-    session->deleteSessionMode(mode.fId);
+    if (&mode == &own) session->deleteSessionMode(own.fId);
     input.requestInterruption();
     output.requestInterruption();
     input.wait();
@@ -101,7 +103,7 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
     work.reset();
   });
 
-  session->addSessionMode(mode);
+  if (&mode == &own) session->addSessionMode(own);
 
   base::TXmlRspConfigMsg hostConfig;
   if (!work->fThread.isFinished() || work->fThread.fStarted.load()) {

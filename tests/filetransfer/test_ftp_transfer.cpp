@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <functional>
+#include <memory>
+
 #include "foundation/hash_utils.h"
 #include "tests/common/test_support.h"
 #include "tests/filetransfer/ftp_task_harness.h"
@@ -217,35 +220,80 @@ TEST_F(FtpTransfer, WriteToAFullFileSystemEndsTheTaskWithoutSuccess) {
   EXPECT_LE(QFileInfo(small + "/big.bin").size(), 256 * 1024);
 }
 
-TEST_F(FtpTransfer, ListingLargerThanOneReplyIsCutAtItsEnd) {
-  // Long names make a listing of some tens of thousands of files pass the reply cap.
+// A tree reply (browse, lookup, refresh, and the deletion's lookup) that would pass the cap is never cut: the
+// folder's item comes back whole or without children and with its error, followed by the error record. The cap
+// is lowered to the size of the whole reply, so a small folder is enough.
+TEST_F(FtpTransfer, ListingLargerThanOneReplyIsRefusedWithItsError) {
   const QString big = dir + "/big";
   QDir().mkpath(big);
-  const QString stem = QString(200, 'n');
-  constexpr int kFiles = 60000;
+  constexpr int kFiles = 40;
+  QList<std::pair<QString, unsigned>> files;
   for (int i = 0; i < kFiles; ++i) {
-    const QByteArray path = native(big + QString("/%1_%2").arg(i, 6, 10, QChar('0')).arg(stem));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+    const QString path = big + QString("/%1_%2").arg(i, 3, 10, QChar('0')).arg(QString(40, 'n'));
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT, 0644);
     ASSERT_GE(fd, 0);
     ::close(fd);
+    files.append({path, TMyFtpFileHeader::Item_Kind_File});
   }
-  TTaskHarness h;
-  ASSERT_TRUE(startKind(h, 4));
-  auto browse = base(20, big);
-  h.send(*browse);
-  int code = 0;
-  QByteArray bytes;
-  ASSERT_TRUE(h.receive(code, bytes));
-  ASSERT_EQ(code, 20);
-  EXPECT_LE(bytes.size(), TMsgTransportThread::kMaxFrameBodyBytes);
-  const auto tree = treeReply(bytes);
-  const QList<TMyFtpFileHeader*> items = tree->items();
-  ASSERT_GT(items.size(), 1);
-  EXPECT_LT(items.size(), kFiles + 1);
-  EXPECT_EQ(items[0]->fItemKind, unsigned(TMyFtpFileHeader::Item_Kind_List_Head));
-  // What is kept is the start of the listing, in order.
-  for (qsizetype i = 1; i < items.size(); i += 997) {
-    EXPECT_TRUE(items[i]->fFileName.endsWith(QString("/%1_").arg(i - 1, 6, 10, QChar('0')) + stem));
+  struct Case {
+    const char* name;
+    int kind;
+    std::function<std::unique_ptr<TMyFtpMessageBase>()> request;
+  };
+  const Case cases[] = {
+      {"browse", 4, [&] { return base(20, big); }},
+      {"lookup", 1, [&] { return base(40, QString(), 0, treeDoc(big, TMyFtpFileHeader::Item_Kind_Folder)); }},
+      {"refresh", 1, [&] { return base(160, QString(), 0, treeDoc(big, TMyFtpFileHeader::Item_Kind_Folder, files)); }},
+      {"the deletion's lookup", 3,
+       [&]() -> std::unique_ptr<TMyFtpMessageBase> { return chunk(40, "{del}", big); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The deletion's replies are file records, the others plain ones.
+    const auto treeOf = [&](const QByteArray& bytes) {
+      auto tree = std::make_unique<TMyFtpFileHeader>();
+      std::unique_ptr<TMyFtpMessageBase> reply;
+      if (c.kind == 3) {
+        reply = std::make_unique<TMyFtpMessageFile>();
+      } else {
+        reply = std::make_unique<TMyFtpMessageBase>();
+      }
+      reply->unSerialize(bytes);
+      tree->unSerialize(reply->data);
+      return std::make_pair(std::move(tree), reply->data.size());
+    };
+    TTaskHarness h;
+    ASSERT_TRUE(startKind(h, c.kind));
+    auto request = c.request();
+    // The whole reply first, to learn its document's size.
+    h.send(*request);
+    int code = 0;
+    QByteArray bytes;
+    ASSERT_TRUE(h.receive(code, bytes));
+    const int replyCode = code;
+    const auto [first, whole] = treeOf(bytes);
+    const qsizetype items = first->items().size();
+    EXPECT_GE(items, kFiles);
+
+    for (const qint64 cap : {qint64(whole), qint64(whole) - 1}) {
+      h.fTask->fMaxTreeReplyBytes = cap;
+      h.send(*request);
+      ASSERT_TRUE(h.receive(code, bytes));
+      ASSERT_EQ(code, replyCode);
+      const auto tree = treeOf(bytes).first;
+      if (cap == whole) {
+        EXPECT_EQ(tree->fError, 0u);
+        EXPECT_EQ(tree->items().size(), items);
+        continue;
+      }
+      EXPECT_EQ(tree->fError, unsigned(kFtpErrorTooLarge));
+      EXPECT_TRUE(tree->items().isEmpty());
+      ASSERT_TRUE(h.receive(code, bytes));
+      EXPECT_EQ(code, 30);
+      TMyFtpMessageBase error;
+      error.unSerialize(bytes);
+      EXPECT_EQ(error.int_32_param, int(kFtpErrorTooLarge));
+    }
   }
 }
 

@@ -357,7 +357,7 @@ TEST_F(LoopbackTest, DeniedScreenIsClosedAfterTheVerdict) {
 
 TEST_F(LoopbackTest, FileTransferNeedsANewEnoughViewer) {
   std::atomic<int> served{0};
-  TTransportFtp::setChannel([&](network::TTCPSocket&, THostSession*) { served++; });
+  TTransportFtp::setChannel([&](network::TTCPSocket&, THostSession*, THostSessionMode&) { served++; });
   THostSession* old = addSession("{old}", 70809);
   THostSession* fresh = addSession("{new}", 70810);
   auto first = connectViewer();
@@ -419,7 +419,8 @@ TEST_F(LoopbackTest, SessionInUseByAChannelIsNotPurged) {
       socket.writeData(TMyEncryption::getOpenSSLKey(s->keyHandle(), key) ? "KEY" : "NOK");
     };
     TTransportScreen::setChannel(channel);
-    TTransportFtp::setChannel(channel);
+    TTransportFtp::setChannel(
+        [&](network::TTCPSocket& socket, THostSession* s, THostSessionMode&) { channel(socket, s); });
     auto viewer = connectViewer();
     ASSERT_TRUE(proveAs(*viewer, session, c.kind, "{held}"));
     if (c.kind == 1) {

@@ -2,9 +2,12 @@
 // configuration exchange, idle notices from the work process the channel started, the stop, access refusal,
 // view-only sessions, refused lengths, and a work process killed under a running channel.
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -252,4 +255,63 @@ TEST_F(ScreenEndToEnd, LockAtTheEndOnlyWhenAskedWithControl) {
     fProcess.waitForFinished();
     QDir(hosttest::agentFolder() + "log").removeRecursively();
   }
+}
+
+// The sockets of every process of the host under this test's sysroot.
+static QStringList socketsUnder(const QString& root) {
+  QStringList found;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISSOCK(st.st_mode)) found.append(path);
+  }
+  return found;
+}
+
+// A screen session whose work process dies and is replaced, then the agent's interactive stop (Ctrl-C): the
+// work processes and the agent leave no socket file behind, whichever way each ended.
+TEST_F(ScreenEndToEnd, NoSocketRemainsAfterAScreenSessionAndTheAgentsStop) {
+  startHost(0);
+  logon();
+  {
+    TScriptedViewer v;
+    v.setTimeoutMs(kCommandWaitMs);
+    TScreenViewer screen(v, fKey);
+    TWireScreenConfig host;
+    startScreen(v, screen, host);
+    THostCommand command;
+    ASSERT_TRUE(screen.waitForCommand(viewer::kScreenIdle, command, kCommandWaitMs));
+    const QList<qint64> before = workChildren(fProcess.processId());
+    ASSERT_EQ(before.size(), 1);
+    ASSERT_EQ(::kill(pid_t(before.first()), SIGKILL), 0);
+    QList<qint64> after;
+    ASSERT_TRUE(testsupport::eventually(
+        [&] {
+          after = workChildren(fProcess.processId());
+          after.removeAll(before.first());
+          // Reading keeps the channel's writes flowing while we wait.
+          return !after.isEmpty() || !screen.readCommand(command);
+        },
+        60000));
+    ASSERT_EQ(after.size(), 1);
+    ASSERT_TRUE(screen.sendAck());
+    ASSERT_TRUE(screen.waitForCommand(viewer::kScreenIdle, command, kCommandWaitMs));
+    ASSERT_TRUE(screen.sendStop());
+    EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
+  }
+  // A second session is still open when the agent stops.
+  TScriptedViewer open;
+  open.setTimeoutMs(kCommandWaitMs);
+  TScreenViewer screen(open, fKey);
+  TWireScreenConfig host;
+  startScreen(open, screen, host);
+  THostCommand command;
+  ASSERT_TRUE(screen.waitForCommand(viewer::kScreenIdle, command, kCommandWaitMs));
+
+  ASSERT_EQ(::kill(pid_t(fProcess.processId()), SIGINT), 0);
+  ASSERT_TRUE(fProcess.waitForFinished(120000));
+  EXPECT_EQ(fProcess.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(socketsUnder(testsupport::sysroot()).join(QLatin1Char(' ')).toStdString(), "");
 }

@@ -22,6 +22,7 @@
 #include "tests/common/test_support.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
+#include "transport/ipc_manager.h"
 #include "transport/my_process_ipc.h"
 
 namespace {
@@ -147,6 +148,30 @@ TEST_P(WorkLaunch, AProcessIgnoringTheExitRequestAndTerminateIsKilled) {
   thread->requestInterruption();
   thread->wait();
   EXPECT_TRUE(eventually([&] { return processGone(pid); }));
+}
+
+// The owner's release: the interrupted launcher asks the process to exit (request 9) before it terminates or
+// kills anything, and a socket file the process could not remove (it was killed) goes with it.
+TEST_P(WorkLaunch, AnInterruptedLauncherAsksFirstAndLeavesNoSocket) {
+  struct Case {
+    const char* name;
+    QString ipcId;
+  };
+  const Case cases[] = {{"a process that obeys", "obedient2"}, {"a process that has to be killed", "stubborn2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pid_t pid = 0;
+    auto thread = launch(c.ipcId, pid);
+    ASSERT_GT(pid, 0);
+    const QString socket = TIpcChannel::prepareIpcName(TIpcManager::processIpcName(c.ipcId));
+    quint32 owner = 0;
+    ASSERT_EQ(platform::localSocketFile(socket, owner), platform::LocalSocketFile::Socket);
+    thread->requestInterruption();
+    thread->wait();
+    EXPECT_TRUE(QFile::exists(recordPath(c.ipcId) + ".exit"));
+    EXPECT_TRUE(eventually([&] { return processGone(pid); }));
+    EXPECT_FALSE(QFile::exists(socket));
+  }
 }
 
 TEST_P(WorkLaunch, TheCaptureResolutionIsReadAtEachLaunch) {
