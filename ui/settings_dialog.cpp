@@ -142,7 +142,8 @@ void TfmSettings::reportSaveFailure(const QString& error) {
   logTech(QStringLiteral("Settings dialog: options NOT SAVED to %1: %2; the window stays open.")
               .arg(fOptions.fFileName, error));
   ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
-  const QString text = fReadOnly || !TSafeFile::canWrite(fOptions.fFileName)
+  // The machine-wide options that became unwritable meanwhile need the same administrator as at start.
+  const QString text = !fAgentMode && (fReadOnly || !TSafeFile::canWrite(fOptions.fFileName))
                            ? noRightsText()
                            : tr("The settings could not be saved to \"%1\": %2").arg(fOptions.fFileName, error);
   QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok);
