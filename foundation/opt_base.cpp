@@ -8,6 +8,12 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "foundation/common_utils.h"
 #include "foundation/compression.h"
 
@@ -19,41 +25,67 @@ constexpr unsigned int kOwnerOnlyFolderMode = 0700;
 
 enum class AtomicResult { Written, Failed, CannotOpen };
 
+void setError(QString* error, const QString& text) {
+  if (error) *error = text;
+}
+
 // Writes `data` through a temporary file renamed over `path` on commit; the target is never left half written.
-AtomicResult writeAtomically(const QString& path, const QByteArray& data) {
+AtomicResult writeAtomically(const QString& path, const QByteArray& data, QString* error = nullptr) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return AtomicResult::CannotOpen;
+  if (!file.open(QIODevice::WriteOnly)) {
+    setError(error, file.errorString());
+    return AtomicResult::CannotOpen;
+  }
   // The temporary file takes the target's mode (or the umask's); narrow it before any byte goes in.
   if (!file.setPermissions(kOwnerOnly)) {
+    setError(error, file.errorString());
     file.cancelWriting();
     return AtomicResult::Failed;
   }
   if (file.write(data) != data.size()) {
+    setError(error, file.errorString());
     file.cancelWriting();
     return AtomicResult::Failed;
   }
-  return file.commit() ? AtomicResult::Written : AtomicResult::Failed;
+  if (file.commit()) return AtomicResult::Written;
+  setError(error, file.errorString());
+  return AtomicResult::Failed;
 }
 
 // Used only when no temporary file can be made beside the target (e.g. a folder we may not write to).
-bool writeInPlace(const QString& path, const QByteArray& data) {
+bool writeInPlace(const QString& path, const QByteArray& data, QString* error) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    setError(error, file.errorString());
+    return false;
+  }
   file.setPermissions(kOwnerOnly);
   const qint64 written = file.write(data);
   file.close();
-  return written == data.size() && file.error() == QFileDevice::NoError;
+  if (written == data.size() && file.error() == QFileDevice::NoError) return true;
+  setError(error, file.errorString());
+  return false;
+}
+
+bool effectiveAccess(const QString& path, int mode) {
+  return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
 }
 
 }  // namespace
 
 QString TSafeFile::backupFileName(const QString& path) { return path + QStringLiteral(".bak"); }
 
-bool TSafeFile::write(const QString& path, const QByteArray& data, bool backup) {
-  if (path.isEmpty()) return false;
+bool TSafeFile::write(const QString& path, const QByteArray& data, bool backup, QString* error) {
+  if (path.isEmpty()) {
+    setError(error, QStringLiteral("no file name"));
+    return false;
+  }
   const QString folder = QFileInfo(path).absolutePath();
   // A folder made here holds owner-only files; a role that shares its folder makes it first, with its mode.
-  if (!QDir(folder).exists() && !TCommonUtils::makeFolderPath(folder, kOwnerOnlyFolderMode)) return false;
+  if (!QDir(folder).exists() && !TCommonUtils::makeFolderPath(folder, kOwnerOnlyFolderMode)) {
+    setError(error, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+  }
 
   if (backup && QFileInfo::exists(path)) {
     // Replaced atomically rather than removed and copied, so a copy that fails keeps the older backup.
@@ -64,7 +96,7 @@ bool TSafeFile::write(const QString& path, const QByteArray& data, bool backup) 
     }
   }
 
-  switch (writeAtomically(path, data)) {
+  switch (writeAtomically(path, data, error)) {
     case AtomicResult::Written:
       return true;
     case AtomicResult::Failed:
@@ -72,7 +104,43 @@ bool TSafeFile::write(const QString& path, const QByteArray& data, bool backup) 
     case AtomicResult::CannotOpen:
       break;
   }
-  return writeInPlace(path, data);
+  return writeInPlace(path, data, error);
+}
+
+bool TSafeFile::canWrite(const QString& path) {
+  if (path.isEmpty()) return false;
+  QString folder = QFileInfo(path).absolutePath();
+  if (QFileInfo::exists(folder)) {
+    return effectiveAccess(folder, W_OK | X_OK) || (QFileInfo::exists(path) && effectiveAccess(path, W_OK));
+  }
+  // The folders still to be made are made in the nearest one that exists.
+  while (!QFileInfo::exists(folder)) {
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent == folder) return false;
+    folder = parent;
+  }
+  return effectiveAccess(folder, W_OK | X_OK);
+}
+
+TOptFileLock::TOptFileLock(const QString& fileName) {
+  if (fileName.isEmpty()) return;
+  const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+  fFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fFd < 0) return;
+  int result = 0;
+  do {
+    result = ::flock(fFd, LOCK_EX);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) {
+    ::close(fFd);
+    fFd = -1;
+  }
+}
+
+TOptFileLock::~TOptFileLock() {
+  if (fFd < 0) return;
+  ::flock(fFd, LOCK_UN);
+  ::close(fFd);
 }
 
 QByteArray TSafeFile::readAll(const QString& path) {
@@ -121,10 +189,17 @@ bool TOptBase::save(bool force) {
     return true;
   }
   fSavePending = false;
-  if (fFileName.isEmpty()) return false;
+  fSaveError.clear();
+  if (fFileName.isEmpty()) {
+    fSaveError = QStringLiteral("no file name");
+    return false;
+  }
   QByteArray bytes;
-  if (!serialize(bytes)) return false;
+  if (!serialize(bytes)) {
+    fSaveError = QStringLiteral("the options could not be put into a document");
+    return false;
+  }
   // A damaged main file (e.g. cut short by a crash) must never take the place of a good backup.
   const bool keepBackup = isValidStoredData(TSafeFile::readAll(fFileName));
-  return TSafeFile::write(fFileName, bytes, keepBackup);
+  return TSafeFile::write(fFileName, bytes, keepBackup, &fSaveError);
 }

@@ -12,9 +12,29 @@ class TSafeFile {
   static QString backupFileName(const QString& path);
   // Creates missing folders, copies an existing file to its backup when `backup` is set (a failed copy is
   // silent and never disturbs the previous backup), then replaces the file atomically.
-  static bool write(const QString& path, const QByteArray& data, bool backup);
+  // On failure `error`, when given, says why in the system's words.
+  static bool write(const QString& path, const QByteArray& data, bool backup, QString* error = nullptr);
   // The whole file, or an empty array when it is missing or unreadable.
   static QByteArray readAll(const QString& path);
+  // Whether this process may write `path` by the checks write() makes: into its folder (or, where the folder
+  // is missing, the nearest one that exists), or else over the file itself. Judged for the effective user.
+  static bool canWrite(const QString& path);
+};
+
+// Serialises load, change and save of one options file between every writer, in this process or another: each
+// holds it from its load to its save, so none writes back a copy older than what another saved meanwhile. It
+// locks the folder that holds the file, so no file of its own is left there; without that folder (nothing to
+// lose yet) it locks nothing.
+class TOptFileLock {
+ public:
+  explicit TOptFileLock(const QString& fileName);
+  ~TOptFileLock();
+  TOptFileLock(const TOptFileLock&) = delete;
+  TOptFileLock& operator=(const TOptFileLock&) = delete;
+  bool isLocked() const { return fFd >= 0; }
+
+ private:
+  int fFd = -1;
 };
 
 class TOptBase : public TMyXmlBase {
@@ -31,6 +51,8 @@ class TOptBase : public TMyXmlBase {
   bool isValidStoredData(const QByteArray& data);
 
   QString fFileName;
+  // Why the last save failed, in the system's words; empty after one that worked.
+  QString fSaveError;
   bool fSaveDeferred = true;
   bool fSavePending = false;
 

@@ -44,6 +44,7 @@ bool TAgentPasswordGuard::isGeneratedPassword(THostOptSecurity& security) {
 
 bool TAgentPasswordGuard::rotatePassword() {
   THostOpt options;
+  TOptFileLock lock(options.fFileName);
   options.load();
   THostOptSecurity& security = options.security;
   const QString old = security.agentPwd();

@@ -307,20 +307,28 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
 int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator& translator,
                                            QTranslator& qtTranslator, bool qtLoaded, int argc, char** argv) {
   ::setpgid(0, 0);
+  TGlobalHost::fIsAgent = false;
+  TGlobalHost::fIsConfig = true;
+  auto app = std::make_unique<QApplication>(argc, argv);
+  installTranslators(translator, qtTranslator, qtLoaded);
+  // A terminate (or a Ctrl-C in the terminal that started it) ends the event loop, so the window's process
+  // leaves the way it does after Cancel: its single-instance record goes with it. Installed before the record
+  // is taken, so no signal finds a record without the orderly way out.
+  auto waker = std::make_unique<TSignalWaker>();
+  installTermHandler(SIGTERM);
+  installTermHandler(SIGINT);
+
   const QString name = userMutexName(TAppInstanceThread::Mutex_VYX_User_Config);
   THeartbeatGuard heartbeat;
   const TMutexTake take = checkMutex(name);
   if (take == TMutexTake::Alive) return 0;
   if (take == TMutexTake::NotRemovable) {
-    showAttention(argc, argv, QObject::tr("Unable to open. Mutex problem."));
+    QMessageBox::critical(nullptr, QObject::tr("Attention"), QObject::tr("Unable to open. Mutex problem."),
+                          QMessageBox::Ok);
     return 0;
   }
   heartbeat.thread = startHeartbeat(name);
 
-  TGlobalHost::fIsAgent = false;
-  TGlobalHost::fIsConfig = true;
-  auto app = std::make_unique<QApplication>(argc, argv);
-  installTranslators(translator, qtTranslator, qtLoaded);
   if (!fSettingsDialogFactory) {
     qWarning().noquote() << "Settings: this build has no settings window.";
     releaseMutex(heartbeat, name);
@@ -332,6 +340,7 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
 
   releaseMutex(heartbeat, name);
   delete dialog;
+  waker.reset();
   app.reset();
   return result;
 }

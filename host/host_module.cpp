@@ -117,6 +117,9 @@ void THostModule::init() {
 
   if (TGlobalHost::fIsAgent) {
     initAgentTermSessionManager();
+    // Decided again on the file as it is under the writers' lock, so nothing saved meanwhile is written over.
+    TOptFileLock lock(options.fFileName);
+    options.load();
     THostOptInternetId& id = options.internet_id;
     if (!id.use_internet_id) {
       id.internet_id = TCommonUtils::generateInternetId(QString());
@@ -210,6 +213,7 @@ void THostModule::initIPC() {
 
 void THostModule::checkCertificate() {
   THostOpt options;
+  TOptFileLock lock(options.fFileName);
   options.load();
   const std::string certificate = options.certificate.certificate.toStdString();
   const std::string privateKey = options.certificate.private_key.toStdString();

@@ -1,14 +1,16 @@
 // The host module's side of its tray processes: the daemon keeps one tray in the console user's session (a
 // watchdog, console-user changes and session-agent reports start one when none runs); the agent starts its own
-// tray once as a child. Each launch has a supervising thread that connects to the tray as the IPC client and
+// tray as a child, and again with a back-off whenever it ends without Quit. Each launch has a supervising thread that connects to the tray as the IPC client and
 // ends the tray when the host exits; the tray's messages arrive on the channel's thread.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QProcess>
 #include <QRandomGenerator64>
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 #include <type_traits>
@@ -42,6 +44,11 @@ constexpr int kKillAfterTerminateMs = 1000;
 constexpr int kReapWaitMs = 30000;
 // Pass of the supervising thread's pauses, so an exiting host is noticed soon.
 constexpr int kExitCheckMs = 100;
+// An agent's tray that ended without Quit is started again after this pause, doubled for each early end up to
+// the longest; a tray that ran at least the stable time starts the next pause from the shortest again.
+constexpr int kAgentTrayRestartMinMs = 1000;
+constexpr int kAgentTrayRestartMaxMs = 60000;
+constexpr int kAgentTrayStableMs = 60000;
 
 void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
 
@@ -203,26 +210,41 @@ QThread* THostModule::startTrayModuleHost(std::string sessionId) {
 void THostModule::startTrayModuleAgent() {
   QThread* thread = QThread::create([this] {
     pauseUnlessExiting(fExiting, kAgentLaunchDelayMs);
-    if (fExiting.load()) return;
-    const QString ipcId = freshIpcId();
-    QProcess process;
-    process.setProgram(QCoreApplication::applicationFilePath());
-    process.setArguments(trayArguments(true, ipcId));
-    process.start(QIODevice::ReadWrite);
-    if (!process.waitForStarted(kTrayStartWaitMs)) return;
-    pauseUnlessExiting(fExiting, kAgentTrayServerWaitMs);
-    auto* channel = new TIpcChannel(0, TIpcManager::processIpcName(ipcId));
-    connect(channel, &TIpcChannel::disconnectEvent, this, &THostModule::disconnectChannelHandler,
-            Qt::DirectConnection);
-    connect(channel, &TIpcChannel::process, &fIpcManager, &TIpcManager::process, Qt::DirectConnection);
-    if (fIpcManager.addChannel(channel)) {
-      channel->start(QThread::InheritPriority);
-    } else {
-      delete channel;
+    int restartPauseMs = kAgentTrayRestartMinMs;
+    // Only Quit (which closes the agent) or the agent's own exit ends the tray for good: the icon is the only
+    // sign on the screen that the agent runs, so a tray that ended any other way is started again.
+    while (!fExiting.load() && !fClosing.load()) {
+      const QString ipcId = freshIpcId();
+      QProcess process;
+      process.setProgram(QCoreApplication::applicationFilePath());
+      process.setArguments(trayArguments(true, ipcId));
+      QElapsedTimer ran;
+      ran.start();
+      process.start(QIODevice::ReadWrite);
+      if (process.waitForStarted(kTrayStartWaitMs)) {
+        pauseUnlessExiting(fExiting, kAgentTrayServerWaitMs);
+        auto* channel = new TIpcChannel(0, TIpcManager::processIpcName(ipcId));
+        connect(channel, &TIpcChannel::disconnectEvent, this, &THostModule::disconnectChannelHandler,
+                Qt::DirectConnection);
+        connect(channel, &TIpcChannel::process, &fIpcManager, &TIpcManager::process, Qt::DirectConnection);
+        if (fIpcManager.addChannel(channel)) {
+          channel->start(QThread::InheritPriority);
+        } else {
+          delete channel;
+        }
+        superviseTray(process, fExiting);
+        // A tray that had to be killed (or crashed) could not remove its socket file.
+        removeLeftoverSocket(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId)));
+      }
+      if (ran.elapsed() >= kAgentTrayStableMs) restartPauseMs = kAgentTrayRestartMinMs;
+      // The pause also lets a Quit that ended the tray reach the agent before anything is started again.
+      pauseUnlessExiting(fExiting, restartPauseMs);
+      if (fExiting.load() || fClosing.load()) return;
+      logTech(QStringLiteral("THostModule::startTrayModuleAgent: the tray ended without Quit (exit code %1); "
+                             "starting it again")
+                  .arg(process.exitCode()));
+      restartPauseMs = std::min(restartPauseMs * 2, kAgentTrayRestartMaxMs);
     }
-    superviseTray(process, fExiting);
-    // A tray that had to be killed (or crashed) could not remove its socket file.
-    removeLeftoverSocket(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId)));
   });
   connect(thread, &QThread::finished, thread, &QObject::deleteLater);
   {

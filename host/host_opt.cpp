@@ -315,7 +315,65 @@ void keepUnknownChildren(QDomElement& written, const QDomElement& read) {
   }
 }
 
+// Same tag, attributes, text and children, in the same order.
+bool sameNode(const QDomNode& a, const QDomNode& b) {
+  if (a.nodeType() != b.nodeType() || a.nodeName() != b.nodeName() || a.nodeValue() != b.nodeValue()) return false;
+  const QDomNamedNodeMap aAttributes = a.attributes();
+  const QDomNamedNodeMap bAttributes = b.attributes();
+  if (aAttributes.count() != bAttributes.count()) return false;
+  for (int i = 0; i < aAttributes.count(); ++i) {
+    const QDomNode attribute = aAttributes.item(i);
+    const QDomNode other = bAttributes.namedItem(attribute.nodeName());
+    if (other.isNull() || other.nodeValue() != attribute.nodeValue()) return false;
+  }
+  QDomNode aChild = a.firstChild();
+  QDomNode bChild = b.firstChild();
+  for (; !aChild.isNull() && !bChild.isNull(); aChild = aChild.nextSibling(), bChild = bChild.nextSibling()) {
+    if (!sameNode(aChild, bChild)) return false;
+  }
+  return aChild.isNull() && bChild.isNull();
+}
+
+// Puts into `target` each child of `edited` that differs from its namesake in `original`, one value at a time
+// inside the records.
+void takeChangedChildren(QDomElement& target, const QDomElement& original, const QDomElement& edited) {
+  QDomDocument doc = target.ownerDocument();
+  for (QDomElement e = edited.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+    const QDomElement before = original.firstChildElement(e.tagName());
+    QDomElement now = target.firstChildElement(e.tagName());
+    if (recordTags().contains(e.tagName()) && !before.isNull() && !now.isNull()) {
+      takeChangedChildren(now, before, e);
+      continue;
+    }
+    if (!before.isNull() && sameNode(before, e)) continue;
+    const QDomNode copy = doc.importNode(e, true);
+    if (now.isNull())
+      target.appendChild(copy);
+    else
+      target.replaceChild(copy, now);
+  }
+}
+
+QDomDocument documentOf(THostOpt& options) {
+  QDomDocument doc;
+  QDomElement root = doc.createElement(options.XmlRootName);
+  doc.appendChild(root);
+  QMutexLocker locker(&options.fMutex);
+  options.serializeToNode(root);
+  return doc;
+}
+
 }  // namespace
+
+void THostOpt::takeChanges(THostOpt& original, THostOpt& edited) {
+  const QDomDocument before = documentOf(original);
+  const QDomDocument after = documentOf(edited);
+  QDomDocument merged = documentOf(*this);
+  QDomElement root = merged.documentElement();
+  takeChangedChildren(root, before.documentElement(), after.documentElement());
+  QMutexLocker locker(&fMutex);
+  unSerializeFromNode(root);
+}
 
 THostOpt::THostOpt(QString path) : TOptBase(path) { XmlRootName = QStringLiteral("host_settings"); }
 

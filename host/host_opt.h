@@ -183,6 +183,11 @@ class THostOpt : public TOptBase {
   void serializeToNode(QDomElement& el) override;
   void unSerializeFromNode(QDomElement& el) override;
 
+  // Takes every value in which `edited` differs from `original` (an earlier copy of the same options), and
+  // only those: what the two agree on stays as this object holds it. Lists and documents count as one value.
+  // How a window that edited a copy saves over a file that others changed meanwhile.
+  void takeChanges(THostOpt& original, THostOpt& edited);
+
   THostOptGeneral general;
   THostOptSecurity security;
   THostOptCertificte certificate;

@@ -130,6 +130,7 @@ bool TInternetIdSettingsServer::changeOptions(const std::function<void(THostOpt&
     return true;
   }
   THostOpt options;
+  TOptFileLock lock(options.fFileName);
   options.load();
   edit(options);
   if (!options.save(true)) {

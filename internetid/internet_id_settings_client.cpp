@@ -1,5 +1,7 @@
 #include "internetid/internet_id_settings_client.h"
 
+#include <initializer_list>
+
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
 
@@ -14,23 +16,42 @@ TInternetIdSettingsClient::~TInternetIdSettingsClient() {
   fManager.closeAllChannelsAndWait();
 }
 
-QString TInternetIdSettingsClient::findHostIpc() {
-  const QString user = TAppInstanceThread::getCurrentUserName();
-  struct TOwner {
-    QString mutex;
-    QString ipc;
-  };
-  const TOwner owners[] = {
-      {TAppInstanceThread::Mutex_VYX_User_Agent + user, TAppInstanceThread::Ipc_VYX_User_Agent + user},
-      {TAppInstanceThread::Mutex_VYX_Global_Host_Agent, TAppInstanceThread::Ipc_VYX_Host},
-      {TAppInstanceThread::Mutex_VYX_User_Config + user, TAppInstanceThread::Ipc_VYX_Config_Settings + user},
-  };
+namespace {
+
+// A settings server: the single-instance record that says its owner is alive, and the IPC name it listens on.
+struct TOwner {
+  QString mutex;
+  QString ipc;
+};
+
+TOwner agentOwner(const QString& user) {
+  return {TAppInstanceThread::Mutex_VYX_User_Agent + user, TAppInstanceThread::Ipc_VYX_User_Agent + user};
+}
+TOwner daemonOwner() { return {TAppInstanceThread::Mutex_VYX_Global_Host_Agent, TAppInstanceThread::Ipc_VYX_Host}; }
+TOwner settingsWindowOwner(const QString& user) {
+  return {TAppInstanceThread::Mutex_VYX_User_Config + user, TAppInstanceThread::Ipc_VYX_Config_Settings + user};
+}
+
+QString firstAlive(std::initializer_list<TOwner> owners) {
   for (const TOwner& owner : owners) {
-    if (TAppInstanceThread::isMutexAliveWithin(TAppInstanceThread::correctMutexName(owner.mutex), kAliveWithinMs)) {
+    if (TAppInstanceThread::isMutexAliveWithin(TAppInstanceThread::correctMutexName(owner.mutex),
+                                               TInternetIdSettingsClient::kAliveWithinMs)) {
       return TAppInstanceThread::correctMutexName(owner.ipc);
     }
   }
   return QString();
+}
+
+}  // namespace
+
+QString TInternetIdSettingsClient::findHostIpc() {
+  const QString user = TAppInstanceThread::getCurrentUserName();
+  return firstAlive({agentOwner(user), daemonOwner(), settingsWindowOwner(user)});
+}
+
+QString TInternetIdSettingsClient::findSettingsWindowIpc(bool agentMode) {
+  const QString user = TAppInstanceThread::getCurrentUserName();
+  return firstAlive({agentMode ? agentOwner(user) : daemonOwner(), settingsWindowOwner(user)});
 }
 
 bool TInternetIdSettingsClient::connectIpc(QString name) {

@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs' end of the settings service: finds which settings server is alive (the user's agent, else the
-// daemon, else the settings dialog's own), connects to it and passes every reply on through processXmlMsg, on
-// the channel's thread.
+// daemon, else the settings dialog's own; the settings window looks only for its own host's), connects to it
+// and passes every reply on through processXmlMsg, on the channel's thread.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -21,6 +21,10 @@ class TInternetIdSettingsClient : public QObject {
 
   // The IPC name of the first live settings server, or empty.
   static QString findHostIpc();
+  // The settings window's server: the one whose options the window edits (the user's agent in agent mode, else
+  // the daemon) when it is alive, else the window's own; never the other host's, whose options are not the
+  // window's.
+  static QString findSettingsWindowIpc(bool agentMode);
   // A non-empty name is remembered; connects to the remembered name. True when the channel was started (not
   // that the server answered); false when no name is known.
   bool connectIpc(QString name = QString());

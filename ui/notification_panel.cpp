@@ -167,6 +167,7 @@ TNotificationPanel::TNotificationPanel(bool agentMode, TIpcManager& trayChannel,
 
   fLogoPath = QStringLiteral(":/images/black-sqr-logo.svg");
   ui->lbTitleLogo->setStyleSheet(imageStyle(fLogoPath));
+  // The daemon's panel starts hidden, the agent's shown; either way Show window is offered while it is hidden.
   if (!fAgentMode) ui->actShowWindow->setVisible(true);
   updateIpAddressInfo();
 }
@@ -610,7 +611,7 @@ void TNotificationPanel::initTray() {
   fTrayIcon->setToolTip(GlobalConst::AppNameHost);
   ui->actAbout->setText(tr("About") + QLatin1Char(' ') + GlobalConst::AppNameHost + QStringLiteral("..."));
   fTrayMenu = new QMenu(this);
-  if (!fAgentMode) fTrayMenu->addAction(ui->actShowWindow);
+  fTrayMenu->addAction(ui->actShowWindow);
   fTrayMenu->addAction(ui->actConfig);
   fTrayMenu->addAction(ui->actSystemPermissionsDialog);
   fTrayMenu->addAction(ui->actAbout);
@@ -621,7 +622,7 @@ void TNotificationPanel::initTray() {
 }
 
 void TNotificationPanel::onTrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
-  if (!fAgentMode && reason == QSystemTrayIcon::DoubleClick) toggleFromTray();
+  if (reason == QSystemTrayIcon::DoubleClick) toggleFromTray();
 }
 
 void TNotificationPanel::showAndActivate() {
@@ -653,27 +654,16 @@ void TNotificationPanel::on_actShowWindow_triggered() {
 }
 
 void TNotificationPanel::on_sbClose_clicked() {
-  if (fAgentMode) {
-    close();
-    return;
-  }
   ui->actShowWindow->setVisible(true);
   hide();
 }
 
 void TNotificationPanel::closeEvent(QCloseEvent* event) {
-  // Quit goes to the host from the Quit action only. The daemon's panel is only hidden; the agent's, once
-  // closed, leaves nothing to show, so its tray process ends while the agent runs on.
-  if (!fAgentMode) {
-    event->ignore();
-    ui->actShowWindow->setVisible(true);
-    hide();
-    return;
-  }
-  event->accept();
-  if (QCoreApplication* app = QCoreApplication::instance()) {
-    QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
-  }
+  // Quit goes to the host from the Quit action only; closing only hides the panel, and the icon stays to bring
+  // it back (Show window, or a double click), so a remote desktop is never open with nothing on the screen.
+  event->ignore();
+  ui->actShowWindow->setVisible(true);
+  hide();
 }
 
 void TNotificationPanel::on_actQuit_triggered() { sendTray(kMsgQuit); }

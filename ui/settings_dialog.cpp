@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QMessageBox>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "foundation/global_const.h"
 #include "foundation/language_manager.h"
 #include "foundation/message.h"
+#include "foundation/opt_base.h"
 #include "foundation/simple_log.h"
 #include "host/global_host.h"
 #include "host/internet_id_settings_server.h"
@@ -61,6 +63,9 @@ void TfmSettings::init() {
 
   fOptions.fFileName = TOptBase::fDefaultFileName;
   fOptions.load();
+  // What the file held at start: OK writes only what differs from it, over the file as it is then.
+  fLoaded.assign(fOptions);
+  fReadOnly = !fAgentMode && !TSafeFile::canWrite(fOptions.fFileName);
 
   if (!fAgentMode) {
     {
@@ -93,11 +98,55 @@ void TfmSettings::init() {
 
   updateDashboard();
   updateUi();
+  showRights();
 
   QPointer<QPushButton> ok = ui->buttonBox->button(QDialogButtonBox::Ok);
   QTimer::singleShot(FirstConnectDelayMs, this, [ok] {
     if (ok) ok->repaint();
   });
+}
+
+QString TfmSettings::noRightsText() {
+  return tr("Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this "
+            "window as root (sudo kelvane-host -config), or with Settings in the tray icon's menu, which asks for "
+            "an administrator's password.");
+}
+
+void TfmSettings::showRights() {
+  ui->lbNoRights->setText(noRightsText());
+  ui->lbNoRights->setVisible(fReadOnly);
+  if (!fReadOnly) return;
+  logTech(QStringLiteral("Settings dialog: no rights to save %1; the window only shows the options.")
+              .arg(fOptions.fFileName));
+  // Nothing is offered that could not be kept: the option pages and the service's commands need the rights too.
+  for (QWidget* page : {ui->pagePort, ui->pageAuthKind, ui->pagePermission, ui->pageOther, ui->pageModes,
+                        ui->pageLanguage, static_cast<QWidget*>(ui->gbEventLog), static_cast<QWidget*>(ui->gbService),
+                        static_cast<QWidget*>(ui->gbStartupMode)})
+    page->setEnabled(false);
+}
+
+bool TfmSettings::writeOptions(QString& error) {
+  // Under the lock every writer of the file takes: the file as it is now, with this window's changes on it.
+  TOptFileLock lock(fOptions.fFileName);
+  THostOpt current(fOptions.fFileName);
+  current.load();
+  current.takeChanges(fLoaded, fOptions);
+  if (!current.save(true)) {
+    error = current.fSaveError;
+    return false;
+  }
+  return true;
+}
+
+void TfmSettings::reportSaveFailure(const QString& error) {
+  logTech(QStringLiteral("Settings dialog: options NOT SAVED to %1: %2; the window stays open.")
+              .arg(fOptions.fFileName, error));
+  ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
+  // The machine-wide options that became unwritable meanwhile need the same administrator as at start.
+  const QString text = !fAgentMode && (fReadOnly || !TSafeFile::canWrite(fOptions.fFileName))
+                           ? noRightsText()
+                           : tr("The settings could not be saved to \"%1\": %2").arg(fOptions.fFileName, error);
+  QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok);
 }
 
 void TfmSettings::initNav() {
@@ -146,7 +195,7 @@ void TfmSettings::initIpc() {
   connect(&fClient, &TInternetIdSettingsClient::processXmlMsg, this, &TfmSettings::processXmlMsgIpcClient,
           Qt::DirectConnection);
   QTimer::singleShot(FirstConnectDelayMs, this, [this] {
-    const QString name = TInternetIdSettingsClient::findHostIpc();
+    const QString name = TInternetIdSettingsClient::findSettingsWindowIpc(fAgentMode);
     qDebug().noquote() << "TfmSettings::initIpc: Connecting to IPC:" << name;
     const bool connected = fClient.connectIpc(name);
     qDebug().noquote() << "TfmSettings::initIpc: connectIpc result:" << (connected ? "true" : "false");
@@ -160,7 +209,7 @@ void TfmSettings::updateInternetIdTimerHandler() {
   if (!fServicePage) return;
   refreshServiceState();
   if (fClient.fManager.getActiveChannelCount() == 0 && fDaemonRunning)
-    fClient.connectIpc(TInternetIdSettingsClient::findHostIpc());
+    fClient.connectIpc(TInternetIdSettingsClient::findSettingsWindowIpc(fAgentMode));
 }
 
 void TfmSettings::processXmlMsgIpcClient(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
@@ -198,21 +247,34 @@ void TfmSettings::finishSave(const QByteArray& data) {
   logTech(QStringLiteral("Settings dialog: daemon reply received, saving."));
   saveSettings();
   fOptions.internet_id.unSerialize(reply.data);
-  const bool saved = fOptions.save(true);
-  logTech(QStringLiteral("Settings dialog: options %1 to %2 (language '%3'), closing.")
-              .arg(saved ? QStringLiteral("saved") : QStringLiteral("NOT SAVED"), fOptions.fFileName,
-                   fOptions.general.language));
+  QString error;
+  if (!writeOptions(error)) {
+    // A later OK asks again.
+    fSaved = false;
+    reportSaveFailure(error);
+    return;
+  }
+  logTech(QStringLiteral("Settings dialog: options saved to %1 (language '%2'), closing.")
+              .arg(fOptions.fFileName, fOptions.general.language));
   accept();
 }
 
 void TfmSettings::on_buttonBox_accepted() {
+  if (fReadOnly) {
+    logTech(QStringLiteral("Settings dialog: OK pressed without the rights to save; the window stays open."));
+    QMessageBox::warning(this, windowTitle(), noRightsText(), QMessageBox::Ok);
+    return;
+  }
   const int channels = fClient.fManager.getActiveChannelCount();
   if (channels <= 0) {
     logTech(QStringLiteral("Settings dialog: OK pressed without daemon channel, saving directly."));
     saveSettings();
-    const bool saved = fOptions.save(true);
-    logTech(QStringLiteral("Settings dialog: options %1 (language '%2'), closing.")
-                .arg(saved ? QStringLiteral("saved") : QStringLiteral("NOT SAVED"), fOptions.general.language));
+    QString error;
+    if (!writeOptions(error)) {
+      reportSaveFailure(error);
+      return;
+    }
+    logTech(QStringLiteral("Settings dialog: options saved (language '%1'), closing.").arg(fOptions.general.language));
     accept();
     return;
   }

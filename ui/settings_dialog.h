@@ -1,6 +1,7 @@
 #pragma once
 // The host's settings window ("-config"): a navigation tree beside a stack of pages that edit one in-memory copy
-// of the host options, written to the options file only by OK. The window polls the running host over the
+// of the host options; OK writes only what the window changed, over the file as it is then (under the lock every
+// writer of the file takes), and a failed save keeps the window open. The window polls the running host over the
 // settings IPC for the dashboard's Internet-ID status, and before saving asks the host for its current
 // Internet-ID section so that what the host changed meanwhile is kept. It runs a settings server of its own over
 // its copy, so the Internet-ID dialog works with no host running. Without agent mode it also shows the service
@@ -74,6 +75,10 @@ class TfmSettings : public QDialog {
 
   // "Version: %1 (%2)" as the version line shows it, without the link around it.
   static QString versionText();
+  // What the window says when this user may not write the machine-wide options.
+  static QString noRightsText();
+  // True when the window may not write the options it shows (the machine-wide ones, opened without the rights).
+  bool readOnly() const { return fReadOnly; }
 
  private slots:
   void processXmlMsgIpcClient(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData);
@@ -127,8 +132,16 @@ class TfmSettings : public QDialog {
   // Runs a service command with the wait cursor; warns with `failure` when it fails.
   void runServiceCommand(const std::function<int()>& command, const QString& failure, bool resetStartupMode);
   void logTech(const QString& line);
+  // Read-only: says so and disables every control whose change could not be kept.
+  void showRights();
+  // Writes the window's changes over the file as it is now; false with the reason when the file was not written.
+  bool writeOptions(QString& error);
+  // A failed save: the window stays open and says why.
+  void reportSaveFailure(const QString& error);
 
   THostOpt fOptions;
+  // The options as loaded at start: what the window's copy is compared with at OK.
+  THostOpt fLoaded;
   TProxySettings fProxy;
   TInternetIdSettingsServer* fSettingsServer = nullptr;
   TInternetIdSettingsClient fClient;
@@ -141,5 +154,6 @@ class TfmSettings : public QDialog {
   // The daemon's state at the last refresh.
   bool fDaemonRunning = false;
   bool fSaved = false;
+  bool fReadOnly = false;
   Ui_TfmSettings* ui = nullptr;
 };

@@ -78,7 +78,7 @@ void TfmSettings::refreshServiceState() {
   ui->pbSvcUninstall->setEnabled(installed);
   ui->pbSvcStart->setEnabled(installed && !running);
   ui->pbSvcStop->setEnabled(running);
-  ui->gbStartupMode->setEnabled(installed);
+  ui->gbStartupMode->setEnabled(installed && !fReadOnly);
   if (fStartupModeChanged) return;
   fSettingStartupMode = true;
   const bool automatic = installed && TMacOSServiceManager::isLaunchDaemonAutostart(GlobalConst::BundleId);

@@ -1180,5 +1180,13 @@ Trust this certificate for this server?</source>
         <source>Failed to stop the service.</source>
         <translation>فشل إيقاف الخدمة.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>لا يمكن تغيير إعدادات الجهاز بأكمله إلا لمسؤول، لذا لا يمكن حفظ أي شيء هنا. افتح هذه النافذة بصلاحيات root (sudo kelvane-host -config)، أو من «الإعدادات» في قائمة أيقونة شريط النظام، التي تطلب كلمة مرور المسؤول.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>تعذّر حفظ الإعدادات في &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Důvěřovat tomuto certifikátu pro tento server?</translation>
         <source>Failed to stop the service.</source>
         <translation>Službu se nepodařilo zastavit.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Nastavení celého počítače může měnit jen správce, proto zde nelze nic uložit. Otevřete toto okno jako root (sudo kelvane-host -config) nebo přes Nastavení v nabídce ikony v oznamovací oblasti, která si vyžádá heslo správce.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Nastavení nelze uložit do „%1“: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Vil du stole på dette certifikat for denne server?</translation>
         <source>Failed to stop the service.</source>
         <translation>Tjenesten kunne ikke stoppes.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Kun en administrator kan ændre de maskinomfattende indstillinger, så intet kan gemmes her. Åbn dette vindue som root (sudo kelvane-host -config) eller med Indstillinger i bakkeikonets menu, som beder om en administrators adgangskode.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Indstillingerne kunne ikke gemmes i &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Diesem Zertifikat für diesen Server vertrauen?</translation>
         <source>Failed to stop the service.</source>
         <translation>Der Dienst konnte nicht beendet werden.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Nur ein Administrator kann die systemweiten Einstellungen ändern, daher kann hier nichts gespeichert werden. Öffnen Sie dieses Fenster als root (sudo kelvane-host -config) oder über Einstellungen im Menü des Tray-Symbols, das nach dem Kennwort eines Administrators fragt.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
 </context>
 </TS>

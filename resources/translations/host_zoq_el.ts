@@ -1180,5 +1180,13 @@ Trust this certificate for this server?</source>
         <source>Failed to stop the service.</source>
         <translation>Η διακοπή της υπηρεσίας απέτυχε.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Μόνο ένας διαχειριστής μπορεί να αλλάξει τις ρυθμίσεις όλου του υπολογιστή, γι&apos; αυτό τίποτα δεν μπορεί να αποθηκευτεί εδώ. Ανοίξτε αυτό το παράθυρο ως root (sudo kelvane-host -config) ή από τις Ρυθμίσεις στο μενού του εικονιδίου της περιοχής ειδοποιήσεων, που ζητά τον κωδικό ενός διαχειριστή.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Οι ρυθμίσεις δεν ήταν δυνατό να αποθηκευτούν στο «%1»: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Trust this certificate for this server?</translation>
         <source>Failed to stop the service.</source>
         <translation>Failed to stop the service.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>The settings could not be saved to &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Huella SHA-256:
         <source>Failed to stop the service.</source>
         <translation>No se pudo detener el servicio.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Solo un administrador puede cambiar la configuración de todo el equipo, así que aquí no se puede guardar nada. Abra esta ventana como root (sudo kelvane-host -config) o con Configuración en el menú del icono de la bandeja, que pide la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar la configuración en «%1»: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Faire confiance à ce certificat pour ce serveur ?</translation>
         <source>Failed to stop the service.</source>
         <translation>Échec de l&apos;arrêt du service.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Seul un administrateur peut modifier les paramètres de toute la machine : rien ne peut donc être enregistré ici. Ouvrez cette fenêtre en tant que root (sudo kelvane-host -config), ou par Paramètres dans le menu de l&apos;icône de la zone de notification, qui demande le mot de passe d&apos;un administrateur.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans « %1 » : %2</translation>
+    </message>
 </context>
 </TS>

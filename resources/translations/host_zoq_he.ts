@@ -1180,5 +1180,13 @@ Trust this certificate for this server?</source>
         <source>Failed to stop the service.</source>
         <translation>עצירת השירות נכשלה.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>רק מנהל מערכת יכול לשנות את ההגדרות של המחשב כולו, ולכן לא ניתן לשמור כאן דבר. פתחו חלון זה כ-root (sudo kelvane-host -config), או דרך הגדרות בתפריט של סמל המגש, שמבקש סיסמה של מנהל מערכת.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>לא ניתן היה לשמור את ההגדרות ב-&quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

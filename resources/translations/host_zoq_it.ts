@@ -1180,5 +1180,13 @@ Considerare attendibile questo certificato per questo server?</translation>
         <source>Failed to stop the service.</source>
         <translation>Impossibile arrestare il servizio.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Solo un amministratore può modificare le impostazioni dell&apos;intero computer, quindi qui non è possibile salvare nulla. Apri questa finestra come root (sudo kelvane-host -config) oppure con Impostazioni nel menu dell&apos;icona nell&apos;area di notifica, che chiede la password di un amministratore.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Impossibile salvare le impostazioni in &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ SHA-256 フィンガープリント:
         <source>Failed to stop the service.</source>
         <translation>サービスを停止できませんでした。</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>コンピューター全体の設定を変更できるのは管理者だけなので、ここでは何も保存できません。このウィンドウを root として開く (sudo kelvane-host -config) か、トレイアイコンのメニューの「設定」から開いてください。管理者のパスワードを求められます。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>設定を &quot;%1&quot; に保存できませんでした: %2</translation>
+    </message>
 </context>
 </TS>

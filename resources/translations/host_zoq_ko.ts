@@ -1180,5 +1180,13 @@ SHA-256 지문:
         <source>Failed to stop the service.</source>
         <translation>서비스를 중지하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>컴퓨터 전체 설정은 관리자만 변경할 수 있으므로 여기서는 아무것도 저장할 수 없습니다. 이 창을 root로 열거나(sudo kelvane-host -config) 트레이 아이콘 메뉴의 설정에서 여십시오. 관리자 암호를 묻습니다.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>설정을 &quot;%1&quot;에 저장할 수 없습니다: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Percayai sijil ini untuk pelayan ini?</translation>
         <source>Failed to stop the service.</source>
         <translation>Gagal menghentikan perkhidmatan.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Hanya pentadbir boleh menukar tetapan seluruh komputer, jadi tiada apa-apa boleh disimpan di sini. Buka tetingkap ini sebagai root (sudo kelvane-host -config), atau melalui Tetapan dalam menu ikon dulang, yang meminta kata laluan pentadbir.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Tetapan tidak dapat disimpan ke &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Vil du stole på dette sertifikatet for denne serveren?</translation>
         <source>Failed to stop the service.</source>
         <translation>Kunne ikke stoppe tjenesten.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Bare en administrator kan endre innstillingene for hele maskinen, så ingenting kan lagres her. Åpne dette vinduet som root (sudo kelvane-host -config), eller med Innstillinger i menyen til systemstatusfeltikonet, som ber om passordet til en administrator.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Innstillingene kunne ikke lagres i «%1»: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Dit certificaat voor deze server vertrouwen?</translation>
         <source>Failed to stop the service.</source>
         <translation>Kan de service niet stoppen.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Alleen een beheerder kan de instellingen voor de hele computer wijzigen, dus hier kan niets worden opgeslagen. Open dit venster als root (sudo kelvane-host -config), of via Instellingen in het menu van het systeemvakpictogram, dat om het wachtwoord van een beheerder vraagt.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>De instellingen konden niet worden opgeslagen in &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Czy ufać temu certyfikatowi dla tego serwera?</translation>
         <source>Failed to stop the service.</source>
         <translation>Nie udało się zatrzymać usługi.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Tylko administrator może zmieniać ustawienia całego komputera, więc nie można tu niczego zapisać. Otwórz to okno jako root (sudo kelvane-host -config) lub przez Ustawienia w menu ikony w zasobniku, które zapyta o hasło administratora.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać ustawień w „%1”: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Confiar neste certificado para este servidor?</translation>
         <source>Failed to stop the service.</source>
         <translation>Falha ao parar o serviço.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Só um administrador pode alterar as definições de todo o computador, por isso aqui não é possível guardar nada. Abra esta janela como root (sudo kelvane-host -config), ou através de Definições no menu do ícone da área de notificação, que pede a palavra-passe de um administrador.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Não foi possível guardar as definições em &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Confiar neste certificado para este servidor?</translation>
         <source>Failed to stop the service.</source>
         <translation>Falha ao parar o serviço.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Somente um administrador pode alterar as configurações de todo o computador, portanto nada pode ser salvo aqui. Abra esta janela como root (sudo kelvane-host -config) ou por Configurações no menu do ícone da bandeja, que pede a senha de um administrador.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Não foi possível salvar as configurações em &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ Lita på det här certifikatet för den här servern?</translation>
         <source>Failed to stop the service.</source>
         <translation>Det gick inte att stoppa tjänsten.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Bara en administratör kan ändra inställningarna för hela datorn, så ingenting kan sparas här. Öppna det här fönstret som root (sudo kelvane-host -config), eller med Inställningar i menyn för ikonen i aktivitetsfältet, som frågar efter en administratörs lösenord.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Inställningarna kunde inte sparas i ”%1”: %2</translation>
+    </message>
 </context>
 </TS>

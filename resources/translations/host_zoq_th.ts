@@ -1180,5 +1180,13 @@ Trust this certificate for this server?</source>
         <source>Failed to stop the service.</source>
         <translation>หยุดบริการไม่สำเร็จ</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>มีเพียงผู้ดูแลระบบเท่านั้นที่เปลี่ยนการตั้งค่าของทั้งเครื่องได้ จึงไม่สามารถบันทึกสิ่งใดที่นี่ได้ เปิดหน้าต่างนี้ในฐานะ root (sudo kelvane-host -config) หรือผ่าน การตั้งค่า ในเมนูของไอคอนถาดระบบ ซึ่งจะขอรหัสผ่านของผู้ดูแลระบบ</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่าลงใน &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

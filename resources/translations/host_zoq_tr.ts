@@ -1180,5 +1180,13 @@ Bu sunucu için bu sertifikaya güvenilsin mi?</translation>
         <source>Failed to stop the service.</source>
         <translation>Hizmet durdurulamadı.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Bilgisayarın tamamına ait ayarları yalnızca bir yönetici değiştirebilir, bu yüzden burada hiçbir şey kaydedilemez. Bu pencereyi root olarak (sudo kelvane-host -config) ya da tepsi simgesinin menüsündeki Ayarlar ile açın; bir yönetici parolası sorulur.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Ayarlar &quot;%1&quot; dosyasına kaydedilemedi: %2</translation>
+    </message>
 </context>
 </TS>

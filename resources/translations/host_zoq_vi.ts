@@ -1180,5 +1180,13 @@ Tin cậy chứng chỉ này cho máy chủ này?</translation>
         <source>Failed to stop the service.</source>
         <translation>Không dừng được dịch vụ.</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Chỉ quản trị viên mới có thể thay đổi cài đặt của toàn bộ máy, vì vậy không thể lưu gì ở đây. Hãy mở cửa sổ này với quyền root (sudo kelvane-host -config), hoặc bằng Cài đặt trong menu của biểu tượng khay hệ thống, mục này sẽ hỏi mật khẩu của quản trị viên.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Không thể lưu cài đặt vào &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,13 @@ SHA-256 指纹:
         <source>Failed to stop the service.</source>
         <translation>停止服务失败。</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>只有管理员才能更改整台计算机的设置，因此这里无法保存任何内容。请以 root 身份打开此窗口 (sudo kelvane-host -config)，或通过托盘图标菜单中的“设置”打开，它会要求输入管理员密码。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>无法将设置保存到“%1”：%2</translation>
+    </message>
 </context>
 </TS>

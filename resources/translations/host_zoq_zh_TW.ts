@@ -1180,5 +1180,13 @@ SHA-256 指紋:
         <source>Failed to stop the service.</source>
         <translation>無法停止服務。</translation>
     </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>只有系統管理員才能變更整部電腦的設定，因此這裡無法儲存任何內容。請以 root 身分開啟此視窗 (sudo kelvane-host -config)，或透過系統匣圖示選單中的「設定」開啟，它會要求輸入系統管理員密碼。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>無法將設定儲存至「%1」：%2</translation>
+    </message>
 </context>
 </TS>

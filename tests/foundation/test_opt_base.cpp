@@ -7,8 +7,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "foundation/opt_base.h"
 #include "tests/common/test_support.h"
@@ -276,4 +279,55 @@ TEST(SafeFile, NamesAndMissingFiles) {
   EXPECT_TRUE(TSafeFile::readAll(QString()).isEmpty());
   EXPECT_TRUE(TSafeFile::readAll(testsupport::sysroot() + "/nothing/here.xml").isEmpty());
   EXPECT_TRUE(TSafeFile::readAll(testsupport::sysroot()).isEmpty());  // a folder is not a file
+}
+
+TEST_F(OptBaseTest, AFailedSaveSaysWhy) {
+  ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should be
+  TTestOpt opt(path);
+  EXPECT_FALSE(opt.save(true));
+  EXPECT_FALSE(opt.fSaveError.isEmpty());
+  ASSERT_TRUE(QDir(path).removeRecursively());
+  EXPECT_TRUE(opt.save(true));
+  EXPECT_TRUE(opt.fSaveError.isEmpty());
+}
+
+TEST_F(OptBaseTest, CanWriteFollowsTheFolderThatWouldBeWritten) {
+  ASSERT_TRUE(put(folder + "/plainfile", "x"));
+  struct Case {
+    const char* name;
+    QString path;
+    bool writable;
+  };
+  const Case cases[] = {
+      {"an existing folder", path, true},
+      {"folders still to be made", folder + "/a/b/settings.xml", true},
+      {"below a plain file", folder + "/plainfile/sub/settings.xml", false},
+      {"no name", QString(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TSafeFile::canWrite(c.path), c.writable);
+  }
+}
+
+TEST_F(OptBaseTest, TheWritersLockHoldsTheFolderUntilReleased) {
+  ASSERT_TRUE(saveValue("one"));
+  // Another holder (a separate open of the folder, as another writer's would be) cannot take it meanwhile.
+  const auto othersCanTake = [&] {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return taken;
+  };
+  {
+    TOptFileLock lock(path);
+    EXPECT_TRUE(lock.isLocked());
+    EXPECT_FALSE(othersCanTake());
+  }
+  EXPECT_TRUE(othersCanTake());
+  // Nothing to lock where the folder does not exist yet; no file is made for the lock.
+  TOptFileLock missing(folder + "/none/settings.xml");
+  EXPECT_FALSE(missing.isLocked());
+  EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(",").toStdString();
 }

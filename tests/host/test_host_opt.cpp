@@ -553,3 +553,52 @@ TEST(HostOptUserList, UsersSurviveTheOptionsFile) {
 }
 
 }  // namespace
+
+// ---- taking another copy's changes ----
+
+TEST(HostOptMerge, TakesOnlyTheValuesTheEditedCopyChanged) {
+  THostOpt original;
+  original.general.port = 7001;
+  original.general.language = QStringLiteral("de");
+  original.security.pwd_hash = QStringLiteral("aa");
+  original.internet_id.internet_id = QStringLiteral("111");
+  auto* server = new THostOptInternetIdServerEntity;
+  server->host_name = QStringLiteral("relay");
+  original.internet_id.server_list << server;
+
+  THostOpt edited;
+  edited.assign(original);
+  edited.general.port = 7002;                                     // changed in the window
+  edited.general.notification_panel.notification_panel_mini = true;  // a value inside a nested record
+  edited.internet_id.server_list.first()->port = 6000;            // a list counts as one value
+
+  THostOpt current;  // the file as another writer left it meanwhile
+  current.assign(original);
+  current.general.language = QStringLiteral("fr");
+  current.security.pwd_hash = QStringLiteral("bb");
+  current.general.notification_panel.notification_panel_x = 40;
+  current.internet_id.internet_id = QStringLiteral("222");
+
+  current.takeChanges(original, edited);
+  EXPECT_EQ(current.general.port, 7002);
+  EXPECT_TRUE(current.general.notification_panel.notification_panel_mini);
+  ASSERT_EQ(current.internet_id.server_list.size(), 1);
+  EXPECT_EQ(current.internet_id.server_list.first()->port, 6000);
+  // What the window left alone stays as the other writer saved it.
+  EXPECT_EQ(current.general.language, QStringLiteral("fr"));
+  EXPECT_EQ(current.security.pwd_hash, QStringLiteral("bb"));
+  EXPECT_EQ(current.general.notification_panel.notification_panel_x, 40);
+  EXPECT_EQ(current.internet_id.internet_id, QStringLiteral("222"));
+
+  // With nothing changed, nothing is taken.
+  THostOpt unchanged;
+  unchanged.assign(original);
+  THostOpt other;
+  other.assign(current);
+  other.takeChanges(original, unchanged);
+  QByteArray a;
+  QByteArray b;
+  ASSERT_TRUE(other.serialize(a));
+  ASSERT_TRUE(current.serialize(b));
+  EXPECT_EQ(a, b);
+}

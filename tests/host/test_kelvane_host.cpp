@@ -115,7 +115,7 @@ struct RoleCase {
   const char* name;
   QStringList args;
   Seen role;
-  bool quitsOnSigterm;  // tray without -agent and work; the others keep SIGTERM's default action
+  bool quitsOnSigterm;  // settings window, tray without -agent and work; the others keep SIGTERM's default action
 };
 
 void PrintTo(const RoleCase& c, std::ostream* os) { *os << c.name; }
@@ -163,12 +163,17 @@ TEST_P(RoleChoice, StartsTheRoleAndEndsAsSpecifiedOnSigterm) {
   } else {
     EXPECT_EQ(host.fProcess.exitStatus(), QProcess::CrashExit);  // ended by the signal itself
   }
+  // A role that ends in order takes its single-instance record with it.
+  if (c.role == Seen::Settings)
+    EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Config)));
+  if (c.role == Seen::Tray)
+    EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Tray)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, RoleChoice,
     ::testing::Values(RoleCase{"DaemonWinsOverAll", {"-work", "-tray", "-config", "-daemon"}, Seen::Daemon, false},
-                      RoleCase{"ConfigOverTray", {"-tray", "-config"}, Seen::Settings, false},
+                      RoleCase{"ConfigOverTray", {"-tray", "-config"}, Seen::Settings, true},
                       RoleCase{"TrayOverWork", {"-work", "-tray"}, Seen::Tray, true},
                       RoleCase{"TrayWithTwoDashes", {"--tray", "-ipc=77"}, Seen::Tray, true},
                       RoleCase{"Work", {"-work", "-id", "1", "-ipc", "9", "-capture-res", "x"}, Seen::Work, true},

@@ -408,7 +408,7 @@ TEST_F(NotificationPanel, TheMenuInEachMode) {
     QStringList actions;
   };
   const Case cases[] = {
-      {true, {"actConfig", "actSystemPermissionsDialog", "actAbout", "actQuit"}},
+      {true, {"actShowWindow", "actConfig", "actSystemPermissionsDialog", "actAbout", "actQuit"}},
       {false, {"actShowWindow", "actConfig", "actSystemPermissionsDialog", "actAbout", "actRestartHost", "actQuit"}},
   };
   for (const Case& c : cases) {
@@ -427,29 +427,26 @@ TEST_F(NotificationPanel, TheMenuInEachMode) {
 }
 
 TEST_F(NotificationPanel, OnlyTheQuitActionAsksTheHostToQuit) {
-  {
-    auto daemon = make(false);
-    daemon->show();
-    TView(*daemon).sbClose->click();
-    EXPECT_FALSE(daemon->isVisible()) << "the daemon's panel only hides";
-    EXPECT_TRUE(TView(*daemon).actShowWindow->isVisible());
-    TView(*daemon).actShowWindow->trigger();
-    EXPECT_TRUE(daemon->isVisible());
-    EXPECT_FALSE(TView(*daemon).actShowWindow->isVisible());
-    daemon->close();
-    EXPECT_FALSE(daemon->isVisible());
-    EXPECT_TRUE(fLink.recordedUpToMarker().isEmpty());
-    TView(*daemon).actRestartHost->trigger();
-    TView(*daemon).actQuit->trigger();
-    EXPECT_EQ(TTrayLink::codes(fLink.recordedUpToMarker()), (QList<int>{15, 10}));
-  }
-  {
-    auto agent = make(true);
-    agent->show();
-    TView(*agent).sbClose->click();
-    EXPECT_FALSE(agent->isVisible());
-    agent.reset();
-    EXPECT_TRUE(fLink.recordedUpToMarker().isEmpty()) << "closing or ending the panel is not a quit";
+  // In both modes closing only hides the panel; Show window and a double click on the icon bring it back.
+  for (bool agentMode : {false, true}) {
+    SCOPED_TRACE(agentMode ? "agent" : "daemon");
+    auto panel = make(agentMode);
+    panel->show();
+    TView(*panel).sbClose->click();
+    EXPECT_FALSE(panel->isVisible()) << "the close button only hides";
+    EXPECT_TRUE(TView(*panel).actShowWindow->isVisible());
+    TView(*panel).actShowWindow->trigger();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(TView(*panel).actShowWindow->isVisible());
+    panel->close();
+    EXPECT_FALSE(panel->isVisible()) << "a close event only hides";
+    EXPECT_TRUE(TView(*panel).actShowWindow->isVisible());
+    emit panel->trayIcon()->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(panel->isVisible()) << "a double click on the icon shows it";
+    EXPECT_TRUE(fLink.recordedUpToMarker().isEmpty()) << "closing or hiding the panel is not a quit";
+    if (!agentMode) TView(*panel).actRestartHost->trigger();
+    TView(*panel).actQuit->trigger();
+    EXPECT_EQ(TTrayLink::codes(fLink.recordedUpToMarker()), agentMode ? QList<int>{10} : (QList<int>{15, 10}));
   }
 }
 

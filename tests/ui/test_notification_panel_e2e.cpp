@@ -1,10 +1,13 @@
 // The tray of the real daemon on a desktop with a system tray: a private Xvfb with trayer as the tray host, the
 // console user's session agent starting the daemon's tray there. The tray's icon shows up embedded in trayer, turns
 // red while the scripted viewer holds a screen channel and blue again when it stops; the panel, brought up by a
-// double click on the icon, ends the viewer's session with the close button of its row.
+// double click on the icon, ends the viewer's session with the close button of its row. The agent's own tray on
+// the same kind of desktop: its panel's close button only hides the panel (the icon stays and brings it back),
+// and a tray that ends without Quit is started again by the agent.
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <csignal>
 
 #include "tests/common/test_support.h"
 #include "tests/host/daemon_session_fixture.h"
@@ -176,6 +179,18 @@ QList<qint64> childrenWith(qint64 parent, const QByteArray& option) {
   return testsupport::childProcessesWith(parent, option);
 }
 
+// trayer as the display's tray host, along its top edge.
+bool startTrayer(QProcess& trayer, const QString& display) {
+  trayer.setProgram(QStringLiteral("trayer"));
+  trayer.setArguments({"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
+                       "--transparent", "false", "--tint", "0xffffff"});
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display);
+  trayer.setProcessEnvironment(env);
+  trayer.start();
+  return trayer.waitForStarted();
+}
+
 class NotificationPanelEndToEnd : public DaemonSessionEndToEnd {
  protected:
   void SetUp() override {
@@ -184,14 +199,7 @@ class NotificationPanelEndToEnd : public DaemonSessionEndToEnd {
     ASSERT_FALSE(fUser.name.isEmpty());
     startXvfb();
     if (HasFatalFailure() || IsSkipped()) return;
-    fTrayer.setProgram(QStringLiteral("trayer"));
-    fTrayer.setArguments({"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
-                          "--transparent", "false", "--tint", "0xffffff"});
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", fDisplay);
-    fTrayer.setProcessEnvironment(env);
-    fTrayer.start();
-    if (!fTrayer.waitForStarted()) GTEST_SKIP() << "trayer is not installed (scripts/install-deps.sh)";
+    if (!startTrayer(fTrayer, fDisplay)) GTEST_SKIP() << "trayer is not installed (scripts/install-deps.sh)";
     fX = std::make_unique<TDisplay>(fDisplay);
     ASSERT_TRUE(fX->isOpen());
     ASSERT_TRUE(hosttest::eventuallyHolds([&] { return fX->hasSystemTray(); }, kWaitMs)) << "no tray host";
@@ -354,6 +362,145 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
   EXPECT_TRUE(v.waitForHostClose(kWaitMs)) << "the viewer's channel ends with its session";
   EXPECT_TRUE(hosttest::eventuallyHolds([&] { return iconColour() == TIconColour::Blue; }, kWaitMs));
   EXPECT_EQ(fDaemon.state(), QProcess::Running) << "ending a session is not a quit";
+}
+
+// ---- the agent's own tray ----
+
+class AgentTrayEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!daemontest::kHavePrograms) GTEST_SKIP() << "the host programs are not built";
+    fXvfb.setProgram(QStringLiteral("Xvfb"));
+    fXvfb.setArguments({"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    fXvfb.start();
+    if (!fXvfb.waitForStarted()) GTEST_SKIP() << "Xvfb is not available";
+    ASSERT_TRUE(hosttest::eventuallyHolds([&] {
+      if (!fXvfb.canReadLine()) fXvfb.waitForReadyRead(50);
+      return fXvfb.canReadLine();
+    }, kWaitMs));
+    fDisplay = QStringLiteral(":") + QString::fromLatin1(fXvfb.readLine()).trimmed();
+    if (!startTrayer(fTrayer, fDisplay)) GTEST_SKIP() << "trayer is not installed (scripts/install-deps.sh)";
+    fX = std::make_unique<TDisplay>(fDisplay);
+    ASSERT_TRUE(fX->isOpen());
+    ASSERT_TRUE(hosttest::eventuallyHolds([&] { return fX->hasSystemTray(); }, kWaitMs)) << "no tray host";
+
+    const int port = hosttest::freePort();
+    ASSERT_GT(port, 0);
+    ASSERT_TRUE(hosttest::writeAgentOptions(port, QStringLiteral("single-Pass1")));
+    QProcessEnvironment env = hosttest::hostEnvironment();
+    env.insert("DISPLAY", fDisplay);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    // Every widget of the tray gets a window of its own, so the test finds the panel's close button.
+    env.insert("QT_USE_NATIVE_WINDOWS", "1");
+    fAgent.setProcessEnvironment(env);
+    fAgent.setProcessChannelMode(QProcess::ForwardedChannels);
+    fAgent.start(daemontest::kHostExe, {});
+    ASSERT_TRUE(fAgent.waitForStarted());
+    ASSERT_TRUE(hosttest::waitUntilListening(fAgent, port, kWaitMs)) << "the agent did not listen";
+  }
+
+  void TearDown() override {
+    fX.reset();
+    for (QProcess* process : {&fAgent, &fTrayer, &fXvfb}) {
+      if (process->state() == QProcess::NotRunning) continue;
+      process->terminate();
+      if (!process->waitForFinished(5000)) {
+        process->kill();
+        process->waitForFinished();
+      }
+    }
+    for (const QString& prefix : {TAppInstanceThread::Mutex_VYX_User_Agent + TAppInstanceThread::getCurrentUserName(),
+                                  TAppInstanceThread::Mutex_VYX_Global_Host_Agent})
+      TAppInstanceThread::killMutex(TAppInstanceThread::correctMutexName(prefix));
+  }
+
+  qint64 trayPid() {
+    const QList<qint64> trays = childrenWith(fAgent.processId(), "-tray");
+    return trays.size() == 1 ? trays.first() : 0;
+  }
+  // The icon of tray `pid`, taken in by the tray host.
+  Window icon(qint64 pid) {
+    for (const TDisplay::TWindow& w : fX->windowsOf(pid)) {
+      if (w.parent != DefaultRootWindow(fX->get()) && w.onScreen.width() <= 64) return w.id;
+    }
+    return 0;
+  }
+  QRect onScreen(qint64 pid, Window window) {
+    for (const TDisplay::TWindow& w : fX->windowsOf(pid)) {
+      if (w.id == window) return w.onScreen;
+    }
+    return QRect();
+  }
+  // The panel of tray `pid` while it is on the screen.
+  Window panel(qint64 pid) {
+    for (const TDisplay::TWindow& w : fX->windowsOf(pid)) {
+      if (w.parent == DefaultRootWindow(fX->get()) && w.onScreen.width() > 64) return w.id;
+    }
+    return 0;
+  }
+  // The panel's close button: the small button at the right end of its title row.
+  QRect closeButton(Window top) {
+    QRect panelRect;
+    QList<QRect> small;
+    for (const TDisplay::TWindow& w : fX->tree(DefaultRootWindow(fX->get()))) {
+      if (w.id == top) panelRect = w.onScreen;
+    }
+    for (const TDisplay::TWindow& w : fX->tree(top)) {
+      if (w.viewable && w.onScreen.width() <= 40 && w.onScreen.height() <= 40 &&
+          w.onScreen.top() < panelRect.top() + 48)
+        small << w.onScreen;
+    }
+    QRect best;
+    for (const QRect& r : small) {
+      if (best.isNull() || r.right() > best.right()) best = r;
+    }
+    return best;
+  }
+
+  QString fDisplay;
+  QProcess fXvfb;
+  QProcess fTrayer;
+  QProcess fAgent;
+  std::unique_ptr<TDisplay> fX;
+};
+
+TEST_F(AgentTrayEndToEnd, ClosingThePanelKeepsTheIconAndAnEndedTrayComesBack) {
+  qint64 pid = 0;
+  ASSERT_TRUE(hosttest::eventuallyHolds([&] { return (pid = trayPid()) != 0 && icon(pid) && panel(pid); }, kWaitMs))
+      << "the agent's tray never showed its icon and panel";
+
+  // The panel's close button hides it; the tray and its icon stay.
+  ASSERT_TRUE(hosttest::eventuallyHolds(
+      [&] {
+        const Window top = panel(pid);
+        if (!top) return true;
+        const QRect button = closeButton(top);
+        if (!button.isNull()) fX->click(button.center());
+        return hosttest::eventuallyHolds([&] { return panel(pid) == 0; }, 2000);
+      },
+      kWaitMs))
+      << "the close button never hid the panel";
+  ASSERT_EQ(trayPid(), pid) << "closing the panel ended the tray";
+  const Window kept = icon(pid);
+  ASSERT_NE(kept, Window(0)) << "the icon went with the panel";
+
+  // A double click on the icon brings the panel back.
+  EXPECT_TRUE(hosttest::eventuallyHolds(
+      [&] {
+        if (panel(pid)) return true;
+        fX->click(onScreen(pid, icon(pid)).center(), 2);
+        return hosttest::eventuallyHolds([&] { return panel(pid) != 0; }, 2000);
+      },
+      kWaitMs))
+      << "the icon never brought the panel back";
+
+  // A tray that ends without Quit is started again, icon and all.
+  ::kill(pid_t(pid), SIGKILL);
+  qint64 again = 0;
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return (again = trayPid()) != 0 && again != pid && icon(again); },
+                                        kWaitMs))
+      << "the agent never started its tray again";
+  EXPECT_EQ(fAgent.state(), QProcess::Running);
 }
 
 }  // namespace

@@ -1,0 +1,285 @@
+// How the settings window's OK reaches the options file: it writes only what the window changed, over the file as
+// it is then (a password the host made meanwhile survives); a save that fails keeps the window open and says why;
+// the machine-wide window opened without the rights to save says so at once and at OK and offers no edits; and
+// the window talks only to its own host's settings service, never to the other host's.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutex>
+#include <QSpinBox>
+#include <unistd.h>
+
+#include "foundation/opt_base.h"
+#include "host/internet_id_settings_server.h"
+#include "tests/ui/settings_test_support.h"
+#include "transport/app_instance.h"
+
+namespace {
+
+using namespace settingstest;
+
+const QString kOldPassword = QStringLiteral("old-Pass1");
+const QString kNewPassword = QStringLiteral("new-Pass2");
+
+void setPassword(THostOpt& options, const QString& password) {
+  options.security.pwd_hash = THostOptSecurity::makePasswordHash(password);
+  options.security.setAgentPwd(password);
+  options.security.setAuthKindActive(THostOptSecurity::akSinglePassword, true);
+}
+
+// ---- only the window's changes ----
+
+TEST_F(SettingsDialog, OkKeepsWhatTheHostSavedWhileTheWindowWasOpen) {
+  for (bool agentMode : {true, false}) {
+    SCOPED_TRACE(agentMode ? "agent" : "daemon");
+    const QString file = optionsFile(agentMode, fEnv);
+    writeOptions(file, [](THostOpt& o) {
+      setPassword(o, kOldPassword);
+      o.general.port = 7001;
+      o.general.use_log_user = true;
+    });
+    TfmSettings dialog(agentMode);
+    dialog.show();
+    // Meanwhile the host makes a new password (the panel's button, or the rotation after failed checks) and the
+    // tray moves its panel: load, change and save under the writers' lock, as the host does.
+    {
+      THostOpt host(file);
+      TOptFileLock lock(file);
+      ASSERT_TRUE(host.load());
+      setPassword(host, kNewPassword);
+      host.general.notification_panel.notification_panel_x = 33;
+      ASSERT_TRUE(host.save(true));
+    }
+    child<QSpinBox>(&dialog, "sbPort")->setValue(7002);
+    child<QCheckBox>(&dialog, "cbLogUseUser")->setChecked(false);
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    THostOpt saved(file);
+    ASSERT_TRUE(saved.load());
+    EXPECT_EQ(saved.general.port, 7002);  // the window's changes
+    EXPECT_FALSE(saved.general.use_log_user);
+    EXPECT_TRUE(saved.security.checkSinglePassword(kNewPassword)) << "the password made meanwhile survives";
+    EXPECT_EQ(saved.security.agentPwd(), kNewPassword);
+    EXPECT_EQ(saved.general.notification_panel.notification_panel_x, 33);
+    EXPECT_TRUE(fileBytes(file).contains("<future_flag>7</future_flag>"));
+  }
+}
+
+TEST_F(SettingsDialog, APasswordSetInTheWindowWinsOverTheFile) {
+  const QString kWindowPassword = QStringLiteral("window-Pass3");
+  const QString file = optionsFile(true, fEnv);
+  writeOptions(file, [](THostOpt& o) { setPassword(o, kOldPassword); });
+  TfmSettings dialog(true);
+  dialog.show();
+  {
+    uitest::TModalDriver driver;
+    driver.then(answer(QMessageBox::Yes));
+    driver.then([&](QWidget* d) {
+      d->findChild<QLineEdit*>("lePass1")->setText(kWindowPassword);
+      d->findChild<QLineEdit*>("lePass2")->setText(kWindowPassword);
+      d->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    child<QPushButton>(&dialog, "pbChangeSinglePassword")->click();
+    ASSERT_TRUE(driver.done());
+  }
+  {
+    THostOpt host(file);
+    TOptFileLock lock(file);
+    ASSERT_TRUE(host.load());
+    setPassword(host, kNewPassword);
+    ASSERT_TRUE(host.save(true));
+  }
+  ASSERT_TRUE(pressOk(dialog));
+  THostOpt saved(file);
+  ASSERT_TRUE(saved.load());
+  EXPECT_TRUE(saved.security.checkSinglePassword(kWindowPassword));
+  EXPECT_EQ(saved.security.agentPwd(), kWindowPassword);
+}
+
+// ---- a save that fails ----
+
+TEST_F(SettingsDialog, AFailedSaveKeepsTheWindowOpenAndSaysWhy) {
+  for (bool agentMode : {true, false}) {
+    SCOPED_TRACE(agentMode ? "agent" : "daemon");
+    const QString file = optionsFile(agentMode, fEnv);
+    QFile::remove(file);
+    // A folder where the file should be: no user, not even root, can write the file.
+    ASSERT_TRUE(QDir().mkpath(file));
+    TfmSettings dialog(agentMode);
+    dialog.show();
+    EXPECT_FALSE(dialog.readOnly());
+    child<QSpinBox>(&dialog, "sbPort")->setValue(7003);
+    QString told;
+    {
+      uitest::TModalDriver driver;
+      driver.then(answer(QMessageBox::Ok, &told));
+      dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+      ASSERT_TRUE(waitFor([&] { return driver.done(); }));
+    }
+    EXPECT_TRUE(dialog.isVisible()) << "the window stays open";
+    EXPECT_TRUE(told.contains(file)) << told.toStdString();
+    EXPECT_TRUE(dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
+
+    // Once the file can be written, the same OK saves and closes.
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    ASSERT_TRUE(pressOk(dialog));
+    THostOpt saved(file);
+    ASSERT_TRUE(saved.load());
+    EXPECT_EQ(saved.general.port, 7003);
+  }
+}
+
+// Runs the test's next steps as a user who may not write the machine-wide options: as root the effective user
+// becomes nobody (the window's checks are made for the effective user); otherwise the folder loses its write bit.
+class TWithoutWriteRights {
+ public:
+  explicit TWithoutWriteRights(const QString& folder) : fFolder(folder) {
+    if (::geteuid() == 0) {
+      fWasRoot = ::seteuid(kNobody) == 0;
+    } else {
+      QFile::setPermissions(fFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+  }
+  ~TWithoutWriteRights() { restore(); }
+  void restore() {
+    if (fWasRoot) {
+      [[maybe_unused]] const int ignored = ::seteuid(0);
+      fWasRoot = false;
+    }
+    QFile::setPermissions(fFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  QString fFolder;
+  bool fWasRoot = false;
+};
+
+TEST_F(SettingsDialog, WithoutTheRightsTheMachineWideWindowSaysSoAndSavesNothing) {
+  const QString file = optionsFile(false, fEnv);
+  writeOptions(file, [](THostOpt& o) { o.general.port = 7001; });
+  const QByteArray before = fileBytes(file);
+  TWithoutWriteRights noRights(QFileInfo(file).path());
+  {
+    TfmSettings dialog(false);
+    dialog.show();
+    EXPECT_TRUE(dialog.readOnly());
+    auto* notice = child<QLabel>(&dialog, "lbNoRights");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible()) << "said at once";
+    EXPECT_EQ(notice->text(), TfmSettings::noRightsText());
+    // Nothing is offered that could not be saved.
+    for (const char* name : {"sbPort", "gbAuthKindSinglePassword", "gbAskUserPermission", "cbClipboardDisableTransfer",
+                             "cbAllowRemoteControl", "cbLogUseTech", "cbLanguage", "pbSvcInstall", "rbStartupAuto"}) {
+      SCOPED_TRACE(name);
+      auto* control = child<QWidget>(&dialog, name);
+      ASSERT_NE(control, nullptr);
+      EXPECT_FALSE(control->isEnabled());
+    }
+    QString told;
+    {
+      uitest::TModalDriver driver;
+      driver.then(answer(QMessageBox::Ok, &told));
+      dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+      ASSERT_TRUE(waitFor([&] { return driver.done(); }));
+    }
+    EXPECT_EQ(told, TfmSettings::noRightsText()) << "said again at OK";
+    EXPECT_TRUE(dialog.isVisible()) << "OK does not close as if it had saved";
+  }
+  noRights.restore();
+  EXPECT_EQ(fileBytes(file), before);
+
+  // With the rights the same window offers everything and says nothing.
+  TfmSettings dialog(false);
+  dialog.show();
+  EXPECT_FALSE(dialog.readOnly());
+  EXPECT_FALSE(child<QLabel>(&dialog, "lbNoRights")->isVisible());
+  EXPECT_TRUE(child<QSpinBox>(&dialog, "sbPort")->isEnabled());
+}
+
+// ---- which settings service ----
+
+QStringList gDebug;
+QMutex gDebugMutex;
+QtMessageHandler gPrevious = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtDebugMsg) {
+    QMutexLocker locker(&gDebugMutex);
+    gDebug << text;
+  }
+  if (gPrevious) gPrevious(type, context, text);
+}
+
+bool lookedUp() {
+  QMutexLocker locker(&gDebugMutex);
+  for (const QString& line : gDebug) {
+    if (line.startsWith(QStringLiteral("TfmSettings::initIpc: connectIpc result:"))) return true;
+  }
+  return false;
+}
+
+TEST_F(SettingsDialog, TheWindowTalksOnlyToItsOwnHostsService) {
+  const QString user = TAppInstanceThread::getCurrentUserName();
+  struct Case {
+    const char* name;
+    bool agentMode;
+    QString otherMutex;
+    QString otherIpc;
+  };
+  const Case cases[] = {
+      {"the daemon's window beside a running agent", false, TAppInstanceThread::Mutex_VYX_User_Agent + user,
+       TAppInstanceThread::Ipc_VYX_User_Agent + user},
+      {"the agent's window beside a running daemon", true, TAppInstanceThread::Mutex_VYX_Global_Host_Agent,
+       TAppInstanceThread::Ipc_VYX_Host},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = optionsFile(c.agentMode, fEnv);
+    writeOptions(file, [](THostOpt& o) {
+      o.internet_id.use_internet_id = true;
+      o.internet_id.internet_id = QStringLiteral("111222333");
+    });
+    // The other host: its settings service over its own options, and its single-instance record alive.
+    THostOpt otherOptions(fEnv.root() + QStringLiteral("/other.xml"));
+    otherOptions.internet_id.use_internet_id = true;
+    otherOptions.internet_id.internet_id = QStringLiteral("999888777");
+    TInternetIdSettingsServer other(&otherOptions);
+    other.fIpcName = TAppInstanceThread::correctMutexName(c.otherIpc);
+    ASSERT_TRUE(other.startListen());
+    const QString mutex = TAppInstanceThread::correctMutexName(c.otherMutex);
+    TAppInstanceThread heartbeat(mutex, GlobalConst::VersionNumber);
+    heartbeat.start();
+    ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexAliveWithin(mutex, 5000); }));
+
+    {
+      QMutexLocker locker(&gDebugMutex);
+      gDebug.clear();
+    }
+    gPrevious = qInstallMessageHandler(collect);
+    {
+      TfmSettings dialog(c.agentMode);
+      dialog.show();
+      const bool done = waitFor(lookedUp);
+      EXPECT_TRUE(done) << "the window never looked for a service";
+      EXPECT_NE(dialog.client().fIpcName, other.fIpcName);
+      // OK takes the Internet-ID section from the service it talks to: never the other host's.
+      ASSERT_TRUE(pressOk(dialog));
+    }
+    qInstallMessageHandler(gPrevious);
+    THostOpt saved(file);
+    ASSERT_TRUE(saved.load());
+    EXPECT_EQ(saved.internet_id.internet_id, QStringLiteral("111222333"));
+
+    heartbeat.requestInterruption();
+    heartbeat.wait();
+    TAppInstanceThread::killMutex(mutex);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The windows of the documentation's pictures (docs/images/<name>.png) and the texts each shows, kept beside its
+// picture as <name>.txt: what the renderer writes and the pictures' test checks. A new window adds one row to
+// windowShots() in window_shots.cpp.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+struct TShot {
+  const char* name;
+  std::function<std::unique_ptr<QWidget>()> make;
+};
+
+// Every picture's window, in the order they are drawn.
+const QList<TShot>& windowShots();
+
+// The texts `window` shows, one per line, in the order of its widgets: its title, then the labels, buttons,
+// group titles, fields, lists and trees that are visible. Texts that differ from one drawing to the next (the
+// machine's name and addresses, times, fingerprints of certificates made for the picture) are given as "*".
+QStringList visibleTexts(QWidget* window);
+
+// The file the texts are kept in, beside the picture.
+inline QString textsFileOf(const QString& folder, const QString& name) {
+  return folder + QLatin1Char('/') + name + QStringLiteral(".txt");
+}
