@@ -37,7 +37,8 @@ TEST_F(DaemonSessionEndToEnd, AMessageOpensItsWindowOnTheConsoleUsersDisplay) {
   const QString sender = "<i>Tess</i> & Co [*] %1";
   // The viewer sends the lines as quoted comma text.
   EXPECT_FALSE(command({"\"<b>hi</b> & bye\",\"second line\"", sender, "16"}).hasResult);
-  EXPECT_TRUE(userLog().contains("Text message. From: " + sender + ". IP: 127.0.0.1"));
+  EXPECT_TRUE(
+      testsupport::eventually([&] { return userLog().contains("Text message. From: " + sender + ". IP: 127.0.0.1"); }));
   const QString title = "Message from " + sender;
   EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(title); }))
       << windowTitles().join('|').toStdString();
