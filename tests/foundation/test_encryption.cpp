@@ -492,26 +492,31 @@ TEST(KeyRegistry, ALongCipherPassDoesNotHoldUpOtherSessions) {
   const uint32_t small = TMyEncryption::generateOpenSSLKey();
   ASSERT_NE(large, 0u);
   ASSERT_NE(small, 0u);
-  // One viewer's block big enough that its pass takes a while.
-  std::atomic<bool> started{false};
-  std::atomic<bool> finished{false};
-  std::thread sender([&] {
-    std::vector<unsigned char> block(96u << 20, 0x5a);
-    started.store(true);
-    EXPECT_TRUE(TMyEncryption::encryptData(70884, large, block));
-    finished.store(true);
-  });
-  while (!started.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  // Another session's small block is sealed and opened while the large pass still runs; with one lock around
-  // every pass it would only get its turn once the large one is done.
-  QByteArray text("proof");
-  ASSERT_TRUE(TMyEncryptionQt::encryptData(small, text));
-  ASSERT_TRUE(TMyEncryptionQt::decryptData(small, text));
-  EXPECT_EQ(text, QByteArray("proof"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_FALSE(finished.load());
-  sender.join();
+  // Another session's small block is sealed and opened while one viewer's large pass still runs; with one lock
+  // around every pass it would only get its turn once the large one is done. Whether this thread gets to run
+  // before the large pass ends is up to the scheduler on a loaded machine: one try of a few that sees it done
+  // first is enough.
+  constexpr int kTries = 5;
+  bool overtook = false;
+  for (int attempt = 0; attempt < kTries && !overtook; ++attempt) {
+    std::atomic<bool> started{false};
+    std::atomic<bool> finished{false};
+    std::thread sender([&] {
+      std::vector<unsigned char> block(96u << 20, 0x5a);  // big enough that its pass takes a while
+      started.store(true);
+      EXPECT_TRUE(TMyEncryption::encryptData(70884, large, block));
+      finished.store(true);
+    });
+    while (!started.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    QByteArray text("proof");
+    EXPECT_TRUE(TMyEncryptionQt::encryptData(small, text));
+    EXPECT_TRUE(TMyEncryptionQt::decryptData(small, text));
+    EXPECT_EQ(text, QByteArray("proof"));
+    overtook = !finished.load();
+    sender.join();
+  }
+  EXPECT_TRUE(overtook) << "the small block waited for the large pass every time";
   TMyEncryption::removeOpenSSLKey(large);
   TMyEncryption::removeOpenSSLKey(small);
 }

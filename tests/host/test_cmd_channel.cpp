@@ -370,8 +370,7 @@ TEST_F(CommandChannel, ConcurrentInflationsShareOneBudget) {
     EXPECT_TRUE(v.waitForHostClose(10000));
   }
   // The connection's thread gives its share back as it ends, just after the close the viewer saw.
-  for (int waited = 0; waited < 10000 && budget.used() != 0; waited += 20) QThread::msleep(20);
-  EXPECT_EQ(budget.used(), 0);
+  EXPECT_TRUE(testsupport::eventually([&] { return budget.used() == 0; })) << budget.used();
 }
 
 TEST_F(CommandChannel, AnOldViewerIsNotAskedForTheAcknowledgement) {

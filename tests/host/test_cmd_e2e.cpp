@@ -23,7 +23,8 @@ TEST_F(CommandEndToEnd, EchoKeepAliveAndUnknownCommands) {
   EXPECT_TRUE(closedSilentlyAfter(viewer::commandRequest(fKey, {"x", "0"})));
   EXPECT_TRUE(closedSilentlyAfter(hosttest::be32(0)));
   EXPECT_TRUE(closedSilentlyAfter(hosttest::be32((16 << 20) + 1)));
-  EXPECT_TRUE(techLog().contains(QStringLiteral("request block of 16777217 bytes refused")));
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return techLog().contains(QStringLiteral("request block of 16777217 bytes refused")); }));
   // The session outlives every refused request.
   EXPECT_EQ(command({"still", "1"}).strings, (QStringList{"still", "1"}));
 }

@@ -377,12 +377,11 @@ TEST_F(HostStart, CtrlCLeavesNoSocketFileBehind) {
   agent.signal(SIGINT);
   ASSERT_TRUE(agent.finish());
   EXPECT_EQ(agent.fProcess.exitCode(), 0);
-  // The tray ends within the agent's stop; give a straggler a moment before looking.
-  QElapsedTimer timer;
-  timer.start();
-  while (trayListens() && timer.elapsed() < 5000) QThread::msleep(50);
-  EXPECT_EQ(QDir(root.socketFolder()).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot).join(' ').toStdString(),
-            "");
+  // The tray ends within the agent's stop; a straggler may still be removing its socket file.
+  const auto left = [&] {
+    return QDir(root.socketFolder()).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot).join(' ');
+  };
+  EXPECT_TRUE(testsupport::eventually([&] { return left().isEmpty(); })) << left().toStdString();
 }
 
 }  // namespace

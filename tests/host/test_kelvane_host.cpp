@@ -333,8 +333,8 @@ TEST(KelvaneHost, ScriptedViewerGetsTheSpecifiedBytes) {
   // Still serving after all of them.
   EXPECT_EQ(converse(port, head8 + be32(2) + "{nobody}\r\n", true), be32(0));
   EXPECT_TRUE(daemon.running());
-  EXPECT_TRUE(logHas(globalFolder(), "tech", "refused protocol version 5"));
-  EXPECT_TRUE(logHas(globalFolder(), "tech", "longer than 256 bytes"));
+  EXPECT_TRUE(daemon.waitUntil([] { return logHas(globalFolder(), "tech", "refused protocol version 5"); }));
+  EXPECT_TRUE(daemon.waitUntil([] { return logHas(globalFolder(), "tech", "longer than 256 bytes"); }));
 }
 
 }  // namespace

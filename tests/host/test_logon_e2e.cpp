@@ -137,12 +137,8 @@ TEST_F(LogonEndToEnd, PasswordLogonThenTheKeyProvesItselfOnASecondConnection) {
   EXPECT_TRUE(again.waitForHostClose(10000));
   EXPECT_TRUE(proveOnNewConnection(viewer::kChannelCommand, id, key, found));
 
-  QElapsedTimer timer;
-  timer.start();
-  while (!userLog().contains(QStringLiteral("Authorization successful. IP: 127.0.0.1, version: 70884")) &&
-         timer.elapsed() < 5000)
-    QThread::msleep(50);
-  EXPECT_TRUE(userLog().contains(QStringLiteral("Authorization successful. IP: 127.0.0.1, version: 70884")));
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return userLog().contains(QStringLiteral("Authorization successful. IP: 127.0.0.1, version: 70884")); }));
 }
 
 TEST_F(LogonEndToEnd, WrongPasswordRetryAndTheLimit) {
@@ -173,7 +169,8 @@ TEST_F(LogonEndToEnd, WrongPasswordRetryAndTheLimit) {
     EXPECT_TRUE(v.waitForEnd());
     EXPECT_FALSE(v.fHostClosing);
   }
-  EXPECT_TRUE(userLog().contains(QStringLiteral("Authorization failed (invalid password). IP: 127.0.0.1")));
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return userLog().contains(QStringLiteral("Authorization failed (invalid password). IP: 127.0.0.1")); }));
 }
 
 TEST_F(LogonEndToEnd, UserListWithADisabledUser) {
@@ -202,7 +199,9 @@ TEST_F(LogonEndToEnd, UserListWithADisabledUser) {
   ASSERT_TRUE(v.logon(2, QStringLiteral("pw-alice"), QStringLiteral("alice"), key, code)) << "error " << code;
   int found = -1;
   EXPECT_TRUE(proveOnNewConnection(viewer::kChannelCommand, id, key, found));
-  EXPECT_TRUE(userLog().contains(QStringLiteral("Authorization failed (invalid credentials). IP: 127.0.0.1, user: bob")));
+  EXPECT_TRUE(testsupport::eventually([&] {
+    return userLog().contains(QStringLiteral("Authorization failed (invalid credentials). IP: 127.0.0.1, user: bob"));
+  }));
 }
 
 TEST_F(LogonEndToEnd, LogonMethodsTurnedOff) {
@@ -251,7 +250,8 @@ TEST_F(LogonEndToEnd, AskPermissionFollowsTheDefaultAnswer) {
     } else {
       EXPECT_EQ(code, 1003);
       EXPECT_TRUE(v.waitForEnd());
-      EXPECT_TRUE(userLog().contains(QStringLiteral("Access denied by user. IP: 127.0.0.1")));
+      EXPECT_TRUE(testsupport::eventually(
+          [&] { return userLog().contains(QStringLiteral("Access denied by user. IP: 127.0.0.1")); }));
     }
   }
 }

@@ -110,7 +110,8 @@ TEST_F(ScreenEndToEnd, RefusedWithoutTheScreen) {
   openScreen(v, verdict);
   EXPECT_EQ(verdict, 0);
   EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
-  EXPECT_TRUE(userLog().contains(QStringLiteral("Remote screen denied. IP: 127.0.0.1")));
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return userLog().contains(QStringLiteral("Remote screen denied. IP: 127.0.0.1")); }));
   EXPECT_TRUE(workChildren(fProcess.processId()).isEmpty());
 }
 
@@ -172,7 +173,8 @@ TEST_F(ScreenEndToEnd, RefusedLengthsEndTheChannel) {
     }
     EXPECT_TRUE(v.waitForHostClose(kCommandWaitMs));
   }
-  EXPECT_TRUE(techLog().contains(QStringLiteral("command 4 with a payload of 1048577 bytes refused")));
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return techLog().contains(QStringLiteral("command 4 with a payload of 1048577 bytes refused")); }));
   EXPECT_EQ(command({"alive", "1"}).strings, (QStringList{"alive", "1"}));
 }
 

@@ -236,7 +236,8 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
   }
   // The lock found neither the login library nor logind's tool: ignored, but logged.
   EXPECT_EQ(hosttest::recordedToolCalls(), (QStringList{"/usr/bin/xset|dpms|force|off", "/usr/bin/xset|dpms|force|on"}));
-  EXPECT_TRUE(techLog().contains(QStringLiteral("TPowerControl::applyAction: /usr/bin/loginctl failed (-1)")));
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return techLog().contains(QStringLiteral("TPowerControl::applyAction: /usr/bin/loginctl failed (-1)")); }));
   {
     // A parameter that never comes: nothing is applied and nothing answered.
     TLocalClient client;
@@ -272,9 +273,10 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
     ASSERT_TRUE(client.write(bad));
     EXPECT_TRUE(client.closedSilently());
   }
-  EXPECT_TRUE(techLog().contains(QStringLiteral("processIpcTextMessage: text of -1 bytes refused")));
-  EXPECT_TRUE(techLog().contains(QStringLiteral("processIpcTextMessage: text of 16777217 bytes refused")));
-  EXPECT_TRUE(techLog().contains(QStringLiteral("processIpcTextMessage: sender of -7 bytes refused")));
+  for (const char* refused : {"text of -1 bytes", "text of 16777217 bytes", "sender of -7 bytes"}) {
+    const QString line = QStringLiteral("processIpcTextMessage: %1 refused").arg(QLatin1String(refused));
+    EXPECT_TRUE(testsupport::eventually([&] { return techLog().contains(line); })) << refused;
+  }
   for (qint32 kind : {0, 1, 2, 6, 7, 13, -1}) {
     SCOPED_TRACE(kind);
     TLocalClient client;
@@ -426,10 +428,7 @@ TEST_F(WorkEndToEnd, AClipboardChangeReachesScreenSessionsThatWantIt) {
   ASSERT_TRUE(notice.unSerialize(body));
   EXPECT_EQ(notice.code, 8);
   const QString line = QStringLiteral("THostWorkModule: host clipboard changed, notified sessions: 1");
-  QElapsedTimer timer;
-  timer.start();
-  while (!techLog().contains(line) && timer.elapsed() < 10000) QThread::msleep(50);
-  EXPECT_TRUE(techLog().contains(line));
+  EXPECT_TRUE(testsupport::eventually([&] { return techLog().contains(line); }));
   // The other session saw no message.
   int keepAlives = 0;
   QList<qint32> others;

@@ -61,7 +61,8 @@ TEST_F(InternetIdEndToEnd, RelayedFailuresAreCountedUnderTheRelaysKeyForThatView
     logon(v, kPassword, error);
     EXPECT_TRUE(fKey.isEmpty());
   }
-  EXPECT_TRUE(techLog().contains(QStringLiteral("refused for relay:127.0.0.1 guesser")));
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return techLog().contains(QStringLiteral("refused for relay:127.0.0.1 guesser")); }));
   // Another viewer through the same relay server, and a direct viewer from the same address, are not.
   fServer.fRelayKey = QStringLiteral("someone else");
   {
@@ -106,7 +107,7 @@ TEST_F(InternetIdEndToEnd, BadServerInputEndsTheLinkWhichIsDialledAgain) {
   ASSERT_TRUE(fServer.sendRawToControl(oversized));
   ASSERT_TRUE(fServer.waitForControlEnds(1, kLinkWaitMs));
   ASSERT_TRUE(fServer.waitForControlLogons(2, kLinkWaitMs));
-  EXPECT_TRUE(techLog().contains(QStringLiteral("refused")));
+  EXPECT_TRUE(testsupport::eventually([&] { return techLog().contains(QStringLiteral("refused")); }));
   // Direct viewers were never affected.
   TScriptedViewer v;
   ASSERT_TRUE(connectDirect(v));

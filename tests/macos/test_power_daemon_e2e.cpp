@@ -29,7 +29,8 @@ TEST_F(DaemonSessionEndToEnd, TheLockAndTheDisplayRunInAWorkProcessOfTheConsoleU
   logon();
 
   EXPECT_FALSE(command({"3", "42", "12"}).hasResult);
-  EXPECT_TRUE(userLog().contains("Power control. Action: 3, param: 42. IP: 127.0.0.1"));
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return userLog().contains("Power control. Action: 3, param: 42. IP: 127.0.0.1"); }));
   const QStringList locks = lockCalls();
   ASSERT_EQ(locks.size(), 1) << "the lock is called once, by the work process, before the reply";
   EXPECT_NE(locks.first().toLongLong(), qint64(fDaemon.processId())) << "the daemon never locks itself";

@@ -2,6 +2,7 @@
 // pointer and cursor, and a server that goes away.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <X11/Xlib.h>
@@ -18,8 +19,9 @@ using platform::TCursorShape;
 using platform::TScreenMonitor;
 using platform::TX11ScreenSource;
 
-// How long a test waits for the server to report what it just drew; a bound for a stuck server, not a timing.
-constexpr int kEventWaitRounds = 100;
+// How long a test waits for the server to report what it just drew; a bound for a stuck server, not a timing
+// (a loaded machine may take seconds), counted in time since a round ends early whenever any event comes.
+constexpr int kEventPatienceMs = 30000;
 constexpr int kEventWaitMs = 50;
 
 class X11ScreenSource : public ::testing::Test {
@@ -35,7 +37,7 @@ class X11ScreenSource : public ::testing::Test {
   // Waits until the damage of the last drawing has arrived and returns all damage so far.
   QRegion damageCovering(const QRect& rect) {
     QRegion damage;
-    for (int round = 0; round < kEventWaitRounds && !damage.contains(rect); ++round) {
+    for (QDeadlineTimer patience(kEventPatienceMs); !patience.hasExpired() && !damage.contains(rect);) {
       fSource->waitForEvents(kEventWaitMs);
       fSource->takeDamage(damage);
     }
@@ -156,7 +158,7 @@ TEST_F(X11ScreenSource, ScreenSizeChangeIsReported) {
   ASSERT_TRUE(testsupport::resizeXvfbScreen(fDrawer->display(), QSize(1024, 768)));
 
   bool changed = false;
-  for (int round = 0; round < kEventWaitRounds && !changed; ++round) {
+  for (QDeadlineTimer patience(kEventPatienceMs); !patience.hasExpired() && !changed;) {
     fSource->waitForEvents(kEventWaitMs);
     changed = fSource->takeMonitorsChanged();
   }
@@ -185,7 +187,7 @@ TEST_F(X11ScreenSource, PointerAndCursorShape) {
 
   fDrawer->defineCursor(XC_hand2);
   TCursorShape second;
-  for (int round = 0; round < kEventWaitRounds && second.shapeId == 0; ++round) {
+  for (QDeadlineTimer patience(kEventPatienceMs); !patience.hasExpired() && second.shapeId == 0;) {
     fSource->waitForEvents(kEventWaitMs);
     TCursorShape now;
     if (fSource->cursor(now) && now.shapeId != first.shapeId) second = now;
@@ -198,7 +200,8 @@ TEST_F(X11ScreenSource, PointerAndCursorShape) {
 TEST_F(X11ScreenSource, LostServerEndsTheSourceNotTheProcess) {
   fDrawer.reset();  // a plain client whose server dies ends its process: the drawer goes first
   fServer.stop();
-  for (int round = 0; round < kEventWaitRounds && fSource->alive(); ++round) fSource->waitForEvents(kEventWaitMs);
+  for (QDeadlineTimer patience(kEventPatienceMs); !patience.hasExpired() && fSource->alive();)
+    fSource->waitForEvents(kEventWaitMs);
   EXPECT_FALSE(fSource->alive());
   QImage image(10, 10, QImage::Format_RGB32);
   EXPECT_FALSE(fSource->grab(image, QRect(0, 0, 10, 10), QPoint(0, 0)));

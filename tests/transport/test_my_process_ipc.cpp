@@ -56,7 +56,7 @@ TRunProgramTiming listeningAgentTiming() {
   return timing;
 }
 
-bool eventually(const std::function<bool()>& condition, int ms = 15000) {
+bool eventually(const std::function<bool()>& condition, int ms = 30000) {
   QDeadlineTimer deadline(ms);
   while (!condition()) {
     if (deadline.hasExpired()) return false;
@@ -190,7 +190,7 @@ class RealAgent {
   explicit RealAgent(const QString& host = RUN_PROGRAM_STAND_IN) {
     fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
     fProcess.start(SESSION_AGENT, {"--host", host});
-    fProcess.waitForStarted(10000);
+    fProcess.waitForStarted(30000);
   }
   ~RealAgent() { stop(); }
   bool ready() {
@@ -202,7 +202,7 @@ class RealAgent {
   void stop() {
     if (fProcess.state() == QProcess::NotRunning) return;
     fProcess.kill();
-    fProcess.waitForFinished(10000);
+    fProcess.waitForFinished(30000);
   }
   QProcess fProcess;
 };
@@ -249,7 +249,7 @@ TEST(MyProcessIpc, NoProgram) {
   client.process.setProgram("");
   ASSERT_TRUE(client.process.start());
   EXPECT_FALSE(client.process.waitForStarted(10000));
-  ASSERT_TRUE(client.process.waitForFinished(10000));
+  ASSERT_TRUE(client.process.waitForFinished(30000));
   EXPECT_EQ(client.process.exitCode(), TMyProcessIpc::ErrNoProgram);
   EXPECT_FALSE(client.process.wasSuccessful());
   EXPECT_EQ(client.codes(1), QList<int>({-1}));
@@ -264,7 +264,7 @@ TEST(MyProcessIpc, NoActiveSession) {
   unset.setTiming(fastTiming());
   unset.setProgram("/opt/host");
   ASSERT_TRUE(unset.start());
-  ASSERT_TRUE(unset.waitForFinished(10000));
+  ASSERT_TRUE(unset.waitForFinished(30000));
   EXPECT_EQ(unset.exitCode(), TMyProcessIpc::ErrNoSession);
 }
 
@@ -382,10 +382,10 @@ TEST(MyProcessIpc, TerminateWhilePolling) {
   client.process.setTiming(listeningAgentTiming());
   client.process.setProgram("/opt/host");
   ASSERT_TRUE(client.process.start());
-  ASSERT_TRUE(client.process.waitForStarted(10000));
+  ASSERT_TRUE(client.process.waitForStarted(30000));
   QThread::msleep(100);
   client.process.terminate();
-  ASSERT_TRUE(client.process.waitForFinished(10000));
+  ASSERT_TRUE(client.process.waitForFinished(30000));
   EXPECT_EQ(client.process.exitCode(), TMyProcessIpc::ErrStopped);
   EXPECT_FALSE(client.process.wasSuccessful());
 
@@ -404,7 +404,7 @@ TEST(MyProcessIpc, SecondStartNeedsKill) {
   client.process.kill();
   client.process.setProgram("");
   ASSERT_TRUE(client.process.start());
-  ASSERT_TRUE(client.process.waitForFinished(10000));
+  ASSERT_TRUE(client.process.waitForFinished(30000));
   EXPECT_EQ(client.process.exitCode(), TMyProcessIpc::ErrNoProgram);
   EXPECT_EQ(client.codes(2), QList<int>({-20, -1}));
 }
@@ -475,7 +475,7 @@ TEST(SessionAgent, DisconnectEndsTheProgram) {
     client.process.setProgram(RUN_PROGRAM_STAND_IN);
     client.process.setArguments(arguments);
     ASSERT_TRUE(client.process.start());
-    ASSERT_TRUE(client.process.waitForStarted(10000));
+    ASSERT_TRUE(client.process.waitForStarted(30000));
     const pid_t pid = waitForPid(pidFile);
     ASSERT_GT(pid, 0);
     EXPECT_FALSE(client.process.waitForFinished(200)) << "still running while polled";

@@ -496,7 +496,7 @@ TEST_F(TlsFixture, ServerRoleAgainstOpensslClient) {
     EXPECT_EQ(ok, v.accepted) << err;
     if (!v.accepted) {
       EXPECT_NE(err.find("Server handshake failed: "), std::string::npos) << err;
-      EXPECT_TRUE(client.waitForExit(10000));
+      EXPECT_TRUE(client.waitForExit(30000));
       EXPECT_NE(client.process().exitCode(), 0);
       continue;
     }

@@ -201,6 +201,15 @@ bool QObject::event(QEvent* event) {
   return f(this, event);
 }
 
+// The application object's events (queued calls to it among them) never reach the definition above: inside Qt's
+// core library QCoreApplication::event goes to QObject::event directly, not through the symbol table. The GUI
+// and widget applications' event() call this one through it, and so do plain core applications' virtual calls.
+bool QCoreApplication::event(QEvent* event) {
+  static const auto f = real<bool (*)(QCoreApplication*, QEvent*)>("_ZN16QCoreApplication5eventEP6QEvent");
+  __tsan_acquire(&gEventOrder);
+  return f(this, event);
+}
+
 bool QThread::event(QEvent* event) {
   static const auto f = real<bool (*)(QThread*, QEvent*)>("_ZN7QThread5eventEP6QEvent");
   __tsan_acquire(&gEventOrder);

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QUuid>
+#include <atomic>
+#include <thread>
 
 #include "tests/transport/ipc_test_support.h"
 #include "ui/confirm_connection_dialog.h"
@@ -155,6 +158,26 @@ TEST_F(FrontEnd, ADaemonThatGoesAwayClosesTheDialog) {
   fClient.reset();
   ASSERT_TRUE(pumpUntilEnded());
   EXPECT_TRUE(ipctest::pumpUntil([] { return openDialog() == nullptr; }));
+}
+
+// The front end hands the dialog's work to the application object with queued calls from its own thread. Qt's
+// event queue orders what the posting thread wrote before the call; the ThreadSanitizer build, which does not
+// see inside Qt, must be told so for calls to the application object too, or each such call reads as a race.
+// The call is delivered without the event loop's wake-up, which would order it by chance (on a busy machine the
+// loop often finds a call before its wake-up).
+TEST(QueuedCallToTheApplication, SeesWhatThePosterWroteBefore) {
+  int written = 0;  // plain memory: only the queue orders it
+  int seen = -1;
+  std::atomic<bool> posted{false};  // relaxed: orders nothing
+  std::thread poster([&] {
+    written = 42;
+    QMetaObject::invokeMethod(qApp, [&] { seen = written; }, Qt::QueuedConnection);
+    posted.store(true, std::memory_order_relaxed);
+  });
+  while (!posted.load(std::memory_order_relaxed)) std::this_thread::yield();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(seen, 42);
+  poster.join();  // only now: the join orders the write by itself
 }
 
 }  // namespace

@@ -50,11 +50,20 @@ bool waitFor(const std::function<bool()>& condition, int ms = kWaitMs) {
   return true;
 }
 
-// Everything queued on the event loop so far (the panel's 50 ms follow-ups included) has run.
+// Everything queued on the event loop so far has run, the panel's follow-ups included: timers of kResizeDelayMs
+// that each start the next (the list, then the tree's and the window's size, then the resize they cause). One
+// timer of our own would not do: on a loaded machine it can come due together with the panel's first and fire
+// before the second was even started. So ours form a chain as deep as theirs, each link started after the
+// panel's of the same depth and due later.
 void settle(TNotificationPanel& panel) {
-  bool done = false;
-  QTimer::singleShot(4 * TNotificationPanel::kResizeDelayMs, &panel, [&done] { done = true; });
-  ASSERT_TRUE(waitFor([&done] { return done; }));
+  constexpr int kDepth = 4;
+  int left = kDepth;
+  std::function<void()> link = [&] {
+    if (--left > 0) QTimer::singleShot(2 * TNotificationPanel::kResizeDelayMs, &panel, link);
+  };
+  QTimer::singleShot(2 * TNotificationPanel::kResizeDelayMs, &panel, link);
+  ASSERT_TRUE(waitFor([&left] { return left == 0; }));
+  QCoreApplication::sendPostedEvents();  // the layout requests the last follow-ups posted
 }
 
 // The panel's widgets and actions, found by their names.
@@ -301,14 +310,14 @@ TEST_F(NotificationPanel, StatusRepliesBuildTheSessionTree) {
     EXPECT_TRUE(item->childCount() == 0 || item->isExpanded());
     EXPECT_TRUE(tree->itemWidget(item, 1)) << "every session row has its close button";
   }
-  // Six rows of one height each, plus the tree's two pixels of border room.
+  // Six rows of one height each, plus the tree's two pixels of border room, once the layout has caught up.
   EXPECT_EQ(tree->totalItemCount(), 6);
   const QRect first = tree->visualItemRect(tree->topLevelItem(0));
-  EXPECT_EQ(tree->height(), 6 * first.height() + 2);
+  EXPECT_TRUE(waitFor([&] { return tree->height() == 6 * first.height() + 2; }))
+      << tree->height() << " for rows of " << first.height();
 
   deliver(*panel, 20, statusReply({}));
-  settle(*panel);
-  EXPECT_FALSE(tree->isVisibleTo(panel.get())) << "no sessions, no tree";
+  EXPECT_TRUE(waitFor([&] { return !tree->isVisibleTo(panel.get()); })) << "no sessions, no tree";
 }
 
 TEST_F(NotificationPanel, AReplyLikeTheLastOneChangesNothing) {
@@ -484,11 +493,15 @@ QPoint centreOf(QWidget* widget, QWidget* panel) {
 TEST_F(NotificationPanel, OnlyTheTabAndTheContentAreVisible) {
   auto panel = make(true);
   panel->show();
-  ASSERT_TRUE(waitFor([&] { return !panel->mask().isEmpty(); }));
   TView ui(*panel);
+  // The shape follows the size the panel's follow-ups settle on.
+  settle(*panel);
+  ASSERT_TRUE(waitFor([&] {
+    const QRegion mask = panel->mask();
+    return mask.contains(centreOf(ui.pnMinimizeLabel, panel.get())) &&
+           mask.contains(centreOf(ui.pnContent, panel.get()));
+  }));
   const QRegion mask = panel->mask();
-  EXPECT_TRUE(mask.contains(centreOf(ui.pnMinimizeLabel, panel.get())));
-  EXPECT_TRUE(mask.contains(centreOf(ui.pnContent, panel.get())));
   // Beside the content, the tab's column is see-through above and below the tab, and so is the gap to its left.
   const QRect tab(ui.pnMinimizeLabel->mapTo(panel.get(), QPoint(0, 0)), ui.pnMinimizeLabel->size());
   ASSERT_GT(tab.top(), 0);

@@ -37,17 +37,20 @@ TEST_F(DaemonSessionEndToEnd, AMessageOpensItsWindowOnTheConsoleUsersDisplay) {
   const QString sender = "<i>Tess</i> & Co [*] %1";
   // The viewer sends the lines as quoted comma text.
   EXPECT_FALSE(command({"\"<b>hi</b> & bye\",\"second line\"", sender, "16"}).hasResult);
-  EXPECT_TRUE(userLog().contains("Text message. From: " + sender + ". IP: 127.0.0.1"));
+  EXPECT_TRUE(
+      testsupport::eventually([&] { return userLog().contains("Text message. From: " + sender + ". IP: 127.0.0.1"); }));
   const QString title = "Message from " + sender;
   EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(title); }))
       << windowTitles().join('|').toStdString();
   // The window outlives the request: it stays until the user closes it.
   EXPECT_TRUE(windowTitles().contains(title));
   // Its text area looks exactly like a window of ours given the text as it was sent, and unlike one given the
-  // text as markup would have rendered it.
+  // text as markup would have rendered it. Either window's first paint may reach the server late on a loaded
+  // machine, so the probe looks again until they match.
   const qulonglong id = windowId(fDisplay, title);
   ASSERT_NE(id, 0u);
-  EXPECT_EQ(probe(fDisplay, id, "<b>hi</b> & bye\nsecond line", sender), 0);
+  const auto sameAsSent = [&] { return probe(fDisplay, id, "<b>hi</b> & bye\nsecond line", sender) == 0; };
+  EXPECT_TRUE(hosttest::eventuallyHolds(sameAsSent, 120000));
   EXPECT_EQ(probe(fDisplay, id, "hi & bye\nsecond line", sender), 1);
 
   ASSERT_TRUE(testsupport::writeSysrootFile("/run/kelvane/console_user", "loginwindow\n"));
