@@ -25,21 +25,239 @@ const QString kListTag = QStringLiteral("file_header_s");
 // Every tree level is two elements (the item and its child list), plus the root's field elements and their text.
 constexpr int kMaxDocumentNesting = 2 * kMaxFileTreeDepth + 4;
 
-// Looks at the raw document without building it: Qt's document tree is torn down recursively, so a hostile
-// nesting must be refused before it becomes one. A document that does not parse is left to the parser.
-bool documentNestingWithinBounds(const QByteArray& bytes) {
-  QXmlStreamReader reader(bytes);
-  int depth = 0;
-  while (!reader.atEnd()) {
-    const QXmlStreamReader::TokenType token = reader.readNext();
-    if (token == QXmlStreamReader::StartElement) {
-      if (++depth > kMaxDocumentNesting) return false;
-    } else if (token == QXmlStreamReader::EndElement) {
-      --depth;
+// The item's fields, by element name, in the order TItemTexts keeps them.
+enum TField : int {
+  kFieldName, kFieldKind, kFieldSize, kFieldError, kFieldDateWrite, kFieldDateCreate, kFieldDriveKind,
+  kFieldPlatform, kFieldWinValid, kFieldWinAttr, kFieldPosixValid, kFieldPosixMode, kFieldPosixUid, kFieldPosixGid,
+  kFieldPosixUser, kFieldPosixGroup, kFieldDescription, kFieldIcon, kFieldOverwrite, kFieldSpecial, kFieldOldAttr,
+  kFieldCount
+};
+
+const QString kFieldTags[kFieldCount] = {
+    QStringLiteral("fn"),    QStringLiteral("i_k"),   QStringLiteral("s"),     QStringLiteral("e"),
+    QStringLiteral("dt_w"),  QStringLiteral("dt_c"),  QStringLiteral("dr_k"),  QStringLiteral("src_pl"),
+    QStringLiteral("win_v"), QStringLiteral("win_a"), QStringLiteral("px_v"),  QStringLiteral("px_m"),
+    QStringLiteral("px_u"),  QStringLiteral("px_g"),  QStringLiteral("px_un"), QStringLiteral("px_gn"),
+    QStringLiteral("desc"),  QStringLiteral("icn_idx"), QStringLiteral("ovwr"), QStringLiteral("s_f"),
+    QStringLiteral("at")};
+
+int fieldIndex(QStringView name) {
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (name == kFieldTags[i]) return i;
+  }
+  return -1;
+}
+
+// What the tree reader would take from an item's element: the text below the first child element of each field's
+// name (absent when there is none).
+struct TItemTexts {
+  QString text[kFieldCount];
+  bool present[kFieldCount] = {};
+
+  QString string(int f) const { return present[f] ? text[f] : QString(); }
+  unsigned uint32(int f, unsigned fallback) const {
+    bool ok = false;
+    const unsigned value = string(f).toUInt(&ok, 10);
+    return ok ? value : fallback;
+  }
+  int int32(int f, int fallback) const {
+    bool ok = false;
+    const int value = string(f).toInt(&ok, 10);
+    return ok ? value : fallback;
+  }
+  qint64 int64(int f, qint64 fallback) const {
+    bool ok = false;
+    const qint64 value = string(f).toLongLong(&ok, 10);
+    return ok ? value : fallback;
+  }
+  bool boolean(int f, bool fallback) const {
+    const QString value = string(f);
+    if (value == QStringLiteral("true")) return true;
+    if (value == QStringLiteral("false")) return false;
+    return fallback;
+  }
+};
+
+}  // namespace
+
+// Reads a document straight into items, without a tree, refusing it (false) as soon as it does not parse or passes
+// a cap. It keeps one frame per open item; every other element is only counted.
+class TMyFtpFileHeader::TStreamReader {
+ public:
+  explicit TStreamReader(TMyFtpFileHeader& root) : fRoot(root) {}
+
+  // Fills fRoot (whose children must be empty) and its descendants; on false they are partly filled.
+  bool read(const QByteArray& document, std::string& why) {
+    QXmlStreamReader reader(document);
+    reader.setNamespaceProcessing(false);  // as the tree parser reads: prefixes are part of the names
+    while (!reader.atEnd()) {
+      switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+          if (++fDepth > kMaxDocumentNesting) {
+            why = "nested too deeply";
+            return false;
+          }
+          if (!startElement(reader, why)) return false;
+          break;
+        case QXmlStreamReader::EndElement:
+          endElement();
+          --fDepth;
+          break;
+        case QXmlStreamReader::Characters:
+          // The tree drops text that is blank, unless it came as CDATA.
+          if (fFieldDepth > 0 && (reader.isCDATA() || !reader.text().trimmed().isEmpty())) {
+            fItems.back().texts.text[fField].append(reader.text());
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    if (reader.hasError()) {
+      why = "malformed";
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  struct TOpenItem {
+    TMyFtpFileHeader* item;
+    int elementDepth;  // fDepth of the item's element
+    int itemDepth;     // 0 for the root
+    int listDepth = 0;  // fDepth of its first child list while that is open
+    bool listSeen = false;
+    TItemTexts texts;
+  };
+
+  bool startElement(QXmlStreamReader& reader, std::string& why) {
+    const QStringView name = reader.qualifiedName();
+    if (fDepth == 1) {
+      // The root element is the item, whatever its name.
+      fItems.push_back({&fRoot, fDepth, 0});
+      readAttributes(reader, fRoot);
+      return true;
+    }
+    if (fFieldDepth > 0 || fSkipDepth > 0 || fItems.empty()) return true;  // inside a field or skipped content
+    TOpenItem& open = fItems.back();
+    if (open.listDepth > 0 && fDepth == open.listDepth + 1) {
+      // A child of the item's list: an item when named so, else skipped.
+      if (name != kItemTag) {
+        fSkipDepth = fDepth;
+        return true;
+      }
+      if (open.itemDepth + 1 > kMaxFileTreeDepth || ++fItemCount > kMaxReadTreeItems) {
+        why = "deeper or larger than the caps";
+        return false;
+      }
+      auto* child = new TMyFtpFileHeader();
+      open.item->fItems.append(child);
+      child->fOwner = open.item;
+      readAttributes(reader, *child);
+      fItems.push_back({child, fDepth, open.itemDepth + 1});
+      return true;
+    }
+    if (fDepth != open.elementDepth + 1) {
+      fSkipDepth = fDepth;  // below a later list, or anything else the tree reader never looks into
+      return true;
+    }
+    if (name == kListTag && !open.listSeen) {
+      open.listSeen = true;
+      open.listDepth = fDepth;
+      return true;
+    }
+    const int field = fieldIndex(name);
+    if (field < 0 || open.texts.present[field]) {
+      fSkipDepth = fDepth;  // an element the item does not read, or a field's later copy
+      return true;
+    }
+    open.texts.present[field] = true;
+    fField = field;
+    fFieldDepth = fDepth;
+    return true;
+  }
+
+  void endElement() {
+    if ((fFieldDepth > 0 && fDepth > fFieldDepth) || (fSkipDepth > 0 && fDepth > fSkipDepth)) return;
+    if (fFieldDepth == fDepth) {
+      fFieldDepth = 0;
+      return;
+    }
+    if (fSkipDepth == fDepth) {
+      fSkipDepth = 0;
+      return;
+    }
+    if (fItems.empty()) return;
+    TOpenItem& open = fItems.back();
+    if (open.listDepth == fDepth) {
+      open.listDepth = 0;
+      return;
+    }
+    if (open.elementDepth == fDepth) {
+      applyTexts(*open.item, open.texts);
+      fItems.pop_back();
     }
   }
-  return true;
-}
+
+  static void readAttributes(QXmlStreamReader& reader, TMyFtpFileHeader& item) {
+    item.fId.clear();
+    item.fParentId.clear();
+    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+      if (attribute.qualifiedName() == QStringLiteral("id")) item.fId = attribute.value().toString();
+      if (attribute.qualifiedName() == QStringLiteral("p_id")) item.fParentId = attribute.value().toString();
+    }
+  }
+
+  // The same rules as the tree reader's readNode.
+  static void applyTexts(TMyFtpFileHeader& item, const TItemTexts& t) {
+    item.fFileName = t.string(kFieldName);
+    item.fItemKind = t.uint32(kFieldKind, TMyFtpFileHeader::Item_Kind_Unknown);
+    item.fSize = t.int64(kFieldSize, 0);
+    item.fError = t.uint32(kFieldError, 0);
+    item.fDateWrite = t.int64(kFieldDateWrite, 0);
+    item.fDateCreate = t.int64(kFieldDateCreate, 0);
+    item.fDriveKind = t.uint32(kFieldDriveKind, 0);
+    item.fWinAttr = 0;
+    item.fPosixMode = 0;
+    item.fPosixUid = 0;
+    item.fPosixGid = 0;
+    item.fWinAttrValid = false;
+    item.fPosixValid = false;
+    item.fPosixUserName.clear();
+    item.fPosixGroupName.clear();
+    item.fSourcePlatform = t.uint32(kFieldPlatform, 0);
+    if (!t.present[kFieldWinValid] && !t.present[kFieldPosixValid] && t.present[kFieldOldAttr]) {
+      item.fWinAttr = unsigned(t.int32(kFieldOldAttr, 0));
+      item.fWinAttrValid = true;
+      if (item.fSourcePlatform == 0) item.fSourcePlatform = TMyFtpFileHeader::Source_Platform_Windows;
+    } else {
+      item.fWinAttrValid = t.boolean(kFieldWinValid, false);
+      if (item.fWinAttrValid) item.fWinAttr = t.uint32(kFieldWinAttr, 0);
+      item.fPosixValid = t.boolean(kFieldPosixValid, false);
+      if (item.fPosixValid) {
+        item.fPosixMode = t.uint32(kFieldPosixMode, 0);
+        item.fPosixUid = t.uint32(kFieldPosixUid, 0);
+        item.fPosixGid = t.uint32(kFieldPosixGid, 0);
+        item.fPosixUserName = t.string(kFieldPosixUser);
+        item.fPosixGroupName = t.string(kFieldPosixGroup);
+      }
+    }
+    item.fDescription = t.string(kFieldDescription);
+    item.fIconIndex = t.int32(kFieldIcon, 0);
+    item.fOverwrite = t.boolean(kFieldOverwrite, false);
+    item.fSpecialFolder = t.string(kFieldSpecial);
+  }
+
+  TMyFtpFileHeader& fRoot;
+  std::vector<TOpenItem> fItems;
+  int fDepth = 0;
+  int fFieldDepth = 0;  // fDepth of the field element whose text is being gathered, 0 when none
+  int fField = 0;
+  int fSkipDepth = 0;   // fDepth of the element whose content is passed over, 0 when none
+  qsizetype fItemCount = 0;
+};
+
+namespace {
 
 // Counts the items below `root` and their depth without recursion, stopping at the first cap passed.
 bool treeWithinBounds(const QDomElement& root) {
@@ -67,24 +285,36 @@ void readEmpty(TMyFtpFileHeader& item) {
 
 }  // namespace
 
-TMyFtpFileHeader::TMyFtpFileHeader() : fId(QUuid::createUuid().toString()) { XmlRootName = kItemTag; }
+TMyFtpFileHeader::TMyFtpFileHeader() : fId(QUuid::createUuid().toString()) {
+  XmlRootName = kItemTag;
+  // Read by the stream reader below, never as a tree: the caps that matter are its item and depth caps.
+  fReadLimits = TXmlReadLimits::forBytes(kMaxDecompressedBytes);
+}
 
 TMyFtpFileHeader::~TMyFtpFileHeader() { clearItems(); }
 
 bool TMyFtpFileHeader::unSerialize(const QByteArray& in) {
   QByteArray plain;
   if (fCompress) {
-    TMyZLibCompressor::gzipDecompress(in, plain);
+    TMyZLibCompressor::gzipDecompress(in, plain, fReadLimits.maxBytes);
   } else {
     plain = in;
   }
-  if (!documentNestingWithinBounds(plain)) {
-    TSimpleLogTech::log("TMyFtpFileHeader::unSerialize: document nested too deeply, refused");
-    QMutexLocker locker(&fMutex);
-    readEmpty(*this);
-    return true;
+  QMutexLocker locker(&fMutex);
+  clearItems();
+  std::string why;
+  if (plain.size() > fReadLimits.maxBytes) {
+    why = "too large";
+  } else {
+    TStreamReader reader(*this);
+    if (reader.read(plain, why)) return true;
   }
-  return TMyXmlBase::unSerialize(in);
+  // A document that does not parse reads as empty, as does one past a cap (which is also logged).
+  clearItems();
+  readEmpty(*this);
+  if (why == "malformed") return true;
+  TSimpleLogTech::log("TMyFtpFileHeader::unSerialize: document " + why + ", refused");
+  return false;
 }
 
 void TMyFtpFileHeader::serializeToNode(QDomElement& el) { writeNode(el, 0); }

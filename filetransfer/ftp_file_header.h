@@ -44,8 +44,9 @@ class TMyFtpFileHeader : public TMyXmlBase {
   TMyFtpFileHeader();
   ~TMyFtpFileHeader() override;  // deletes the children
 
-  // A document nested deeper than kMaxFileTreeDepth, or with more than kMaxReadTreeItems items, reads as one that
-  // does not parse: every field empty, no children.
+  // Read as a stream straight into the items, never built as a document tree, so a large tree costs only its
+  // items. A document nested deeper than kMaxFileTreeDepth, or with more than kMaxReadTreeItems items, reads as
+  // one that does not parse (every field empty, no children), with a technical-log line, and gives false.
   bool unSerialize(const QByteArray& in) override;
   void serializeToNode(QDomElement& el) override;
   // The document serialize() makes (never compressed here), written straight from the fields without building a
@@ -116,6 +117,7 @@ class TMyFtpFileHeader : public TMyXmlBase {
   QString fSpecialFolder;      // "s_f": the item's special-folder marker, empty for ordinary items
 
  private:
+  class TStreamReader;
   // Appends or prepends a child known to be new (made by a scan or a read); no membership checks.
   void adoptItem(TMyFtpFileHeader* child, bool front);
   void resetAttributes();

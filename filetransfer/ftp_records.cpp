@@ -1,6 +1,9 @@
 #include "filetransfer/ftp_records.h"
 
-TMyFileTransferConfig::TMyFileTransferConfig() { XmlRootName = QStringLiteral("file_transfer_config"); }
+TMyFileTransferConfig::TMyFileTransferConfig() {
+  XmlRootName = QStringLiteral("file_transfer_config");
+  fReadLimits = TXmlReadLimits::forBytes(kMaxTransferConfigDocumentBytes);
+}
 
 void TMyFileTransferConfig::serializeToNode(QDomElement& el) {
   writeInt32NodeValue(el, QStringLiteral("user_access"), user_access);
@@ -32,6 +35,7 @@ void TMyFtpMessageSummary::unSerializeFromNode(QDomElement& el) {
 TMyFtpMessageFile::TMyFtpMessageFile() {
   XmlRootName = QStringLiteral("file_chunk");
   fCompress = true;
+  fReadLimits = kFileRecordReadLimits;
 }
 
 void TMyFtpMessageFile::serializeToNode(QDomElement& el) {

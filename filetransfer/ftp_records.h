@@ -21,6 +21,11 @@ enum TFtpError : unsigned {
   kFtpErrorTooLarge = 100,       // a folder's listing larger than one reply carries (an item's "e" and error record 30)
 };
 
+// The configuration is one number.
+constexpr qint64 kMaxTransferConfigDocumentBytes = 64 * 1024;
+// A file record's (compressed) document holds a path, a hash and at most one item's attributes: a few kilobytes.
+constexpr TXmlReadLimits kFileRecordReadLimits{qint64(1) << 20, kMaxMessageNodes};
+
 // Where a channel's task runs: 0 in the service process, 1 in the console user's work process.
 class TMyFileTransferConfig : public TMyXmlBase {
  public:

@@ -552,6 +552,14 @@ bool TMyFtpTaskHost::writeChunk(const QByteArray& bytes) {
   if (!parse(kWrite, bytes, request)) return false;
   if (request.file_id != fCurrentFileId || fCurrentFile.fd < 0) return false;
   const QByteArray& chunk = fBinaryChunkMode ? request.fBinaryData : request.data;
+  if (chunk.size() > kMaxChunkBytes) {
+    // The same cap as a download's chunk; the file keeps what was written before.
+    TMyFtpMessageFile* reply = fileReply(kWrite);
+    reply->file_id = request.file_id;
+    reply->error = kFtpErrorRange;
+    sendMessage(reply);
+    return true;
+  }
   const qint64 length = fileLength(fCurrentFile.fd);
   if (request.position < 0 || length < 0 || request.position > length) return false;
   if (!writeRange(fCurrentFile.fd, request.position, chunk)) {

@@ -33,7 +33,8 @@ class TMyFtpTaskHost : public TMyFtpTaskBase {
   // Task kinds, set by the start request (10).
   enum : unsigned { Kind_Download = 1, Kind_Upload = 2, Kind_Delete = 3, Kind_Browse = 4 };
 
-  // A viewer reads chunks of a few MiB; a larger request is answered with error 30 rather than read.
+  // A viewer reads and writes chunks of a few MiB; a larger request or upload chunk is answered with error 30
+  // rather than read or written.
   static constexpr qint64 kMaxChunkBytes = qint64(32) << 20;
   // A tree reply (listing, lookup, refresh) goes base64 (4/3 of its size) inside a message record, which must stay
   // below the reply record cap (96 MiB, under the framed transport's 100 MiB frame). A larger listing is never

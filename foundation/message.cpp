@@ -26,7 +26,10 @@ qint64 int64At(const QByteArray& in, qint64 offset) { return qFromLittleEndian<q
 
 }  // namespace
 
-TMyMessage::TMyMessage() { XmlRootName = QStringLiteral("kvor_message"); }
+TMyMessage::TMyMessage() {
+  XmlRootName = QStringLiteral("kvor_message");
+  fReadLimits = kMessageReadLimits;
+}
 
 TMyMessage::~TMyMessage() = default;
 
@@ -52,7 +55,7 @@ bool TMyMessage::unSerialize(const QByteArray& in) {
   if (n < kXmlOffset) return false;  // the version word is not checked: older and newer peers are read alike
   const qint64 xmlSize = int64At(in, kVersionWordBytes);
   if (xmlSize < 0 || xmlSize > n - kXmlOffset) return false;
-  TMyXmlBase::unSerialize(QByteArray::fromRawData(in.constData() + kXmlOffset, xmlSize));
+  if (!TMyXmlBase::unSerialize(QByteArray::fromRawData(in.constData() + kXmlOffset, xmlSize))) return false;
   const qint64 payloadOffset = kXmlOffset + xmlSize + kLengthBytes;
   if (n - kXmlOffset - xmlSize < kLengthBytes) return false;
   const qint64 payloadSize = int64At(in, kXmlOffset + xmlSize);

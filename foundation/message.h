@@ -4,7 +4,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include "foundation/compression.h"
 #include "foundation/xml_base.h"
+
+// A message is a fixed set of fields whatever its size (its bulk is one text or the binary payload): this leaves
+// room for the fields of newer peers, and none for a flood of elements.
+constexpr qint64 kMaxMessageNodes = 1024;
+// The fields and the data of any message; each channel's frame cap is the smaller bound that really applies.
+constexpr TXmlReadLimits kMessageReadLimits{kMaxDecompressedBytes, kMaxMessageNodes};
 
 class TMyMessage : public TMyXmlBase {
  public:
@@ -14,7 +21,8 @@ class TMyMessage : public TMyXmlBase {
   // With fBinaryEnvelope set: [int32 version][int64 X][X bytes of XML][int64 P][P payload bytes],
   // little-endian. Otherwise exactly the record base's document.
   bool serialize(QByteArray& out) override;
-  // In envelope form false when a length does not fit the input; in plain form always true.
+  // In envelope form false when a length does not fit the input; in either form false for a document past
+  // fReadLimits (see the record base).
   bool unSerialize(const QByteArray& in) override;
   void serializeToNode(QDomElement& el) override;
   void unSerializeFromNode(QDomElement& el) override;

@@ -152,7 +152,9 @@ QByteArray TSafeFile::readAll(const QString& path) {
 
 QString TOptBase::fDefaultFileName;
 
-TOptBase::TOptBase(const QString& fileName) : fFileName(fileName.isEmpty() ? fDefaultFileName : fileName) {}
+TOptBase::TOptBase(const QString& fileName) : fFileName(fileName.isEmpty() ? fDefaultFileName : fileName) {
+  fReadLimits = TXmlReadLimits::forBytes(kMaxStoredOptionsBytes);
+}
 
 TOptBase::~TOptBase() = default;
 

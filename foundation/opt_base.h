@@ -37,6 +37,9 @@ class TOptFileLock {
   int fFd = -1;
 };
 
+// An options file is written by the host for its owner; a large site's users and servers stay far below this.
+constexpr qint64 kMaxStoredOptionsBytes = qint64(64) << 20;
+
 class TOptBase : public TMyXmlBase {
  public:
   // Binds to `fileName`, or to fDefaultFileName when it is empty; reads nothing.

@@ -10,7 +10,10 @@
 
 TVersion* TVersion::fCurrentVersion = new TVersion();
 
-TVersion::TVersion() : my_os_info(std::make_unique<TMyOSInfo>()) { XmlRootName = QStringLiteral("r_version"); }
+TVersion::TVersion() : my_os_info(std::make_unique<TMyOSInfo>()) {
+  XmlRootName = QStringLiteral("r_version");
+  fReadLimits = TXmlReadLimits::forBytes(kMaxVersionDocumentBytes);
+}
 
 TVersion::~TVersion() = default;
 

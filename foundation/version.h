@@ -7,6 +7,9 @@
 #include "foundation/os_info.h"
 #include "foundation/xml_base.h"
 
+// A version record is a dozen short fields and the system's description: a few hundred bytes.
+constexpr qint64 kMaxVersionDocumentBytes = 64 * 1024;
+
 class TVersion : public TMyXmlBase {
  public:
   // The protocol this build speaks.

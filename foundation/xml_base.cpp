@@ -8,6 +8,7 @@
 #include "foundation/compression.h"
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
+#include "foundation/simple_log.h"
 
 MyBaseClass::~MyBaseClass() = default;
 
@@ -29,7 +30,13 @@ void TMyXmlBase::assign(TMyXmlBase& other) {
   // serialize and unSerialize each take their own record's mutex, so the two are never held together.
   QByteArray buffer;
   if (!other.serialize(buffer)) return;
+  // A copy of a record of ours is nobody's input: it is read without the caps on what peers send (which could
+  // refuse a record that came in compact and is written indented).
+  QMutexLocker locker(&fMutex);
+  const TXmlReadLimits limits = fReadLimits;
+  fReadLimits = kOwnRecordReadLimits;
   unSerialize(buffer);
+  fReadLimits = limits;
 }
 
 bool TMyXmlBase::serialize(QByteArray& out) {
@@ -54,19 +61,43 @@ bool TMyXmlBase::serialize(QByteArray& out) {
   return true;
 }
 
-bool TMyXmlBase::unSerialize(const QByteArray& in) {
-  QByteArray plain;
+bool TMyXmlBase::boundedDocument(const QByteArray& in, QByteArray& plain, bool& malformed, const char* who) {
+  malformed = false;
   if (fCompress) {
-    TMyZLibCompressor::gzipDecompress(in, plain);  // leaves `plain` empty when the input does not inflate
+    if (!TMyZLibCompressor::gzipDecompress(in, plain, fReadLimits.maxBytes)) {
+      // Broken, cut short or inflating past the cap: read like a document that does not parse.
+      if (!in.isEmpty()) {
+        TSimpleLogTech::log(std::string(who) + ": " + XmlRootName.toStdString() + " document does not inflate within " +
+                            std::to_string(fReadLimits.maxBytes) + " bytes");
+      }
+      plain.clear();
+      malformed = true;
+      return false;
+    }
   } else {
     plain = in;
   }
+  const TXmlShape shape = checkXmlShape(plain, fReadLimits);
+  if (shape == TXmlShape::Fits) return true;
+  plain.clear();
+  malformed = shape == TXmlShape::Malformed;
+  if (!malformed) {
+    TSimpleLogTech::log(std::string(who) + ": " + XmlRootName.toStdString() + " document " + xmlShapeText(shape) +
+                        ", refused");
+  }
+  return false;
+}
+
+bool TMyXmlBase::unSerialize(const QByteArray& in) {
+  QByteArray plain;
+  bool malformed = false;
+  const bool fits = boundedDocument(in, plain, malformed, "TMyXmlBase::unSerialize");
   QDomDocument doc;
   QMutexLocker locker(&fMutex);
-  if (!doc.setContent(plain)) {
+  if (!fits || !doc.setContent(plain)) {
     QDomElement temp = doc.createElement(QStringLiteral("Temp document"));
     unSerializeFromNode(temp);
-    return true;
+    return fits || malformed;
   }
   // The root's name and "version" attribute are not checked: any well-formed document is read by element names.
   QDomElement root = doc.documentElement();

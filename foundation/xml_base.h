@@ -8,6 +8,15 @@
 #include <QList>
 #include <QRecursiveMutex>
 #include <QString>
+#include <limits>
+
+#include "foundation/xml_shape.h"
+
+// A kind that does not say otherwise: enough for any settings section or list of ours, far below what would let a
+// flood of empty elements cost the process much.
+constexpr qint64 kDefaultMaxXmlDocumentBytes = qint64(4) << 20;
+// Copies of our own records (assign) are read without byte or node caps; only the fixed depth cap holds.
+constexpr TXmlReadLimits kOwnRecordReadLimits{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
 
 class MyBaseClass {
  public:
@@ -28,7 +37,8 @@ class TMyXmlBase : public MyBaseClass {
   virtual void assign(TMyXmlBase& other);
   // The whole document; false (and `out` untouched) only when the tag cannot make a document.
   virtual bool serialize(QByteArray& out);
-  // Never fails: bytes that do not inflate or parse leave every field at its default.
+  // Bytes that do not inflate or parse leave every field at its default (true). A document past fReadLimits is
+  // never built into a tree: every field at its default, a technical-log line, and false.
   virtual bool unSerialize(const QByteArray& in);
   virtual QString serializeToBase64();
   virtual bool unSerializeFromBase64(QString& text);
@@ -75,6 +85,14 @@ class TMyXmlBase : public MyBaseClass {
   QRecursiveMutex fMutex;
   QString XmlRootName;
   bool fCompress = false;
+  // What unSerialize accepts of this kind; a kind sized differently sets it in its constructor, a channel that
+  // carries a kind in a smaller frame may lower it before reading.
+  TXmlReadLimits fReadLimits = TXmlReadLimits::forBytes(kDefaultMaxXmlDocumentBytes);
+
+ protected:
+  // Inflates (when fCompress) within fReadLimits.maxBytes and runs the streaming check: true with the document
+  // in `plain` when it may become a tree; `malformed` says a refusal is only a document that does not parse.
+  bool boundedDocument(const QByteArray& in, QByteArray& plain, bool& malformed, const char* who);
 };
 
 class TMyXmlBaseWithId : public TMyXmlBase {

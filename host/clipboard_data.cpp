@@ -27,7 +27,10 @@ void TClipboardDataItemXml::unSerializeFromNode(QDomElement& el) {
   data = readDataNodeValue(el, QStringLiteral("data"));
 }
 
-TClipboardDataXml::TClipboardDataXml() { XmlRootName = QStringLiteral("clipboard_data"); }
+TClipboardDataXml::TClipboardDataXml() {
+  XmlRootName = QStringLiteral("clipboard_data");
+  fReadLimits = {kMaxClipboardDocumentBytes, kMaxClipboardNodes};
+}
 
 TClipboardDataXml::~TClipboardDataXml() { clearDataItems(); }
 

@@ -16,6 +16,12 @@ struct TRspClipboardFormats {
   static const QString Exel;    // neither produced nor accepted here
 };
 
+// A clipboard document: the 16 MiB of content the clipboard carries, base64 and in a few formats, with room to
+// spare (content over the clipboard's cap is dropped by the manager, with its own log line, not here).
+constexpr qint64 kMaxClipboardDocumentBytes = qint64(64) << 20;
+// A few formats, each a name and its bytes, whatever their size.
+constexpr qint64 kMaxClipboardNodes = 1024;
+
 // "clipboard_data_item": one format and its bytes.
 class TClipboardDataItemXml : public TMyXmlBase {
  public:

@@ -9,7 +9,10 @@
 // ---------------------------------------------------------------------------------------------------------------
 // THostOptNotificationPanel
 
-THostOptNotificationPanel::THostOptNotificationPanel() { XmlRootName = QStringLiteral("notification_panel"); }
+THostOptNotificationPanel::THostOptNotificationPanel() {
+  XmlRootName = QStringLiteral("notification_panel");
+  fReadLimits = TXmlReadLimits::forBytes(kMaxSettingsSectionBytes);
+}
 
 THostOptNotificationPanel::~THostOptNotificationPanel() = default;
 
@@ -241,7 +244,10 @@ int THostOptInternetIdServerEntity::connectPort() const { return port == 0 ? Def
 // ---------------------------------------------------------------------------------------------------------------
 // THostOptInternetId
 
-THostOptInternetId::THostOptInternetId() { XmlRootName = QStringLiteral("host_internet_id_settings"); }
+THostOptInternetId::THostOptInternetId() {
+  XmlRootName = QStringLiteral("host_internet_id_settings");
+  fReadLimits = TXmlReadLimits::forBytes(kMaxSettingsSectionBytes);
+}
 
 THostOptInternetId::~THostOptInternetId() { clearServerList(); }
 

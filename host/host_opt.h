@@ -12,6 +12,9 @@
 #include "foundation/xml_base.h"
 #include "host/user_access.h"
 
+// A settings section sent alone (over the settings socket): a server list of a few hundred entries fits many times.
+constexpr qint64 kMaxSettingsSectionBytes = qint64(1) << 20;
+
 class THostOptNotificationPanel : public TMyXmlBase {
  public:
   THostOptNotificationPanel();

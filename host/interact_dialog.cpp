@@ -4,7 +4,10 @@
 
 #include <mutex>
 
-TInteractDialogMessage::TInteractDialogMessage() { XmlRootName = QStringLiteral("interact_dialog_message"); }
+TInteractDialogMessage::TInteractDialogMessage() {
+  XmlRootName = QStringLiteral("interact_dialog_message");
+  fReadLimits = TXmlReadLimits::forBytes(kMaxInteractDocumentBytes);
+}
 
 TInteractDialogMessage::~TInteractDialogMessage() = default;
 

@@ -12,6 +12,9 @@
 
 #include "foundation/xml_base.h"
 
+// A dialog's request or answer: a few texts and numbers.
+constexpr qint64 kMaxInteractDocumentBytes = qint64(1) << 20;
+
 // Request and answer of one dialog ("interact_dialog_message").
 class TInteractDialogMessage : public TMyXmlBase {
  public:

@@ -30,6 +30,7 @@ void blankPins(THostOptInternetId& section) {
 
 TInternetIdSettingsServer::TInternetIdSettingsServer(THostOpt* options, QObject* parent)
     : QObject(parent), fPeerUidSource(&platform::localPeerUid), fOptions(options) {
+  fManager.fMaxInflatedFrameBytes = kMaxSettingsFrameBytes;
   connect(&fManager, &TIpcManager::process, &fManager, &TIpcManager::defProcessXmlMsgServer, Qt::DirectConnection);
   connect(&fManager, &TIpcManager::processXmlMsg, this, &TInternetIdSettingsServer::processXmlMsg,
           Qt::DirectConnection);

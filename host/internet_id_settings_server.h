@@ -36,6 +36,9 @@ class TInternetIdSettingsServer : public QObject {
   static constexpr int kMsgSetPanel = 100;
   static constexpr int kMsgGetInternetIdOptions = 130;
   static constexpr int kMsgSessionAgentReady = 160;
+  // A request is a message carrying at most one settings section (a few kilobytes); any user may send one before
+  // its rights are looked at, so a frame may not inflate past this.
+  static constexpr qint64 kMaxSettingsFrameBytes = qint64(2) << 20;
   // A restarted link waits this long after the server list changed.
   static constexpr int kRestartAfterServersMs = 2000;
 

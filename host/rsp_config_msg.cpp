@@ -2,7 +2,10 @@
 
 namespace base {
 
-TXmlRspConfigMsg::TXmlRspConfigMsg() { XmlRootName = QStringLiteral("rsp_config_msg"); }
+TXmlRspConfigMsg::TXmlRspConfigMsg() {
+  XmlRootName = QStringLiteral("rsp_config_msg");
+  fReadLimits = TXmlReadLimits::forBytes(kMaxRspConfigDocumentBytes);
+}
 
 TXmlRspConfigMsg::~TXmlRspConfigMsg() = default;
 

@@ -8,6 +8,9 @@
 
 namespace base {
 
+// The viewer's screen configuration: a few dozen fields.
+constexpr qint64 kMaxRspConfigDocumentBytes = qint64(1) << 20;
+
 class TXmlRspConfigMsg : public TMyXmlBase {
  public:
   // Codec types a viewer may ask for; any other value is read as bitmaps.

@@ -59,7 +59,10 @@ void TXmlMonitorInfo::unSerializeFromNode(QDomElement& el) {
   flags = readUInt32NodeValue(el, QStringLiteral("flags"), 0);
 }
 
-TXmlMonitorInfoList::TXmlMonitorInfoList() { XmlRootName = QStringLiteral("monitor_info_list"); }
+TXmlMonitorInfoList::TXmlMonitorInfoList() {
+  XmlRootName = QStringLiteral("monitor_info_list");
+  fReadLimits = TXmlReadLimits::forBytes(kMaxMonitorListDocumentBytes);
+}
 
 TXmlMonitorInfoList::~TXmlMonitorInfoList() { clearMonitorInfoList(); }
 

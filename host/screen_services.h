@@ -50,6 +50,9 @@ class TXmlMonitorInfo : public TMyXmlBase {
   uint32_t flags = 0;  // kFlagPrimary for the primary display
 };
 
+// A work process's display list: a few records of a dozen fields each.
+constexpr qint64 kMaxMonitorListDocumentBytes = qint64(1) << 20;
+
 // "monitor_info_list": the displays in list element "monitors", in display order.
 class TXmlMonitorInfoList : public TMyXmlBase {
  public:

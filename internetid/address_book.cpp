@@ -163,7 +163,10 @@ void TMyABEntity::clearGroups() {
 
 // ---- list ----
 
-TMyABList::TMyABList() { XmlRootName = QStringLiteral("ab_list"); }
+TMyABList::TMyABList() {
+  XmlRootName = QStringLiteral("ab_list");
+  fReadLimits = TXmlReadLimits::forBytes(kMaxAddressBookDocumentBytes);
+}
 
 TMyABList::~TMyABList() { clearAddressBookList(); }
 

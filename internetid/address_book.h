@@ -6,6 +6,9 @@
 
 #include "foundation/xml_base.h"
 
+// The books a server sends fill at most one of its messages (10 MiB), as base64.
+constexpr qint64 kMaxAddressBookDocumentBytes = qint64(8) << 20;
+
 // One saved connection of an address book.
 class TMyABConnectionEntity : public TMyXmlBaseWithId {
  public:

@@ -135,6 +135,7 @@ void TIpcManager::defProcessXmlMsg(TIpcChannel& channel, bool client) {
 
   TMsgTransportThread transport(*socket, 0);
   transport.fUseZstd = false;
+  transport.fMaxInflatedFrameBytes = fMaxInflatedFrameBytes;
   transport.start(QThread::InheritPriority);
   if (!transport.waitForInit()) return;
 

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "foundation/compression.h"
 #include "foundation/message.h"
 #include "transport/ipc_channel.h"
 
@@ -49,6 +50,10 @@ class TIpcManager : public QObject {
 
   // Runs the standard conversation on the channel's socket; returns when it ends.
   void defProcessXmlMsg(TIpcChannel& channel, bool client);
+
+  // What one received frame may inflate to in the standard conversation; set before channels start. A server
+  // whose requests are small lowers it.
+  qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
 
   static QString processIpcName(const QString& id);
   static QString hostSettingsIpcName();

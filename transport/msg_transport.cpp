@@ -86,12 +86,13 @@ TMsgTransportThread::TFrameStatus TMsgTransportThread::encodeFrameBody(const QBy
 }
 
 TMsgTransportThread::TFrameStatus TMsgTransportThread::decodeFrameBody(const QByteArray& body, bool useZstd,
-                                                                       unsigned keyHandle, QByteArray& records) {
+                                                                       unsigned keyHandle, QByteArray& records,
+                                                                       qint64 maxRecords) {
   records.clear();
   QByteArray plain = body;
   if (keyHandle != 0 && !TMyEncryptionQt::decryptData(keyHandle, plain)) return TFrameStatus::CryptoFailed;
-  const bool inflated = useZstd ? TZstdCompressionQt::decompressData(plain, records, kMaxDecompressedBytes)
-                                : TMyZLibCompressor::gzipDecompress(plain, records, kMaxDecompressedBytes);
+  const bool inflated = useZstd ? TZstdCompressionQt::decompressData(plain, records, maxRecords)
+                                : TMyZLibCompressor::gzipDecompress(plain, records, maxRecords);
   if (!inflated) {
     records.clear();
     return TFrameStatus::CompressionFailed;
@@ -146,6 +147,7 @@ void TMsgTransportThread::run() {
     fInput = input.get();
     fOutput = output.get();
   }
+  input->fMaxInflatedFrameBytes = fMaxInflatedFrameBytes;
   input->start(QThread::InheritPriority);
   output->start(QThread::InheritPriority);
   fInited.store(true);
@@ -252,13 +254,15 @@ void TMsgTransportThread::TInputDataThread::run() {
     if (result != TReadResult::Frame) continue;
 
     QByteArray records;
-    switch (decodeFrameBody(body, fUseZstd, fKeyHandle.load(), records)) {
+    switch (decodeFrameBody(body, fUseZstd, fKeyHandle.load(), records, fMaxInflatedFrameBytes)) {
       case TFrameStatus::Ok:
         break;
       case TFrameStatus::CryptoFailed:
         fErrorCode.store(kErrorCrypto);
         return;
       case TFrameStatus::CompressionFailed:
+        TSimpleLogTech::log("Framed transport: a frame from " + peerText(fStream) + " did not inflate within " +
+                            std::to_string(fMaxInflatedFrameBytes) + " bytes; connection dropped");
         return;
       case TFrameStatus::BadRecords:
         TSimpleLogTech::log("Framed transport: a frame from " + peerText(fStream) +

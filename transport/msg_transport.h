@@ -69,7 +69,9 @@ class TMsgTransportThread : public QThread {
   // key (our own processes talking locally) are packed at level 1, or stored when they would not shrink; keyed
   // zlib frames use the default level.
   static TFrameStatus encodeFrameBody(const QByteArray& records, bool useZstd, unsigned keyHandle, QByteArray& body);
-  static TFrameStatus decodeFrameBody(const QByteArray& body, bool useZstd, unsigned keyHandle, QByteArray& records);
+  // `maxRecords` caps the inflated batch (a frame past it fails as CompressionFailed).
+  static TFrameStatus decodeFrameBody(const QByteArray& body, bool useZstd, unsigned keyHandle, QByteArray& records,
+                                      qint64 maxRecords = kMaxDecompressedBytes);
   // The whole frame as it goes on the stream (length then body); a keep-alive is encodeFrameHeader(0).
   static QByteArray encodeFrameHeader(qint64 bodyLength);
 
@@ -85,6 +87,9 @@ class TMsgTransportThread : public QThread {
   std::atomic<bool> fInited{false};
   // Set before start.
   TTiming fTiming;
+  // Set before start: what one received frame may inflate to. A user whose peer only ever sends small records
+  // (a settings request) lowers it, so a small frame cannot cost it the full cap.
+  qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
   // Set before start, optional: released (up to one permit) whenever received records become readable, so an
   // owner that polls can wait on it instead of sleeping blind. One signal may serve several transports.
   QSemaphore* fArrivalSignal = nullptr;
@@ -108,6 +113,8 @@ class TMsgTransportThread::TInputDataThread : public QThread {
 
   std::atomic<uint32_t> fKeyHandle;
   std::atomic<int32_t> fErrorCode{0};
+  // Set before start (see TMsgTransportThread::fMaxInflatedFrameBytes).
+  qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
 
  protected:
   void run() override;

@@ -391,6 +391,111 @@ TEST(FtpFileHeader, TreesPastTheCapsAreRefusedWhole) {
   EXPECT_TRUE(h.items().isEmpty());
 }
 
+// Every field of an item and of the items below it, one line each, in walk order.
+QString describe(TMyFtpFileHeader& root) {
+  QStringList lines;
+  auto line = [&lines](TMyFtpFileHeader* h) {
+    lines << QStringList{h->fId, h->fParentId, h->fFileName, QString::number(h->fItemKind), QString::number(h->fSize),
+                         QString::number(h->fError), QString::number(h->fDateWrite), QString::number(h->fDateCreate),
+                         QString::number(h->fDriveKind), QString::number(h->fSourcePlatform),
+                         QString::number(h->fWinAttrValid), QString::number(h->fWinAttr),
+                         QString::number(h->fPosixValid), QString::number(h->fPosixMode),
+                         QString::number(h->fPosixUid), QString::number(h->fPosixGid), h->fPosixUserName,
+                         h->fPosixGroupName, h->fDescription, QString::number(h->fIconIndex),
+                         QString::number(h->fOverwrite), h->fSpecialFolder, QString::number(h->items().size())}
+                 .join('|');
+  };
+  line(&root);
+  root.walkAllItems(&root, line);
+  return lines.join('\n');
+}
+
+// What the tree reader makes of a document: the record read from its document node, or from an empty element when
+// it does not parse.
+QString readAsTree(const QByteArray& doc) {
+  QDomDocument d;
+  TMyFtpFileHeader h;
+  if (d.setContent(doc)) {
+    QDomElement root = d.documentElement();
+    h.unSerializeFromNode(root);
+  } else {
+    QDomElement empty = d.createElement("file_header");
+    h.unSerializeFromNode(empty);
+  }
+  return describe(h);
+}
+
+QString readAsStream(const QByteArray& doc) {
+  TMyFtpFileHeader h;
+  h.unSerialize(doc);
+  return describe(h);
+}
+
+TEST(FtpFileHeader, StreamReadingGivesWhatTheTreeReaderGave) {
+  const QByteArray kDocuments[] = {
+      "<file_header id='{r}' p_id='{p}'><fn>/a</fn><i_k>3</i_k><s>12</s><px_v>true</px_v><px_m>420</px_m>"
+      "<px_un>root</px_un><file_header_s><file_header id='{c}'><fn>/a/b</fn><i_k>2</i_k><s>5</s></file_header>"
+      "</file_header_s></file_header>",
+      // Only the first element of each field counts, and all the text below it.
+      "<x><fn>first</fn><fn>second</fn><s> 1<b>2</b></s><desc>a<!--c-->b<?p q?>c</desc></x>",
+      // Blank text is dropped unless it came as CDATA; character references are text.
+      "<x><fn>  </fn><desc><![CDATA[  ]]></desc><s_f>&#32;</s_f><px_un>&amp;&lt;</px_un></x>",
+      "<x><fn>\n</fn><desc> <![CDATA[x]]> </desc><s_f>a&#32;</s_f></x>",
+      // Prefixed names are other names; attributes are matched by their whole name.
+      "<x:file_header x:id='{no}' id='{yes}'><a:fn>no</a:fn><fn>yes</fn></x:file_header>",
+      // Children only from the first list, only items, and nothing from a list's other children.
+      "<x><file_header_s><file_header id='{a}'/><junk><file_header id='{n}'/></junk><file_header id='{b}'>"
+      "<file_header_s><file_header id='{c}'/></file_header_s></file_header></file_header_s>"
+      "<file_header_s><file_header id='{late}'/></file_header_s><y><file_header_s><file_header/></file_header_s></y>"
+      "</x>",
+      // A list inside a field is the field's text only.
+      "<x><fn>p<file_header_s><file_header id='{in}'>q</file_header></file_header_s></fn></x>",
+      // A later copy of a field holding a list, and an item's own fields after its list.
+      "<x><fn>a</fn><fn><file_header_s><file_header/></file_header_s></fn><file_header_s></file_header_s>"
+      "<s>9</s></x>",
+      "<x><at>33</at><src_pl>0</src_pl></x>",
+      "<x><win_v>true</win_v><win_a>7</win_a><px_v>true</px_v><px_u>-1</px_u><px_g>4294967296</px_g></x>",
+      "<?xml version='1.0' encoding='UTF-8'?><x><fn>\xc3\xbc</fn></x>",
+      "<!DOCTYPE x [<!ENTITY e 'ent'>]><x><fn>&e;</fn></x>",
+      "<x><fn>a</fn></x><y/>",
+      "<x><fn>a</x>",
+      "garbage",
+      "",
+  };
+  for (const QByteArray& doc : kDocuments) {
+    SCOPED_TRACE(doc.constData());
+    EXPECT_EQ(readAsStream(doc), readAsTree(doc));
+  }
+}
+
+TEST(FtpFileHeader, StreamReadingMatchesTheTreeReaderOnDamagedDocuments) {
+  TMyFtpFileHeader root;
+  root.fFileName = "/home/u";
+  root.fItemKind = TMyFtpFileHeader::Item_Kind_Folder;
+  root.fPosixValid = true;
+  root.fPosixMode = 0755;
+  for (int i = 0; i < 2; ++i) {
+    auto* child = new TMyFtpFileHeader();
+    child->fFileName = QString("/home/u/f%1").arg(i);
+    child->fItemKind = i == 0 ? TMyFtpFileHeader::Item_Kind_Folder : TMyFtpFileHeader::Item_Kind_File;
+    child->fSize = 100 * i;
+    if (i == 0) child->addItem(new TMyFtpFileHeader(), false);
+    root.addItem(child, false);
+  }
+  const QByteArray whole = serialized(root);
+  // Cut at every length, and with every byte in turn replaced by each of the characters that change structure.
+  testsupport::forEachTruncation(whole, [&](const QByteArray& prefix) {
+    ASSERT_EQ(readAsStream(prefix), readAsTree(prefix)) << prefix.size();
+  });
+  for (qsizetype i = 0; i < whole.size(); ++i) {
+    for (const char c : {'<', '/', '\''}) {
+      QByteArray damaged = whole;
+      damaged[i] = c;
+      ASSERT_EQ(readAsStream(damaged), readAsTree(damaged)) << i << " " << c;
+    }
+  }
+}
+
 TEST(FtpFileHeader, ATreeBuiltDeeperThanTheCapIsWrittenCutSoItReadsBack) {
   TMyFtpFileHeader root;
   TMyFtpFileHeader* tip = &root;

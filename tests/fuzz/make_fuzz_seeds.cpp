@@ -9,6 +9,7 @@
 
 #include "filetransfer/ftp_file_header.h"
 #include "filetransfer/ftp_records.h"
+#include "foundation/compression.h"
 #include "foundation/message.h"
 #include "host/auth_protocol.h"
 #include "host/clipboard_data.h"
@@ -114,6 +115,12 @@ int main(int argc, char** argv) {
     m.serialize(out);
     write("fuzz_xml_message", "compressed", out);
     write("fuzz_xml_message", "base64", m.serializeToBase64().toLatin1());
+    // Past the streaming check's caps: nested past the depth cap, and more elements than a message has fields.
+    write("fuzz_xml_message", "nested",
+          "<kvor_message><code>5</code>" + QByteArray("<a>").repeated(200) + QByteArray("</a>").repeated(200) +
+              "</kvor_message>");
+    write("fuzz_xml_message", "flat",
+          "<kvor_message><code>5</code>" + QByteArray("<a b='1'/>").repeated(1100) + "</kvor_message>");
   }
 
   // Frame bodies and whole frames, for every codec and with and without the key.
@@ -313,6 +320,14 @@ int main(int argc, char** argv) {
     config.user_access = 1;
     config.serialize(out);
     write("fuzz_ftp_records", "config", out);
+    // A file record whose compressed document inflates past its cap, and a tree nested past the depth cap.
+    QByteArray packed;
+    TMyZLibCompressor::gzipCompress(
+        "<file_chunk><code>60</code>" + QByteArray("<a/>").repeated(300000) + "</file_chunk>", packed);
+    write("fuzz_ftp_records", "chunk_inflating", packed);
+    write("fuzz_ftp_records", "tree_nested",
+          QByteArray("<file_header id='{n}'><file_header_s>").repeated(kMaxFileTreeDepth + 1) +
+              QByteArray("</file_header_s></file_header>").repeated(kMaxFileTreeDepth + 1));
   }
 
   // Custom server: the plain-phase version answer, the address books, the stored server list and the messages
@@ -326,6 +341,11 @@ int main(int argc, char** argv) {
     QByteArray length(8, '\0');
     qToLittleEndian<qint64>(body.size(), length.data());
     write("fuzz_custom_server", "version_answer", selector(0, length + body));
+    // A plain-phase answer nested far past the depth cap, as anyone on the path may send it.
+    const QByteArray nested = "<kvor_message><code>1</code>" + QByteArray("<a>").repeated(2000) +
+                              QByteArray("</a>").repeated(2000) + "</kvor_message>";
+    qToLittleEndian<qint64>(nested.size(), length.data());
+    write("fuzz_custom_server", "version_answer_nested", selector(0, length + nested));
     write("fuzz_custom_server", "address_books",
           selector(1, "<ab_list id='{1}'><ab_entities><ab_entity id='{2}'><caption>office</caption><flags>3</flags>"
                       "<vyx_ab_connections><vyx_ab_connection id='{3}' parent_id='{4}'><port>5650</port>"

@@ -114,3 +114,26 @@ TEST(CustomServerPlainReply, CutShortOrInPieces) {
     EXPECT_EQ(version.version, 70884);
   });
 }
+
+TEST(CustomServerPlainReply, HostileDocumentsWithinTheCapAreNotBuiltIntoATree) {
+  // Answers anyone on the path can give before any certificate is looked at: an element nested 150,000 deep,
+  // which the tree parser recursed into until the thread's stack ran out, and a flat flood of empty elements;
+  // both fit the plain frame's 1 MiB. Each reads as an answer that is not a version, at once.
+  const qint64 depth = (TSyncServerConnectThread::kMaxPlainFrameBytes - 64) / 7;
+  const QByteArray deep = "<kvor_message><code>1</code>" + QByteArray("<a>").repeated(depth) +
+                          QByteArray("</a>").repeated(depth) + "</kvor_message>";
+  TVersion server;
+  server.version = 70884;
+  QByteArray record;
+  server.serialize(record);
+  const QByteArray data = "<data>" + record.toBase64() + "</data>";
+  const QByteArray wide =
+      "<kvor_message><code>1</code>" + data +
+      QByteArray("<a/>").repeated((TSyncServerConnectThread::kMaxPlainFrameBytes - 64 - data.size()) / 4) +
+      "</kvor_message>";
+  for (const QByteArray& body : {deep, wide}) {
+    ASSERT_LE(body.size(), TSyncServerConnectThread::kMaxPlainFrameBytes);
+    TVersion version;
+    EXPECT_EQ(readReply(TSyncServerConnectThread::encodePlainFrame(body), version), TReply::NotAVersion);
+  }
+}

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
@@ -18,6 +20,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "foundation/compression.h"
 #include "foundation/encryption.h"
 #include "foundation/global_const.h"
 #include "foundation/message.h"
@@ -33,6 +36,7 @@
 #include "tests/common/test_support.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
+#include "transport/msg_transport.h"
 
 namespace {
 
@@ -514,3 +518,105 @@ TEST_F(SettingsIpc, AnotherUserIsRefusedOnAPerUserSocket) {
 #endif
 
 }  // namespace
+
+// A peer that speaks the framed conversation with bytes of its own: the handshake word, then frames as given.
+class TRawSettingsPeer {
+ public:
+  explicit TRawSettingsPeer(const QString& ipcName) {
+    fSocket.connectToServer(TIpcChannel::prepareIpcName(ipcName));
+    fConnected = fSocket.waitForConnected(kWaitMs) && write(QByteArray("\0\0\0\1", 4)) && readExactly(4);
+  }
+  bool connected() const { return fConnected; }
+  bool write(const QByteArray& bytes) {
+    fSocket.write(bytes);
+    while (fSocket.bytesToWrite() > 0) {
+      if (!fSocket.waitForBytesWritten(kWaitMs)) return false;
+    }
+    return true;
+  }
+  // A frame of one record whose payload is `payload`, compressed as our own processes send it.
+  bool sendRecord(int code, QByteArray payload) {
+    QByteArray records;
+    TMsgTransportThread::writeMessage(code, &payload, records);
+    QByteArray body;
+    if (!TMyZLibCompressor::gzipCompress(records, body)) return false;
+    return write(TMsgTransportThread::encodeFrameHeader(body.size()) + body);
+  }
+  // True once the server has closed the connection (keep-alives are read and dropped meanwhile).
+  bool closedByServer() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kWaitMs) {
+      if (fSocket.state() != QLocalSocket::ConnectedState) return true;
+      fSocket.waitForReadyRead(100);
+      fSocket.readAll();
+    }
+    return false;
+  }
+
+ private:
+  bool readExactly(qint64 n) {
+    while (fSocket.bytesAvailable() < n) {
+      if (!fSocket.waitForReadyRead(kWaitMs)) return false;
+    }
+    fSocket.read(n);
+    return true;
+  }
+
+  QLocalSocket fSocket;
+  bool fConnected = false;
+};
+
+// Runs `peer` on a thread of its own while this thread serves the server's events (it accepts connections here).
+bool withRawPeer(const QString& ipcName, const std::function<bool(TRawSettingsPeer&)>& peer) {
+  std::atomic<bool> done{false};
+  bool ok = false;
+  std::thread runner([&] {
+    TRawSettingsPeer raw(ipcName);
+    ok = raw.connected() && peer(raw);
+    done = true;
+  });
+  pumpUntil([&] { return done.load(); }, 2 * kWaitMs);
+  runner.join();
+  return ok;
+}
+
+TEST_F(SettingsIpc, SmallFrameInflatingPastTheRequestCapEndsOnlyThatConnection) {
+  startServer(true, [](qintptr, quint32& uid) {
+    uid = 4321;  // a user without rights: the frame is read before any rights are looked at
+    return true;
+  });
+  // About 3 KiB on the wire for a 3 MiB request of empty elements, which used to become a tree of some 200 MiB.
+  const QByteArray flood =
+      "<kvor_message><code>20</code>" + QByteArray("<a/>").repeated(3 << 18) + "</kvor_message>";
+  EXPECT_TRUE(withRawPeer(fServer->fIpcName, [&](TRawSettingsPeer& peer) {
+    return peer.sendRecord(S::kMsgStatus, flood) && peer.closedByServer();
+  }));
+  // Everyone else is served as before.
+  const QList<TReply> replies = request(S::kMsgStatus);
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_EQ(replies[0].code, S::kMsgStatus);
+}
+
+TEST_F(SettingsIpc, RequestOfManyElementsWithinTheFrameCapIsNotBuiltIntoATree) {
+  startServer(true);
+  // A request made of 1.5 MiB of empty elements: read like a request whose record does not parse, with a
+  // technical-log line, and the server goes on serving.
+  const QByteArray flood =
+      "<kvor_message><code>20</code>" + QByteArray("<a/>").repeated(3 << 17) + "</kvor_message>";
+  auto refusalLogged = [] {
+    QDir folder(testsupport::sysroot() + "/log/");
+    for (const QString& name : folder.entryList(QDir::Files)) {
+      QFile file(folder.filePath(name));
+      if (file.open(QIODevice::ReadOnly) && file.readAll().contains("kvor_message document too many nodes, refused"))
+        return true;
+    }
+    return false;
+  };
+  // The peer stays connected until the server has read its request.
+  EXPECT_TRUE(withRawPeer(fServer->fIpcName, [&](TRawSettingsPeer& peer) {
+    return peer.sendRecord(S::kMsgStatus, flood) && testsupport::eventually(refusalLogged);
+  }));
+  const QList<TReply> replies = request(S::kMsgStatus);
+  ASSERT_EQ(replies.size(), 1);
+}
