@@ -3,6 +3,7 @@
 // host's file system, in the service process with the session's key or in the console user's work process.
 #include <QThread>
 
+#include "filetransfer/ftp_summary.h"
 #include "filetransfer/ftp_task_base.h"
 
 class THostSession;
@@ -55,6 +56,8 @@ class TMyFtpTaskHost : public TMyFtpTaskBase {
   const QString fSessionId;
   // Chunk bytes travel in the binary payload of the message record, never base64 in its data field.
   const bool fBinaryChunkMode = true;
+  // What one summary request (50) may cost; tests narrow it.
+  ftpsummary::TBudget fSummaryBudget;
 
  private:
   // The item's document, cut to kMaxTreeReplyBytes by dropping children from the end.
