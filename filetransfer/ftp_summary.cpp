@@ -92,6 +92,8 @@ class TCounter {
     // The folder selected may itself be reached through a link (the viewer chose it); below it none is followed.
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
+    // Each selected folder is counted whole, as if alone; only the budget is shared.
+    fVisited.clear();
     fVisited.emplace(st.st_dev, st.st_ino);
     walk(fd, 0);
   }

@@ -216,7 +216,7 @@ void TMySocketBase::drainSocket() {
   QMutexLocker lock(&fReadMutex);
   const qint64 room = std::max(kMaxBufferedBytes, fWanted.load()) - fReadBuffer.size();
   if (room > 0) {
-    const QByteArray data = fSocket->read(room);
+    const QByteArray data = room >= fSocket->bytesAvailable() ? fSocket->readAll() : fSocket->read(room);
     if (!data.isEmpty()) fReadBuffer.append(data);
   }
   // What is left stays in the socket, whose own buffer is bounded too, until a reader makes room.

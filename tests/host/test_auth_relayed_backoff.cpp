@@ -66,7 +66,9 @@ class RelayedGuesses : public LogonHost {
     if (!openLogon(v, newId())) return -1;
     QByteArray key;
     int error = 0;
-    if (v.logon(1, password, QString(), key, error)) return 0;
+    // The check waits for the test's clock before it hashes; the viewer's patience must not be what ends it.
+    constexpr int kPatienceMs = 120000;
+    if (v.logon(1, password, QString(), key, error, kPatienceMs)) return 0;
     return error == 0 ? -1 : error;
   }
 
@@ -97,5 +99,6 @@ TEST_F(RelayedGuesses, ANewKeyPerGuessStillMeetsTheServersDoublingWaitAndTheRigh
   // The wait doubled; the right password waits it too, and then gets in.
   EXPECT_EQ(tryWhileTheClockMoves(kPassword, 2000,
                                   QStringLiteral("relayed check for %1 waits 2000 ms").arg(key.arg(next + 1))),
-            0);
+            0)
+      << qPrintable(techLog());
 }

@@ -10,7 +10,29 @@ using idtest::kLinkWaitMs;
 using idtest::kPassword;
 using viewer::TScriptedViewer;
 
-TEST_F(InternetIdEndToEnd, GuessesUnderANewRelayKeyEachMeetTheServersDoublingWait) {
+namespace {
+
+// The fixture's logon with more patience: the right password waits out the relayed delay before it is hashed.
+class RelayGuesses : public InternetIdEndToEnd {
+ protected:
+  void patientLogon(TScriptedViewer& v, const QString& password, int& error) {
+    fId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    viewer::TPlainReply reply;
+    ASSERT_TRUE(v.sendPreamble(viewer::kChannelLogon, fId));
+    ASSERT_TRUE(v.logonPlainExchange(777, reply));
+    ASSERT_TRUE(v.startTls());
+    viewer::TWireMessage offer;
+    ASSERT_TRUE(v.waitFor(2, offer));
+    error = 0;
+    fKey.clear();
+    constexpr int kPatienceMs = 120000;
+    v.logon(1, password, QString(), fKey, error, kPatienceMs);
+  }
+};
+
+}  // namespace
+
+TEST_F(RelayGuesses, UnderANewRelayKeyEachMeetTheServersDoublingWait) {
   startHost();
   ASSERT_TRUE(fServer.waitForControlLogons(1, kLinkWaitMs));
   // Two guesses past the threshold, each under a key of its own: no per-key back-off ever starts.
@@ -20,7 +42,7 @@ TEST_F(InternetIdEndToEnd, GuessesUnderANewRelayKeyEachMeetTheServersDoublingWai
     TScriptedViewer v;
     ASSERT_TRUE(connectRelayed(v));
     int error = 0;
-    logon(v, QStringLiteral("wrong"), error);
+    patientLogon(v, QStringLiteral("wrong"), error);
     EXPECT_EQ(error, 1002);
     ASSERT_TRUE(fKey.isEmpty());
   }
@@ -37,7 +59,7 @@ TEST_F(InternetIdEndToEnd, GuessesUnderANewRelayKeyEachMeetTheServersDoublingWai
     TScriptedViewer v;
     ASSERT_TRUE(connectRelayed(v));
     int error = 0;
-    logon(v, kPassword, error);
+    patientLogon(v, kPassword, error);
     EXPECT_FALSE(fKey.isEmpty()) << "error " << error;
     EXPECT_TRUE(techLog().contains(QStringLiteral("relayed check for relay:127.0.0.1 owner waits 4000 ms")));
   }
@@ -45,7 +67,7 @@ TEST_F(InternetIdEndToEnd, GuessesUnderANewRelayKeyEachMeetTheServersDoublingWai
     TScriptedViewer v;
     ASSERT_TRUE(connectDirect(v));
     int error = 0;
-    logon(v, kPassword, error);
+    patientLogon(v, kPassword, error);
     EXPECT_FALSE(fKey.isEmpty()) << "error " << error;
   }
   EXPECT_FALSE(techLog().contains(QStringLiteral("relayed check for 127.0.0.1")));
