@@ -127,8 +127,6 @@ void TIpcSocket::run() {
   fAccepted.store(fSocketDescriptor != 0);
   auto* helper = new TInvokeHelperSocketBase(this);
   auto* socket = new QLocalSocket();
-  // Past this the socket stops reading from the kernel, so a peer that sends faster than we take waits.
-  socket->setReadBufferSize(kMaxBufferedBytes);
   setInvokeHelper(helper);
   fSocket = socket;
   const auto release = [&]() {

@@ -1,6 +1,5 @@
 #include "transport/my_socket_base.h"
 
-#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QMutexLocker>
 
@@ -50,8 +49,6 @@ bool TMySocketBase::queueToHelper(const char* slot, const QByteArray* data) {
   if (qstrcmp(slot, "writeData") == 0) {
     QByteArray bytes = *data;
     QMetaObject::invokeMethod(helper, [helper, bytes]() { helper->writeData(bytes); }, Qt::QueuedConnection);
-  } else if (qstrcmp(slot, "drain") == 0) {
-    QMetaObject::invokeMethod(helper, [helper]() { helper->drain(); }, Qt::QueuedConnection);
   } else if (qstrcmp(slot, "flush") == 0) {
     QMetaObject::invokeMethod(helper, [helper]() { helper->flush(); }, Qt::QueuedConnection);
   } else {
@@ -116,23 +113,14 @@ bool TMySocketBase::readData(long long n, QByteArray& out) {
           out = fReadBuffer.left(n);
           fReadBuffer.remove(0, n);
         }
-        fWanted.store(0);
-        lock.unlock();
-        resumeDrain();
         return true;
       }
-      if (over) {
-        fWanted.store(0);
-        return false;
-      }
+      if (over) return false;
       if (s > b0) {
         b0 = s;
         t0 = t;
       }
-      fWanted.store(n);
     }
-    // More than the bound was asked for: the socket's thread may go on past it.
-    resumeDrain();
     fReadSignal.tryAcquire(1, 500);
     if (t - t0 >= fReadTimeoutMs) break;
   }
@@ -140,7 +128,6 @@ bool TMySocketBase::readData(long long n, QByteArray& out) {
   {
     QMutexLocker lock(&fReadMutex);
     fReadBuffer.clear();
-    fWanted.store(0);
   }
   setTerminatedAndQuit();
   requestInterruption();
@@ -149,28 +136,7 @@ bool TMySocketBase::readData(long long n, QByteArray& out) {
 
 bool TMySocketBase::writeData(QByteArray data) {
   if (asyncMode() || fTerminated.load() || !fConnected.load()) return false;
-  // A peer that does not take what it was sent holds up the writer here, not the socket's memory.
-  constexpr unsigned long kWriteWaitStepMs = 10;
-  qint64 lastUnwritten = fUnwritten.load();
-  QElapsedTimer quiet;
-  quiet.start();
-  while (fUnwritten.load() >= kMaxBufferedBytes) {
-    if (fTerminated.load() || !fConnected.load() || isInterruptionRequested()) return false;
-    const qint64 now = fUnwritten.load();
-    if (now < lastUnwritten) quiet.restart();
-    lastUnwritten = now;
-    if (quiet.elapsed() >= fWriteStallMs) return false;
-    QThread::msleep(kWriteWaitStepMs);
-  }
-  const qint64 size = data.size();
-  fUnwritten += size;
-  if (queueToHelper("writeData", &data)) return true;
-  fUnwritten -= size;
-  return false;
-}
-
-void TMySocketBase::resumeDrain() {
-  if (fDrainPaused.load()) queueToHelper("drain", nullptr);
+  return queueToHelper("writeData", &data);
 }
 
 void TMySocketBase::flush() {
@@ -213,14 +179,9 @@ bool TMySocketBase::waitConnected(int ms) {
 
 void TMySocketBase::drainSocket() {
   if (!fSocket) return;
+  const QByteArray data = fSocket->readAll();
   QMutexLocker lock(&fReadMutex);
-  const qint64 room = std::max(kMaxBufferedBytes, fWanted.load()) - fReadBuffer.size();
-  if (room > 0) {
-    const QByteArray data = room >= fSocket->bytesAvailable() ? fSocket->readAll() : fSocket->read(room);
-    if (!data.isEmpty()) fReadBuffer.append(data);
-  }
-  // What is left stays in the socket, whose own buffer is bounded too, until a reader makes room.
-  fDrainPaused.store(fSocket->bytesAvailable() > 0);
+  if (!data.isEmpty()) fReadBuffer.append(data);
   if (fReadSignal.available() == 0) fReadSignal.release();
 }
 
@@ -269,10 +230,7 @@ void TMySocketBase::disconnectedHandler() {
 void TMySocketBase::encryptedHandler() {}
 
 void TMySocketBase::bytesWrittenHandler(qint64 bytes) {
-  if (!asyncMode()) {
-    fUnwritten -= std::max<qint64>(bytes, 0);
-    return;
-  }
+  if (!asyncMode()) return;
   Completion handler;
   size_t confirmed = 0;
   {
@@ -317,7 +275,6 @@ bool TMySocketBase::internalWriteData(QByteArray& data) {
   }
   const qint64 written = fSocket->write(data);
   if (written < 0) {
-    if (!asyncMode()) fUnwritten -= data.size();
     failPendingWrite(std::errc::io_error);
     return false;
   }
@@ -441,8 +398,4 @@ void TInvokeHelperSocketBase::doHandshake() {
 
 void TInvokeHelperSocketBase::flush() {
   if (!fSocket->isTerminated()) fSocket->internalFlush();
-}
-
-void TInvokeHelperSocketBase::drain() {
-  if (!fSocket->isTerminated()) fSocket->drainSocket();
 }

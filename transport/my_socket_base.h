@@ -77,19 +77,9 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
 
   bool isTerminated() const { return fTerminated.load(); }
 
-  // What one connection may hold for a peer or an owner that does not keep up: received bytes no reader has
-  // asked for yet (beyond those, the socket's own buffer of the same size and then the kernel's make the peer's
-  // writes wait), and written bytes the peer has not taken (beyond those, writeData waits). A single larger read
-  // or write still goes through whole.
-  static constexpr qint64 kMaxBufferedBytes = qint64(16) << 20;
-
   QString fServerName;  // client side: the full path of the local server
   QString fPeerIp;      // local sockets have no address; stays empty
   int32_t fReadTimeoutMs = 15000;
-  // How long writeData waits for a peer that takes none of the bytes already buffered for it before it fails.
-  // Our own processes hold back only while a viewer drains its queue, which the viewer's write time-out keeps
-  // moving; tests shorten it.
-  int32_t fWriteStallMs = 60000;
   int32_t fConnectTimeoutMs = 10000;
   int32_t fSocketDescriptor = 0;  // an accepted connection; 0 = client side
 
@@ -104,8 +94,7 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
 
   // For the subclass's run: publish or withdraw the helper that carries writes into the socket's thread.
   void setInvokeHelper(TInvokeHelperSocketBase* helper);
-  // Moves what the socket holds into the read buffer, up to kMaxBufferedBytes or what a waiting reader asked
-  // for (socket thread only).
+  // Moves whatever the socket holds into the read buffer (socket thread only).
   void drainSocket();
   void setConnected(bool value) { fConnected.store(value); }
   void setTerminatedAndQuit();
@@ -127,17 +116,8 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
   // Queues a call of one invoke-helper slot; false when there is no helper.
   bool queueToHelper(const char* slot, const QByteArray* data);
 
-  // Asks the socket's thread to drain again, once a reader has made room (any thread).
-  void resumeDrain();
-
   QRecursiveMutex fReadMutex;
   QSemaphore fReadSignal{0};
-  // Bytes the blocking reader waits for; the read buffer may grow to this when it is above the bound.
-  std::atomic<qint64> fWanted{0};
-  // The socket holds bytes that drainSocket left there for want of room.
-  std::atomic<bool> fDrainPaused{false};
-  // Bytes handed to the socket's thread that the socket has not yet written to the peer.
-  std::atomic<qint64> fUnwritten{0};
   // Longest single wait for bytes in checkForDataOnSource.
   static constexpr int kDataWaitStepMs = 50;
   std::atomic<bool> fConnected{false};
@@ -170,7 +150,6 @@ class TInvokeHelperSocketBase : public QObject {
   bool writeData(QByteArray aData);
   void doHandshake();
   void flush();
-  void drain();
 
  private:
   TMySocketBase* fSocket;
