@@ -33,8 +33,9 @@ class TCounter {
       fResult = TResult::OutOfItems;
       return false;
     }
-    // The clock is read for every item: a slow disk makes even few items take long.
-    if (now() - fStart > fBudget.ms) {
+    // The clock is read every few items: a slow disk makes even few items take long.
+    constexpr qint64 kItemsPerClockLook = 16;
+    if (fItems % kItemsPerClockLook == 1 && now() - fStart > fBudget.ms) {
       fResult = TResult::OutOfTime;
       return false;
     }

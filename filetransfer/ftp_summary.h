@@ -14,8 +14,9 @@ namespace ftpsummary {
 // Items one summary request may count, over all its selected items together: a large home folder fits. The walk
 // keeps only the folders it has seen (for the loop check), so this also bounds its memory.
 constexpr qint64 kMaxSummaryItems = qint64(1) << 20;
-// How long one summary request may walk; the task serves nothing else meanwhile.
-constexpr qint64 kMaxSummaryMs = 10000;
+// How long one summary request may walk; the task serves nothing else meanwhile. A large system folder on a busy
+// machine takes several seconds.
+constexpr qint64 kMaxSummaryMs = 30000;
 
 struct TBudget {
   qint64 items = kMaxSummaryItems;

@@ -101,9 +101,9 @@ TEST_F(FtpSummary, AWideSummaryOutOfItsBudgetIsAnsweredWithTheErrorRecord) {
          auto now = std::make_shared<qint64>(0);
          // Each look at the clock is a second later.
          b.clock = [now] { return (*now)++ * 1000; };
-         b.ms = 30000;
+         b.ms = 5000;
        },
-       "longer than 30000 ms"},
+       "longer than 5000 ms"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
