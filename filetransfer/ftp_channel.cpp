@@ -62,12 +62,13 @@ using TPumpHolder = std::unique_ptr<TMsgTransportThread, TPumpRelease>;
 
 bool pumpEnded(TMsgTransportThread& pump) { return pump.isInterruptionRequested() || pump.isFinished(); }
 
-// Moves every record the source has received to the destination's send queue; true when there was one.
+// Moves the records the source has received to the destination's send queue while that queue has room; true
+// when there was one. What stays behind fills the source's receive queue, whose bound stops its reading.
 bool forward(TMsgTransportThread& from, TMsgTransportThread& to) {
   bool any = false;
   int code = 0;
   QByteArray payload;
-  while (from.read(code, payload)) {
+  while (!to.sendQueueFull() && from.read(code, payload)) {
     to.send(code, payload);
     any = true;
   }

@@ -11,7 +11,8 @@ enum TFtpError : unsigned {
   kFtpErrorNone = 0,
   kFtpErrorNotFound = 10,        // the path does not exist, or is not a folder where one is needed
   kFtpErrorOpen = 20,            // the file cannot be opened or created
-  kFtpErrorRange = 30,           // the range lies outside the file, positioning failed, or the chunk is too big
+  kFtpErrorRange = 30,           // the range lies outside the file, positioning failed, the chunk is too big, or
+                                 // (in the error record) a summary ran out of its budget
   kFtpErrorUploadFolder = 40,    // creating a folder of an upload failed
   kFtpErrorExists = 50,          // the target already exists
   kFtpErrorDelete = 60,          // deletion failed

@@ -159,28 +159,34 @@ void TMyFtpTaskBase::handler(network::TIOHandlerQt& stream, unsigned int keyHand
     int code = 0;
     QByteArray bytes;
     bool leave = false;
-    if (transport->read(code, bytes)) {
-      do {
-        if (!processor(unsigned(code), bytes) || fStop) {
-          leave = true;
-          break;
-        }
-        if (fMessageCallback) fMessageCallback(unsigned(code), bytes);
-        bool mainThreadWork = false;
-        {
-          QMutexLocker locker(&fMainThreadMutex);
-          mainThreadWork = !fMainThreadQueue.isEmpty();
-        }
-        if (mainThreadWork) callMainThreadProcessor();
-      } while (transport->read(code, bytes));
+    bool worked = false;
+    // One request at a time, its replies handed to the transport before the next is taken: a peer that does not
+    // read its replies stops being served once they fill the send queue, and ends at the write time-out.
+    while (!transport->sendQueueFull() && transport->read(code, bytes)) {
+      worked = true;
+      if (!processor(unsigned(code), bytes) || fStop) {
+        leave = true;
+        break;
+      }
+      if (fMessageCallback) fMessageCallback(unsigned(code), bytes);
+      bool mainThreadWork = false;
+      {
+        QMutexLocker locker(&fMainThreadMutex);
+        mainThreadWork = !fMainThreadQueue.isEmpty();
+      }
+      if (mainThreadWork) callMainThreadProcessor();
+      flushOutgoing(*transport);
+      if (fStop) {
+        leave = true;
+        break;
+      }
+    }
+    if (leave) break;
+    if (flushOutgoing(*transport)) worked = true;
+    if (worked) {
       idleRounds = 0;
     } else {
       ++idleRounds;
-    }
-    if (leave) break;
-    if (flushOutgoing(*transport)) {
-      idleRounds = 0;
-    } else {
       if (idleRounds == std::numeric_limits<qint64>::max()) idleRounds = 5;
       arrival.tryAcquire(1, idleSleepMs(idleRounds));
     }

@@ -16,6 +16,7 @@
 
 #include "filetransfer/ftp_file_header.h"
 #include "filetransfer/ftp_special_folders.h"
+#include "filetransfer/ftp_summary.h"
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
@@ -360,18 +361,23 @@ bool TMyFtpTaskHost::processDownload(unsigned int code, const QByteArray& bytes)
     if (!parse(code, bytes, request)) return false;
     TMyFtpFileHeader root;
     root.unSerialize(request.data);
-    for (TMyFtpFileHeader* child : root.items()) {
+    for (TMyFtpFileHeader* child : root.items())
       child->fFileName = TMyFtpFileHeader::normalizeIncomingPath(child->fFileName);
-      if (child->fItemKind == TMyFtpFileHeader::Item_Kind_File) {
-        if (!child->fillCurrentItem()) child->fSize = 0;
-      } else if (child->fItemKind == TMyFtpFileHeader::Item_Kind_Folder) {
-        child->searchAndFillContent(true);
-      }
-    }
-    auto* reply = new TMyFtpMessageSummary();
+    auto reply = std::make_unique<TMyFtpMessageSummary>();
     reply->code = kSummary;
-    root.getSummary(*reply);
-    sendMessage(reply);
+    const ftpsummary::TResult result = ftpsummary::summarize(root, *reply, fSummaryBudget);
+    if (result != ftpsummary::TResult::Complete) {
+      // Partial totals would read as the real ones: the viewer gets the error record instead.
+      const bool items = result == ftpsummary::TResult::OutOfItems;
+      TSimpleLogTech::log("TMyFtpTaskHost: summary of " + std::to_string(root.items().size()) +
+                          " selected items stopped: " +
+                          (items ? "more than " + std::to_string(fSummaryBudget.items) + " items"
+                                 : "longer than " + std::to_string(fSummaryBudget.ms) + " ms") +
+                          "; answered with an error");
+      postErrorMessage(kFtpErrorRange);
+      return true;
+    }
+    sendMessage(reply.release());
     return true;
   }
   if (code == kRefresh) {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "filetransfer/ftp_summary.h"
 #include "filetransfer/ftp_task_base.h"
 
 class THostSession;
@@ -66,6 +67,8 @@ class TMyFtpTaskHost : public TMyFtpTaskBase {
   const QString fSessionId;
   // Chunk bytes travel in the binary payload of the message record, never base64 in its data field.
   const bool fBinaryChunkMode = true;
+  // What one summary request (50) may cost; tests narrow it.
+  ftpsummary::TBudget fSummaryBudget;
 
  private:
   // The item's document for a tree reply, its children released once written. Past fMaxTreeReplyBytes the item

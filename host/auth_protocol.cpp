@@ -240,6 +240,9 @@ void TAuthProtocol::handlerLoop() {
       bytes = std::move(fReceived.front());
       fReceived.pop_front();
     }
+    // From here until the message is handled the logon waits on the host (a parse slot, a password check, the
+    // local user), not on the viewer.
+    TUnauthenticatedConnections::THostWait hostWait(fPlace);
     TMyMessage message;
     {
       // The tree of a message is several times its size: only a few are built at once in the whole process.
@@ -321,6 +324,10 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
         }
         sendAuthError(passwordKind ? kErrInvalidCredentials : kErrCustomServer);
         return ++fFailedChecks < kMaxFailedChecksPerConnection;
+      }
+      if (passwordKind && !waitRelayedDelay()) {
+        fThrottle->cancelReservation(sourceKey());
+        return false;
       }
       if (kind == int(THostOptSecurity::akSinglePassword)) return authKindSinglePasswordHandler(message);
       if (kind == int(THostOptSecurity::akUserList)) return authKindUsernamePasswordHandler(message);
@@ -741,6 +748,15 @@ QString TAuthProtocol::sourceKey() const { return fSourceKey.isEmpty() ? fPeerIp
 
 bool TAuthProtocol::noteFailedCheck() {
   ++fFailedChecks;
+  const QString server = relayServerKey();
+  if (!server.isEmpty()) {
+    const qint64 delayMs = fThrottle->recordRelayedFailure(server);
+    if (delayMs > 0) {
+      logTech(QStringLiteral("Logon: repeated failed relayed checks through %1; each relayed check now waits %2 ms")
+                  .arg(server)
+                  .arg(delayMs));
+    }
+  }
   const qint64 backoffMs = fThrottle->recordFailure(sourceKey());
   if (backoffMs > 0) {
     logTech(QStringLiteral("Logon: repeated failed checks from %1; the next check waits %2 s")
@@ -766,6 +782,31 @@ bool TAuthProtocol::checkOnPool(const std::function<bool()>& check, bool& matche
   }
   matched = check();
   return true;
+}
+
+QString TAuthProtocol::relayServerKey() const {
+  // Relayed viewers all reach us from their server's relay address; the key of each is theirs to choose.
+  if (fIsDirect || fSourceKey.isEmpty()) return QString();
+  return QStringLiteral("relay server ") + fPeerIp;
+}
+
+bool TAuthProtocol::waitRelayedDelay() {
+  const QString server = relayServerKey();
+  if (server.isEmpty()) return true;
+  const qint64 delayMs = fThrottle->relayedDelayMs(server);
+  if (delayMs <= 0) return true;
+  logTech(QStringLiteral("Logon: relayed check for %1 waits %2 ms after repeated failed relayed checks through %3")
+              .arg(sourceKey())
+              .arg(delayMs)
+              .arg(server));
+  // On the throttle's clock, which tests drive; looked at in short steps so an ended logon stops waiting.
+  constexpr unsigned long kStepMs = 50;
+  const qint64 until = fThrottle->nowMs() + delayMs;
+  while (fThrottle->nowMs() < until) {
+    if (fStopRequested.load()) return false;
+    QThread::msleep(kStepMs);
+  }
+  return !fStopRequested.load();
 }
 
 void TAuthProtocol::noteFailedGeneratedPassword() {

@@ -20,6 +20,7 @@
 #include "foundation/message.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
+#include "host/peer_limits.h"
 #include "host/user_access.h"
 
 namespace network {
@@ -124,6 +125,9 @@ class TAuthProtocol : public QObject {
   QString fSourceKey;
   // The brute-force table; the process-wide one unless a test gives its own.
   TLogonThrottle* fThrottle;
+  // The connection's place among the unauthenticated ones, given by the caller (may be null): marked as waiting
+  // on the host while a message is being handled, so a crowd of slow peers never takes it then.
+  TUnauthenticatedConnections::TPlace* fPlace = nullptr;
   // Each custom-server wait; tests shorten it.
   int fCustomServerWaitMs = kCustomServerWaitMs;
   // The logon's overall deadline; tests shorten it.
@@ -172,6 +176,11 @@ class TAuthProtocol : public QObject {
   bool checkOnPool(const std::function<bool()>& check, bool& matched);
   // A failed check of the single password: the agent's generated password is also guarded across sources.
   void noteFailedGeneratedPassword();
+  // The Internet-ID server a relayed logon came through, as its failures are counted; empty for a direct one.
+  QString relayServerKey() const;
+  // Before a relayed password check: the wait the server's count of failures imposes. False when the logon
+  // ended meanwhile.
+  bool waitRelayedDelay();
 
   // The overall deadline while the logon runs; the dialog step extends it.
   TSocketDeadline* fDeadline = nullptr;

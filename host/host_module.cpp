@@ -272,12 +272,20 @@ void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
   const bool direct = aSocket.fAccepted.load();
   const QString source = sourceKeyOf(aSocket, direct);
   // Silent or trickling peers must not hold every connection: they get a place among the unauthenticated
-  // ones (per source and in total) and one deadline for the preamble and proof.
-  TAdmission admission{TUnauthenticatedConnections::TPlace(TUnauthenticatedConnections::global(), source), {}};
+  // ones (per source and in total) and one deadline for the preamble and proof. When all places are taken, the
+  // oldest connection still waiting for its peer gives up its place (its socket is closed).
+  TAdmission admission{TUnauthenticatedConnections::TPlace(TUnauthenticatedConnections::global(), source,
+                                                           [&aSocket] { aSocket.close(); }),
+                       {}};
   if (!admission.place.held()) {
     logTech(QStringLiteral("THostModule: connection from %1 refused: too many unauthenticated connections")
                 .arg(source.isEmpty() ? aSocket.peerIp() : source));
     return;
+  }
+  if (!admission.place.takenFrom().isEmpty()) {
+    logTech(QStringLiteral("THostModule: unauthenticated places full; the oldest connection waiting for its peer "
+                           "(from %1) was closed for one from %2")
+                .arg(admission.place.takenFrom(), source.isEmpty() ? aSocket.peerIp() : source));
   }
   admission.deadline.emplace(aSocket, fPreambleDeadlineMs);
   TConnectionPreambleParser preamble;
@@ -329,7 +337,8 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
   if (kind == TChannelKind::Logon) {
     // The logon runs under its own deadline; it stays unauthenticated to its end.
     if (admission) admission->deadline.reset();
-    if (sendAccessRights(socket, kind, session)) transportAuth(socket, sessionId, session, direct);
+    if (sendAccessRights(socket, kind, session))
+      transportAuth(socket, sessionId, session, direct, admission ? &admission->place : nullptr);
     return;
   }
   if (!session) {
@@ -449,9 +458,11 @@ bool THostModule::sendAccessRights(network::TIOHandlerQt& socket, int kind, THos
   }
 }
 
-void THostModule::transportAuth(network::TTCPSocket& socket, QString sessionId, THostSession* session, bool direct) {
+void THostModule::transportAuth(network::TTCPSocket& socket, QString sessionId, THostSession* session, bool direct,
+                                TUnauthenticatedConnections::TPlace* place) {
   TAuthProtocol logon(nullptr);
   logon.fIsDirect = direct;
+  logon.fPlace = place;
   if (!direct) logon.fSourceKey = sourceKeyOf(socket, direct);
   logon.processLogon(socket, session, sessionId);
 }

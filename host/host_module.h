@@ -14,6 +14,7 @@
 #include <atomic>
 #include <string>
 
+#include "host/peer_limits.h"
 #include "transport/ipc_manager.h"
 
 class THostSession;
@@ -110,7 +111,9 @@ class THostModule : public QObject {
   void transportCheckIp(network::TIOHandlerQt& socket);
   // The access check; true lets the channel open. Writes the screen verdict to viewers that read it.
   bool sendAccessRights(network::TIOHandlerQt& socket, int kind, THostSession* session);
-  void transportAuth(network::TTCPSocket& socket, QString sessionId, THostSession* session, bool direct);
+  // `place`: the connection's place among the unauthenticated ones, if it holds one.
+  void transportAuth(network::TTCPSocket& socket, QString sessionId, THostSession* session, bool direct,
+                     TUnauthenticatedConnections::TPlace* place = nullptr);
   // The screen and file-transfer channels run under `mode`, the hold's: one listed mode per channel.
   void transportScreen(network::TTCPSocket& socket, THostSession* session, THostSessionMode& mode);
   void transportCmd(network::TTCPSocket& socket, THostSession* session);

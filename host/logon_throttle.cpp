@@ -17,6 +17,11 @@ void TLogonThrottle::setClock(TClock clock) {
 
 qint64 TLogonThrottle::now() { return fClock ? fClock() : TTickCount::getTickCount(); }
 
+qint64 TLogonThrottle::nowMs() {
+  std::lock_guard<std::mutex> lock(fMutex);
+  return now();
+}
+
 qint64 TLogonThrottle::blockedForMs(const QString& source) {
   std::lock_guard<std::mutex> lock(fMutex);
   auto it = fEntries.find(source);
@@ -72,6 +77,46 @@ void TLogonThrottle::recordSuccess(const QString& source) {
 void TLogonThrottle::clear() {
   std::lock_guard<std::mutex> lock(fMutex);
   fEntries.clear();
+  fRelayServers.clear();
+}
+
+qint64 TLogonThrottle::relayedDelayLocked(const TRelayServer& server) const {
+  if (server.failures < kRelayedFailuresBeforeDelay) return 0;
+  qint64 delay = kFirstRelayedDelayMs;
+  for (int i = kRelayedFailuresBeforeDelay; i < server.failures && delay < kMaxRelayedDelayMs; ++i) delay *= 2;
+  return qMin(delay, kMaxRelayedDelayMs);
+}
+
+qint64 TLogonThrottle::relayedDelayMs(const QString& server) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fRelayServers.find(server);
+  if (it == fRelayServers.end()) return 0;
+  if (now() - it->lastFailure > kRelayedForgetAfterMs) {
+    fRelayServers.erase(it);
+    return 0;
+  }
+  return relayedDelayLocked(*it);
+}
+
+qint64 TLogonThrottle::recordRelayedFailure(const QString& server) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  const qint64 t = now();
+  auto it = fRelayServers.find(server);
+  if (it != fRelayServers.end() && t - it->lastFailure > kRelayedForgetAfterMs) it->failures = 0;
+  if (it == fRelayServers.end()) {
+    if (fRelayServers.size() >= kMaxRelayServers) {
+      // Full: the server that failed longest ago goes.
+      auto oldest = fRelayServers.begin();
+      for (auto i = fRelayServers.begin(); i != fRelayServers.end(); ++i)
+        if (i->lastFailure < oldest->lastFailure) oldest = i;
+      fRelayServers.erase(oldest);
+    }
+    it = fRelayServers.insert(server, TRelayServer());
+  }
+  // Counted up to the cap's step only, so the count never overflows however long a flood lasts.
+  if (relayedDelayLocked(*it) < kMaxRelayedDelayMs) it->failures++;
+  it->lastFailure = t;
+  return relayedDelayLocked(*it);
 }
 
 void TLogonThrottle::pruneLocked(qint64 t) {

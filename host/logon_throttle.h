@@ -30,6 +30,8 @@ class TLogonThrottle {
   TLogonThrottle();
   // Milliseconds on a monotonic clock; an empty function restores the tick count.
   void setClock(TClock clock);
+  // The time on that clock.
+  qint64 nowMs();
 
   // Milliseconds until `source` may be checked again; 0 when it may now.
   qint64 blockedForMs(const QString& source);
@@ -45,6 +47,25 @@ class TLogonThrottle {
   void recordSuccess(const QString& source);
   void clear();
 
+  // Relayed viewers choose their own relay key, so a guesser can make a new source for every guess. Their failed
+  // password checks are therefore also counted per Internet-ID server, across all keys: past a threshold well
+  // above one viewer's, every relayed check through that server first waits, the wait doubling with each further
+  // failure. Only a wait, never a refusal: one viewer must not shut every relayed viewer out. A success does not
+  // clear the count: one viewer's right password says nothing about another's guesses.
+  static constexpr int kRelayedFailuresBeforeDelay = 10;
+  static constexpr qint64 kFirstRelayedDelayMs = 1000;
+  // Far below the logon's own deadline and a viewer's patience, so the right password still gets in.
+  static constexpr qint64 kMaxRelayedDelayMs = 16000;
+  // A server whose relayed viewers have not failed for this long starts again from no failures.
+  static constexpr qint64 kRelayedForgetAfterMs = kMaxBackoffMs;
+  // Servers are few; this bounds the table all the same.
+  static constexpr int kMaxRelayServers = 256;
+
+  // Milliseconds a relayed password check through `server` waits before it is made; 0 below the threshold.
+  qint64 relayedDelayMs(const QString& server);
+  // Counts a failed relayed password check through `server`; returns the wait now imposed on the next one.
+  qint64 recordRelayedFailure(const QString& server);
+
  private:
   struct TEntry {
     int failures = 0;
@@ -56,7 +77,14 @@ class TLogonThrottle {
   qint64 now();
   void pruneLocked(qint64 now);
 
+  struct TRelayServer {
+    int failures = 0;
+    qint64 lastFailure = 0;
+  };
+  qint64 relayedDelayLocked(const TRelayServer& server) const;
+
   std::mutex fMutex;
   TClock fClock;
   QHash<QString, TEntry> fEntries;
+  QHash<QString, TRelayServer> fRelayServers;
 };

@@ -201,6 +201,7 @@ void TUnauthenticatedConnections::clear() {
   std::lock_guard<std::mutex> lock(fMutex);
   fTotal = 0;
   fBySource.clear();
+  fPlaces.clear();
 }
 
 bool TUnauthenticatedConnections::tryEnter(const QString& source) {
@@ -215,6 +216,44 @@ bool TUnauthenticatedConnections::tryEnter(const QString& source) {
   return true;
 }
 
+uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function<void()> evict, QString& taken) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  taken.clear();
+  if (!source.isEmpty()) {
+    auto it = fBySource.find(source);
+    if (it != fBySource.end() && it->second >= fPerSource) return 0;
+  }
+  if (fTotal >= fTotalCap) {
+    auto oldest = std::find_if(fPlaces.begin(), fPlaces.end(),
+                               [](const auto& place) { return place.second.evict && place.second.hostWaits == 0; });
+    if (oldest == fPlaces.end()) return 0;
+    oldest->second.evict();
+    taken = oldest->second.source.isEmpty() ? QStringLiteral("?") : oldest->second.source;
+    countOutLocked(oldest->second.source);
+    fPlaces.erase(oldest);
+  }
+  if (!source.isEmpty()) ++fBySource[source];
+  ++fTotal;
+  const uint64_t id = ++fLastId;
+  fPlaces.emplace(id, TEntry{source, std::move(evict), 0});
+  return id;
+}
+
+void TUnauthenticatedConnections::leave(uint64_t id) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fPlaces.find(id);
+  if (it == fPlaces.end()) return;  // given to another connection, which counts it now
+  countOutLocked(it->second.source);
+  fPlaces.erase(it);
+}
+
+void TUnauthenticatedConnections::setWaitingOnHost(uint64_t id, bool waiting) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fPlaces.find(id);
+  if (it == fPlaces.end()) return;
+  it->second.hostWaits = std::max(0, it->second.hostWaits + (waiting ? 1 : -1));
+}
+
 int TUnauthenticatedConnections::total() {
   std::lock_guard<std::mutex> lock(fMutex);
   return fTotal;
@@ -222,6 +261,10 @@ int TUnauthenticatedConnections::total() {
 
 void TUnauthenticatedConnections::leave(const QString& source) {
   std::lock_guard<std::mutex> lock(fMutex);
+  countOutLocked(source);
+}
+
+void TUnauthenticatedConnections::countOutLocked(const QString& source) {
   if (fTotal > 0) --fTotal;
   if (source.isEmpty()) return;
   auto it = fBySource.find(source);

@@ -92,7 +92,10 @@ class TSocketDeadline {
 
 // Connections that have not yet proved a session or finished a logon, counted per source (the viewer's
 // address, or the relay's key of that viewer) and in total. Both caps sit below the server's connection cap,
-// so a crowd of silent peers leaves room for authenticated channels and for other viewers.
+// so a crowd of silent peers leaves room for authenticated channels and for other viewers. When the total is
+// full, a new connection takes the place of the oldest one that is waiting for its peer (it closes that one's
+// socket), never of one waiting on the host (a password check, the local user's answer): slow peers from many
+// addresses cannot keep a real viewer out, and a viewer the host is serving is never dropped for them.
 class TUnauthenticatedConnections {
  public:
   // A viewer opens its logon and a few channels at once; more than this from one place is a flood.
@@ -107,39 +110,80 @@ class TUnauthenticatedConnections {
   void setLimits(int perSource, int total);
   void clear();
 
-  // Takes a place for `source` (empty: counted only in the total); false when either cap is reached.
+  // Takes a place for `source` (empty: counted only in the total) that is never given to another connection;
+  // false when either cap is reached.
   bool tryEnter(const QString& source);
   void leave(const QString& source);
   // Places held now, from every source.
   int total();
 
-  // A place held until released or the scope ends.
+  // A place held until released or the scope ends. With an `evict` function (which closes the connection's
+  // socket; called under the table's lock, so it runs before the place is released) the place may be given to
+  // a newer connection while it waits for its peer.
   class TPlace {
    public:
-    TPlace(TUnauthenticatedConnections& table, const QString& source)
-        : fTable(table), fSource(source), fHeld(table.tryEnter(source)) {}
+    TPlace(TUnauthenticatedConnections& table, const QString& source, std::function<void()> evict = {})
+        : fTable(table), fSource(source), fId(table.enter(source, std::move(evict), fTaken)) {}
     ~TPlace() { release(); }
     TPlace(const TPlace&) = delete;
     TPlace& operator=(const TPlace&) = delete;
-    bool held() const { return fHeld; }
+    bool held() const { return fId != 0; }
+    // The source of the connection whose place this one took; empty when none was taken.
+    const QString& takenFrom() const { return fTaken; }
     // The connection proved itself: its place goes to the next one.
     void release() {
-      if (fHeld) fTable.leave(fSource);
-      fHeld = false;
+      if (fId != 0) fTable.leave(fId);
+      fId = 0;
+    }
+    // Marks the place as waiting on the host (nested marks count) or, at the last unmark, on the peer again.
+    void setWaitingOnHost(bool waiting) {
+      if (fId != 0) fTable.setWaitingOnHost(fId, waiting);
     }
 
    private:
     TUnauthenticatedConnections& fTable;
     const QString fSource;
-    bool fHeld;
+    QString fTaken;
+    uint64_t fId;
+  };
+
+  // Marks a place (may be null) as waiting on the host for a scope.
+  class THostWait {
+   public:
+    explicit THostWait(TPlace* place) : fPlace(place) {
+      if (fPlace) fPlace->setWaitingOnHost(true);
+    }
+    ~THostWait() {
+      if (fPlace) fPlace->setWaitingOnHost(false);
+    }
+    THostWait(const THostWait&) = delete;
+    THostWait& operator=(const THostWait&) = delete;
+
+   private:
+    TPlace* const fPlace;
   };
 
  private:
+  struct TEntry {
+    QString source;
+    std::function<void()> evict;  // empty: never given away
+    int hostWaits = 0;
+  };
+  // A place's id (0 when refused); `taken` gets the source of the connection whose place was given to it.
+  uint64_t enter(const QString& source, std::function<void()> evict, QString& taken);
+  // Releases the place `id`; nothing when it was given to another connection meanwhile.
+  void leave(uint64_t id);
+  void setWaitingOnHost(uint64_t id, bool waiting);
+  void countOutLocked(const QString& source);
+
   std::mutex fMutex;
   int fPerSource = kMaxPerSource;
   int fTotalCap = kMaxTotal;
   int fTotal = 0;
   std::map<QString, int> fBySource;
+  // Places by id, which grows with arrival: the first evictable one is the oldest.
+  std::map<uint64_t, TEntry> fPlaces;
+  uint64_t fLastId = 0;
 };
 
 // Bytes that concurrent operations may hold together; each asks before it grows.

@@ -137,11 +137,18 @@ bool TMsgTransportThread::read(int& code, QByteArray& payload) {
   return fInput->takeRecord(code, payload);
 }
 
+qint64 TMsgTransportThread::queuedSendBytes() {
+  QMutexLocker locker(&fWorkersMutex);
+  return fOutput == nullptr ? 0 : fOutput->queuedBytes();
+}
+
+bool TMsgTransportThread::sendQueueFull() { return queuedSendBytes() >= kMaxQueuedBytes; }
+
 void TMsgTransportThread::run() {
   TIOSynchronizer sync;
   uint32_t key = fKeyHandle.load();
   auto input = std::make_unique<TInputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming, fArrivalSignal);
-  auto output = std::make_unique<TOutputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming);
+  auto output = std::make_unique<TOutputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming, fArrivalSignal);
   {
     QMutexLocker locker(&fWorkersMutex);
     fInput = input.get();
@@ -198,7 +205,8 @@ bool TMsgTransportThread::TInputDataThread::takeRecord(int& code, QByteArray& pa
     fReceiveOffset = 0;
   }
   if (fReceivedFrames.isEmpty()) return false;
-  // Every queued frame passed checkRecords: it holds whole records only.
+  // Every queued frame passed checkRecords: it holds whole records only; a frame leaves the count when its last
+  // record is taken.
   const QByteArray& frame = fReceivedFrames.head();
   const char* const record = frame.constData() + fReceiveOffset;
   code = qFromLittleEndian<qint32>(record);
@@ -206,11 +214,17 @@ bool TMsgTransportThread::TInputDataThread::takeRecord(int& code, QByteArray& pa
   if (fReceiveOffset == 0 && kRecordHeaderBytes + length == frame.size()) {
     // A frame of one record: its bytes become the payload without a second buffer.
     payload = fReceivedFrames.dequeue();
+    fQueuedBytes -= payload.size();
     payload.remove(0, kRecordHeaderBytes);
     return true;
   }
   payload = QByteArray(record + kRecordHeaderBytes, length);
   fReceiveOffset += kRecordHeaderBytes + length;
+  if (fReceiveOffset >= frame.size()) {
+    fQueuedBytes -= frame.size();
+    fReceivedFrames.dequeue();
+    fReceiveOffset = 0;
+  }
   return true;
 }
 
@@ -243,6 +257,13 @@ TMsgTransportThread::TInputDataThread::TReadResult TMsgTransportThread::TInputDa
 void TMsgTransportThread::TInputDataThread::run() {
   qint64 lastHeader = now();
   while (fStream.connected() && !isInterruptionRequested()) {
+    if (fQueuedBytes.load() >= kMaxQueuedBytes) {
+      // The owner has not taken what came: leave the rest on the stream, so the peer's own writes wait. The
+      // quiet meanwhile is ours, not the peer's.
+      QThread::msleep(kInputPollMs);
+      lastHeader = now();
+      continue;
+    }
     if (now() - lastHeader > fTiming.silenceTimeoutMs) {
       fErrorCode.store(kErrorSilence);
       requestInterruption();
@@ -271,6 +292,7 @@ void TMsgTransportThread::TInputDataThread::run() {
     }
     {
       QMutexLocker locker(&fBufferMutex);
+      fQueuedBytes += records.size();
       fReceivedFrames.enqueue(std::move(records));
     }
     if (fArrival && fArrival->available() == 0) fArrival->release();
@@ -280,8 +302,9 @@ void TMsgTransportThread::TInputDataThread::run() {
 // ---- output worker ----
 
 TMsgTransportThread::TOutputDataThread::TOutputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync,
-                                                          unsigned keyHandle, bool useZstd, const TTiming& timing)
-    : fKeyHandle(keyHandle), fStream(stream), fSync(sync), fUseZstd(useZstd), fTiming(timing) {}
+                                                          unsigned keyHandle, bool useZstd, const TTiming& timing,
+                                                          QSemaphore* drained)
+    : fKeyHandle(keyHandle), fStream(stream), fSync(sync), fUseZstd(useZstd), fTiming(timing), fDrained(drained) {}
 
 void TMsgTransportThread::TOutputDataThread::queueRecord(int code, QByteArray& payload) {
   if (isInterruptionRequested() || isFinished()) return;
@@ -289,6 +312,7 @@ void TMsgTransportThread::TOutputDataThread::queueRecord(int code, QByteArray& p
   record.reserve(kRecordHeaderBytes + payload.size());
   writeMessage(code, &payload, record);
   QMutexLocker locker(&fBufferMutex);
+  fQueuedBytes += record.size();
   fSendQueue.enqueue(std::move(record));
   if (fWake.available() == 0) fWake.release();
 }
@@ -329,6 +353,11 @@ void TMsgTransportThread::TOutputDataThread::run() {
       }
       if (!fStream.writeInt64(body.size(), true) || !fStream.writeData(body)) return;
       idleRounds = 0;
+      // Counted until written: a frame the peer does not take still holds its memory.
+      const qint64 before = fQueuedBytes.fetch_sub(batch.size());
+      if (before >= kMaxQueuedBytes && before - batch.size() < kMaxQueuedBytes && fDrained &&
+          fDrained->available() == 0)
+        fDrained->release();
     }
     if (isInterruptionRequested()) return;
   }

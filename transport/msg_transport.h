@@ -34,6 +34,11 @@ class TMsgTransportThread : public QThread {
   // Records per frame, in bytes (a larger single record still goes alone): keeps every frame far below the
   // receiver's caps however much is queued, and lets one end seal the next frame while the other opens this one.
   static constexpr qint64 kMaxBatchBytes = qint64(1) << 20;
+  // Bytes each direction may hold for a peer or an owner that does not keep up: records queued for sending (the
+  // frame being written included) and received records not yet taken. A user stops making work for the peer
+  // while its send queue is over this (sendQueueFull); the input worker stops reading frames while its receive
+  // queue is. A single larger record is always accepted.
+  static constexpr qint64 kMaxQueuedBytes = qint64(48) << 20;
 
   // The clocks of the two workers; tests shorten them or drive time by hand.
   struct TTiming {
@@ -54,6 +59,12 @@ class TMsgTransportThread : public QThread {
   void send(int code, QByteArray& payload);
   // Takes the first complete record from the receive buffer; never blocks on the stream.
   bool read(int& code, QByteArray& payload);
+  // True while the records queued for sending, the frame being written included, hold kMaxQueuedBytes or more:
+  // the owner takes no new request until they drain (or the write time-out ends the transport). The arrival
+  // signal is released when the queue falls below the bound again.
+  bool sendQueueFull();
+  // Bytes queued for sending, the frame being written included.
+  qint64 queuedSendBytes();
 
   // Record buffers: append one record (a null payload is length 0) / take the first complete one. A record
   // with a negative length is never taken (the input worker refuses frames holding one).
@@ -90,8 +101,9 @@ class TMsgTransportThread : public QThread {
   // Set before start: what one received frame may inflate to. A user whose peer only ever sends small records
   // (a settings request) lowers it, so a small frame cannot cost it the full cap.
   qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
-  // Set before start, optional: released (up to one permit) whenever received records become readable, so an
-  // owner that polls can wait on it instead of sleeping blind. One signal may serve several transports.
+  // Set before start, optional: released (up to one permit) whenever received records become readable or the
+  // send queue falls below kMaxQueuedBytes, so an owner that polls can wait on it instead of sleeping blind. One
+  // signal may serve several transports.
   QSemaphore* fArrivalSignal = nullptr;
 
  protected:
@@ -110,6 +122,8 @@ class TMsgTransportThread::TInputDataThread : public QThread {
                    const TTiming& timing, QSemaphore* arrival);
   // Takes the first complete record out of the receive buffer.
   bool takeRecord(int& code, QByteArray& payload);
+  // Bytes of received frames not yet wholly taken.
+  qint64 queuedBytes() const { return fQueuedBytes.load(); }
 
   std::atomic<uint32_t> fKeyHandle;
   std::atomic<int32_t> fErrorCode{0};
@@ -135,14 +149,17 @@ class TMsgTransportThread::TInputDataThread : public QThread {
   // taking a record copies only its payload, never what is still queued behind it.
   QQueue<QByteArray> fReceivedFrames;
   qint64 fReceiveOffset = 0;
+  std::atomic<qint64> fQueuedBytes{0};
 };
 
 class TMsgTransportThread::TOutputDataThread : public QThread {
  public:
   TOutputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync, unsigned keyHandle, bool useZstd,
-                    const TTiming& timing);
+                    const TTiming& timing, QSemaphore* drained);
   // Appends one record to the send buffer and wakes the worker.
   void queueRecord(int code, QByteArray& payload);
+  // Bytes of queued records, the batch being written included.
+  qint64 queuedBytes() const { return fQueuedBytes.load(); }
 
   std::atomic<uint32_t> fKeyHandle;
   std::atomic<int32_t> fErrorCode{0};
@@ -155,10 +172,12 @@ class TMsgTransportThread::TOutputDataThread : public QThread {
   TIOSynchronizer& fSync;
   const bool fUseZstd;
   const TTiming fTiming;
+  QSemaphore* const fDrained;
   QRecursiveMutex fBufferMutex;
   // Encoded records (header and payload each) waiting for the next frame; a frame of one record sends that
   // record's bytes as they are.
   QQueue<QByteArray> fSendQueue;
+  std::atomic<qint64> fQueuedBytes{0};
   // Holds at most one permit: many sends between two rounds cost one wake-up.
   QSemaphore fWake{1};
 };

@@ -58,7 +58,10 @@ class TSocketPairStream : public network::TIOHandlerQt {
     std::lock_guard<std::mutex> lock(fWriteMutex);
     while (sent < bytes.size()) {
       if (!waitFor(POLLOUT, fTimeoutMs)) return fail();
-      const ssize_t w = ::send(fFd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+      // Never blocking inside send: a peer that stops reading then meets the inactivity limit above, as a TCP
+      // socket's write time-out would end it.
+      const ssize_t w =
+          ::send(fFd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
       if (w < 0) {
         if (errno == EINTR || errno == EAGAIN) continue;
         return fail();

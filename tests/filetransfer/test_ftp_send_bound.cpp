@@ -1,0 +1,130 @@
+// A viewer that asks for large download chunks and does not read the replies: the task stops taking requests
+// once its send queue holds the transport's bound, serves the rest when the viewer reads again, and ends at the
+// write time-out when it never does.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <thread>
+
+#include "tests/common/test_support.h"
+#include "tests/filetransfer/ftp_task_harness.h"
+
+namespace {
+
+using namespace ftptest;
+
+constexpr qint64 kChunkBytes = qint64(4) << 20;
+constexpr int kRequests = 40;
+
+// A download viewer written as raw frames: the task's start (10, kind 1) and the chunk requests, all at once.
+QByteArray requests(const QString& path) {
+  QByteArray records;
+  auto append = [&records](TMyMessage& message) {
+    QByteArray bytes;
+    message.serialize(bytes);
+    TMsgTransportThread::writeMessage(message.code, &bytes, records);
+  };
+  append(*base(10, QString(), 1));
+  for (int i = 0; i < kRequests; ++i) append(*chunk(60, "{f}", path, 0, kChunkBytes));
+  QByteArray body;
+  EXPECT_EQ(TMsgTransportThread::encodeFrameBody(records, true, 0, body), TMsgTransportThread::TFrameStatus::Ok);
+  return TMsgTransportThread::encodeFrameHeader(body.size()) + body;
+}
+
+class FtpSendBound : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fPath = testsupport::sysroot() + "/files/large.bin";
+    QDir().mkpath(QFileInfo(fPath).absolutePath());
+    // Incompressible, so every reply costs its size in the queue and on the wire.
+    QByteArray content(qsizetype(kChunkBytes), Qt::Uninitialized);
+    QRandomGenerator(9).fillRange(reinterpret_cast<quint32*>(content.data()), content.size() / 4);
+    QFile f(fPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(content), content.size());
+  }
+
+  // Runs the host task on one end; `writeTimeoutMs` is its socket's inactivity limit.
+  void startTask(int writeTimeoutMs) {
+    auto ends = testsupport::TSocketPairStream::makePair();
+    fHostEnd = std::move(ends.first);
+    fViewerEnd = std::move(ends.second);
+    fHostEnd->fTimeoutMs = writeTimeoutMs;
+    fViewerEnd->fTimeoutMs = kPatienceMs;
+    fTask = std::make_unique<TMyFtpTaskHost>(nullptr, nullptr);
+    fTask->fZstd = true;
+    fTask->fMessageCallback = [this](unsigned, const QByteArray&) { ++fTaken; };
+    fHost = std::thread([this] {
+      fTask->handler(*fHostEnd, 0);
+      fHostEnd->closeFd();
+      fEnded = true;
+    });
+  }
+
+  void TearDown() override {
+    if (fViewerEnd) fViewerEnd->closeFd();
+    if (fHost.joinable()) fHost.join();
+  }
+
+  // Requests a bound of queued replies lets through: what fills the queue, the one being written, the start.
+  static int boundedRequests() { return int(TMsgTransportThread::kMaxQueuedBytes / kChunkBytes) + 3; }
+
+  QString fPath;
+  std::unique_ptr<testsupport::TSocketPairStream> fHostEnd;
+  std::unique_ptr<testsupport::TSocketPairStream> fViewerEnd;
+  std::unique_ptr<TMyFtpTaskHost> fTask;
+  std::thread fHost;
+  std::atomic<int> fTaken{0};
+  std::atomic<bool> fEnded{false};
+};
+
+TEST_F(FtpSendBound, AViewerThatNeverReadsEndsAtTheWriteTimeOutHavingCostOnlyTheBound) {
+  startTask(3000);
+  ASSERT_TRUE(fViewerEnd->writeData(requests(fPath)));
+  ASSERT_TRUE(testsupport::eventually([this] { return fEnded.load(); }, kPatienceMs));
+  EXPECT_LE(fTaken.load(), boundedRequests());
+  EXPECT_LT(fTaken.load(), kRequests + 1);
+}
+
+TEST_F(FtpSendBound, AViewerThatReadsLateGetsEveryReplyInOrder) {
+  startTask(kPatienceMs);
+  ASSERT_TRUE(fViewerEnd->writeData(requests(fPath)));
+  // The task fills its queue, then waits for the viewer.
+  ASSERT_TRUE(testsupport::eventually([this] { return fTaken.load() >= 3; }, kPatienceMs));
+  EXPECT_LE(fTaken.load(), boundedRequests());
+
+  TMsgTransportThread viewer(*fViewerEnd, 0);
+  viewer.fUseZstd = true;
+  viewer.start();
+  ASSERT_TRUE(viewer.waitForInit());
+  int chunks = 0;
+  bool started = false;
+  ASSERT_TRUE(testsupport::eventually(
+      [&] {
+        int code = 0;
+        QByteArray bytes;
+        while (viewer.read(code, bytes)) {
+          if (code == 10) {
+            started = true;
+            continue;
+          }
+          EXPECT_EQ(code, 60);
+          const auto reply = fileReply(bytes);
+          EXPECT_EQ(reply->error, 0u);
+          EXPECT_EQ(reply->size, kChunkBytes);
+          ++chunks;
+        }
+        return chunks == kRequests;
+      },
+      kPatienceMs));
+  EXPECT_TRUE(started);
+  EXPECT_EQ(fTaken.load(), kRequests + 1);
+  viewer.requestInterruption();
+  viewer.wait();
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The framed transport's queues are bounded in bytes: records an owner does not take stop the input worker
+// reading (so the peer's writes wait), and a send queue over its bound says so until the peer drains it.
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QSemaphore>
+
+#include <atomic>
+#include <thread>
+
+#include "tests/common/test_support.h"
+#include "tests/transport/socket_pair_stream.h"
+#include "transport/msg_transport.h"
+
+namespace {
+
+using testsupport::TSocketPairStream;
+
+constexpr qint64 kRecordBytes = qint64(1) << 20;
+
+QByteArray noise(qint64 bytes, quint32 seed) {
+  QByteArray out(qsizetype(bytes), Qt::Uninitialized);
+  QRandomGenerator(seed).fillRange(reinterpret_cast<quint32*>(out.data()), out.size() / 4);
+  return out;
+}
+
+// One frame of one record, as a peer writes it.
+QByteArray frame(int code, QByteArray payload) {
+  QByteArray records;
+  TMsgTransportThread::writeMessage(code, &payload, records);
+  QByteArray body;
+  EXPECT_EQ(TMsgTransportThread::encodeFrameBody(records, false, 0, body), TMsgTransportThread::TFrameStatus::Ok);
+  return TMsgTransportThread::encodeFrameHeader(body.size()) + body;
+}
+
+TEST(MsgTransportQueues, AnOwnerThatTakesNothingStopsTheReadingAndThePeersWritesWait) {
+  auto ends = TSocketPairStream::makePair();
+  ends.first->fTimeoutMs = 60000;
+  // The peer gives up once its writes have waited this long without progress.
+  ends.second->fTimeoutMs = 3000;
+  TMsgTransportThread transport(*ends.first, 0);
+  transport.start();
+  ASSERT_TRUE(transport.waitForInit());
+
+  const QByteArray oneFrame = frame(7, noise(kRecordBytes, 1));
+  // Far more than the bound: without one the peer writes all of it.
+  const qint64 limit = 4 * TMsgTransportThread::kMaxQueuedBytes;
+  qint64 written = 0;
+  while (written < limit && ends.second->writeData(oneFrame)) written += kRecordBytes;
+  EXPECT_LT(written, limit);
+  // Socket buffers and the frame being read hold a few records beyond the bound.
+  EXPECT_LE(written, TMsgTransportThread::kMaxQueuedBytes + 16 * kRecordBytes);
+
+  // What was read stays whole and readable in order.
+  int code = 0;
+  QByteArray payload;
+  qint64 taken = 0;
+  while (transport.read(code, payload)) {
+    EXPECT_EQ(code, 7);
+    EXPECT_EQ(payload.size(), kRecordBytes);
+    taken += payload.size();
+  }
+  EXPECT_GE(taken, TMsgTransportThread::kMaxQueuedBytes);
+  transport.requestInterruption();
+  transport.wait();
+}
+
+TEST(MsgTransportQueues, ASendQueueOverItsBoundSaysSoUntilThePeerReadsAndThenSignals) {
+  auto ends = TSocketPairStream::makePair();
+  ends.first->fTimeoutMs = 60000;
+  ends.second->fTimeoutMs = 60000;
+  QSemaphore signal(0);
+  TMsgTransportThread sender(*ends.first, 0);
+  sender.fArrivalSignal = &signal;
+  sender.start();
+  ASSERT_TRUE(sender.waitForInit());
+
+  // A record larger than the bound is still queued whole, and counted while its write waits for the peer.
+  QByteArray large = noise(TMsgTransportThread::kMaxQueuedBytes + kRecordBytes, 2);
+  sender.send(3, large);
+  EXPECT_TRUE(sender.sendQueueFull());
+  EXPECT_GE(sender.queuedSendBytes(), TMsgTransportThread::kMaxQueuedBytes);
+
+  while (signal.tryAcquire()) {
+  }
+  TMsgTransportThread receiver(*ends.second, 0);
+  receiver.start();
+  ASSERT_TRUE(receiver.waitForInit());
+  int code = 0;
+  QByteArray payload;
+  ASSERT_TRUE(testsupport::eventually([&] { return receiver.read(code, payload); }, 60000));
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(payload.size(), large.size());
+  ASSERT_TRUE(testsupport::eventually([&] { return !sender.sendQueueFull(); }, 60000));
+  EXPECT_EQ(sender.queuedSendBytes(), 0);
+  EXPECT_TRUE(signal.tryAcquire(1, 60000));
+  sender.requestInterruption();
+  receiver.requestInterruption();
+  sender.wait();
+  receiver.wait();
+}
+
+}  // namespace
