@@ -118,9 +118,9 @@ bool TSessionProccessControlThread::waitForProcessStarted(int ms) {
 
 void TSessionProccessControlThread::sendExitCmd(QString ipcId) {
   auto socket = std::make_unique<TIpcSocket>();
-  socket->fServerName = TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId));
   // Only the user the process runs as (or root) may receive the request.
   socket->fExpectedServerUid = expectedWorkUid();
+  socket->fServerName = TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId), socket->fExpectedServerUid);
   socket->start(QThread::InheritPriority);
   if (socket->waitConnected(kExitConnectWaitMs)) {
     if (socket->writeInt32(kExitRequestKind, true)) {
