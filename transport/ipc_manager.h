@@ -50,6 +50,10 @@ class TIpcManager : public QObject {
   // Runs the standard conversation on the channel's socket; returns when it ends.
   void defProcessXmlMsg(TIpcChannel& channel, bool client);
 
+  // A server's conversation ends when the peer has sent no message for this long (0: never), so a peer that
+  // only holds connections open does not hold their threads. Set before channels start.
+  std::atomic<int> fIdleCloseMs{0};
+
   static QString processIpcName(const QString& id);
   static QString hostSettingsIpcName();
   static QString userAgentSettingsIpcName(const QString& user);

@@ -2,9 +2,11 @@
 // through setpriv (testsupport::startAsStranger). Usage:
 //   stranger bind <path>             binds and listens on a local socket at <path>; prints "bound" (or
 //                                    "failed <errno>"), keeps it until its standard input closes
-//   stranger connect <path> <count>  opens <count> connections to <path>; prints "connected <k>"; then answers
-//                                    each line on its standard input with "open <m>", the connections the
-//                                    server has not closed; ends when its standard input closes
+//   stranger connect <path> <count> [hello]
+//                                    opens <count> connections to <path>, with "hello" sending the local IPC
+//                                    conversation's first word on each and nothing more; prints "connected <k>";
+//                                    then answers each line on its standard input with "open <m>", the
+//                                    connections the server has not closed; ends when its standard input closes
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -51,16 +53,21 @@ int bindSocket(const char* path) {
   return 0;
 }
 
-// A connection counts as closed once the server's end hung up or sent its end of stream.
+// A connection counts as closed once the server's end hung up or sent its end of stream; what it sent before
+// is read and dropped.
 bool closedByServer(int fd) {
   pollfd p{fd, POLLIN, 0};
   if (::poll(&p, 1, 0) <= 0) return false;
   if (p.revents & (POLLHUP | POLLERR)) return true;
-  char byte = 0;
-  return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+  char buffer[256];
+  for (;;) {
+    const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (got == 0) return true;
+    if (got < 0) return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+  }
 }
 
-int connectMany(const char* path, int count) {
+int connectMany(const char* path, int count, bool hello) {
   sockaddr_un address{};
   if (!addressOf(path, address)) return say("failed"), 1;
   std::vector<int> fds;
@@ -68,6 +75,12 @@ int connectMany(const char* path, int count) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0) break;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      ::close(fd);
+      continue;
+    }
+    // The conversation's first word: big-endian 1.
+    const unsigned char word[4] = {0, 0, 0, 1};
+    if (hello && ::send(fd, word, sizeof word, MSG_NOSIGNAL) != ssize_t(sizeof word)) {
       ::close(fd);
       continue;
     }
@@ -89,6 +102,8 @@ int connectMany(const char* path, int count) {
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "bind" && argc == 3) return bindSocket(argv[2]);
-  if (command == "connect" && argc == 4) return connectMany(argv[2], std::atoi(argv[3]));
+  if (command == "connect" && (argc == 4 || argc == 5)) {
+    return connectMany(argv[2], std::atoi(argv[3]), argc == 5 && std::string(argv[4]) == "hello");
+  }
   return 2;
 }
