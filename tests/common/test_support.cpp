@@ -87,7 +87,7 @@ void startAsUser(QProcess& process, quint32 uid, const QString& program, const Q
 }
 
 void startAsStranger(QProcess& process, const QStringList& arguments) {
-  startAsUser(process, kStrangerUid, QStringLiteral(STRANGER_PROGRAM), arguments);
+  startAsUser(process, kStrangerUid, QString::fromUtf8(STRANGER_PROGRAM), arguments);
 }
 
 QString readLineOf(QProcess& process, int waitMs) {
