@@ -32,6 +32,7 @@
 #include "host/host_tray_module.h"
 #include "host/host_work_module.h"
 #include "host/objc_utils.h"
+#include "platform/console_user.h"
 #include "transport/app_instance.h"
 
 QStringList TCommandLineProcessor::fArgumentList;
@@ -97,7 +98,9 @@ class TSignalWaker {
 
 // ---- single-instance mutexes ----
 
-enum class TMutexTake { Taken, Alive, NotRemovable };
+// Foreign: a record of another account that we cannot remove; it counts for nothing, and the role goes on
+// without a record of its own under that name.
+enum class TMutexTake { Taken, Alive, NotRemovable, Foreign };
 
 // Stops a heartbeat thread when its owner leaves, whichever way.
 struct THeartbeatGuard {
@@ -112,10 +115,23 @@ struct THeartbeatGuard {
   }
 };
 
-TMutexTake checkMutex(const QString& name) {
-  if (TAppInstanceThread::isMutexAlive(name, kMutexAliveMs)) return TMutexTake::Alive;
-  if (!TAppInstanceThread::killMutex(name)) return TMutexTake::NotRemovable;
-  return TMutexTake::Taken;
+TMutexTake checkMutex(const QString& name, const TRecordOwners& owners = {}) {
+  if (TAppInstanceThread::isMutexAlive(name, kMutexAliveMs, {}, owners)) return TMutexTake::Alive;
+  if (TAppInstanceThread::killMutex(name)) return TMutexTake::Taken;
+  const qint64 owner = TAppInstanceThread::mutexOwner(name);
+  if (owner >= 0 && !owners.trusts(owner)) {
+    qWarning().noquote() << "Single-instance record" << name << "belongs to uid" << owner << "and is ignored.";
+    return TMutexTake::Foreign;
+  }
+  return TMutexTake::NotRemovable;
+}
+
+// The daemon and the console user's agent exclude each other; no other account's agent keeps the daemon out.
+TRecordOwners daemonRecordOwners() {
+  const platform::ConsoleUser console = platform::readConsoleUser();
+  TRecordOwners owners;
+  if (!console.loginWindow) owners.alsoUid = console.uid;
+  return owners;
 }
 
 TAppInstanceThread* startHeartbeat(const QString& name) {
@@ -278,7 +294,7 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
   auto* app = new QCoreApplication(argc, argv);
   const QString name = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent);
   THeartbeatGuard heartbeat;
-  const TMutexTake take = checkMutex(name);
+  const TMutexTake take = checkMutex(name, daemonRecordOwners());
   if (take == TMutexTake::Alive) {
     qWarning("Daemon is already running.");
     delete app;
@@ -327,7 +343,7 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
                           QMessageBox::Ok);
     return 0;
   }
-  heartbeat.thread = startHeartbeat(name);
+  if (take == TMutexTake::Taken) heartbeat.thread = startHeartbeat(name);
 
   if (!fSettingsDialogFactory) {
     qWarning().noquote() << "Settings: this build has no settings window.";
@@ -362,7 +378,7 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
     }
     if (take == TMutexTake::NotRemovable) {
       qWarning().noquote() << "Tray: unable to reset mutex:" << name;
-    } else {
+    } else if (take == TMutexTake::Taken) {
       heartbeat.thread = startHeartbeat(name);
     }
     waker = std::make_unique<TSignalWaker>();
@@ -437,6 +453,7 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   const QString aliveTexts[2] = {QObject::tr("Is already running."), QObject::tr("Host or Agent is already running.")};
   for (int i = 0; i < 2; ++i) {
     const TMutexTake take = checkMutex(names[i]);
+    if (take == TMutexTake::Foreign) continue;
     if (take != TMutexTake::Taken) {
       showAttention(argc, argv, take == TMutexTake::Alive ? aliveTexts[i] : QObject::tr("Unable to open. Mutex problem."));
       return 0;

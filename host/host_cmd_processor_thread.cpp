@@ -255,5 +255,5 @@ void THostCmdProcessorThread::textMessage(THostSession& session) {
   const QString& sender = fParams.at(1);
   if (text.trimmed().isEmpty()) return;
   logUser(QStringLiteral("Text message. From: %1. IP: %2").arg(sender, session.ip));
-  TTextMessage::perform(text, sender);
+  TTextMessage::perform(text, sender, session.fId);
 }

@@ -165,7 +165,7 @@ void THostSessionManager::serializeToNode(QDomElement& el) {
   QDomElement container = uniqueChildElement(el, QStringLiteral("sessions"));
   QDomDocument doc = el.ownerDocument();
   for (THostSession* session : sessions) {
-    if (session->isDeleted()) continue;
+    if (session->isDeleted() || !fWriteSessions) continue;
     QDomElement child = doc.createElement(session->XmlRootName);
     container.appendChild(child);
     session->serializeToNode(child);

@@ -114,7 +114,7 @@ class THostSessionManager : public TMyXmlBase {
 
   THostSessionManager();
   ~THostSessionManager() override;
-  // Writes live sessions only.
+  // Writes live sessions only, and none while fWriteSessions is false.
   void serializeToNode(QDomElement& el) override;
   // Replaces the whole list.
   void unSerializeFromNode(QDomElement& el) override;
@@ -143,6 +143,8 @@ class THostSessionManager : public TMyXmlBase {
   int sessionCount();
 
   QList<THostSession*> sessions;
+  // Set under fMutex around one serialization for a reader who may not see the sessions.
+  bool fWriteSessions = true;
   // The daemon's Internet-ID options as last given; its internet_id is also the record's "internet_id".
   THostOptInternetId fInternetIdSettings;
   bool enabled = false;

@@ -55,6 +55,7 @@ bool TInternetIdSettingsServer::startListen() {
             Qt::DirectConnection);
   }
   fServer->fAcceptAnyUid = fMachineWide;
+  fManager.fIdleCloseMs = fIdleCloseMs;
   if (!fServer->listen(path)) {
     logTech(QStringLiteral("TInternetIdSettingsServer::startListen: Error starting IPC server: ") + fServer->errorString());
     return false;
@@ -76,34 +77,53 @@ bool TInternetIdSettingsServer::privilegedUid(quint32 uid) {
 }
 
 void TInternetIdSettingsServer::newIpcConnectionHandler(quintptr socketDescriptor) {
-  // Per-user sockets only ever let root and their owner in; the daemon's asks who is calling.
-  bool privileged = !fMachineWide;
-  if (fMachineWide) {
-    quint32 uid = 0;
-    privileged = fPeerUidSource && fPeerUidSource(qintptr(socketDescriptor), uid) && privilegedUid(uid);
-  }
+  // Every connection holds threads here until it ends: each uid gets only so many, and all users together.
+  quint32 uid = 0;
+  const bool known = fPeerUidSource && fPeerUidSource(qintptr(socketDescriptor), uid);
   auto* channel = new TIpcChannel(socketDescriptor, QString());
+  {
+    QMutexLocker locker(&fChannelMutex);
+    const int fromUid = known ? fChannelsPerUid.value(uid, 0) : 0;
+    const qsizetype total = fChannelUids.size();
+    if (!known || fromUid >= kMaxChannelsPerUid || total >= kMaxChannels) {
+      locker.unlock();
+      logTech(known ? QStringLiteral("TInternetIdSettingsServer: refused a connection from uid %1 (%2 open from it, "
+                                     "%3 in all)")
+                          .arg(uid)
+                          .arg(fromUid)
+                          .arg(total)
+                    : QStringLiteral("TInternetIdSettingsServer: refused a connection whose peer is unknown"));
+      delete channel;  // closes the descriptor nobody adopted
+      return;
+    }
+    // Per-user sockets only ever let root and their owner in; the daemon's asks who is calling.
+    fPrivileged.insert(channel, !fMachineWide || privilegedUid(uid));
+    fChannelUids.insert(channel, uid);
+    fChannelsPerUid[uid] = fromUid + 1;
+  }
   connect(channel, &TIpcChannel::disconnectEvent, this, &TInternetIdSettingsServer::disconnectChannelHandler,
           Qt::DirectConnection);
   connect(channel, &TIpcChannel::process, &fManager, &TIpcManager::process, Qt::DirectConnection);
-  {
-    QMutexLocker locker(&fChannelMutex);
-    fPrivileged.insert(channel, privileged);
-  }
   if (!fManager.addChannel(channel)) {
-    QMutexLocker locker(&fChannelMutex);
-    fPrivileged.remove(channel);
+    forgetChannel(channel);
     delete channel;
     return;
   }
   channel->start();
 }
 
+void TInternetIdSettingsServer::forgetChannel(TIpcChannel* channel) {
+  QMutexLocker locker(&fChannelMutex);
+  fPrivileged.remove(channel);
+  const auto found = fChannelUids.constFind(channel);
+  if (found == fChannelUids.constEnd()) return;
+  const quint32 uid = found.value();
+  fChannelUids.erase(found);
+  if (--fChannelsPerUid[uid] <= 0) fChannelsPerUid.remove(uid);
+}
+
 void TInternetIdSettingsServer::disconnectChannelHandler(TIpcChannel& aChannel) {
-  {
-    QMutexLocker locker(&fChannelMutex);
-    fPrivileged.remove(&aChannel);
-  }
+  forgetChannel(&aChannel);
   fManager.removeChannel(&aChannel);
 }
 
@@ -240,7 +260,10 @@ void TInternetIdSettingsServer::replyStatus(TIpcChannel& channel, bool privilege
     registry.enabled = enabled;
     registry.setInternetIdSettings(section);
     registry.agent_pwd = agentPassword;
+    // Who is connected from where (session ids, addresses, device names) is for those who may read secrets.
+    registry.fWriteSessions = privileged;
     registry.serialize(document);
+    registry.fWriteSessions = true;
   }
   reply(channel, kMsgStatus, 0, document);
 }

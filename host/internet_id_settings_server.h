@@ -41,6 +41,13 @@ class TInternetIdSettingsServer : public QObject {
   static constexpr qint64 kMaxSettingsFrameBytes = qint64(2) << 20;
   // A restarted link waits this long after the server list changed.
   static constexpr int kRestartAfterServersMs = 2000;
+  // Connections open at once from one uid: its panel and each window it has open hold one, with room to spare.
+  static constexpr int kMaxChannelsPerUid = 8;
+  // And from all users together.
+  static constexpr int kMaxChannels = 32;
+  // A peer that sends no request for this long is closed. The panel and the windows ask for status every few
+  // seconds; one that kept still longer connects again before it sends.
+  static constexpr int kIdleCloseMs = 30000;
 
   // Tells who is at the other end of an accepted local socket; the system's answer unless a test gives one.
   using TPeerUidSource = std::function<bool(qintptr fd, quint32& uid)>;
@@ -58,6 +65,8 @@ class TInternetIdSettingsServer : public QObject {
   TPeerUidSource fPeerUidSource;
   // The pause before a restart after request 60; tests shorten it.
   int fRestartAfterServersMs = kRestartAfterServersMs;
+  // Set before startListen; tests shorten it.
+  int fIdleCloseMs = kIdleCloseMs;
 
  signals:
   // A session agent reported itself ready.
@@ -70,6 +79,8 @@ class TInternetIdSettingsServer : public QObject {
   void processXmlMsg(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData);
 
  private:
+  // Drops the channel from the lists above (its place in its uid's count included).
+  void forgetChannel(TIpcChannel* channel);
   // Whether requests on the channel may change options and read secrets.
   bool isPrivileged(TIpcChannel& channel);
   bool privilegedUid(quint32 uid);
@@ -98,7 +109,10 @@ class TInternetIdSettingsServer : public QObject {
   QMutex fOptionsMutex;
   // The status refresh and its serialisation, so concurrent requests do not mix their fields.
   QMutex fStatusMutex;
-  // Channels whose peers may change options; under fChannelMutex.
+  // Channels whose peers may change options, each channel's peer uid and the channels open per uid; under
+  // fChannelMutex.
   QMutex fChannelMutex;
   QHash<TIpcChannel*, bool> fPrivileged;
+  QHash<TIpcChannel*, quint32> fChannelUids;
+  QHash<quint32, int> fChannelsPerUid;
 };

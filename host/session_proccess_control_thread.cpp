@@ -135,8 +135,10 @@ bool TSessionProccessControlThread::waitForProcessStarted(int ms) {
 }
 
 void TSessionProccessControlThread::removeLeftSocket(const QString& ipcId, qint64 uid) {
-  const QByteArray path = QFile::encodeName(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId)));
   const uid_t owner = uid < 0 ? ::geteuid() : uid_t(uid);
+  // The socket lives in its owner's folder, which for the daemon is the console user's, not ours.
+  const QByteArray path =
+      QFile::encodeName(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId), qint64(owner)));
   struct stat st {};
   // lstat and unlink never follow a link: only the socket file itself goes.
   if (::lstat(path.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == owner) {
@@ -146,9 +148,9 @@ void TSessionProccessControlThread::removeLeftSocket(const QString& ipcId, qint6
 
 void TSessionProccessControlThread::sendExitCmd(QString ipcId) {
   auto socket = std::make_unique<TIpcSocket>();
-  socket->fServerName = TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId));
   // Only the user the process runs as (or root) may receive the request.
   socket->fExpectedServerUid = expectedWorkUid();
+  socket->fServerName = TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId), socket->fExpectedServerUid);
   socket->start(QThread::InheritPriority);
   if (socket->waitConnected(kExitConnectWaitMs)) {
     if (socket->writeInt32(kExitRequestKind, true)) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-TServiceHook<TTextMessage::TShow> gPerformer;
+TServiceHook<TTextMessage::TPerform> gPerformer;
 TServiceHook<TTextMessage::TShow> gShower;
 
 void note(const char* where, const QString& text, const QString& from) {
@@ -23,9 +23,9 @@ void note(const char* where, const QString& text, const QString& from) {
 
 }  // namespace
 
-void TTextMessage::perform(const QString& text, const QString& from) {
-  if (TShow performer = gPerformer.get()) {
-    performer(text, from);
+void TTextMessage::perform(const QString& text, const QString& from, const QString& viewerSession) {
+  if (TPerform performer = gPerformer.get()) {
+    performer(text, from, viewerSession);
     return;
   }
   note("TTextMessage::perform", text, from);
@@ -39,7 +39,7 @@ void TTextMessage::showInCurrentProcess(const QString& text, const QString& send
   note("TTextMessage::showInCurrentProcess", text, sender);
 }
 
-void TTextMessage::setPerformer(TShow performer) {
+void TTextMessage::setPerformer(TPerform performer) {
   gPerformer.set(std::move(performer));
 }
 

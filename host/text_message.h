@@ -9,13 +9,15 @@
 class TTextMessage {
  public:
   using TShow = std::function<void(const QString& text, const QString& from)>;
+  // `viewerSession`: the id of the viewer's session that sent it, which the windows open at once are counted by.
+  using TPerform = std::function<void(const QString& text, const QString& from, const QString& viewerSession)>;
 
   // Shows the message from the host service (daemon or agent); returns when it was handed over or given up.
-  static void perform(const QString& text, const QString& from);
+  static void perform(const QString& text, const QString& from, const QString& viewerSession = QString());
   // Shows the message in this process's own session without waiting for the window.
   static void showInCurrentProcess(const QString& text, const QString& sender);
 
   // Set once, before any connection is accepted; an empty function restores the noting stand-in.
-  static void setPerformer(TShow performer);
+  static void setPerformer(TPerform performer);
   static void setShower(TShow shower);
 };

@@ -56,7 +56,8 @@ struct TSocketStop {
 
 }  // namespace
 
-TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules& rules, const TExchange& exchange) {
+TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules& rules, const TExchange& exchange,
+                                                         TRunningWork* left) {
   const QString ipcId = TCommonUtils::generateIpcIdWork();
   const std::optional<TSessionCopy> session = currentSession();
   if (!session || (rules.skipLoginWindow && session->login_screen)) {
@@ -82,10 +83,10 @@ TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules
   if (!control->waitForProcessStarted(rules.startWaitMs)) return TOutcome::NotStarted;
 
   std::unique_ptr<TIpcSocket, TSocketStop> socket(new TIpcSocket());
-  socket->fServerName =
-      TIpcChannel::prepareIpcName(GlobalConst::VerAbbr.toLower() + QStringLiteral("_ipc_") + ipcId);
   // The daemon talks only to a process of the session's user; the agent's own children are its own uid.
   socket->fExpectedServerUid = TGlobalHost::fIsAgent ? -1 : qint64(session->uid);
+  socket->fServerName = TIpcChannel::prepareIpcName(GlobalConst::VerAbbr.toLower() + QStringLiteral("_ipc_") + ipcId,
+                                                    socket->fExpectedServerUid);
   socket->start(QThread::InheritPriority);
   if (!socket->waitConnected(rules.connectWaitMs)) return TOutcome::NotConnected;
   const bool done = exchange(*socket);
@@ -93,12 +94,31 @@ TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules
   socket.reset();
   if (done && rules.leaveRunningAfterExchange) {
     // The launcher keeps watching until the process ends by itself, then goes with its record.
-    std::thread([thread = control.release(), record] {
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    if (left) *left = TRunningWork{ipcId, session->session_id, session->uid, ended};
+    std::thread([thread = control.release(), record, ended] {
       thread->wait();
       delete thread;
+      ended->store(true);
     }).detach();
   }
   return TOutcome::Exchanged;
+}
+
+TWorkSessionExchange::TOutcome TWorkSessionExchange::runWith(const TRunningWork& work, const TWorkSessionRules& rules,
+                                                             const TExchange& exchange) {
+  const std::optional<TSessionCopy> session = currentSession();
+  if (!work.running() || !session || session->session_id != work.sessionId || session->uid != work.uid ||
+      (rules.skipLoginWindow && session->login_screen)) {
+    return TOutcome::NoSession;
+  }
+  std::unique_ptr<TIpcSocket, TSocketStop> socket(new TIpcSocket());
+  socket->fExpectedServerUid = TGlobalHost::fIsAgent ? -1 : qint64(work.uid);
+  socket->fServerName = TIpcChannel::prepareIpcName(
+      GlobalConst::VerAbbr.toLower() + QStringLiteral("_ipc_") + work.ipcId, socket->fExpectedServerUid);
+  socket->start(QThread::InheritPriority);
+  if (!socket->waitConnected(rules.connectWaitMs)) return TOutcome::NotConnected;
+  return exchange(*socket) ? TOutcome::Exchanged : TOutcome::NotConnected;
 }
 
 void TWorkSessionExchange::runBounded(QThread* thread, int waitMs, int graceMs) {

@@ -4,7 +4,9 @@
 // lock), text-message windows and the permission dialogs go this way from the daemon, each with its own rules.
 #include <QString>
 #include <QThread>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class TIpcSocket;
 
@@ -22,6 +24,17 @@ struct TWorkSessionRules {
   bool leaveRunningAfterExchange = false;
 };
 
+// A work process left running after its exchange, which later errands for the same console session may use.
+struct TRunningWork {
+  QString ipcId;
+  QString sessionId;
+  unsigned long long uid = 0;
+  // Set once the process has ended; null for none.
+  std::shared_ptr<std::atomic<bool>> ended;
+
+  bool running() const { return ended && !ended->load(); }
+};
+
 class TWorkSessionExchange {
  public:
   enum class TOutcome { NoSession, NotStarted, NotConnected, Exchanged };
@@ -32,7 +45,11 @@ class TWorkSessionExchange {
   // Runs on the calling thread: the console session is copied under the session list's lock, the work process
   // is started for it, and the socket is accepted only from the uid that session belongs to (in the daemon).
   // The socket is closed before the work process is stopped (or left running, as the rules say).
-  static TOutcome run(const TWorkSessionRules& rules, const TExchange& exchange);
+  // With rules.leaveRunningAfterExchange, `left` (when given) describes the process left running.
+  static TOutcome run(const TWorkSessionRules& rules, const TExchange& exchange, TRunningWork* left = nullptr);
+  // Runs the exchange with a process left running earlier, as long as it runs and the console session is still
+  // the one it was started for; NoSession or NotConnected otherwise (nothing is started).
+  static TOutcome runWith(const TRunningWork& work, const TWorkSessionRules& rules, const TExchange& exchange);
 
   // Starts `thread`, waits `waitMs` for it, then requests its interruption and waits `graceMs` more. A thread
   // still running after that is left to finish and is deleted when it does; otherwise it is deleted here. Either

@@ -1,13 +1,11 @@
 #include "platform/console_user.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <climits>
 #include <optional>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <vector>
 
 #include "platform/sysroot.h"
@@ -24,7 +22,6 @@ constexpr size_t kPasswdBufferBytes = 16384;  // ample for any account entry
 
 QString standInFile() { return sysrootPath("/run/kelvane/console_user"); }
 QString seatFile() { return sysrootPath("/run/systemd/seats/seat0"); }
-QString displaySocketFolder() { return sysrootPath("/tmp/.X11-unix"); }
 
 // The name goes into socket and mutex names: nothing that could reach another path.
 bool usableName(const QString& name) {
@@ -104,30 +101,6 @@ std::optional<ConsoleUser> fromLogindSeat() {
   return {};
 }
 
-// The X server of the console holds the lowest display number; its socket belongs to the session's user.
-std::optional<ConsoleUser> fromDisplaySocket() {
-  const QDir folder(displaySocketFolder());
-  std::optional<qulonglong> lowest;
-  QString lowestPath;
-  for (const QString& entry : folder.entryList(QDir::System | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
-    if (entry.size() < 2 || !entry.startsWith(QLatin1Char('X'))) continue;
-    bool ok = false;
-    const qulonglong display = entry.mid(1).toULongLong(&ok, 10);
-    if (!ok || !entry.mid(1).front().isDigit()) continue;
-    struct stat st {};
-    const QString path = folder.filePath(entry);
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
-    if (!lowest || display < *lowest) {
-      lowest = display;
-      lowestPath = path;
-    }
-  }
-  if (!lowest) return {};
-  struct stat st {};
-  if (::lstat(QFile::encodeName(lowestPath).constData(), &st) != 0) return {};
-  return userOfUid(quint32(st.st_uid));
-}
-
 // The deepest folder of `path` (itself included) that exists, so the watcher can see the rest appear.
 QString deepestExisting(const QString& path) {
   QString probe = path;
@@ -146,7 +119,6 @@ ConsoleUser loginWindowUser() { return ConsoleUser{QString::fromLatin1(kLoginWin
 ConsoleUser readConsoleUser() {
   if (auto user = fromStandInFile()) return *user;
   if (auto user = fromLogindSeat()) return *user;
-  if (auto user = fromDisplaySocket()) return *user;
   return loginWindowUser();
 }
 
@@ -168,7 +140,6 @@ void ConsoleUserWatcher::watchSources() {
     if (QFileInfo::exists(file)) wanted.insert(file);
     wanted.insert(deepestExisting(QFileInfo(file).path()));
   }
-  wanted.insert(deepestExisting(displaySocketFolder()));
   wanted.remove(QString());
 
   QStringList watched = fWatcher.files() + fWatcher.directories();

@@ -1,8 +1,9 @@
 #pragma once
 // Who is at the machine's console, and a watcher that says when that changes.
 // Sources, first that answers: the file <sysroot>/run/kelvane/console_user ("name [uid]"), the active user of
-// logind's seat0, the owner of the lowest X display socket in /tmp/.X11-unix. When none answers nobody is
-// logged in and the login window is at the console.
+// logind's seat0. When none answers nobody is logged in and the login window is at the console. Only what the
+// system vouches for counts: X display sockets are not a source, since any account can create one in
+// /tmp/.X11-unix or run an X server of its own.
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>

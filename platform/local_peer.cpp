@@ -1,6 +1,9 @@
 #include "platform/local_peer.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include "platform/sysroot.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -26,6 +29,46 @@ LocalSocketFile localSocketFile(const QString& path, quint32& ownerUid) {
   if (!S_ISSOCK(info.st_mode)) return LocalSocketFile::NotASocket;
   ownerUid = quint32(info.st_uid);
   return LocalSocketFile::Socket;
+}
+
+namespace {
+
+QString runtimeFolder(quint32 uid) { return sysrootPath(QStringLiteral("/run/user/%1").arg(uid)); }
+QString fallbackFolder(quint32 uid) { return sysrootPath(QStringLiteral("/tmp/kelvane-%1").arg(uid)); }
+
+bool pathExists(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+}  // namespace
+
+bool folderOnlyOf(const QString& folder, quint32 uid) {
+  struct stat info {};
+  if (::lstat(QFile::encodeName(folder).constData(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && quint32(info.st_uid) == uid && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+QString userSocketFolder(quint32 uid) {
+  const QString runtime = runtimeFolder(uid);
+  if (pathExists(runtime) && folderOnlyOf(runtime, uid)) return runtime + QLatin1Char('/');
+  return fallbackFolder(uid) + QLatin1Char('/');
+}
+
+bool prepareUserSocketFolder(quint32 uid) {
+  const QString folder = QFileInfo(userSocketFolder(uid)).absolutePath();
+  const QString shared = QFileInfo(folder).path();
+  if (!pathExists(shared)) {
+    // Only a test's sysroot lacks the shared temporary folder: made as the system's is, sticky and open to all.
+    const QByteArray path = QFile::encodeName(shared);
+    if (::mkdir(path.constData(), 0700) == 0) ::chmod(path.constData(), 01777);
+  }
+  if (!pathExists(folder) && effectiveUid() == uid) {
+    // Only the last step is ours; the folder above is the shared temporary folder. A mode given to mkdir is
+    // only narrowed by the creation mask, never widened.
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+  }
+  return folderOnlyOf(folder, uid);
 }
 
 void closeLocalSocket(qintptr fd) {

@@ -18,6 +18,20 @@ enum class LocalSocketFile { Missing, NotASocket, Socket };
 // Looks at `path` itself without following a link; `ownerUid` is set for a socket file.
 LocalSocketFile localSocketFile(const QString& path, quint32& ownerUid);
 
+// The folder of `uid`'s own local sockets, ending in "/": one only that user can write, so nobody else can take a
+// socket name first. It is "/run/user/<uid>" (sysroot-prefixed, made by the login manager) when that exists as a
+// folder of the user closed to others, else the folder "/tmp/kelvane-<uid>" (sysroot-prefixed), which the user's
+// listeners make with mode 0700. The choice depends only on what exists, so a root client reaching a user's
+// process and the process itself agree.
+QString userSocketFolder(quint32 uid);
+
+// True when `folder` is a real folder (no link) owned by `uid` that no one else may write to.
+bool folderOnlyOf(const QString& folder, quint32 uid);
+
+// Makes `uid`'s socket folder when it is missing (only when this process runs as `uid`) and checks it: false when
+// it is missing or belongs to someone else, whose folder is never used.
+bool prepareUserSocketFolder(quint32 uid);
+
 // Closes a connection descriptor that nobody adopted (a refused peer, a socket that could not be wrapped).
 void closeLocalSocket(qintptr fd);
 

@@ -26,8 +26,8 @@ qint64 expectedWorkUid() {
 
 std::unique_ptr<TIpcSocket> connectWorkProcess(const QString& ipcId) {
   auto socket = std::make_unique<TIpcSocket>();
-  socket->fServerName = TIpcChannel::prepareIpcName(workIpcName(ipcId));
   socket->fExpectedServerUid = expectedWorkUid();
+  socket->fServerName = TIpcChannel::prepareIpcName(workIpcName(ipcId), socket->fExpectedServerUid);
   socket->start(QThread::InheritPriority);
   if (!socket->waitConnected(kIpcConnectWaitMs)) {
     stopSocket(socket);

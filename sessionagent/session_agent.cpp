@@ -27,6 +27,11 @@ TSessionAgent::TSessionAgent(QString hostProgram, QObject* parent)
 
 TSessionAgent::TListenResult TSessionAgent::listen(const QString& userName, QString& message) {
   fEndpoint = TIpcChannel::prepareIpcName(TMyProcessIpc::sessionAgentIpcName(userName));
+  // Nothing in a folder someone else can write to is looked at, let alone replaced.
+  if (!platform::prepareUserSocketFolder(platform::effectiveUid())) {
+    message = QStringLiteral("%1 is not in a socket folder of this user alone").arg(fEndpoint);
+    return TListenResult::Failed;
+  }
   quint32 owner = 0;
   switch (platform::localSocketFile(fEndpoint, owner)) {
     case platform::LocalSocketFile::Missing:

@@ -44,12 +44,35 @@ void setSemaphoreMode(const std::string& semName, mode_t mode) {
 void setSemaphoreMode(const std::string&, mode_t) {}
 #endif
 
+// The machine-wide record is the one name every user shares; every other name is a user's own and carries the
+// uid, so one account's record never stands where another's belongs.
 std::string isolatedName(const std::string& name) {
-  return platform::sysrootName(QString::fromLocal8Bit(name)).toLocal8Bit().toStdString();
+  QString own = QString::fromLocal8Bit(name);
+  if (own != TAppInstanceThread::Mutex_VYX_Global_Host_Agent) own += QStringLiteral("_u%1").arg(::geteuid());
+  return platform::sysrootName(own).toLocal8Bit().toStdString();
 }
 
-std::string shmNameOf(const std::string& name) { return "/" + isolatedName(name); }
-std::string semNameOf(const std::string& name) { return "/sem_" + isolatedName(name); }
+// Built by appending rather than with operator+ on a temporary, which GCC 12 misreads as an overlapping copy
+// (-Wrestrict) in optimised builds.
+std::string prefixedName(const char* prefix, const std::string& name) {
+  std::string result(prefix);
+  result.append(isolatedName(name));
+  return result;
+}
+
+std::string shmNameOf(const std::string& name) { return prefixedName("/", name); }
+std::string semNameOf(const std::string& name) { return prefixedName("/sem_", name); }
+
+#ifdef __linux__
+// The owner of a named semaphore: on Linux its file "sem.<name>" in the shared-memory folder, looked at itself.
+std::optional<uid_t> semaphoreOwner(const std::string& semName) {
+  struct stat st {};
+  if (::lstat(("/dev/shm/sem." + semName.substr(1)).c_str(), &st) != 0) return std::nullopt;
+  return st.st_uid;
+}
+#else
+std::optional<uid_t> semaphoreOwner(const std::string&) { return std::nullopt; }
+#endif
 
 // Waits for the semaphore on the monotonic clock, so a clock change cannot stretch or cut the wait.
 // Returns 0, or the errno of the failure (ETIMEDOUT when the time ran out).
@@ -97,9 +120,16 @@ bool TPosixSharedMemory::create(size_t size, mode_t mode, const std::function<vo
   if (fData != nullptr || fFd >= 0) return false;
   fFd = ::shm_open(fShmName.c_str(), O_CREAT | O_RDWR, mode);
   if (fFd < 0) return false;
-  // The mask narrowed the mode at creation; an object someone else made keeps its mode (fchmod fails).
+  // An object another account made (and left writable) is never taken over: its maker could rewrite the stamp.
   struct stat st {};
-  if (::fstat(fFd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777) != mode) ::fchmod(fFd, mode);
+  if (::fstat(fFd, &st) != 0 || st.st_uid != ::geteuid()) {
+    ::close(fFd);
+    fFd = -1;
+    return false;
+  }
+  // The mask narrowed the mode at creation.
+  if ((st.st_mode & 07777) != mode) ::fchmod(fFd, mode);
+  fOwnerUid = st.st_uid;
   void* mapped = MAP_FAILED;
   if (::ftruncate(fFd, off_t(size)) == 0 && size > 0) {
     mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fFd, 0);
@@ -115,6 +145,11 @@ bool TPosixSharedMemory::create(size_t size, mode_t mode, const std::function<vo
   if (initialise) initialise(fData, fSize);
   fSem = ::sem_open(fSemName.c_str(), O_CREAT, mode, 1u);
   if (fSem != SEM_FAILED) setSemaphoreMode(fSemName, mode);
+  // Nor a semaphore another account made: it could hold it for ever.
+  if (fSem != SEM_FAILED && semaphoreOwner(fSemName).value_or(::geteuid()) != ::geteuid()) {
+    ::sem_close(fSem);
+    fSem = SEM_FAILED;
+  }
   if (fSem == SEM_FAILED) {
     fSem = nullptr;
     ::munmap(fData, fSize);
@@ -157,8 +192,13 @@ bool TPosixSharedMemory::attach() {
       return false;
     }
     sem = nullptr;
+  } else if (semaphoreOwner(fSemName).value_or(st.st_uid) != st.st_uid) {
+    // A semaphore someone else put beside the record is not the record's: the stamp is read without it.
+    ::sem_close(sem);
+    sem = nullptr;
   }
   fFd = fd;
+  fOwnerUid = st.st_uid;
   fData = mapped;
   fSize = size;
   fSem = sem;
@@ -187,6 +227,7 @@ bool TPosixSharedMemory::detach() {
     fOwner = false;
   }
   fReadOnly = false;
+  fOwnerUid = -1;
   return ok;
 }
 
@@ -253,7 +294,7 @@ mode_t TAppInstanceThread::recordMode(const QString& name) {
 
 void TAppInstanceThread::run() {
   // An existing record is never taken over: its owner (or the one who removes it as stale) decides.
-  if (isMutexExists(fName)) {
+  if (mutexOwner(fName) >= 0) {
     requestInterruption();
     return;
   }
@@ -282,14 +323,23 @@ void TAppInstanceThread::run() {
   // Leaving scope detaches; as the owner the shared memory removes both names.
 }
 
-bool TAppInstanceThread::isMutexExists(QString name) {
-  TPosixSharedMemory shm(toName(name));
-  return shm.attach();
+bool TRecordOwners::trusts(qint64 uid) const {
+  return uid == 0 || uid == qint64(::geteuid()) || (alsoUid >= 0 && uid == alsoUid);
 }
 
-bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& timing) {
+bool TAppInstanceThread::isMutexExists(QString name, const TRecordOwners& owners) {
   TPosixSharedMemory shm(toName(name));
-  if (!shm.attach()) return false;
+  return shm.attach() && owners.trusts(shm.ownerUid());
+}
+
+qint64 TAppInstanceThread::mutexOwner(QString name) {
+  TPosixSharedMemory shm(toName(name));
+  return shm.attach() ? shm.ownerUid() : -1;
+}
+
+bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& timing, const TRecordOwners& owners) {
+  TPosixSharedMemory shm(toName(name));
+  if (!shm.attach() || !owners.trusts(shm.ownerUid())) return false;
   QElapsedTimer watched;
   watched.start();
   std::optional<qint64> first;
@@ -307,9 +357,10 @@ bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& 
   }
 }
 
-bool TAppInstanceThread::isMutexAliveWithin(QString name, int ms, const TMutexTiming& timing) {
+bool TAppInstanceThread::isMutexAliveWithin(QString name, int ms, const TMutexTiming& timing,
+                                            const TRecordOwners& owners) {
   TPosixSharedMemory shm(toName(name));
-  if (!shm.attach()) return false;
+  if (!shm.attach() || !owners.trusts(shm.ownerUid())) return false;
   const std::optional<qint64> stamp = readAttachedStamp(shm, timing);
   if (!stamp) return false;
   if (*stamp == 0) return unstampedRecordIsYoung(shm, timing);
@@ -317,7 +368,7 @@ bool TAppInstanceThread::isMutexAliveWithin(QString name, int ms, const TMutexTi
 }
 
 bool TAppInstanceThread::killMutex(QString name, const TMutexTiming& timing) {
-  if (!isMutexExists(name)) return true;
+  if (mutexOwner(name) < 0) return true;
   return TPosixSharedMemory::kill(toName(name), timing.lockTimeoutMs);
 }
 

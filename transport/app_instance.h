@@ -22,8 +22,17 @@ struct TMutexTiming {
   qint64 nowMs() const;
 };
 
+// Whose single-instance records count. A record made by any other account never stops a role and never shows a
+// host that is not there: only root's and our own count, and one more uid a caller may name (the daemon names
+// the console user, whose agent it must not run beside).
+struct TRecordOwners {
+  qint64 alsoUid = -1;
+  bool trusts(qint64 uid) const;
+};
+
 // Thin layer over one named shared-memory object ("/" + name) and its named semaphore ("/sem_" + name).
-// The names are made unique to the sysroot, so parallel test runs never meet.
+// The names are made unique to the sysroot, so parallel test runs never meet, and every name but the
+// machine-wide record's carries the uid of the process that uses it.
 class TPosixSharedMemory {
  public:
   explicit TPosixSharedMemory(const std::string& name);
@@ -47,6 +56,8 @@ class TPosixSharedMemory {
   size_t size() const { return fSize; }
   bool readOnly() const { return fReadOnly; }
   bool hasSemaphore() const { return fSem != nullptr; }
+  // The uid that owns the attached or created object; -1 when none is.
+  qint64 ownerUid() const { return fOwnerUid; }
   // When the object was made (its status-change time), in ms since the epoch; -1 when unknown.
   qint64 createdAtMs() const;
 
@@ -63,6 +74,7 @@ class TPosixSharedMemory {
   sem_t* fSem = nullptr;
   bool fOwner = false;
   bool fReadOnly = false;
+  qint64 fOwnerUid = -1;
 };
 
 // The owner's heartbeat thread, plus the static operations everybody else uses to look at a mutex.
@@ -87,11 +99,15 @@ class TAppInstanceThread : public QThread {
   static constexpr int kRecordSize = 16;
   static constexpr int kMarker = 70884;
 
-  static bool isMutexExists(QString name);
+  // Each look counts only a record whose owner `owners` trusts.
+  static bool isMutexExists(QString name, const TRecordOwners& owners = {});
   // True when the owner's stamp is seen to move within `ms`.
-  static bool isMutexAlive(QString name, int ms, const TMutexTiming& timing = {});
+  static bool isMutexAlive(QString name, int ms, const TMutexTiming& timing = {}, const TRecordOwners& owners = {});
   // True when the stored stamp is at most `ms` old.
-  static bool isMutexAliveWithin(QString name, int ms, const TMutexTiming& timing = {});
+  static bool isMutexAliveWithin(QString name, int ms, const TMutexTiming& timing = {},
+                                 const TRecordOwners& owners = {});
+  // The uid that owns the record of `name`; -1 when there is none.
+  static qint64 mutexOwner(QString name);
   static bool killMutex(QString name, const TMutexTiming& timing = {});
   static QString correctMutexName(QString name);
   static QString getCurrentUserName();

@@ -4,6 +4,7 @@
 
 #include "platform/local_peer.h"
 #include "platform/sysroot.h"
+#include "transport/app_instance.h"
 
 namespace {
 
@@ -27,14 +28,18 @@ TIpcChannel::~TIpcChannel() {
 
 int TIpcChannel::instanceCount() { return gChannelCount.load(); }
 
-QString TIpcChannel::prepareIpcName(QString name) {
+QString TIpcChannel::prepareIpcName(QString name, qint64 ownerUid) {
   name.remove(QLatin1Char(' '), Qt::CaseSensitive);
   const QString folder = QStringLiteral("/tmp/");
   const QString rootedFolder = platform::sysrootPath(folder);
   if (name.startsWith(rootedFolder, Qt::CaseSensitive)) return name;
   // A name already in the socket folder is moved below the sysroot with it (the same path when none is set).
   if (name.startsWith(folder, Qt::CaseSensitive)) return platform::sysrootPath(name);
-  return rootedFolder + name;
+  if (name == TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host)) return rootedFolder + name;
+  const quint32 owner = ownerUid >= 0 ? quint32(ownerUid) : platform::effectiveUid();
+  const QString userFolder = platform::userSocketFolder(owner);
+  if (name.startsWith(userFolder, Qt::CaseSensitive)) return name;
+  return userFolder + name;
 }
 
 void TIpcChannel::sendMsg(TMyMessage* message) {
@@ -53,7 +58,7 @@ void TIpcChannel::run() {
     socket->fSocketDescriptor = fSocketDescriptor;
     fDescriptorTaken = true;
   } else {
-    socket->fServerName = prepareIpcName(fName);
+    socket->fServerName = prepareIpcName(fName, fExpectedServerUid);
     socket->fExpectedServerUid = fExpectedServerUid;
   }
   fSocket = socket;

@@ -26,8 +26,10 @@ class TIpcChannel : public QThread {
   TIpcChannel(quintptr socketDescriptor, QString name, QObject* parent = nullptr);
   ~TIpcChannel() override;
 
-  // The socket path of an IPC name: spaces removed, the socket folder in front unless already there.
-  static QString prepareIpcName(QString name);
+  // The socket path of an IPC name: spaces removed, the socket folder in front unless already there. The daemon's
+  // settings socket serves every user from the shared folder; every other socket lives in the folder of the
+  // user it belongs to (platform::userSocketFolder), `ownerUid`'s or, when negative, our own.
+  static QString prepareIpcName(QString name, qint64 ownerUid = -1);
 
   // Serializes and queues; never touches the socket. Messages still queued when the conversation ends are
   // never sent.

@@ -1,9 +1,11 @@
 #include "transport/ipc_manager.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QMutexLocker>
 
 #include "foundation/global_const.h"
+#include "foundation/simple_log.h"
 #include "transport/app_instance.h"
 #include "transport/msg_transport.h"
 
@@ -139,11 +141,21 @@ void TIpcManager::defProcessXmlMsg(TIpcChannel& channel, bool client) {
   transport.start(QThread::InheritPriority);
   if (!transport.waitForInit()) return;
 
+  const int idleCloseMs = client ? 0 : fIdleCloseMs.load();
+  QElapsedTimer sinceMessage;
+  sinceMessage.start();
   for (;;) {
     if (!transport.isRunning() || !socket->connected() || socket->isTerminated() || channel.isTerminated()) return;
+    if (idleCloseMs > 0 && sinceMessage.elapsed() > idleCloseMs) {
+      TSimpleLogTech::log(QStringLiteral("Local IPC: closed a connection that sent nothing for %1 ms")
+                              .arg(idleCloseMs)
+                              .toStdString());
+      return;
+    }
     int code = 0;
     QByteArray payload;
     while (transport.read(code, payload)) {
+      sinceMessage.restart();
       emit processXmlMsg(channel, code, payload);
       if (channel.isTerminated() || channel.isFinished()) return;
       payload.clear();

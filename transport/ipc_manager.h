@@ -54,6 +54,9 @@ class TIpcManager : public QObject {
   // What one received frame may inflate to in the standard conversation; set before channels start. A server
   // whose requests are small lowers it.
   qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
+  // A server's conversation ends when the peer has sent no message for this long (0: never), so a peer that
+  // only holds connections open does not hold their threads. Set before channels start.
+  std::atomic<int> fIdleCloseMs{0};
 
   static QString processIpcName(const QString& id);
   static QString hostSettingsIpcName();

@@ -25,11 +25,27 @@ TIpcServer::TIpcServer(QObject* parent) : QLocalServer(parent) {
 bool TIpcServer::listen(const QString& path) {
   const QString folder = QFileInfo(path).absolutePath();
   // The shared socket folder stands in for the system's temporary folder: sticky and open to all, as that one
-  // is. Any other folder a server makes is its owner's alone.
-  const bool shared = QDir(folder) == QDir(platform::sysrootPath(QStringLiteral("/tmp")));
-  if (!QDir(folder).exists() && !TCommonUtils::makeFolderPath(folder, shared ? 01777 : 0700)) {
-    qWarning("TIpcServer: cannot make the socket folder %s", qPrintable(folder));
+  // is (only the sysroot of tests lacks it).
+  const QString sharedFolder = platform::sysrootPath(QStringLiteral("/tmp"));
+  if (!QDir(sharedFolder).exists() && !TCommonUtils::makeFolderPath(sharedFolder, 01777)) {
+    qWarning("TIpcServer: cannot make the socket folder %s", qPrintable(sharedFolder));
     return false;
+  }
+  // A user's own socket goes only into a folder nobody else can write to: a name there cannot be taken first.
+  const quint32 own = platform::effectiveUid();
+  if (QDir(folder) != QDir(sharedFolder)) {
+    if (QFileInfo(platform::userSocketFolder(own)).absolutePath() == folder) {
+      platform::prepareUserSocketFolder(own);
+    } else if (!QDir(folder).exists()) {
+      TCommonUtils::makeFolderPath(folder, 0700);
+    }
+    const bool ownFolder = platform::folderOnlyOf(folder, own);
+    if (!ownFolder) {
+      const QString line = QString("TIpcServer: %1 is not a socket folder of uid %2 alone").arg(folder).arg(own);
+      qWarning("%s", qPrintable(line));
+      TSimpleLogTech::log(line.toStdString());
+      return false;
+    }
   }
   if (!QLocalServer::listen(path)) return false;
   if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)) {

@@ -77,7 +77,7 @@ void TMyProcessIpc::TWorkerThread::run() {
     reportError(ErrNoSession);
     return;
   }
-  const QString endpoint = TIpcChannel::prepareIpcName(sessionAgentIpcName(user->userName));
+  const QString endpoint = TIpcChannel::prepareIpcName(sessionAgentIpcName(user->userName), user->uid);
 
   std::unique_ptr<TIpcSocket> socket;
   for (int attempt = 1;; ++attempt) {

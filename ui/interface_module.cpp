@@ -12,7 +12,7 @@ namespace ui {
 
 void registerServices() {
   TTextMessage::setPerformer(&performTextMessage);
-  TTextMessage::setShower(&showTextMessage);
+  TTextMessage::setShower([](const QString& text, const QString& sender) { showTextMessage(text, sender); });
   TInteractDialogThread::setFactory([](bool noAnswer) { return new TInteractDialogSessionThread(noAnswer); });
   TInteractDialogFrontEndThread::setFactory(
       [](std::shared_ptr<TIpcSocket> socket) { return new TInteractDialogFrontEnd(std::move(socket)); });

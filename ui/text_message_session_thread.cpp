@@ -4,17 +4,31 @@
 #include "host/host_work_module.h"
 #include "host/work_session_exchange.h"
 #include "transport/ipc_socket.h"
+#include "ui/text_messages.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace {
 constexpr bool kBigEndian = true;
+
+// The console session's message process and the messages each viewer session had shown in it.
+struct TMessageProcess {
+  TRunningWork work;
+  QHash<QString, int> shown;
+};
+QMutex gMessageProcessLock;
+TMessageProcess gMessageProcess;
 
 bool writeField(TIpcSocket& socket, const QByteArray& bytes) {
   return socket.writeSize32(bytes.size(), kBigEndian) && (bytes.isEmpty() || socket.writeData(bytes));
 }
 }  // namespace
 
-TTextMessageSessionThread::TTextMessageSessionThread(const QString& text, const QString& sender, QObject* parent)
-    : QThread(parent), fText(text), fSender(sender) {}
+TTextMessageSessionThread::TTextMessageSessionThread(const QString& text, const QString& sender,
+                                                     const QString& viewerSession, QObject* parent)
+    : QThread(parent), fText(text), fSender(sender), fViewerSession(viewerSession) {}
 
 void TTextMessageSessionThread::run() {
   const QByteArray text = fText.toUtf8();
@@ -34,12 +48,34 @@ void TTextMessageSessionThread::run() {
   rules.noSessionLogLine = QStringLiteral("Text message: no active user session, message is not shown.");
   // The window stays until the user closes it: the work process ends by itself after its last one.
   rules.leaveRunningAfterExchange = true;
-  TWorkSessionExchange::run(rules, [&](TIpcSocket& socket) {
+  const auto exchange = [&](TIpcSocket& socket) {
     if (!socket.writeInt32(kRequestKind, kBigEndian) || !writeField(socket, text) || !writeField(socket, sender))
       return false;
     socket.flush();
     // The answer comes once the window is queued; without it nothing was shown.
     int reply = 0;
     return socket.readInt32(reply, kBigEndian);
-  });
+  };
+
+  QMutexLocker locker(&gMessageProcessLock);
+  if (isInterruptionRequested()) return;
+  TMessageProcess& current = gMessageProcess;
+  if (current.work.running()) {
+    if (current.shown.value(fViewerSession, 0) >= ui::kMaxWindowsPerViewerSession) {
+      ui::logDroppedTextMessage(fViewerSession);
+      return;
+    }
+    if (TWorkSessionExchange::runWith(current.work, rules, exchange) == TWorkSessionExchange::TOutcome::Exchanged) {
+      ++current.shown[fViewerSession];
+      return;
+    }
+  }
+  // None runs for this console session (or it has just ended): this message starts it.
+  TRunningWork left;
+  TWorkSessionExchange::run(rules, exchange, &left);
+  if (left.running()) {
+    current.work = left;
+    current.shown.clear();
+    current.shown.insert(fViewerSession, 1);
+  }
 }

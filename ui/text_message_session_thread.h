@@ -1,6 +1,9 @@
 #pragma once
-// The daemon's errand for a text message: a work process is started in the console user's session and handed the
-// message over IPC request kind 12; it opens the window there.
+// The daemon's errand for a text message: the console session's message process (a work process started in the
+// console user's session for the first message and left running while its windows are open) is handed the
+// message over IPC request kind 12; it opens the window there. Messages wait for each other, so one session never
+// gets two message processes; a viewer session with kMaxWindowsPerViewerSession messages in the running process
+// gets no more until that process has ended.
 #include <QString>
 #include <QThread>
 
@@ -9,7 +12,8 @@ class TTextMessageSessionThread : public QThread {
  public:
   static constexpr int kRequestKind = 12;
 
-  TTextMessageSessionThread(const QString& text, const QString& sender, QObject* parent = nullptr);
+  TTextMessageSessionThread(const QString& text, const QString& sender, const QString& viewerSession,
+                            QObject* parent = nullptr);
 
  protected:
   void run() override;
@@ -17,4 +21,5 @@ class TTextMessageSessionThread : public QThread {
  private:
   const QString fText;
   const QString fSender;
+  const QString fViewerSession;
 };

@@ -5,6 +5,8 @@
 #include <QThread>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <sys/stat.h>
 
 #include <semaphore.h>
 #include <sys/mman.h>
@@ -75,6 +77,39 @@ bool eventually(const std::function<bool()>& condition, int waitMs) {
     QThread::msleep(20);
   }
   return true;
+}
+
+void startAsUser(QProcess& process, quint32 uid, const QString& program, const QStringList& arguments) {
+  const QString id = QString::number(uid);
+  process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+  process.start(QStringLiteral("setpriv"),
+                QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups", program} + arguments);
+}
+
+void startAsStranger(QProcess& process, const QStringList& arguments) {
+  startAsUser(process, kStrangerUid, QString::fromUtf8(STRANGER_PROGRAM), arguments);
+}
+
+QString readLineOf(QProcess& process, int waitMs) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!process.canReadLine() && waited.elapsed() < waitMs) {
+    if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning) break;
+  }
+  return process.canReadLine() ? QString::fromUtf8(process.readLine()).trimmed() : QString();
+}
+
+bool openSysrootFolderToAll(const QString& path, uint mode) {
+  const QByteArray root = QFile::encodeName(platform::sysroot());
+  const QByteArray folder = QFile::encodeName(platform::sysrootPath(path));
+  QDir().mkpath(QString::fromLocal8Bit(folder));
+  // Every folder between the sysroot and `path` must let others pass.
+  for (QString parent = QFileInfo(QString::fromLocal8Bit(folder)).path(); parent.startsWith(platform::sysroot()) &&
+                                                                         parent.size() > platform::sysroot().size();
+       parent = QFileInfo(parent).path()) {
+    ::chmod(QFile::encodeName(parent).constData(), 0755);
+  }
+  return ::chmod(root.constData(), 0711) == 0 && ::chmod(folder.constData(), mode_t(mode)) == 0;
 }
 
 }  // namespace testsupport

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+
+class QProcess;
 
 namespace testsupport {
 
@@ -30,5 +33,20 @@ QList<qint64> childProcessesWith(qint64 parent, const QByteArray& option);
 // Checks `condition` every 20 ms until it holds (true) or `waitMs` have passed (false): for effects another process
 // or thread brings about after the reply a test waits for.
 bool eventually(const std::function<bool()>& condition, int waitMs = 20000);
+
+// Another local account for the tests that check what a second user can do: "nobody".
+inline constexpr quint32 kStrangerUid = 65534;
+
+// Starts `program` as `uid` (and that gid, no groups) through setpriv, with this test's environment and so its
+// sysroot. Only root can do this.
+void startAsUser(QProcess& process, quint32 uid, const QString& program, const QStringList& arguments);
+// The same for tests/common/stranger.cpp as kStrangerUid.
+void startAsStranger(QProcess& process, const QStringList& arguments);
+// Reads the next line the process prints (without its line end), waiting up to `waitMs`; empty when none came.
+QString readLineOf(QProcess& process, int waitMs = 60000);
+
+// Lets every account reach the folder `path` below the sysroot (made when missing) with `mode`, and pass through
+// the sysroot itself, as the system's own shared folders are reachable.
+bool openSysrootFolderToAll(const QString& path, uint mode = 01777);
 
 }  // namespace testsupport

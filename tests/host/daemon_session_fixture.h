@@ -160,7 +160,7 @@ class DaemonSessionEndToEnd : public ::testing::Test {
     fAgent.setProcessChannelMode(QProcess::ForwardedChannels);
     fAgent.start(kSessionAgent, {"--host", kHostExe});
     ASSERT_TRUE(fAgent.waitForStarted(10000));
-    const QString path = TIpcChannel::prepareIpcName(TMyProcessIpc::sessionAgentIpcName(fUser.name));
+    const QString path = TIpcChannel::prepareIpcName(TMyProcessIpc::sessionAgentIpcName(fUser.name), fUser.uid);
     ASSERT_TRUE(hosttest::eventuallyHolds([&] {
       quint32 owner = 0;
       return platform::localSocketFile(path, owner) == platform::LocalSocketFile::Socket;

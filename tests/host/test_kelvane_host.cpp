@@ -230,6 +230,27 @@ TEST(KelvaneHost, ASecondInstanceDeclines) {
   }
 }
 
+// Another account holding the machine-wide record with a live heartbeat keeps no daemon from starting: only a
+// record of root or of the console user stands for a host.
+TEST(KelvaneHost, ARecordOfAnotherAccountDoesNotStopTheDaemon) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to hold the record as another account";
+  writeOptions(hosttest::freePort());
+  QProcess holder;
+  testsupport::startAsUser(holder, testsupport::kStrangerUid, APP_INSTANCE_HELPER,
+                           {"own", globalMutex(), "2000", "5000"});  // the production heartbeat
+  ASSERT_EQ(testsupport::readLineOf(holder), "owner");
+
+  THostProcess daemon({"-daemon"});
+  const QString socket = TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host);
+  EXPECT_TRUE(daemon.waitUntil([&] { return QFile::exists(socket); }));
+  EXPECT_TRUE(daemon.running());
+  EXPECT_FALSE(daemon.errors().contains("Daemon is already running."));
+  // Root put its own record in place of the other account's.
+  EXPECT_TRUE(testsupport::eventually([] { return TAppInstanceThread::mutexOwner(globalMutex()) == 0; }));
+  holder.closeWriteChannel();
+  holder.waitForFinished(20000);
+}
+
 // ---- Ctrl-C and a busy port ----
 
 TEST(KelvaneHost, CtrlCStopsTheAgentWithoutLeavingMutexesOrSockets) {

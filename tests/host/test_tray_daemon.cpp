@@ -112,7 +112,7 @@ class DaemonTrayFixture : public ::testing::Test {
       };
     }
     fSessionAgent = std::make_unique<TProgram>(SESSION_AGENT, QStringList{"--host", SCRIPTED_HOST}, env, asUser);
-    const QString path = TIpcChannel::prepareIpcName(TMyProcessIpc::sessionAgentIpcName(fUser.name));
+    const QString path = TIpcChannel::prepareIpcName(TMyProcessIpc::sessionAgentIpcName(fUser.name), fUser.uid);
     ASSERT_TRUE(eventually([&] {
       quint32 owner = 0;
       return platform::localSocketFile(path, owner) == platform::LocalSocketFile::Socket;

@@ -119,6 +119,7 @@ class SettingsIpc : public ::testing::Test {
         daemon ? TAppInstanceThread::Ipc_VYX_Host
                : TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName());
     fServer->fRestartAfterServersMs = 50;
+    fServer->fIdleCloseMs = fIdleCloseMs;
     if (peers) fServer->fPeerUidSource = std::move(peers);
     QObject::connect(fServer.get(), &TInternetIdSettingsServer::sessionAgentReady, fServer.get(),
                      [this](QString user) {
@@ -190,6 +191,17 @@ class SettingsIpc : public ::testing::Test {
     return registry;
   }
 
+  // A viewer's session in the daemon's list, as a status shows it to those who may see it.
+  static void listViewerSession() {
+    auto* session = new THostSession();
+    session->fId = QStringLiteral("viewer-session-1");
+    session->ip = QStringLiteral("192.0.2.7");
+    THostSessionManager& registry = TGlobalHost::fSessionManager;
+    QMutexLocker locker(&registry.fMutex);
+    registry.sessions.append(session);
+  }
+
+  int fIdleCloseMs = S::kIdleCloseMs;
   std::unique_ptr<TInternetIdSettingsServer> fServer;
   std::unique_ptr<TInternetIdSettingsClient> fClient;
   QMutex fMutex;
@@ -474,7 +486,12 @@ bool openSocketFolderToAll() {
 TEST_F(SettingsIpc, AnotherUserOnTheDaemonsSocketReadsStatusAndIsRefusedChanges) {
   if (::geteuid() != 0) GTEST_SKIP() << "running a peer as another user needs root";
   ASSERT_TRUE(openSocketFolderToAll());
+  listViewerSession();
   startServer(true);
+  // Root sees who is connected.
+  const QList<TReply> ownStatus = request(S::kMsgStatus);
+  ASSERT_EQ(ownStatus.size(), 1);
+  EXPECT_EQ(status(ownStatus[0])->sessions.size(), 1);
   // The server's own process serves the stranger on its channel thread while this thread keeps the loop going.
   std::atomic<bool> finished{false};
   QStringList lines;
@@ -491,9 +508,73 @@ TEST_F(SettingsIpc, AnotherUserOnTheDaemonsSocketReadsStatusAndIsRefusedChanges)
   auto registry = status(statusReply);
   ASSERT_EQ(registry->fInternetIdSettings.server_list.size(), 1);
   EXPECT_EQ(registry->fInternetIdSettings.server_list[0]->pin, QString());
+  // Viewers' session ids, addresses and device names are not for every user.
+  EXPECT_EQ(registry->sessions.size(), 0);
+  EXPECT_FALSE(statusReply.data.contains("192.0.2.7"));
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("71 40")));
   EXPECT_EQ(lines[3], QStringLiteral("done"));
   EXPECT_EQ(storedOptions()->internet_id.internet_id, kStoredId);
+}
+
+// The next line the holder prints, while this thread keeps accepting its connections.
+QString holderLine(QProcess& holder) {
+  pumpUntil([&] {
+    holder.waitForReadyRead(5);
+    return holder.canReadLine() || holder.state() == QProcess::NotRunning;
+  });
+  return holder.canReadLine() ? QString::fromUtf8(holder.readLine()).trimmed() : QString();
+}
+
+// How many of the holder's connections the server has not closed; -1 when it did not say.
+int openConnections(QProcess& holder) {
+  holder.write("count\n");
+  const QString line = holderLine(holder);
+  return line.startsWith("open ") ? line.mid(5).toInt() : -1;
+}
+
+// Another user holding connections open that never ask anything: only a few are kept, those only for a while,
+// and the socket's owner is still served.
+TEST_F(SettingsIpc, ConnectionsOfAnotherUserAreCappedAndClosedWhenIdle) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running a peer as another user needs root";
+  ASSERT_TRUE(openSocketFolderToAll());
+  fIdleCloseMs = 3000;
+  startServer(true);
+  QProcess holder;
+  testsupport::startAsStranger(holder, {"connect", TIpcChannel::prepareIpcName(fServer->fIpcName), "300", "hello"});
+  const QString connected = holderLine(holder);
+  ASSERT_TRUE(connected.startsWith("connected ")) << connected.toStdString();
+  EXPECT_TRUE(pumpUntil([&] {
+    const int count = openConnections(holder);
+    return count >= 0 && count <= S::kMaxChannelsPerUid;
+  })) << "more than " << S::kMaxChannelsPerUid << " connections of one user stay open";
+  // Root's own channel still works beside them.
+  const QList<TReply> replies = request(S::kMsgStatus);
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_EQ(replies[0].code, S::kMsgStatus);
+  // And the ones kept are closed once they have said nothing for the idle time.
+  EXPECT_TRUE(pumpUntil([&] { return openConnections(holder) == 0; }, 60000));
+  holder.closeWriteChannel();
+  holder.waitForFinished(20000);
+}
+
+// All users together get only so many connections: each peer here claims to be another user.
+TEST_F(SettingsIpc, ConnectionsOfAllUsersAreCappedInTotal) {
+  std::atomic<quint32> nextUid{1000};
+  startServer(true, [&nextUid](qintptr, quint32& uid) {
+    uid = nextUid.fetch_add(1);
+    return true;
+  });
+  QProcess holder;
+  holder.start(QString::fromUtf8(STRANGER_PROGRAM),
+               {"connect", TIpcChannel::prepareIpcName(fServer->fIpcName), "60", "hello"});
+  ASSERT_TRUE(holderLine(holder).startsWith("connected "));
+  // The fixture's own client holds one of the places.
+  EXPECT_TRUE(pumpUntil([&] {
+    const int count = openConnections(holder);
+    return count >= 0 && count <= S::kMaxChannels - 1;
+  }));
+  holder.closeWriteChannel();
+  holder.waitForFinished(20000);
 }
 
 TEST_F(SettingsIpc, AnotherUserIsRefusedOnAPerUserSocket) {

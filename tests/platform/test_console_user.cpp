@@ -5,12 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QCoreApplication>
-#include <cstring>
-#include <optional>
+#include <QProcess>
+#include <memory>
 #include <pwd.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/console_user.h"
@@ -25,28 +22,18 @@ const QString kStandIn = "/run/kelvane/console_user";
 const QString kSeat = "/run/systemd/seats/seat0";
 const QString kDisplays = "/tmp/.X11-unix";
 
-QString ownName() {
-  const passwd* entry = ::getpwuid(::geteuid());
-  return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
-}
-
 ConsoleUser user(const QString& name, quint32 uid) { return ConsoleUser{name, uid, false}; }
 
 void removeSysrootFile(const QString& path) { QFile::remove(platform::sysrootPath(path)); }
 
-// A listening-style socket file, as an X server leaves in the display folder.
-bool makeDisplaySocket(const QString& entry, std::optional<uid_t> owner = {}) {
-  const QString path = platform::sysrootPath(kDisplays + "/" + entry);
-  QDir().mkpath(QFileInfo(path).path());
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray local = QFile::encodeName(path);
-  if (fd < 0 || size_t(local.size()) >= sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path, local.constData(), size_t(local.size()));
-  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-  ::close(fd);
-  return bound && (!owner || ::lchown(local.constData(), *owner, gid_t(-1)) == 0);
+// A display socket bound by a process of another account, as anyone can make one in the display folder.
+// Kept while the returned process runs.
+std::unique_ptr<QProcess> strangerDisplaySocket(const QString& entry) {
+  auto process = std::make_unique<QProcess>();
+  if (!testsupport::openSysrootFolderToAll(kDisplays)) return nullptr;
+  testsupport::startAsStranger(*process, {"bind", platform::sysrootPath(kDisplays + "/" + entry)});
+  if (testsupport::readLineOf(*process) != "bound") return nullptr;
+  return process;
 }
 
 std::ostream& operator<<(std::ostream& out, const ConsoleUser& u) {
@@ -107,8 +94,6 @@ TEST(ConsoleUser, StandInFileContents) {
 }
 
 TEST(ConsoleUser, SourcesAnswerInOrder) {
-  ASSERT_TRUE(makeDisplaySocket("X0"));
-  const ConsoleUser displayOwner = user(ownName(), ::geteuid());
   ASSERT_TRUE(testsupport::writeSysrootFile(kSeat, "# This is private data. Do not parse.\nIS_SEAT0=1\n"
                                                    "ACTIVE=c2\nACTIVE_UID=0\nSESSIONS=c2\nUIDS=0\n"));
   ASSERT_TRUE(testsupport::writeSysrootFile(kStandIn, "alice 1001\n"));
@@ -118,24 +103,30 @@ TEST(ConsoleUser, SourcesAnswerInOrder) {
   EXPECT_EQ(platform::readConsoleUser(), user("root", 0));
   // A seat without an active session does not answer.
   ASSERT_TRUE(testsupport::writeSysrootFile(kSeat, "IS_SEAT0=1\nCAN_GRAPHICAL=1\n"));
-  EXPECT_EQ(platform::readConsoleUser(), displayOwner);
+  EXPECT_EQ(platform::readConsoleUser(), platform::loginWindowUser());
   removeSysrootFile(kSeat);
-  EXPECT_EQ(platform::readConsoleUser(), displayOwner);
-  removeSysrootFile(kDisplays + "/X0");
   EXPECT_EQ(platform::readConsoleUser(), platform::loginWindowUser());
 }
 
-TEST(ConsoleUser, LowestDisplaySocketDecides) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the sockets different owners";
-  const passwd* nobody = ::getpwnam("nobody");
-  ASSERT_NE(nobody, nullptr);
-  // Display 9 is lower than 10 although "X10" sorts first; "X1" is no socket and "X2-lock"/"Xa" are no displays.
-  ASSERT_TRUE(makeDisplaySocket("X10", 0));
-  ASSERT_TRUE(makeDisplaySocket("X9", nobody->pw_uid));
-  ASSERT_TRUE(makeDisplaySocket("X2-lock", 0));
-  ASSERT_TRUE(makeDisplaySocket("Xa", 0));
-  ASSERT_TRUE(testsupport::writeSysrootFile(kDisplays + "/X1", "not a socket"));
-  EXPECT_EQ(platform::readConsoleUser(), user("nobody", nobody->pw_uid));
+// Any account can bind a display socket: its owner never becomes the console user, read at once or followed.
+TEST(ConsoleUser, DisplaySocketOfAnotherAccountMakesNoConsoleUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running a process as another account needs root";
+  platform::ConsoleUserWatcher watcher;
+  int announcements = 0;
+  QObject::connect(&watcher, &platform::ConsoleUserWatcher::consoleUserChanged, [&] { ++announcements; });
+  const auto socket = strangerDisplaySocket("X0");
+  ASSERT_TRUE(socket);
+  EXPECT_EQ(platform::readConsoleUser(), platform::loginWindowUser());
+
+  // With a seat that has no active session the display socket is still no source.
+  ASSERT_TRUE(testsupport::writeSysrootFile(kSeat, "IS_SEAT0=1\nCAN_GRAPHICAL=1\n"));
+  EXPECT_EQ(platform::readConsoleUser(), platform::loginWindowUser());
+  // The watcher saw the folder change; a write it must report afterwards shows it looked and found no change.
+  ASSERT_TRUE(testsupport::writeSysrootFile(kStandIn, "alice 1001\n"));
+  ASSERT_TRUE(waitForUser(watcher, user("alice", 1001)));
+  EXPECT_EQ(announcements, 1);
+  socket->closeWriteChannel();
+  socket->waitForFinished(10000);
 }
 
 TEST(ConsoleUser, WatcherFollowsTheStandInFile) {
@@ -171,27 +162,17 @@ TEST(ConsoleUser, WatcherFollowsTheStandInFile) {
   EXPECT_GE(announcements, 5);
 }
 
-TEST(ConsoleUser, WatcherFollowsDisplaySocketsAndTheSeat) {
+TEST(ConsoleUser, WatcherFollowsTheSeat) {
   platform::ConsoleUserWatcher watcher;
   ConsoleUser announced;
   QObject::connect(&watcher, &platform::ConsoleUserWatcher::consoleUserChanged,
                    [&](const ConsoleUser& u) { announced = u; });
 
-  // As root the socket goes to "nobody", so that the seat's answer (root) is a change.
-  const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
-  const ConsoleUser displayOwner = nobody ? user("nobody", nobody->pw_uid) : user(ownName(), ::geteuid());
-  ASSERT_TRUE(makeDisplaySocket("X0", nobody ? std::optional<uid_t>(nobody->pw_uid) : std::nullopt));
-  ASSERT_TRUE(waitForUser(watcher, displayOwner));
-  EXPECT_EQ(announced, displayOwner);
-
   ASSERT_TRUE(testsupport::writeSysrootFile(kSeat, "ACTIVE_UID=0\n"));
-  if (displayOwner.uid != 0) {
-    ASSERT_TRUE(waitForUser(watcher, user("root", 0)));
-    EXPECT_EQ(announced, user("root", 0));
-  }
+  ASSERT_TRUE(waitForUser(watcher, user("root", 0)));
+  EXPECT_EQ(announced, user("root", 0));
 
   removeSysrootFile(kSeat);
-  removeSysrootFile(kDisplays + "/X0");
   ASSERT_TRUE(waitForUser(watcher, platform::loginWindowUser()));
   EXPECT_EQ(announced, platform::loginWindowUser());
 }

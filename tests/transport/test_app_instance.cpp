@@ -32,9 +32,14 @@ TMutexTiming shiftedClock(TMutexTiming timing, qint64 shiftMs) {
   return timing;
 }
 
+// The system's name of a record: every name but the machine-wide record's carries the user's uid.
+std::string systemName(const QString& name, uid_t uid = ::geteuid()) {
+  const QString own = name == TAppInstanceThread::Mutex_VYX_Global_Host_Agent ? name : name + QString("_u%1").arg(uid);
+  return platform::sysrootName(own).toStdString();
+}
 // Where the system keeps the two names of a record.
-std::string shmFile(const QString& name) { return "/dev/shm/" + platform::sysrootName(name).toStdString(); }
-std::string semFile(const QString& name) { return "/dev/shm/sem.sem_" + platform::sysrootName(name).toStdString(); }
+std::string shmFile(const QString& name) { return "/dev/shm/" + systemName(name); }
+std::string semFile(const QString& name) { return "/dev/shm/sem.sem_" + systemName(name); }
 
 bool fileExists(const std::string& path) {
   struct stat st {};
@@ -332,6 +337,53 @@ TEST(AppInstanceProcesses, OtherUsersReadTheMachineWideRecordButCannotRemoveIt) 
   EXPECT_EQ(runHelper({"--as-uid", "65534", "kill", global}), "kept");
   EXPECT_EQ(runHelper({"--as-uid", "65534", "alive", perUser, "2000"}), "dead");
   EXPECT_TRUE(TAppInstanceThread::isMutexAlive(global, 5000, fastTiming()));
+}
+
+// Another account's records: its own names are apart from ours, and a machine-wide record it holds alive
+// shows no host to us and stops no role, while root's still does.
+TEST(AppInstanceProcesses, RecordsOfAnotherAccountCountForNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the helper as another account";
+  const QString global = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
+  const QString perUser = TAppInstanceThread::Mutex_VYX_User_Agent + "alice";
+  QProcess globalHolder;
+  QProcess userHolder;
+  testsupport::startAsUser(globalHolder, testsupport::kStrangerUid, APP_INSTANCE_HELPER, {"own", global, "50", "500"});
+  testsupport::startAsUser(userHolder, testsupport::kStrangerUid, APP_INSTANCE_HELPER, {"own", perUser, "50", "500"});
+  ASSERT_EQ(readLine(globalHolder), "owner");
+  ASSERT_EQ(readLine(userHolder), "owner");
+  ASSERT_EQ(TAppInstanceThread::mutexOwner(global), qint64(testsupport::kStrangerUid));
+
+  // Beating, yet not a host for us.
+  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(global, 2000, fastTiming()));
+  EXPECT_FALSE(TAppInstanceThread::isMutexAliveWithin(global, 5000, fastTiming()));
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(global));
+  // The same name of the same user is a different record for each account.
+  EXPECT_TRUE(fileExists("/dev/shm/" + systemName(perUser, testsupport::kStrangerUid)));
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(perUser));
+  EXPECT_EQ(TAppInstanceThread::mutexOwner(perUser), -1);
+  {
+    Owner mine(perUser, fastTiming());
+    EXPECT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexAlive(perUser, 2000, fastTiming()); }));
+  }
+  // A caller that names that account (the daemon names the console user) sees it.
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(global, 2000, fastTiming(), TRecordOwners{testsupport::kStrangerUid}));
+
+  // What another account made, even left writable, is never taken over as ours.
+  globalHolder.closeWriteChannel();
+  ASSERT_TRUE(globalHolder.waitForFinished(20000));
+  const std::string planted = shmFile(global).substr(std::strlen("/dev/shm"));
+  ASSERT_EQ(::shm_unlink(planted.c_str()), -1);  // the owner removed it
+  const int fd = ::shm_open(planted.c_str(), O_CREAT | O_RDWR, 0666);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::fchown(fd, testsupport::kStrangerUid, testsupport::kStrangerUid), 0);
+  ASSERT_EQ(::fchmod(fd, 0666), 0);
+  ::close(fd);
+  TPosixSharedMemory taken(global.toStdString());
+  EXPECT_FALSE(taken.create(TAppInstanceThread::kRecordSize, 0644));
+  ::shm_unlink(planted.c_str());
+
+  userHolder.closeWriteChannel();
+  userHolder.waitForFinished(20000);
 }
 
 // ---- the user name ---------------------------------------------------------------------------------------------

@@ -104,21 +104,22 @@ TEST(IpcProcessTest, ListenerRefusesAPeerOfAnotherUserAndServesTheNext) {
   TIpcServer server(nullptr);
   TManagerSide side(false, true);
   side.serve(server);
-  const QString path = TIpcChannel::prepareIpcName("other_user_client");
+  // In the shared folder, where every user reaches it (a user's own folder keeps others out before any check).
+  const QString path = TIpcChannel::prepareIpcName("/tmp/other_user_client");
   ASSERT_TRUE(server.listen(path));
   // Reachable by every user, as the settings sockets are: only the credentials check stands in the way.
   ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                               QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
 
   QProcess stranger;
-  startPeer(stranger, {"client", "other_user_client", "2"}, true);
+  startPeer(stranger, {"client", "/tmp/other_user_client", "2"}, true);
   EXPECT_EQ(peerLine(stranger), "ended 0");
   EXPECT_EQ(peerExit(stranger), 1);
   EXPECT_EQ(side.receivedCount(), 0u);
   EXPECT_EQ(side.fProcessed.load(), 0);  // no channel was ever made for it
 
   QProcess own;
-  startPeer(own, {"client", "other_user_client", "2"});
+  startPeer(own, {"client", "/tmp/other_user_client", "2"});
   EXPECT_EQ(peerLine(own), "echoed 2");
   EXPECT_EQ(peerExit(own), 0);
   EXPECT_EQ(side.receivedCount(), 2u);
@@ -128,18 +129,19 @@ TEST(IpcProcessTest, ClientTalksToAnotherUsersServerOnlyWhenItExpectsThatUser) {
   if (::geteuid() != 0) GTEST_SKIP() << "running a peer as another user needs root";
   ASSERT_TRUE(openSocketFolderToAll());
   QProcess peer;
-  startPeer(peer, {"server", "other_user_server"}, true);
+  // In the shared folder, where the socket files of all users meet.
+  startPeer(peer, {"server", "/tmp/other_user_server"}, true);
   ASSERT_EQ(peerLine(peer), "listening");
 
   TManagerSide client(true);
   auto hello = makeMessage(1, "hello");
   // Root or ourselves by default: a server of another user is not talked to.
-  ASSERT_NE(client.startChannel(0, "other_user_server", -1, {hello.get()}), nullptr);
+  ASSERT_NE(client.startChannel(0, "/tmp/other_user_server", -1, {hello.get()}), nullptr);
   ASSERT_TRUE(pumpUntil([&] { return client.fDisconnects.load() == 1; }));
   EXPECT_EQ(client.fProcessed.load(), 0);
 
   // The daemon reaching a user's tray names that user.
-  ASSERT_NE(client.startChannel(0, "other_user_server", kOtherUid, {hello.get()}), nullptr);
+  ASSERT_NE(client.startChannel(0, "/tmp/other_user_server", kOtherUid, {hello.get()}), nullptr);
   ASSERT_TRUE(pumpUntil([&] { return client.receivedCount() >= 1; }));
   EXPECT_EQ(client.received()[0].code, 1001);
 

@@ -2,6 +2,7 @@
 // asynchronous face, connection attempts, and the checks on who is at the other end.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "ipc_test_support.h"
+#include "platform/local_peer.h"
 #include "platform/sysroot.h"
 
 using ipctest::TAcceptor;
@@ -319,32 +321,49 @@ TEST(IpcChannelNameTest, SocketPathOfAnIpcName) {
   struct Case {
     const char* name;
     QString input;
+    qint64 owner;
     QString expected;
   };
+  const QString own = QStringLiteral("/tmp/kelvane-%1/").arg(::geteuid());
   const QByteArray saved = qgetenv("KELVANE_SYSROOT");
   {
     qunsetenv("KELVANE_SYSROOT");
+    const QString runtime = QStringLiteral("/run/user/%1/").arg(::geteuid());
+    const QString ownFolder = platform::folderOnlyOf(runtime, ::geteuid()) ? runtime : own;
     const Case cases[] = {
-        {"spaces removed, folder added", "zoq ipc  12", "/tmp/zoqipc12"},
-        {"already in the folder", "/tmp/abc", "/tmp/abc"},
-        {"the folder test minds case", "/TMP/abc", "/tmp//TMP/abc"},
-        {"empty", "", "/tmp/"},
+        {"spaces removed, the user's folder added", "zoq ipc  12", -1, ownFolder + "zoqipc12"},
+        {"the daemon's settings socket is shared", "vyx_ipc_host_", -1, "/tmp/vyx_ipc_host_"},
+        {"already in the shared folder", "/tmp/abc", -1, "/tmp/abc"},
+        {"another user's folder", "zoq_ipc_7", 4242, "/tmp/kelvane-4242/zoq_ipc_7"},
+        {"the folder test minds case", "/TMP/abc", -1, ownFolder + "/TMP/abc"},
+        {"empty", "", -1, ownFolder},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
-      EXPECT_EQ(TIpcChannel::prepareIpcName(c.input), c.expected);
+      EXPECT_EQ(TIpcChannel::prepareIpcName(c.input, c.owner), c.expected);
     }
   }
   qputenv("KELVANE_SYSROOT", saved);
   const QString root = platform::sysroot();
   ASSERT_FALSE(root.isEmpty());
   const Case rooted[] = {
-      {"below the sysroot", "zoq ipc  12", root + "/tmp/zoqipc12"},
-      {"a plain socket path moves with the folder", "/tmp/abc", root + "/tmp/abc"},
-      {"a prepared path stays", root + "/tmp/abc", root + "/tmp/abc"},
+      {"below the sysroot", "zoq ipc  12", -1, root + own + "zoqipc12"},
+      {"the daemon's settings socket", "vyx_ipc_host_", -1, root + "/tmp/vyx_ipc_host_"},
+      {"a plain socket path moves with the folder", "/tmp/abc", -1, root + "/tmp/abc"},
+      {"a prepared path stays", root + "/tmp/abc", -1, root + "/tmp/abc"},
+      {"a prepared user's path stays", root + own + "abc", -1, root + own + "abc"},
   };
   for (const Case& c : rooted) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(TIpcChannel::prepareIpcName(c.input), c.expected);
+    EXPECT_EQ(TIpcChannel::prepareIpcName(c.input, c.owner), c.expected);
   }
+  // Once the login manager's runtime folder of the user is there, the user's sockets go into it.
+  const QString runtime = root + QStringLiteral("/run/user/%1").arg(::geteuid());
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  EXPECT_EQ(TIpcChannel::prepareIpcName("zoq_ipc_12"), runtime + "/zoq_ipc_12");
+  // One that others may write to is not.
+  ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                 QFile::WriteOther | QFile::ExeOther));
+  EXPECT_EQ(TIpcChannel::prepareIpcName("zoq_ipc_12"), root + own + "zoq_ipc_12");
 }

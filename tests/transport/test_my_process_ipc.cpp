@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "platform/local_peer.h"
+#include "platform/sysroot.h"
 #include "tests/common/test_support.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
@@ -559,4 +560,56 @@ TEST(SessionAgent, StartUpAtAnOccupiedName) {
     EXPECT_EQ(squatted.exitCode(), 1);
     ::close(squatter);
   }
+}
+
+// Another account binds the agent's socket name before the agent starts, where the name used to live (the
+// shared folder) and as the user's own fallback folder: the agent of a user with a login-manager folder still
+// serves, and a folder another account made is never used.
+TEST(SessionAgent, SocketNameTakenFirstByAnotherAccount) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running processes as other accounts needs root";
+  constexpr quint32 kUser = testsupport::kStrangerUid;  // the session's user: "nobody"
+  constexpr quint32 kSquatter = 54321;                  // and another account, which wants its place
+  const QString userName = QStringLiteral("nobody");
+  const QString name = TMyProcessIpc::sessionAgentIpcName(userName);
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  QProcess squatter;
+  testsupport::startAsUser(squatter, kSquatter, STRANGER_PROGRAM, {"bind", platform::sysrootPath("/tmp/") + name});
+  ASSERT_EQ(testsupport::readLineOf(squatter), "bound");
+
+  // The user's runtime folder, as the login manager makes it at log-in.
+  const QString runtime = platform::sysrootPath(QStringLiteral("/run/user/%1").arg(kUser));
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), kUser, kUser), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+  QProcess agent;
+  agent.setProcessChannelMode(QProcess::ForwardedChannels);
+  testsupport::startAsUser(agent, kUser, SESSION_AGENT, {"--host", RUN_PROGRAM_STAND_IN});
+  Client client([&] { return std::optional<TSessionUser>(TSessionUser{userName, kUser}); });
+  client.process.setTiming(listeningAgentTiming());
+  EXPECT_EQ(client.run(RUN_PROGRAM_STAND_IN, {"exit", "5"}), 5) << "the agent serves its user";
+  agent.waitForStarted(10000);
+  EXPECT_EQ(agent.state(), QProcess::Running);
+  agent.kill();
+  agent.waitForFinished(10000);
+
+  // Without a runtime folder the user's sockets go to a folder in the shared one, made by the user; another
+  // account that made it first is never trusted with the agent's socket.
+  ASSERT_TRUE(QDir(runtime).removeRecursively());
+  const QString fallback = platform::sysrootPath(QStringLiteral("/tmp/kelvane-%1").arg(kUser));
+  QDir(fallback).removeRecursively();
+  QProcess taker;
+  testsupport::startAsUser(taker, kSquatter, STRANGER_PROGRAM, {"bind", fallback});
+  ASSERT_EQ(testsupport::readLineOf(taker), "bound");  // a socket file where the folder would be
+  QProcess refused;
+  testsupport::startAsUser(refused, kUser, SESSION_AGENT, {"--host", RUN_PROGRAM_STAND_IN});
+  ASSERT_TRUE(refused.waitForFinished(30000));
+  EXPECT_EQ(refused.exitCode(), 1);
+  quint32 owner = 0;
+  EXPECT_EQ(platform::localSocketFile(fallback, owner), platform::LocalSocketFile::Socket);
+  EXPECT_EQ(owner, kSquatter);
+
+  squatter.closeWriteChannel();
+  taker.closeWriteChannel();
+  squatter.waitForFinished(10000);
+  taker.waitForFinished(10000);
 }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "tests/host/daemon_session_fixture.h"
+#include "ui/text_messages.h"
 
 namespace {
 
@@ -65,6 +66,27 @@ TEST_F(DaemonSessionEndToEnd, AMessageOpensItsWindowOnTheConsoleUsersDisplay) {
   command({"again", "Ann", "16"});
   EXPECT_TRUE(hosttest::eventuallyHolds([&] { return techLog().count(dropped) > droppedBefore; }));
   EXPECT_FALSE(windowTitles().contains("Message from Ann"));
+}
+
+// More messages from one viewer session than it may have windows open: the console session's one message process
+// shows the first ones, the rest are dropped and logged, and no further work process is started for them.
+TEST_F(DaemonSessionEndToEnd, MessagesShareOneProcessAndEachViewerSessionIsCapped) {
+  logon();
+  constexpr int kSent = ui::kMaxWindowsPerViewerSession + 3;
+  for (int i = 1; i <= kSent; ++i) command({QStringLiteral("message %1").arg(i), QStringLiteral("S%1").arg(i), "16"});
+  const QString dropped =
+      QStringLiteral("already has %1 message windows open, message is not shown.").arg(ui::kMaxWindowsPerViewerSession);
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return techLog().count(dropped) == kSent - ui::kMaxWindowsPerViewerSession; }))
+      << techLog().count(dropped);
+  const auto shown = [&] {
+    return windowTitles().filter(QRegularExpression(QStringLiteral("^Message from S\\d+$"))).size();
+  };
+  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return shown() == ui::kMaxWindowsPerViewerSession; }))
+      << windowTitles().join('|').toStdString();
+  EXPECT_EQ(testsupport::childProcessesWith(fAgent.processId(), "-work").size(), 1);
+  for (int i = ui::kMaxWindowsPerViewerSession + 1; i <= kSent; ++i) {
+    EXPECT_FALSE(windowTitles().contains(QStringLiteral("Message from S%1").arg(i)));
+  }
 }
 
 }  // namespace
