@@ -7,6 +7,18 @@
 
 #include "foundation/xml_base.h"
 
+// One clipboard limit end to end, from the desktop's clipboard through the work process's link to the viewer.
+// The content itself (all formats together): text and images people copy fit.
+inline constexpr qsizetype kMaxClipboardContentBytes = 16 << 20;
+// What the markup around the bytes adds at each level (tags, format names, the message's other fields).
+inline constexpr qsizetype kClipboardMarkupBytes = 64 << 10;
+constexpr qsizetype clipboardBase64Bytes(qsizetype bytes) { return (bytes + 2) / 3 * 4; }
+// A clipboard message at most: the content's bytes travel as base64 in the clipboard document, and that
+// document as base64 in the message's data. Every link that carries clipboard messages takes this much.
+inline constexpr qsizetype kMaxClipboardMessageBytes =
+    clipboardBase64Bytes(clipboardBase64Bytes(kMaxClipboardContentBytes) + kClipboardMarkupBytes) +
+    kClipboardMarkupBytes;
+
 // Format names of the items.
 struct TRspClipboardFormats {
   static const QString Text;    // UTF-16 little-endian code units, no byte-order mark

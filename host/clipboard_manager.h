@@ -10,8 +10,8 @@ class QMimeData;
 class TClipboardManager {
  public:
   // The clipboard travels in one screen-channel message; contents larger than this (all formats together)
-  // are refused in both directions instead of stalling the channel.
-  static constexpr qsizetype kMaxClipboardBytes = 16 << 20;
+  // are dropped in both directions, with a technical-log line, and nothing else is disturbed.
+  static constexpr qsizetype kMaxClipboardBytes = kMaxClipboardContentBytes;
   // An image from the viewer claiming more pixels than this is not decoded (a small BMP can claim a huge one).
   static constexpr qint64 kMaxClipboardImagePixels = qint64(16384) * 16384;
   // How often a caller waiting for the GUI thread looks at its own stop request.

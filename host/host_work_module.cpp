@@ -148,19 +148,38 @@ bool readAck(network::TIOHandlerQt& stream) {
 }
 
 // Sends every message queued on the send side, one at a time; the queue's lock is held only for the removal.
-bool drainQueue(network::TIOHandlerQt& stream, TMsgManager<TMyMessage>& queues, int recordKind) {
+// A message over `cap`, which the host service would refuse by ending the link, is dropped alone.
+bool drainQueue(TIpcSocket& stream, TMsgManager<TMyMessage>& queues, int recordKind, qint32 cap) {
   while (TMyMessage* taken = queues.sendMessageTake()) {
     std::unique_ptr<TMyMessage> message(taken);
     QByteArray bytes;
     message->serialize(bytes);
+    if (bytes.size() > cap) {
+      TSimpleLogTech::log(QStringLiteral("THostWorkModule: a message (code %1) of %2 bytes, more than %3, was dropped")
+                              .arg(message->code)
+                              .arg(bytes.size())
+                              .arg(cap)
+                              .toStdString());
+      continue;
+    }
+    int answer = 0;
     if (!stream.writeInt32(recordKind, kBigEndian) || !stream.writeInt32(int(bytes.size()), kBigEndian) ||
-        !stream.writeData(bytes) || !readAck(stream))
+        !stream.writeData(bytes) || !THostWorkModule::readAnswer(stream, bytes.size(), answer))
       return false;
   }
   return true;
 }
 
 }  // namespace
+
+bool THostWorkModule::readAnswer(TIpcSocket& socket, qsizetype recordBytes, int& answer) {
+  // Only the reading thread uses the time-out, so it may be widened for this one read.
+  const int32_t normal = socket.fReadTimeoutMs;
+  socket.fReadTimeoutMs = int32_t(qMin<qint64>(normal + qint64(recordBytes >> 20) * kAnswerWaitMsPerMiB, INT32_MAX));
+  const bool ok = socket.readInt32(answer, kBigEndian);
+  socket.fReadTimeoutMs = normal;
+  return ok;
+}
 
 void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
   TIpcSocket& socket = *channel.fSocket;
@@ -272,8 +291,8 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
       session->fMessageQueues.sendMessageAdd(message);
     }
 
-    if (!drainQueue(socket, session->fMessageQueues, kOutputMessage) ||
-        !drainQueue(socket, session->fDataQueues, kOutputData)) {
+    if (!drainQueue(socket, session->fMessageQueues, kOutputMessage, kMaxMessageRecordBytes) ||
+        !drainQueue(socket, session->fDataQueues, kOutputData, kMaxInputRecordBytes)) {
       brokenStream = QStringLiteral("a message was not taken");
       break;
     }
@@ -382,7 +401,7 @@ void THostWorkModule::processIpcInput(TIpcChannel& channel) {
         int size = 0;
         if (!socket.readInt32(size, kBigEndian)) return;
         if (size < 1) break;
-        if (size > kMaxInputRecordBytes) return;
+        if (size > (kind == kInputMessage ? kMaxMessageRecordBytes : kMaxInputRecordBytes)) return;
         QByteArray bytes;
         if (!socket.readData(size, bytes) || !socket.writeInt32(size, kBigEndian)) return;
         auto message = std::make_unique<TMyMessage>();

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "host/clipboard_data.h"
 #include "host/control_session.h"
 #include "host/rsp_config_msg.h"
 #include "transport/ipc_manager.h"
@@ -44,8 +45,16 @@ class THostWorkModule : public QObject {
   static constexpr qint32 kMaxTextBytes = 16 << 20;
   // Screen hello records (configuration, version) are small XML documents.
   static constexpr qint32 kMaxHelloRecordBytes = 1 << 20;
-  // Input records: a batch of 20-byte input events or one message record.
+  // Input records: a batch of 20-byte input events or one data record.
   static constexpr qint32 kMaxInputRecordBytes = 1 << 20;
+  // Messages on the input and screen connections carry the clipboard, up to the clipboard's own limit.
+  static constexpr qint32 kMaxMessageRecordBytes = qint32(kMaxClipboardMessageBytes);
+
+  // The answer to a record comes once the peer has read all of it: a large one (a clipboard message) is given
+  // this much more time per MiB on top of the connection's read time-out.
+  static constexpr int kAnswerWaitMsPerMiB = 1000;
+  // Reads the int32 answer to a record of `recordBytes` just written, waiting accordingly.
+  static bool readAnswer(TIpcSocket& socket, qsizetype recordBytes, int& answer);
 
   // Records on a screen connection, work process to host service.
   static constexpr int kOutputKeepAlive = 0;

@@ -1,5 +1,6 @@
 #include "host/transport_screen.h"
 
+#include <memory>
 #include <utility>
 
 #include "foundation/simple_log.h"
@@ -57,4 +58,29 @@ bool TTransportScreen::processViewerMsg(TMyMessage& message, TMsgManager<TMyMess
   copy->assign(message);
   fWorkQueues.sendMessageAdd(copy);
   return true;
+}
+
+void TTransportScreen::setRights(bool viewOnly) {
+  fViewOnly.store(viewOnly);
+  fRightsKnown.store(true);
+}
+
+int TTransportScreen::routeViewerMessages() {
+  // A message taken before the rights are known would pass as if the session had control.
+  if (!fRightsKnown.load()) return 0;
+  int taken = 0;
+  while (TMyMessage* message = fViewerQueues.receiveMessageTake()) {
+    std::unique_ptr<TMyMessage> owned(message);
+    ++taken;
+    THostOpt options;
+    options.load();
+    if (viewerMessagePasses(owned->code, options.general.clipboard_transfer_mode, fViewOnly.load()))
+      fWorkQueues.sendMessageAdd(owned.release());
+  }
+  return taken;
+}
+
+void TTransportScreen::passFusMsg(std::unique_ptr<TMyMessage> message) {
+  if (!message || (message->code != kMsgClipboardRequest && message->code != kMsgClipboardSet)) return;
+  fViewerQueues.sendMessageAdd(message.release());
 }

@@ -6,6 +6,7 @@
 // start. Without one the channel is not available and closes at once.
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include "foundation/message.h"
 #include "host/msg_manager.h"
@@ -48,8 +49,17 @@ class TTransportScreen {
   // mode 0, 7 in modes 0 and 2 and never for a view-only session; everything else is dropped. A passing copy
   // goes to the work process's send list.
   bool processViewerMsg(TMyMessage& message, TMsgManager<TMyMessage>& queues);
+  // The same as processFusMsg for a message the caller owns and gives up: it is passed on itself, not copied
+  // (a clipboard message can be tens of megabytes).
+  void passFusMsg(std::unique_ptr<TMyMessage> message);
   // Whether processViewerMsg lets a message through under `mode`.
   static bool viewerMessagePasses(int code, int mode, bool viewOnly);
+  // The session's rights, once known: from then on the viewer's messages are routed under them.
+  void setRights(bool viewOnly);
+  // Takes the viewer's messages off the receive list, oldest first, under the rules of processViewerMsg (a
+  // passing message goes on itself, not a copy); takes none while the rights are unknown (they wait, and pass
+  // or drop by the rights once known). How many were taken.
+  int routeViewerMessages();
 
   // Receive list: from the work process; send list: to the work process.
   TMsgManager<TMyMessage> fWorkQueues;
@@ -58,8 +68,9 @@ class TTransportScreen {
   // The channel's session mode, listed by the dispatch's hold for the whole connection: a session channel ends
   // when it closes and registers no mode of its own. Null for a channel run without the dispatch.
   THostSessionMode* fMode = nullptr;
-  // Set by the channel once the session's rights are known.
+  // Set through setRights: fViewOnly before fRightsKnown.
   std::atomic<bool> fViewOnly{false};
+  std::atomic<bool> fRightsKnown{false};
 
  private:
   static TChannel& channel();

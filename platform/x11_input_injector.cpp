@@ -1,9 +1,13 @@
 #include "platform/x11_input_injector.h"
 
+#include <QThread>
 #include <QtDebug>
+
+#include <utility>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -56,6 +60,11 @@ constexpr unsigned kXWheelDown = 5;
 // Keysyms of the Unicode range: this prefix plus the code point.
 constexpr unsigned long kUnicodeKeysymBase = 0x01000000;
 
+// Locking keys: releasing and pressing one again around a character would toggle its lock twice.
+bool isLockKeysym(unsigned long keysym) {
+  return keysym == XK_Caps_Lock || keysym == XK_Shift_Lock || keysym == XK_Num_Lock || keysym == XK_Scroll_Lock;
+}
+
 }  // namespace
 
 TX11InputInjector::TX11InputInjector() = default;
@@ -93,21 +102,121 @@ bool TX11InputInjector::open() {
     fOpenFailed = true;
     return false;
   }
+  fClock.start();
+  loadKeymap();
   // Keycodes without any keysym are free for characters the keyboard lacks.
+  for (int keycode = fMinKeycode + (fPerKeycode > 0 ? fKeymap.size() / fPerKeycode : 0) - 1; keycode >= fMinKeycode;
+       --keycode) {
+    bool empty = true;
+    for (int i = 0; i < fPerKeycode && empty; ++i)
+      if (fKeymap[(keycode - fMinKeycode) * fPerKeycode + i] != NoSymbol) empty = false;
+    if (empty) fSpareKeycodes.append(keycode);
+  }
+  return true;
+}
+
+void TX11InputInjector::loadKeymap() {
   int minKeycode = 0, maxKeycode = 0;
   XDisplayKeycodes(fDisplay, &minKeycode, &maxKeycode);
   int perKeycode = 0;
   KeySym* map = XGetKeyboardMapping(fDisplay, KeyCode(minKeycode), maxKeycode - minKeycode + 1, &perKeycode);
+  fKeymap.clear();
+  fMinKeycode = minKeycode;
+  fPerKeycode = map ? perKeycode : 0;
   if (map) {
-    for (int keycode = maxKeycode; keycode >= minKeycode; --keycode) {
-      bool empty = true;
-      for (int i = 0; i < perKeycode && empty; ++i)
-        if (map[(keycode - minKeycode) * perKeycode + i] != NoSymbol) empty = false;
-      if (empty) fSpareKeycodes.append(keycode);
-    }
+    fKeymap.resize(qsizetype(maxKeycode - minKeycode + 1) * perKeycode);
+    for (qsizetype i = 0; i < fKeymap.size(); ++i) fKeymap[i] = map[i];
     XFree(map);
   }
-  return true;
+  fModifierKeycodes.clear();
+  if (XModifierKeymap* modifiers = XGetModifierMapping(fDisplay)) {
+    for (int row = 0; row < 8; ++row) {
+      if (row == LockMapIndex) continue;
+      for (int i = 0; i < modifiers->max_keypermod; ++i) {
+        const int keycode = modifiers->modifiermap[row * modifiers->max_keypermod + i];
+        if (keycode == 0) continue;
+        const qsizetype at = qsizetype(keycode - fMinKeycode) * fPerKeycode;
+        if (fPerKeycode > 0 && at >= 0 && at < fKeymap.size() && isLockKeysym(fKeymap[at])) continue;
+        fModifierKeycodes.insert(keycode);
+      }
+    }
+    XFreeModifiermap(modifiers);
+  }
+  const TKeyPlace shift = findKey(fKeymap, fMinKeycode, fPerKeycode, XK_Shift_L, {});
+  fShiftKeycode = shift.keycode;
+}
+
+void TX11InputInjector::takeEvents() {
+  // No events are selected here: whatever arrives tells of a changed keyboard map.
+  bool changed = false;
+  while (XPending(fDisplay) > 0) {
+    XEvent event;
+    XNextEvent(fDisplay, &event);
+    if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+    changed = true;
+  }
+  if (changed) loadKeymap();
+}
+
+TX11InputInjector::TKeyPlace TX11InputInjector::findKey(const QVector<unsigned long>& map, int minKeycode,
+                                                        int perKeycode, unsigned long keysym, const QSet<int>& skip) {
+  TKeyPlace place;
+  if (perKeycode <= 0 || keysym == NoSymbol) return place;
+  const qsizetype keycodes = map.size() / perKeycode;
+  // An unshifted key anywhere is preferred to a shifted one.
+  for (int level = 0; level < qMin(2, perKeycode); ++level) {
+    for (qsizetype i = 0; i < keycodes; ++i) {
+      const int keycode = minKeycode + int(i);
+      if (skip.contains(keycode) || map[i * perKeycode + level] != keysym) continue;
+      place.keycode = keycode;
+      place.shift = level == 1;
+      return place;
+    }
+  }
+  return place;
+}
+
+void TX11InputInjector::fakeKey(int keycode, bool down) {
+  XTestFakeKeyEvent(fDisplay, unsigned(keycode), down, CurrentTime);
+}
+
+void TX11InputInjector::typeKeysym(unsigned long keysym) {
+  takeEvents();
+  QSet<int> ours;
+  for (auto it = fSpareInUse.cbegin(); it != fSpareInUse.cend(); ++it) ours.insert(it.key());
+  TKeyPlace place = findKey(fKeymap, fMinKeycode, fPerKeycode, keysym, ours);
+  bool shift = place.shift;
+  int keycode = place.keycode;
+  if (keycode != 0) {
+    // Caps Lock turns the level of letters round.
+    KeySym lower = 0, upper = 0;
+    XConvertCase(KeySym(keysym), &lower, &upper);
+    XkbStateRec state;
+    if (lower != upper && XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success &&
+        (state.locked_mods & LockMask) != 0)
+      shift = !shift;
+    if (shift && fShiftKeycode == 0) keycode = 0;  // no Shift key to reach the level: a spare keycode then
+  }
+  bool spare = false;
+  if (keycode == 0) {
+    keycode = spareKeycodeFor(keysym);
+    if (keycode == 0) return;
+    shift = false;
+    spare = true;
+  }
+  // The viewer's held modifiers would change what the key types (Control turns letters into control codes):
+  // they are let go for the character and pressed again after it.
+  QList<int> released;
+  for (int held : std::as_const(fHeldKeycodes))
+    if (fModifierKeycodes.contains(held)) released.append(held);
+  for (int held : std::as_const(released)) fakeKey(held, false);
+  if (shift) fakeKey(fShiftKeycode, true);
+  fakeKey(keycode, true);
+  fakeKey(keycode, false);
+  if (shift) fakeKey(fShiftKeycode, false);
+  for (int held : std::as_const(released)) fakeKey(held, true);
+  XFlush(fDisplay);
+  if (spare) fSpareTouched.insert(keycode, fClock.elapsed());
 }
 
 void TX11InputInjector::postMouseEvent(TMouseEvent type, QPoint position, int button, int clickState,
@@ -144,8 +253,12 @@ void TX11InputInjector::postKeyEvent(int keyCode, bool down, quint64 flags) {
     return;
   }
   if (!open()) return;
+  takeEvents();
   const int keycode = keycodeFor(keysym);
   if (keycode == 0) return;
+  fHeldKeycodes.removeAll(keycode);
+  if (down) fHeldKeycodes.append(keycode);
+  if (fSpareInUse.contains(keycode)) fSpareTouched.insert(keycode, fClock.elapsed());
   XTestFakeKeyEvent(fDisplay, unsigned(keycode), down, CurrentTime);
   XFlush(fDisplay);
 }
@@ -164,13 +277,11 @@ void TX11InputInjector::postUnicodeKey(char16_t unit, bool down) {
   } else if (down) {
     fHighSurrogate = 0;
   }
+  // The whole character goes with its press; its release has nothing left to do.
+  if (!down) return;
   const unsigned long keysym = keysymForCodePoint(codePoint);
   if (keysym == 0 || !open()) return;
-  // Always a spare keycode with the character on every level, so no held modifier changes what it types.
-  const int keycode = spareKeycodeFor(keysym);
-  if (keycode == 0) return;
-  XTestFakeKeyEvent(fDisplay, unsigned(keycode), down, CurrentTime);
-  XFlush(fDisplay);
+  typeKeysym(keysym);
 }
 
 void TX11InputInjector::postScrollLines(int lines) {
@@ -216,8 +327,10 @@ QRect TX11InputInjector::mainDisplayBounds() {
 }
 
 int TX11InputInjector::keycodeFor(unsigned long keysym) {
-  const KeyCode own = XKeysymToKeycode(fDisplay, keysym);
-  if (own != 0) return own;
+  QSet<int> ours;
+  for (auto it = fSpareInUse.cbegin(); it != fSpareInUse.cend(); ++it) ours.insert(it.key());
+  const TKeyPlace own = findKey(fKeymap, fMinKeycode, fPerKeycode, keysym, ours);
+  if (own.keycode != 0) return own.keycode;
   return spareKeycodeFor(keysym);
 }
 
@@ -237,11 +350,24 @@ int TX11InputInjector::spareKeycodeFor(unsigned long keysym) {
     qWarning() << "Input injection: the X server has no spare keycode for a character";
     return 0;
   }
-  // The same keysym on both levels; the mapping stays until the keycode is needed again or the injector
-  // goes, because clients read the new mapping only after the key event has reached them.
+  // Clients read a changed map only when they handle a key, and then the map as it is by then: a keycode is
+  // changed again only once its last character has had time to be read, and changes are spaced so that a
+  // client's reading of one is not overtaken by the next.
+  const qint64 lastUse = fSpareTouched.value(keycode, -1);
+  for (;;) {
+    const qint64 now = fClock.elapsed();
+    qint64 wait = 0;
+    if (fLastSpareChange >= 0) wait = qMax(wait, fLastSpareChange + kSpareSettleMs - now);
+    if (lastUse >= 0) wait = qMax(wait, lastUse + kSpareSettleMs - now);
+    if (wait <= 0) break;
+    QThread::msleep(unsigned(wait));
+  }
+  // The same keysym on both levels; the mapping stays until the keycode is needed again or the injector goes.
   KeySym both[2] = {KeySym(keysym), KeySym(keysym)};
   XChangeKeyboardMapping(fDisplay, keycode, 2, both, 1);
   XSync(fDisplay, False);
+  fLastSpareChange = fClock.elapsed();
+  fSpareTouched.insert(keycode, fLastSpareChange);
   fSpareInUse.insert(keycode, keysym);
   fSpareOrder.removeOne(keycode);
   fSpareOrder.append(keycode);

@@ -2,9 +2,16 @@
 // Input injection on X11 through the XTest extension, on its own connection to the display named by DISPLAY
 // (opened at first use, on the input thread). Keys of the host's key table become keysyms; the modifiers map
 // back to what a Linux desktop expects: the table's Command (the viewer's Ctrl) is Control, its Control (the
-// viewer's Windows key) is Super. A keysym no key produces, and every character with no key, is put on a
-// spare keycode of the server for the press; spare keycodes are given back when the injector goes.
+// viewer's Windows key) is Super. A character the keyboard map has is typed with its own key, with Shift when
+// it sits on the shifted level, and with every modifier the viewer holds released around it, so what is typed
+// is the character whatever is held. Only a character the map lacks (and a key-table keysym no key produces)
+// is put on a spare keycode of the server: X clients read a changed map late, so spare keycodes are changed
+// as seldom as possible, spaced apart, and given back when the injector goes.
+#include <QElapsedTimer>
+#include <QList>
 #include <QMap>
+#include <QSet>
+#include <QVector>
 
 #include "platform/input_injector.h"
 
@@ -30,8 +37,31 @@ class TX11InputInjector : public TInputInjector {
   // The keysym that types a Unicode code point, 0 for control characters and surrogates.
   static unsigned long keysymForCodePoint(char32_t codePoint);
 
+  // A spare keycode is changed again only this long after its last change or use, and no two spare changes
+  // come closer together: a client that reads the map when it handles a key must not find it changed again.
+  static constexpr int kSpareSettleMs = 250;
+
+  // Where a keysym sits in a core keyboard map (`perKeycode` keysyms per keycode from `minKeycode`): the
+  // keycode and whether it needs Shift (level 2 of the first group); keycode 0 when no key has it on those
+  // levels. Keycodes in `skip` are not looked at.
+  struct TKeyPlace {
+    int keycode = 0;
+    bool shift = false;
+  };
+  static TKeyPlace findKey(const QVector<unsigned long>& map, int minKeycode, int perKeycode, unsigned long keysym,
+                           const QSet<int>& skip);
+
  private:
   bool open();
+  // Reads the core keyboard map and the modifier keycodes again.
+  void loadKeymap();
+  // Takes the events of this connection (the server sends every client the map changes) and reloads the map
+  // when it changed.
+  void takeEvents();
+  // Types a keysym once: with its own key when the map has it, else on a spare keycode; held modifiers are
+  // released around it.
+  void typeKeysym(unsigned long keysym);
+  void fakeKey(int keycode, bool down);
   // A keycode that produces `keysym`: the keyboard's own, else a spare one mapped to it.
   int keycodeFor(unsigned long keysym);
   // Maps a spare keycode to `keysym`, reusing the one that has it or the least recently used.
@@ -40,6 +70,19 @@ class TX11InputInjector : public TInputInjector {
 
   Display* fDisplay = nullptr;
   bool fOpenFailed = false;
+  // The core keyboard map as last read.
+  QVector<unsigned long> fKeymap;
+  int fMinKeycode = 0;
+  int fPerKeycode = 0;
+  // Keycodes that carry a modifier, and the keycode of Shift_L.
+  QSet<int> fModifierKeycodes;
+  int fShiftKeycode = 0;
+  // Keycodes this injector holds down, in the order pressed.
+  QList<int> fHeldKeycodes;
+  // When each spare keycode was last changed or used, and when any was last changed.
+  QMap<int, qint64> fSpareTouched;
+  qint64 fLastSpareChange = -1;
+  QElapsedTimer fClock;
   // Keycodes with no keysym on the server, in the order they are taken, and what each now types.
   QList<int> fSpareKeycodes;
   QMap<int, unsigned long> fSpareInUse;

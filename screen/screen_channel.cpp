@@ -182,15 +182,13 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
           break;
         }
       } else {
-        screen.processFusMsg(*message, screen.fViewerQueues);
+        screen.passFusMsg(std::move(message));
       }
     }
     if (viewerGone) break;
-    if (input.fRightsKnown.load()) screen.fViewOnly.store(input.fViewOnly.load());
-    while (TMyMessage* taken = screen.fViewerQueues.receiveMessageTake()) {
-      std::unique_ptr<TMyMessage> message(taken);
-      screen.processViewerMsg(*message, screen.fWorkQueues);
-    }
+    // The input thread stores view-only before it says the rights are known.
+    if (input.fRightsKnown.load()) screen.setRights(input.fViewOnly.load());
+    screen.routeViewerMessages();
     QThread::msleep(kSuperviseMs);
   }
 }

@@ -9,6 +9,7 @@
 #include "host/global_host.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
+#include "host/host_work_module.h"
 #include "host/user_access.h"
 #include "screen/screen_wire.h"
 #include "transport/io_handler.h"
@@ -135,9 +136,10 @@ bool TScreenInputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
 }
 
 bool TScreenInputThread::sendSub(TIpcSocket& ipc, int kind, const QByteArray& bytes) {
+  if (!ipc.writeInt32(kind, kBigEndian) || !ipc.writeSize32(bytes.size(), kBigEndian) || !ipc.writeData(bytes))
+    return false;
   int answer = 0;
-  return ipc.writeInt32(kind, kBigEndian) && ipc.writeSize32(bytes.size(), kBigEndian) && ipc.writeData(bytes) &&
-         ipc.readInt32(answer, kBigEndian);
+  return THostWorkModule::readAnswer(ipc, bytes.size(), answer);
 }
 
 bool TScreenInputThread::sendQueued(TIpcSocket& ipc, qint64& lastKeepAlive) {
@@ -145,6 +147,15 @@ bool TScreenInputThread::sendQueued(TIpcSocket& ipc, qint64& lastKeepAlive) {
     std::unique_ptr<TMyMessage> message(taken);
     QByteArray bytes;
     message->serialize(bytes);
+    if (bytes.size() > kMaxClipboardMessageBytes) {
+      // The work process would refuse it and end the link; drop it alone.
+      logTech(QStringLiteral("TScreenInputThread: a message of %1 bytes for the work process, more than %2, was "
+                             "dropped. IP: %3")
+                  .arg(bytes.size())
+                  .arg(kMaxClipboardMessageBytes)
+                  .arg(fAddress));
+      continue;
+    }
     if (!sendSub(ipc, kSubMessage, bytes)) return false;
   }
   const qint64 now = TTickCount::getTickCount();
@@ -167,6 +178,15 @@ TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<
                 .arg(parser.value())
                 .arg(fAddress));
     return TStep::End;
+  }
+  if (parser.skipped()) {
+    // Too large for the clipboard's limit: that message alone is lost, the channel goes on.
+    logTech(QStringLiteral("TScreenInputThread: a message of %1 bytes, more than the clipboard's limit of %2, "
+                           "was read and dropped. IP: %3")
+                .arg(parser.value())
+                .arg(screenwire::kMaxViewerMessageBytes)
+                .arg(fAddress));
+    return TStep::Next;
   }
   switch (parser.code()) {
     case screenwire::kViewerEvents: {

@@ -38,6 +38,8 @@ TShape viewerCommandShape(int code) {
   }
 }
 
+int viewerPayloadCap(int code) { return code == kViewerMessage ? kMaxViewerMessageBytes : kMaxViewerPayloadBytes; }
+
 // ---- TViewerCommandParser ----
 
 void TViewerCommandParser::reset() { *this = TViewerCommandParser(); }
@@ -78,8 +80,15 @@ qsizetype TViewerCommandParser::feed(const char* data, qsizetype size) {
         fValue = bigEndianWord(fWord);
         if (fValue <= 0) {
           fState = TState::Done;
-        } else if (fValue > kMaxViewerPayloadBytes) {
-          fState = TState::Refused;
+        } else if (fValue > viewerPayloadCap(fCode)) {
+          // Only a message too large to keep is passed over; anything else that long is out of step.
+          if (fCode == kViewerMessage && fValue <= kMaxViewerSkippedBytes) {
+            fSkipped = true;
+            fSkipLeft = fValue;
+            fState = TState::Skip;
+          } else {
+            fState = TState::Refused;
+          }
         } else {
           fPayload.reserve(fValue);
           fState = TState::Payload;
@@ -92,6 +101,15 @@ qsizetype TViewerCommandParser::feed(const char* data, qsizetype size) {
         size -= n;
         taken += n;
         if (fPayload.size() == fValue) fState = TState::Done;
+        break;
+      }
+      case TState::Skip: {
+        const qsizetype n = qMin<qsizetype>(fSkipLeft, size);
+        fSkipLeft -= n;
+        data += n;
+        size -= n;
+        taken += n;
+        if (fSkipLeft == 0) fState = TState::Done;
         break;
       }
       default:
@@ -110,6 +128,8 @@ qsizetype TViewerCommandParser::bytesWanted() const {
       return 4 - fWordFill;
     case TState::Payload:
       return fValue - fPayload.size();
+    case TState::Skip:
+      return qMin<qsizetype>(fSkipLeft, kSkipPieceBytes);
     default:
       return 0;
   }
@@ -133,7 +153,9 @@ qsizetype TWorkItemParser::feed(const char* data, qsizetype size) {
         if (!collectWord(fWord, fWordFill, data, size, taken)) break;
         fWordFill = 0;
         fLength = bigEndianWord(fWord);
-        const int cap = fKind == kItemFrame ? kMaxFrameItemBytes : kMaxRecordItemBytes;
+        const int cap = fKind == kItemFrame     ? kMaxFrameItemBytes
+                        : fKind == kItemMessage ? kMaxMessageItemBytes
+                                                : kMaxRecordItemBytes;
         if (fKind == kItemMonitors && (fLength < 1 || fLength > cap)) {
           fState = TState::Refused;
         } else if (fLength <= 0) {

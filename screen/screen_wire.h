@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include "host/clipboard_data.h"
+
 namespace screenwire {
 
 // ---- viewer to host ----
@@ -18,19 +20,30 @@ inline constexpr int kViewerFrameAck = 12;
 inline constexpr int kViewerMessage = 13;
 inline constexpr int kViewerData = 14;
 
-// Event packets, messages and data blocks are small records (a clipboard item at most is sent as data, and the
-// work process takes no record above this either); a larger length means a flood or a stream out of step.
+// Event packets and data blocks are small records (the work process takes no event batch or data record above
+// this either); a larger length means a flood or a stream out of step.
 inline constexpr int kMaxViewerPayloadBytes = 1 << 20;
+// A message block carries a clipboard message, as large as the clipboard's limit allows, encrypted: the block
+// adds its version word, IV and padding.
+inline constexpr int kViewerBlockOverheadBytes = 64;
+inline constexpr int kMaxViewerMessageBytes = int(kMaxClipboardMessageBytes) + kViewerBlockOverheadBytes;
+// A message block above kMaxViewerMessageBytes and up to this is read in pieces of kSkipPieceBytes, never kept,
+// and dropped (the channel goes on); a longer one ends the channel.
+inline constexpr int kMaxViewerSkippedBytes = 64 << 20;
+inline constexpr int kSkipPieceBytes = 64 << 10;
+// The longest payload a command may carry and keep.
+int viewerPayloadCap(int code);
 
 // What follows a command code on the wire.
 enum class TShape { None, Word, Block };
 TShape viewerCommandShape(int code);
 
 // Reads one viewer command. Feed bytes until done() or refused(); `bytesWanted()` tells a blocking reader how
-// many to read next without reading past the command.
+// many to read next without reading past the command. A message over its cap but within kMaxViewerSkippedBytes
+// is consumed without being kept and ends done() and skipped(), with an empty payload.
 class TViewerCommandParser {
  public:
-  enum class TState { Code, Word, Length, Payload, Done, Refused };
+  enum class TState { Code, Word, Length, Payload, Skip, Done, Refused };
 
   void reset();
   // Consumes at most what the command still needs; returns how many bytes were taken.
@@ -39,6 +52,8 @@ class TViewerCommandParser {
   qsizetype bytesWanted() const;
   bool done() const { return fState == TState::Done; }
   bool refused() const { return fState == TState::Refused; }
+  // The command's payload was read and dropped for its size.
+  bool skipped() const { return fSkipped; }
   TState state() const { return fState; }
 
   int code() const { return fCode; }
@@ -57,6 +72,8 @@ class TViewerCommandParser {
   int fCode = 0;
   int fValue = 0;
   QByteArray fPayload;
+  bool fSkipped = false;
+  qsizetype fSkipLeft = 0;
 };
 
 // ---- work process to host (output connection) ----
@@ -69,11 +86,14 @@ inline constexpr int kItemMonitors = 4;
 
 // A frame of full-screen bitmap records at a high resolution stays well below this.
 inline constexpr int kMaxFrameItemBytes = 64 << 20;
-// Messages, data records and display lists are small documents.
+// Data records and display lists are small documents.
 inline constexpr int kMaxRecordItemBytes = 1 << 20;
+// Messages carry the clipboard's replies, as large as the clipboard's limit allows.
+inline constexpr int kMaxMessageItemBytes = int(kMaxClipboardMessageBytes);
 
 // Reads one item of the work process. A frame, data or message item with a length of 0 or less is done with
-// an empty payload and nothing else is read; a display list outside 1..kMaxRecordItemBytes is refused.
+// an empty payload and nothing else is read; a display list outside 1..kMaxRecordItemBytes is refused, and so is
+// any item over its kind's cap.
 class TWorkItemParser {
  public:
   enum class TState { Kind, Length, Payload, Done, Refused };

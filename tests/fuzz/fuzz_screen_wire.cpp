@@ -16,6 +16,7 @@ void compareWholeAndSplit(const QByteArray& input, qsizetype split) {
   if (taken == split) taken += pieces.feed(input.mid(split));
   if (whole.done() != pieces.done() || whole.refused() != pieces.refused()) std::abort();
   if (whole.done() && (wholeTaken != taken || whole.payload() != pieces.payload())) std::abort();
+  if (whole.bytesWanted() != pieces.bytesWanted()) std::abort();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QUuid>
 
@@ -51,13 +52,18 @@ class CommandEndToEnd : public ::testing::Test {
     }
   }
 
+  // Set before startHost: variables the host gets beside (or instead of) the usual ones.
+  QMap<QString, QString> fHostEnvironment;
+
   // Writes the agent's options (port, a single password, the disabled modes) and starts the agent.
   void startHost(uint32_t disabledModes) {
     ASSERT_TRUE(hosttest::writeAgentOptions(fPort, kPassword, [disabledModes](THostOptSecurity& s) {
       s.disabled_modes = disabledModes;
     }));
 
-    fProcess.setProcessEnvironment(hosttest::hostEnvironment());
+    QProcessEnvironment environment = hosttest::hostEnvironment();
+    for (auto it = fHostEnvironment.cbegin(); it != fHostEnvironment.cend(); ++it) environment.insert(it.key(), it.value());
+    fProcess.setProcessEnvironment(environment);
     fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
     fProcess.start(kHostExe, {});
     ASSERT_TRUE(fProcess.waitForStarted());

@@ -149,6 +149,8 @@ TEST_F(ScreenEndToEnd, RefusedLengthsEndTheChannel) {
       {"negative configuration length", true, -1, {}},
       {"event packet past its cap", false, 0, hosttest::be32(4) + hosttest::be32((1 << 20) + 1)},
       {"message that does not decrypt", false, 0, hosttest::be32(13) + hosttest::be32(3) + "abc"},
+      // A message over the clipboard's limit is passed over, but only up to the hard cap.
+      {"message past the hard cap", false, 0, hosttest::be32(13) + hosttest::be32((64 << 20) + 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,9 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+
+#include <QStandardPaths>
 
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "tests/common/test_support.h"
 #include "tests/host/test_cmd_e2e_fixture.h"
@@ -38,6 +43,58 @@ constexpr int kPosition = 65535;  // the far edge of the display in event coordi
 
 QByteArray mouseMove(int x, int y) { return viewer::inputEvent(1, 0, x, y, 0x01); }
 QByteArray character(QChar c, bool up) { return viewer::inputEvent(2, c.unicode(), 0, 0, 0x04 | (up ? 0x02 : 0)); }
+QByteArray virtualKey(int vk, bool up) { return viewer::inputEvent(2, vk, 0, 0, up ? 0x02 : 0); }
+constexpr int kVkShift = 16;
+constexpr int kVkControl = 17;
+
+// The X clipboard through xclip, on the test's display: `in` set (xclip keeps serving it in the background
+// until the next owner), or read.
+class TXclip {
+ public:
+  ~TXclip() {
+    for (QProcess* p : {&fIn, &fOut}) {
+      if (p->state() == QProcess::NotRunning) continue;
+      p->kill();
+      p->waitForFinished();
+    }
+  }
+  void set(const QStringList& arguments, const QByteArray& in) {
+    stop(fIn);
+    const QString file = testsupport::sysroot() + QStringLiteral("/clip.in");
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(in) != in.size()) return;
+    out.close();
+    fIn.start(QStringLiteral("xclip"),
+              QStringList{"-selection", "clipboard", "-quiet", "-in"} + arguments + QStringList{file});
+    fIn.waitForStarted();
+  }
+  QByteArray get(const QStringList& arguments, int waitMs) {
+    stop(fOut);
+    fOut.start(QStringLiteral("xclip"), QStringList{"-selection", "clipboard", "-out"} + arguments);
+    fOut.waitForFinished(waitMs);
+    return fOut.readAllStandardOutput();
+  }
+
+ private:
+  static void stop(QProcess& p) {
+    if (p.state() == QProcess::NotRunning) return;
+    p.kill();
+    p.waitForFinished();
+  }
+  QProcess fIn;
+  QProcess fOut;
+};
+
+// Text of `length` characters that is not one repeated block of a power of two.
+QString bigText(qsizetype length, int seed) {
+  QString text;
+  text.reserve(length);
+  const QString words = QStringLiteral("kelvane clipboard %1 line of text\n").arg(seed);
+  qsizetype line = 0;
+  while (text.size() < length) text += words + QString::number(line++) + QLatin1Char(' ');
+  text.truncate(length);
+  return text;
+}
 
 // A focused window on the test display that collects what is typed into it.
 class TTypingWindow {
@@ -68,7 +125,8 @@ class TTypingWindow {
         char buffer[16];
         KeySym sym = 0;
         const int n = XLookupString(&event.xkey, buffer, sizeof buffer, &sym, nullptr);
-        fTyped += QString::fromLatin1(buffer, n);
+        // Latin-1, or the locale's UTF-8 for a character beyond ASCII.
+        fTyped += n > 1 ? QString::fromUtf8(buffer, n) : QString::fromLatin1(buffer, n);
       }
       QThread::msleep(20);
     }
@@ -274,6 +332,116 @@ TEST_F(ScreenOnXvfb, PointerTypingAndClipboard) {
   ASSERT_TRUE(viewer::decodeClipboardText(reply.data, text));
   EXPECT_EQ(text, QStringLiteral("from the viewer"));
 
+  ASSERT_TRUE(screen.sendStop());
+  EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+}
+
+TEST_F(ScreenOnXvfb, FastTypingLosesChangesAndReordersNothingWhateverModifiersAreHeld) {
+  startHost(0);
+  logon();
+  TTypingWindow window(fXvfb.display());
+  ASSERT_TRUE(window.ok());
+  TScriptedViewer v;
+  TScreenViewer screen(v, fKey);
+  openScreen(v, screen);
+
+  // A few hundred characters with capitals, digits and symbols, and two the keyboard lacks, each sent the
+  // moment the one before has gone, the way a viewer sends keystrokes.
+  QString text;
+  for (int round = 0; round < 3; ++round) {
+    text += QStringLiteral("The quick brown fox jumps over the lazy dog! 0123456789 ~`@#$%^&*()_+-={}[]|:;\"'<>,.?/ "
+                           "PACK MY BOX WITH FIVE DOZEN LIQUOR JUGS. ");
+    text += QString::fromLatin1("\xe4\xe9 ");
+  }
+  ASSERT_GT(text.size(), 300);
+  for (QChar c : std::as_const(text)) ASSERT_TRUE(screen.sendEvents(character(c, false) + character(c, true)));
+  EXPECT_EQ(window.waitForText(text, kMatchWaitMs), text);
+
+  // Held Shift or Control changes no character typed as a character.
+  const QString held = QStringLiteral("a1;Bz?");
+  QByteArray typing = virtualKey(kVkShift, false);
+  for (QChar c : QStringLiteral("a1;")) typing += character(c, false) + character(c, true);
+  typing += virtualKey(kVkShift, true) + virtualKey(kVkControl, false);
+  for (QChar c : QStringLiteral("Bz?")) typing += character(c, false) + character(c, true);
+  typing += virtualKey(kVkControl, true);
+  ASSERT_TRUE(screen.sendEvents(typing));
+  EXPECT_EQ(window.waitForText(text + held, kWaitMs), text + held);
+
+  ASSERT_TRUE(screen.sendStop());
+  EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+}
+
+// Clipboards far above the old 1 MiB link limit go whole both ways (kLargeTextChars characters of text).
+// Content over the clipboard's limit is dropped alone. Throughout, the channel stays up and
+// the work process is never replaced. (7 million characters, within the limit too, take minutes through this
+// sanitizer build: more than a test here may take.)
+constexpr qsizetype kLargeTextChars = 2000000;
+TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
+  if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) GTEST_SKIP() << "xclip is not installed";
+  // The work process holds the X clipboard itself, as on a desktop.
+  fHostEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  startHost(0);
+  logon();
+  TScriptedViewer v;
+  TScreenViewer screen(v, fKey);
+  openScreen(v, screen);
+  // Large documents through a sanitizer build on a busy machine: each read may wait this long.
+  v.setTimeoutMs(kMatchWaitMs);
+  QList<qint64> work;
+  QElapsedTimer timer;
+  timer.start();
+  while ((work = workChildren(fProcess.processId())).size() != 1 && timer.elapsed() < kWaitMs) QThread::msleep(50);
+  ASSERT_EQ(work.size(), 1);
+  TXclip xclip;
+
+  // Asks until the host's clipboard holds an item of `format` that `matches`, or the time runs out.
+  auto askUntil = [&](const QString& format, const std::function<bool(const QByteArray&)>& matches) {
+    QElapsedTimer asked;
+    asked.start();
+    while (asked.elapsed() < kMatchWaitMs) {
+      if (!screen.sendMessage(clipboardMessage(6, QString()))) return false;
+      viewer::TWireMessage reply;
+      if (!waitForMessage(screen, 6, reply, 40)) continue;
+      QByteArray data;
+      if (viewer::decodeClipboardItem(reply.data, format, data) && matches(data)) return true;
+    }
+    return false;
+  };
+  auto waitForDesktop = [&](const QStringList& arguments, const std::function<bool(const QByteArray&)>& matches) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kMatchWaitMs) {
+      if (matches(xclip.get(arguments, kMatchWaitMs))) return true;
+      QThread::msleep(200);
+    }
+    return false;
+  };
+
+  // Viewer to desktop.
+  const QString text = bigText(kLargeTextChars, 1);
+  ASSERT_TRUE(screen.sendMessage(clipboardMessage(7, text)));
+  EXPECT_TRUE(waitForDesktop({}, [&](const QByteArray& out) { return out == text.toUtf8(); }));
+
+  // Desktop to viewer.
+  const QString hostText = bigText(kLargeTextChars, 2);
+  xclip.set({}, hostText.toUtf8());
+  const QByteArray hostUnits = QByteArray(reinterpret_cast<const char*>(hostText.utf16()), hostText.size() * 2);
+  EXPECT_TRUE(askUntil(QStringLiteral("text"), [&](const QByteArray& data) { return data == hostUnits; }));
+  // Over the limit: a viewer message of 40 MB is read and dropped, a desktop text of 9 million characters
+  // (18 MB) is not sent (the work process says so in its own log); a small clipboard still goes both ways
+  // afterwards.
+  ASSERT_TRUE(screen.sendMessageBytes(QByteArray(40 << 20, 'x')));
+  xclip.set({}, bigText(9000000, 3).toUtf8());
+  EXPECT_TRUE(waitForDesktop({}, [&](const QByteArray& out) { return out.size() == 9000000; }));
+  ASSERT_TRUE(screen.sendMessage(clipboardMessage(6, QString())));
+  ASSERT_TRUE(screen.sendMessage(clipboardMessage(7, QStringLiteral("small after large"))));
+  const QByteArray smallUnits = QByteArray(reinterpret_cast<const char*>(u"small after large"), 17 * 2);
+  EXPECT_TRUE(askUntil(QStringLiteral("text"), [&](const QByteArray& data) { return data == smallUnits; }));
+  EXPECT_TRUE(techLog().contains(QStringLiteral("was read and dropped")));
+
+  EXPECT_FALSE(techLog().contains(QStringLiteral("bytes refused")));
+  EXPECT_FALSE(techLog().contains(QStringLiteral("from the work process refused")));
+  EXPECT_EQ(workChildren(fProcess.processId()), work);
   ASSERT_TRUE(screen.sendStop());
   EXPECT_TRUE(v.waitForHostClose(kWaitMs));
 }

@@ -37,20 +37,26 @@ class TransportScreenRouting : public ::testing::Test {
 
 TEST_F(TransportScreenRouting, WorkProcessClipboardMessagesAlwaysReachTheViewer) {
   for (int mode : {0, 1, 2}) {
-    SCOPED_TRACE(mode);
-    setClipboardMode(mode);
-    TTransportScreen screen;
-    for (int code : {1, 5, 6, 7, 8, 9}) {
-      TMyMessage message;
-      message.code = code;
-      message.string_param = QStringLiteral("payload %1").arg(code);
-      EXPECT_TRUE(screen.processFusMsg(message, screen.fWorkQueues));
+    for (bool handedOver : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << (handedOver ? ", handed over" : ", copied"));
+      setClipboardMode(mode);
+      TTransportScreen screen;
+      for (int code : {1, 5, 6, 7, 8, 9}) {
+        auto message = std::make_unique<TMyMessage>();
+        message->code = code;
+        message->string_param = QStringLiteral("payload %1").arg(code);
+        if (handedOver) {
+          screen.passFusMsg(std::move(message));
+        } else {
+          EXPECT_TRUE(screen.processFusMsg(*message, screen.fWorkQueues));
+        }
+      }
+      std::unique_ptr<TMyMessage> first(screen.fViewerQueues.sendMessageTake());
+      ASSERT_TRUE(first);
+      EXPECT_EQ(first->string_param, QStringLiteral("payload 6"));  // a copy with its fields
+      EXPECT_EQ(drainSend(screen.fViewerQueues), QList<int>{7});
+      EXPECT_TRUE(drainSend(screen.fWorkQueues).isEmpty());
     }
-    std::unique_ptr<TMyMessage> first(screen.fViewerQueues.sendMessageTake());
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->string_param, QStringLiteral("payload 6"));  // a copy with its fields
-    EXPECT_EQ(drainSend(screen.fViewerQueues), QList<int>{7});
-    EXPECT_TRUE(drainSend(screen.fWorkQueues).isEmpty());
   }
 }
 
@@ -77,6 +83,33 @@ TEST_F(TransportScreenRouting, ViewerMessagesFollowTheClipboardModeAndViewOnly) 
     }
     EXPECT_EQ(drainSend(screen.fWorkQueues), c.passed);
     EXPECT_TRUE(drainSend(screen.fViewerQueues).isEmpty());
+  }
+}
+
+TEST_F(TransportScreenRouting, NothingLeavesTheViewerQueueUntilTheRightsAreKnown) {
+  setClipboardMode(0);
+  struct Case {
+    const char* name;
+    bool viewOnly;
+    QList<int> passed;
+  };
+  const Case cases[] = {{"view only: the early paste is dropped", true, {6}},
+                        {"control: the early paste waited and passes", false, {7, 6}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTransportScreen screen;
+    for (int code : {7, 6}) {
+      auto* message = new TMyMessage();
+      message->code = code;
+      screen.fViewerQueues.receiveMessageAdd(message);
+    }
+    // Rights unknown: nothing is taken, so nothing can pass as if the session had control.
+    EXPECT_EQ(screen.routeViewerMessages(), 0);
+    EXPECT_TRUE(drainSend(screen.fWorkQueues).isEmpty());
+    screen.setRights(c.viewOnly);
+    EXPECT_EQ(screen.routeViewerMessages(), 2);
+    EXPECT_EQ(drainSend(screen.fWorkQueues), c.passed);
+    EXPECT_EQ(screen.fViewerQueues.receiveMessageTake(), nullptr);
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include <QtEndian>
 
+#include "foundation/encryption.h"
+#include "foundation/message.h"
+#include "host/clipboard_data.h"
 #include "screen/screen_wire.h"
 #include "tests/common/test_support.h"
 
@@ -68,6 +71,9 @@ const QList<ViewerCase>& viewerCases() {
       {"at the cap", be(14) + be(kMaxViewerPayloadBytes) + QByteArray(kMaxViewerPayloadBytes, 'd'), false, 14,
        kMaxViewerPayloadBytes, QByteArray(kMaxViewerPayloadBytes, 'd')},
       {"past the cap", be(14) + be(kMaxViewerPayloadBytes + 1), true, 14, kMaxViewerPayloadBytes + 1, {}},
+      {"events past their cap", be(4) + be(kMaxViewerPayloadBytes + 1), true, 4, kMaxViewerPayloadBytes + 1, {}},
+      {"message past the hard cap", be(13) + be(kMaxViewerSkippedBytes + 1), true, 13, kMaxViewerSkippedBytes + 1,
+       {}},
       {"huge", be(4) + be(0x7fffffff), true, 4, 0x7fffffff, {}},
   };
   return cases;
@@ -112,6 +118,62 @@ TEST(ViewerCommandParser, ReadsEveryCommandWholeAndSplitAtEveryOffset) {
   }
 }
 
+TEST(ViewerCommandParser, MessagesUpToTheClipboardLimitAreKeptLargerOnesPassedOverInBoundedPieces) {
+  // A 16 MiB clipboard content travels in a message block of nearly 29 MiB.
+  EXPECT_GT(kMaxViewerMessageBytes, 28 << 20);
+  struct Case {
+    const char* name;
+    int length;
+    bool skipped;
+  };
+  const Case cases[] = {{"at the clipboard limit: kept", kMaxViewerMessageBytes, false},
+                        {"just past it: read and dropped", kMaxViewerMessageBytes + 1, true},
+                        {"at the hard cap: read and dropped", kMaxViewerSkippedBytes, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray command = be(13) + be(c.length) + QByteArray(c.length, 'm');
+    const QByteArray input = command + be(12);
+    // As a blocking reader takes it: never more than asked, never past the command, and a dropped payload in
+    // pieces of at most kSkipPieceBytes.
+    TViewerCommandParser parser;
+    qsizetype at = 0;
+    qsizetype largestWant = 0;
+    while (!parser.done() && !parser.refused()) {
+      const qsizetype want = parser.bytesWanted();
+      ASSERT_GT(want, 0);
+      if (at >= 8) largestWant = qMax(largestWant, want);
+      at += parser.feed(input.constData() + at, want);
+    }
+    EXPECT_TRUE(parser.done());
+    EXPECT_EQ(parser.skipped(), c.skipped);
+    EXPECT_EQ(at, command.size());
+    EXPECT_EQ(parser.code(), 13);
+    EXPECT_EQ(parser.value(), c.length);
+    EXPECT_EQ(parser.payload().size(), c.skipped ? 0 : c.length);
+    if (c.skipped) {
+      EXPECT_LE(largestWant, kSkipPieceBytes);
+    }
+    EXPECT_EQ(parser.bytesWanted(), 0);
+    // Split at the offsets around the header and the end: the same result, nothing of the next command taken.
+    QList<qsizetype> splits;
+    for (qsizetype i = 0; i <= 12; ++i) splits.append(i);
+    for (qsizetype i = command.size() - 4; i <= input.size(); ++i) splits.append(i);
+    for (qsizetype split : splits) {
+      TViewerCommandParser pieces;
+      qsizetype taken = pieces.feed(input.constData(), split);
+      taken += pieces.feed(input.constData() + taken, input.size() - taken);
+      EXPECT_TRUE(pieces.done()) << split;
+      EXPECT_EQ(pieces.skipped(), c.skipped) << split;
+      EXPECT_EQ(taken, command.size()) << split;
+    }
+    // Cut short: still waiting for more.
+    TViewerCommandParser truncated;
+    truncated.feed(command.constData(), command.size() - 1);
+    EXPECT_FALSE(truncated.done());
+    EXPECT_EQ(truncated.bytesWanted(), 1);
+  }
+}
+
 TEST(ViewerCommandParser, BytesWantedNeverReadsPastTheCommand) {
   const QByteArray input = be(13) + be(5) + "hello" + be(12);
   TViewerCommandParser parser;
@@ -146,7 +208,10 @@ TEST(WorkItemParser, ReadsEveryItemWholeAndSplitAtEveryOffset) {
       {"frame past its cap", be(1) + be(kMaxFrameItemBytes + 1), true, 1, false, {}},
       {"data", be(2) + be(2) + "dd", false, 2, true, "dd"},
       {"message", be(3) + be(3) + "msg", false, 3, true, "msg"},
-      {"message past its cap", be(3) + be(kMaxRecordItemBytes + 1), true, 3, false, {}},
+      {"a clipboard reply of 2 MiB", be(3) + be(2 << 20) + QByteArray(2 << 20, 'c'), false, 3, true,
+       QByteArray(2 << 20, 'c')},
+      {"message past its cap", be(3) + be(kMaxMessageItemBytes + 1), true, 3, false, {}},
+      {"data past its cap", be(2) + be(kMaxRecordItemBytes + 1), true, 2, false, {}},
       {"displays", be(4) + be(1) + "m", false, 4, true, "m"},
       {"empty display list", be(4) + be(0), true, 4, false, {}},
       {"negative display list", be(4) + be(-1), true, 4, false, {}},
@@ -155,6 +220,14 @@ TEST(WorkItemParser, ReadsEveryItemWholeAndSplitAtEveryOffset) {
   };
   for (const ItemCase& c : cases) {
     SCOPED_TRACE(c.name);
+    // Splitting megabytes at every offset adds nothing over the small cases.
+    if (c.bytes.size() > 4096) {
+      TWorkItemParser parser;
+      EXPECT_EQ(parser.feed(c.bytes + "tail"), c.bytes.size());
+      EXPECT_TRUE(parser.done());
+      EXPECT_EQ(parser.payload(), c.payload);
+      continue;
+    }
     testsupport::forEachSplit(c.bytes + "tail", [&](const QByteArray& a, const QByteArray& b) {
       TWorkItemParser parser;
       const qsizetype taken = feedAll(parser, {a, b});
@@ -174,6 +247,34 @@ TEST(WorkItemParser, ReadsEveryItemWholeAndSplitAtEveryOffset) {
       }
     });
   }
+}
+
+// The clipboard's whole content, with the encodings around it, fits every link that carries it: the work
+// process's message item, and the viewer's message block once encrypted.
+TEST(ClipboardLimit, AWholeClipboardFitsEveryLink) {
+  const QByteArray html = "<b>x</b>";
+  TClipboardDataXml content;
+  auto* text = new TClipboardDataItemXml();
+  text->format = QStringLiteral("text");
+  text->data = QByteArray(kMaxClipboardContentBytes - html.size(), 'a');
+  content.addItem(text);
+  auto* markup = new TClipboardDataItemXml();
+  markup->format = QStringLiteral("html");
+  markup->data = html;
+  content.addItem(markup);
+  TMyMessage message;
+  message.code = 6;
+  content.serialize(message.data);
+  QByteArray bytes;
+  ASSERT_TRUE(message.serialize(bytes));
+  EXPECT_GT(bytes.size(), kMaxClipboardContentBytes * 16 / 9);
+  EXPECT_LE(bytes.size(), kMaxClipboardMessageBytes);
+  EXPECT_LE(bytes.size(), kMaxMessageItemBytes);
+  const unsigned key = TMyEncryption::generateOpenSSLKey();
+  ASSERT_NE(key, 0u);
+  ASSERT_TRUE(TMyEncryptionQt::encryptData(key, bytes));
+  EXPECT_LE(bytes.size(), kMaxViewerMessageBytes);
+  TMyEncryption::removeOpenSSLKey(key);
 }
 
 TEST(HostCommands, WordsAndBlocksAreBigEndian) {

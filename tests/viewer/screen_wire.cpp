@@ -67,20 +67,37 @@ bool decodeScreenConfig(const QByteArray& bytes, TWireScreenConfig& c) {
 }
 
 QByteArray encodeClipboardText(const QString& text) {
-  QDomDocument doc;
-  doc.setContent(QStringLiteral("<?xml version='1.0'?><clipboard_data version='%1'></clipboard_data>").arg(kVersionWord));
-  QDomElement list = doc.createElement(QStringLiteral("clipboard_data_items"));
-  QDomElement item = doc.createElement(QStringLiteral("clipboard_data_item"));
-  QDomElement format = doc.createElement(QStringLiteral("format"));
-  format.appendChild(doc.createTextNode(QStringLiteral("text")));
   QByteArray units;
   for (QChar c : text) {
     char b[2];
     qToLittleEndian<quint16>(c.unicode(), b);
     units.append(b, 2);
   }
+  return encodeClipboardItem(QStringLiteral("text"), units);
+}
+
+bool decodeClipboardItem(const QByteArray& bytes, const QString& format, QByteArray& data) {
+  QDomDocument doc;
+  if (!doc.setContent(bytes)) return false;
+  const QDomElement list = doc.documentElement().firstChildElement(QStringLiteral("clipboard_data_items"));
+  for (QDomElement item = list.firstChildElement(QStringLiteral("clipboard_data_item")); !item.isNull();
+       item = item.nextSiblingElement(QStringLiteral("clipboard_data_item"))) {
+    if (field(item, QStringLiteral("format")) != format) continue;
+    data = QByteArray::fromBase64(field(item, QStringLiteral("data")).toLatin1());
+    return true;
+  }
+  return false;
+}
+
+QByteArray encodeClipboardItem(const QString& formatName, const QByteArray& bytes) {
+  QDomDocument doc;
+  doc.setContent(QStringLiteral("<?xml version='1.0'?><clipboard_data version='%1'></clipboard_data>").arg(kVersionWord));
+  QDomElement list = doc.createElement(QStringLiteral("clipboard_data_items"));
+  QDomElement item = doc.createElement(QStringLiteral("clipboard_data_item"));
+  QDomElement format = doc.createElement(QStringLiteral("format"));
+  format.appendChild(doc.createTextNode(formatName));
   QDomElement data = doc.createElement(QStringLiteral("data"));
-  data.appendChild(doc.createTextNode(QString::fromLatin1(units.toBase64())));
+  data.appendChild(doc.createTextNode(QString::fromLatin1(bytes.toBase64())));
   item.appendChild(format);
   item.appendChild(data);
   list.appendChild(item);

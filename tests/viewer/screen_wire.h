@@ -51,6 +51,10 @@ bool decodeScreenConfig(const QByteArray& bytes, TWireScreenConfig& config);
 QByteArray encodeClipboardText(const QString& text);
 // The text item of a clipboard record; false when the document has none.
 bool decodeClipboardText(const QByteArray& bytes, QString& text);
+// A clipboard record with one item of any format (e.g. "bitmap" with a BMP file).
+QByteArray encodeClipboardItem(const QString& format, const QByteArray& data);
+// The bytes of the first item of `format`; false when the document has none.
+bool decodeClipboardItem(const QByteArray& bytes, const QString& format, QByteArray& data);
 
 // One display of the host's list ("monitor_info_list"), its rectangles with exclusive right and bottom.
 struct TWireMonitor {
@@ -105,6 +109,8 @@ class TScreenViewer {
   bool sendStop() { return sendWord(kViewerStop); }
   bool sendEvents(const QByteArray& records);
   bool sendMessage(const TWireMessage& message);
+  // A message block of any bytes (e.g. larger than the host keeps).
+  bool sendMessageBytes(const QByteArray& plain) { return sendBlock(kViewerMessage, plain); }
   bool sendData(const QByteArray& bytes);
 
   QList<THostCommand> fSeen;
