@@ -15,9 +15,9 @@
 #include "foundation/encryption.h"
 #include "foundation/simple_log.h"
 #include "host/host_session.h"
+#include "host/session_proccess_control_thread.h"
 #include "host/transport_ftp.h"
-#include "screen/screen_channel.h"
-#include "screen/screen_ipc.h"
+#include "host/work_process_link.h"
 #include "transport/ipc_channel.h"
 #include "transport/msg_transport.h"
 #include "transport/tcp_socket.h"
@@ -141,7 +141,7 @@ void TFtpChannel::processStream(network::TIOHandlerQt& stream, THostSession* ses
 
 void TFtpChannel::bridge(network::TIOHandlerQt& stream, THostSession* session, THostSessionMode& mode) {
   const QString ipcId = TCommonUtils::generateIpcIdWork();
-  std::unique_ptr<TTermSessionManager::TTermSession> console = screen::TScreenChannel::currentConsole();
+  std::unique_ptr<TTermSessionManager::TTermSession> console = workipc::currentConsole();
   if (!console) {
     qWarning("transportFtp: termSession is nullptr");
     return;
@@ -152,14 +152,14 @@ void TFtpChannel::bridge(network::TIOHandlerQt& stream, THostSession* session, T
   control->waitForProcessStarted(kWorkStartWaitMs);
 
   std::unique_ptr<TIpcSocket> ipc;
-  TScopeGuard stopIpc([&] { screen::stopSocket(ipc); });
+  TScopeGuard stopIpc([&] { workipc::stopSocket(ipc); });
   for (int attempt = 0; attempt < kIpcConnectAttempts && !ipc; ++attempt) {
     if (control->isFinished() || control->isInterruptionRequested()) return;
-    ipc = screen::connectWorkProcess(ipcId);
+    ipc = workipc::connectWorkProcess(ipcId);
   }
   if (!ipc) {
     TSimpleLogTech::log(QStringLiteral("TTransportFtp::process: Error connecting to IPC socket: %1")
-                            .arg(TIpcChannel::prepareIpcName(screen::workIpcName(ipcId)))
+                            .arg(TIpcChannel::prepareIpcName(workipc::workIpcName(ipcId)))
                             .toStdString());
     return;
   }

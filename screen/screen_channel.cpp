@@ -12,6 +12,7 @@
 #include "host/power_control.h"
 #include "host/rsp_config_msg.h"
 #include "host/transport_screen.h"
+#include "host/work_process_link.h"
 #include "screen/screen_input_thread.h"
 #include "screen/screen_output_thread.h"
 #include "screen/screen_wire.h"
@@ -48,16 +49,6 @@ TScreenChannel::TWorkProcess::~TWorkProcess() {
   fThread.wait();
 }
 
-std::unique_ptr<TTermSessionManager::TTermSession> TScreenChannel::currentConsole() {
-  TTermSessionManager& list = TGlobalHost::fTermSessionManager;
-  QMutexLocker locker(&list.fMutex);
-  TTermSessionManager::TTermSession* session = list.getCurrentSession();
-  if (!session) return nullptr;
-  auto copy = std::make_unique<TTermSessionManager::TTermSession>();
-  copy->assign(*session);
-  return copy;
-}
-
 void TScreenChannel::process(TTransportScreen& screen, network::TTCPSocket& socket, THostSession* session) {
   processStream(screen, socket, session);
 }
@@ -82,7 +73,7 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
                              screen.fViewerQueues, token, zstd, vpx);
 
   QString ipcId = TCommonUtils::generateIpcIdWork();
-  std::unique_ptr<TTermSessionManager::TTermSession> console = currentConsole();
+  std::unique_ptr<TTermSessionManager::TTermSession> console = workipc::currentConsole();
   if (!console) {
     qWarning("transportScreen: termSession is nullptr");
     return;
@@ -147,7 +138,7 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
       consoleId = nowId;
     }
     if (!work) {
-      console = currentConsole();
+      console = workipc::currentConsole();
       if (!console) {
         qWarning("transportScreen: termSession is nullptr");
         break;

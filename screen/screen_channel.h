@@ -52,8 +52,6 @@ class TScreenChannel {
     TSessionProccessControlThread fThread;
   };
 
-  // A copy of the console session now, or null when there is none.
-  static std::unique_ptr<TTermSessionManager::TTermSession> currentConsole();
 };
 
 // Registers the channel with the host's dispatch.

@@ -90,7 +90,7 @@ void TScreenInputThread::run() {
   bool firstConnect = true;
   while (!isInterruptionRequested()) {
     if (needConnect) {
-      if (!firstConnect) QThread::msleep(screen::kIpcReconnectPauseMs);
+      if (!firstConnect) QThread::msleep(workipc::kIpcReconnectPauseMs);
       firstConnect = false;
       if (!connectIpc(ipc)) continue;
       needConnect = false;
@@ -110,7 +110,7 @@ void TScreenInputThread::run() {
     if (step == TStep::End) break;
     if (step == TStep::Reconnect) needConnect = true;
   }
-  screen::stopSocket(ipc);
+  workipc::stopSocket(ipc);
 }
 
 int TScreenInputThread::viewerWaitMs(qint64 now, qint64 lastCommand, qint64 lastKeepAlive) {
@@ -120,16 +120,16 @@ int TScreenInputThread::viewerWaitMs(qint64 now, qint64 lastCommand, qint64 last
 }
 
 bool TScreenInputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
-  screen::stopSocket(ipc);
+  workipc::stopSocket(ipc);
   const QString id = fIpcId.get();
-  ipc = screen::connectWorkProcess(id);
+  ipc = workipc::connectWorkProcess(id);
   if (!ipc) {
     logTech(QStringLiteral("TScreenInputThread::run: Error connecting to IPC socket: %1")
-                .arg(TIpcChannel::prepareIpcName(screen::workIpcName(id))));
+                .arg(TIpcChannel::prepareIpcName(workipc::workIpcName(id))));
     return false;
   }
   if (!ipc->writeInt32(kRequestInput, kBigEndian) || !ipc->writeInt32(fToken, kBigEndian)) {
-    screen::stopSocket(ipc);
+    workipc::stopSocket(ipc);
     return false;
   }
   return true;
@@ -170,7 +170,7 @@ TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<
   screenwire::TViewerCommandParser parser;
   {
     QMutexLocker readLock(&fSync.fReadLock);
-    if (!screen::readParsed(fViewer, parser)) return TStep::End;
+    if (!workipc::readParsed(fViewer, parser)) return TStep::End;
   }
   if (parser.refused()) {
     logTech(QStringLiteral("TScreenInputThread: command %1 with a payload of %2 bytes refused. IP: %3")

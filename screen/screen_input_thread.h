@@ -11,7 +11,7 @@
 
 #include "foundation/message.h"
 #include "host/msg_manager.h"
-#include "screen/screen_ipc.h"
+#include "host/work_process_link.h"
 #include "transport/io_synchronizer.h"
 
 namespace network {
@@ -68,7 +68,7 @@ class TScreenInputThread : public QThread {
   bool sendSub(TIpcSocket& ipc, int kind, const QByteArray& bytes);
 
   const QString fSessionId;
-  screen::TSharedText fIpcId;
+  workipc::TSharedText fIpcId;
   network::TIOHandlerQt& fViewer;
   TIOSynchronizer& fSync;
   unsigned int fKeyHandle = 0;

@@ -52,14 +52,14 @@ bool TScreenOutputThread::writeToViewer(const QByteArray& bytes) {
 }
 
 bool TScreenOutputThread::getTermSessionParameters(QString ipcId, base::TXmlRspConfigMsg& config) {
-  std::unique_ptr<TIpcSocket> socket = screen::connectWorkProcess(ipcId);
+  std::unique_ptr<TIpcSocket> socket = workipc::connectWorkProcess(ipcId);
   if (!socket) return false;
   int length = 0;
   QByteArray document;
   const bool ok = socket->writeInt32(kRequestScreenSize, kBigEndian) && socket->readInt32(length, kBigEndian) &&
                   length > 0 && length <= kMaxScreenSizeBytes && socket->readData(length, document) &&
                   socket->writeInt32(0, kBigEndian);
-  screen::stopSocket(socket);
+  workipc::stopSocket(socket);
   if (!ok) return false;
   config.unSerialize(document);
   return true;
@@ -80,12 +80,12 @@ bool TScreenOutputThread::sendFrameData(QByteArray& frame) {
 }
 
 bool TScreenOutputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
-  screen::stopSocket(ipc);
+  workipc::stopSocket(ipc);
   const QString id = fIpcId.get();
-  ipc = screen::connectWorkProcess(id);
+  ipc = workipc::connectWorkProcess(id);
   if (!ipc) {
     logTech(QStringLiteral("TScreenOutputThread::run: Error connecting to IPC socket: %1")
-                .arg(TIpcChannel::prepareIpcName(screen::workIpcName(id))));
+                .arg(TIpcChannel::prepareIpcName(workipc::workIpcName(id))));
     return false;
   }
   QByteArray config;
@@ -101,7 +101,7 @@ bool TScreenOutputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
                     ipc->writeData(fViewerVersionDocument) && ipc->writeInt32(fZstd ? 1 : 0, kBigEndian) &&
                     ipc->writeInt32(fVpx ? 1 : 0, kBigEndian) &&
                     ipc->writeInt32(options.general.clipboard_transfer_mode, kBigEndian);
-  if (!sent) screen::stopSocket(ipc);
+  if (!sent) workipc::stopSocket(ipc);
   return sent;
 }
 
@@ -117,7 +117,7 @@ void TScreenOutputThread::run() {
   bool firstConnect = true;
   while (!isInterruptionRequested()) {
     if (needConnect) {
-      if (!firstConnect) QThread::msleep(screen::kIpcReconnectPauseMs);
+      if (!firstConnect) QThread::msleep(workipc::kIpcReconnectPauseMs);
       firstConnect = false;
       if (!connectIpc(ipc)) continue;
       needConnect = false;
@@ -130,12 +130,12 @@ void TScreenOutputThread::run() {
     }
     if (!sendViewerMessages()) break;
   }
-  screen::stopSocket(ipc);
+  workipc::stopSocket(ipc);
 }
 
 TScreenOutputThread::TStep TScreenOutputThread::handleItem(TIpcSocket& ipc) {
   screenwire::TWorkItemParser item;
-  if (!screen::readParsed(ipc, item)) {
+  if (!workipc::readParsed(ipc, item)) {
     // The work process is silent or gone: the viewer hears that nothing changed while we reconnect.
     return writeToViewer(screenwire::commandWord(screenwire::kHostIdle)) ? TStep::Reconnect : TStep::End;
   }

@@ -14,7 +14,7 @@
 #include "foundation/version.h"
 #include "host/msg_manager.h"
 #include "host/rsp_config_msg.h"
-#include "screen/screen_ipc.h"
+#include "host/work_process_link.h"
 #include "transport/io_synchronizer.h"
 
 namespace network {
@@ -62,7 +62,7 @@ class TScreenOutputThread : public QThread {
   bool sendViewerMessages();
 
   const QString fSessionId;
-  screen::TSharedText fIpcId;
+  workipc::TSharedText fIpcId;
   network::TIOHandlerQt& fViewer;
   TIOSynchronizer& fSync;
   QMutex fConfigLock;

@@ -10,7 +10,7 @@ echo "==> Configuring Release build in $build"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_BUILD_TESTS=OFF -DKELVANE_BUILD_BENCH=OFF
 echo "==> Building"
 cmake --build "$build" --parallel "$(nproc)" --target kelvane-host
-host="$build/host/kelvane-host"
+host="$build/app/kelvane-host"
 
 xvfb_pid=""
 host_pid=""

@@ -227,7 +227,7 @@ class ScreenThreads : public ::testing::Test {
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
     fHostEnd = std::make_unique<testsupport::TSocketPairStream>(fds[0]);
     fViewerFd = fds[1];
-    fWork = std::make_unique<TFakeWorkProcess>(TIpcChannel::prepareIpcName(screen::workIpcName(fIpcId)));
+    fWork = std::make_unique<TFakeWorkProcess>(TIpcChannel::prepareIpcName(workipc::workIpcName(fIpcId)));
     ASSERT_TRUE(fWork->fOk);
   }
   void TearDown() override {

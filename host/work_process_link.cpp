@@ -1,4 +1,4 @@
-#include "screen/screen_ipc.h"
+#include "host/work_process_link.h"
 
 #include <QMutexLocker>
 
@@ -7,7 +7,17 @@
 #include "host/term_session_manager.h"
 #include "transport/ipc_channel.h"
 
-namespace screen {
+namespace workipc {
+
+std::unique_ptr<TTermSessionManager::TTermSession> currentConsole() {
+  TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+  QMutexLocker locker(&list.fMutex);
+  TTermSessionManager::TTermSession* session = list.getCurrentSession();
+  if (!session) return nullptr;
+  auto copy = std::make_unique<TTermSessionManager::TTermSession>();
+  copy->assign(*session);
+  return copy;
+}
 
 QString workIpcName(const QString& ipcId) { return GlobalConst::VerAbbr.toLower() + QStringLiteral("_ipc_") + ipcId; }
 
@@ -44,4 +54,4 @@ void stopSocket(std::unique_ptr<TIpcSocket>& socket) {
   socket.reset();
 }
 
-}  // namespace screen
+}  // namespace workipc

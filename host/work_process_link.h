@@ -1,20 +1,25 @@
 #pragma once
-// What the screen channel's threads share about the work process: its socket name, connecting to it, and
-// reading a whole command or item through a byte parser on a blocking stream.
+// The daemon's link to a work process in the console session, shared by the screen and file-transfer channels:
+// the console look-up, the process's socket name, connecting to it (owner checked), and reading a whole command
+// or item through a byte parser on a blocking stream.
 #include <QMutex>
 #include <QString>
 
 #include <memory>
 
+#include "host/term_session_manager.h"
 #include "transport/io_handler.h"
 #include "transport/ipc_socket.h"
 
-namespace screen {
+namespace workipc {
 
 // How long one connection attempt to the work process may take.
 inline constexpr int kIpcConnectWaitMs = 5000;
 // Pause before a new attempt after a broken connection.
 inline constexpr int kIpcReconnectPauseMs = 500;
+
+// A copy of the current console session (the channel keeps it whatever happens to the list), or null.
+std::unique_ptr<TTermSessionManager::TTermSession> currentConsole();
 
 // The work process's IPC name for that id (lower-case abbreviation, "_ipc_", the id).
 QString workIpcName(const QString& ipcId);
@@ -53,4 +58,4 @@ class TSharedText {
   QString fText;
 };
 
-}  // namespace screen
+}  // namespace workipc
