@@ -77,9 +77,9 @@ TEST(PasswordCheckPool, ChecksRunInArrivalOrderOnAtMostTheThreadCount) {
         EXPECT_TRUE(ran);
       });
       if (i < threads) {
-        ASSERT_TRUE(eventually([&] { return running.load() == i + 1; }));
+        ASSERT_TRUE(testsupport::eventually([&] { return running.load() == i + 1; }));
       } else {
-        ASSERT_TRUE(eventually([&, i] { return pool.waitingCount() == i - threads + 1; }));
+        ASSERT_TRUE(testsupport::eventually([&, i] { return pool.waitingCount() == i - threads + 1; }));
       }
     }
     hold.open();
@@ -102,12 +102,12 @@ TEST(PasswordCheckPool, ACheckThatGetsNoThreadInTimeOrIsCalledOffIsNeverMade) {
         },
         60000);
   });
-  ASSERT_TRUE(eventually([&] { return holding.load(); }));
+  ASSERT_TRUE(testsupport::eventually([&] { return holding.load(); }));
   std::atomic<int> made{0};
   EXPECT_FALSE(pool.run([&](TSCryptWork&) { ++made; }, 50));
   std::atomic<bool> stop{false};
   std::thread calledOff([&] { EXPECT_FALSE(pool.run([&](TSCryptWork&) { ++made; }, 60000, [&] { return stop.load(); })); });
-  ASSERT_TRUE(eventually([&] { return pool.waitingCount() == 1; }));
+  ASSERT_TRUE(testsupport::eventually([&] { return pool.waitingCount() == 1; }));
   stop = true;
   calledOff.join();
   EXPECT_EQ(pool.waitingCount(), 0);
@@ -139,7 +139,7 @@ TEST(PasswordCheckPool, WorkMemoryIsKeptBetweenChecksAndGivenBackWhenIdle) {
   EXPECT_EQ(before.front(), 0u);
   for (size_t i = 1; i < before.size(); ++i) EXPECT_GT(before[i], 0u) << i;
   EXPECT_GT(pool.keptWorkBytes(), 0u);
-  ASSERT_TRUE(eventually([&] { return pool.keptWorkBytes() == 0; }));
+  ASSERT_TRUE(testsupport::eventually([&] { return pool.keptWorkBytes() == 0; }));
   // The next check maps it afresh.
   size_t afterIdle = 1;
   ASSERT_TRUE(pool.run([&](TSCryptWork& work) { afterIdle = work.size(); }, 60000));
