@@ -33,6 +33,7 @@
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
 #include "host/host_opt.h"
+#include "host/password_check_pool.h"
 #include "tests/viewer/command_wire.h"
 #include "tests/viewer/scripted_viewer.h"
 
@@ -66,6 +67,8 @@ constexpr int kSettleSeconds = 5;
 constexpr double kMaxValidLoad = 2.0;
 // Single scrypt checks timed for the single-logon goal (their median counts).
 constexpr int kSingleChecks = 9;
+// Checks before those timed: the first take their work buffer from the system.
+constexpr int kWarmChecks = 3;
 struct TOptions {
   int viewers = 200;
   int seconds = 20;
@@ -116,40 +119,50 @@ T median(std::vector<T> values) {
   return values[values.size() / 2];
 }
 
-// One scrypt check alone, as a checking thread of the host makes it (its work memory kept), in milliseconds.
+// One scrypt check alone, as a checking thread of the host makes it (its work buffer warm in the thread's
+// heap), in milliseconds.
 double singleCheckMs() {
-  TSCryptWork work;
+  TPasswordCheckPool pool(1);
   QByteArray hash;
-  TSCrypt::scrypt(kPassword, hash, &work);  // maps the work memory once, as the host's thread has it
   std::vector<double> times;
-  for (int i = 0; i < kSingleChecks; ++i) {
-    QElapsedTimer timer;
-    timer.start();
-    TSCrypt::scrypt(kPassword, hash, &work);
-    times.push_back(double(timer.nsecsElapsed()) / 1e6);
+  // The first checks take the work buffer from the system, as the host's thread does once.
+  for (int i = 0; i < kWarmChecks + kSingleChecks; ++i) {
+    double ms = 0;
+    pool.run(
+        [&] {
+          QElapsedTimer timer;
+          timer.start();
+          TSCrypt::scrypt(kPassword, hash);
+          ms = double(timer.nsecsElapsed()) / 1e6;
+        },
+        TPasswordCheckPool::kWaitMs);
+    if (i >= kWarmChecks) times.push_back(ms);
   }
   return median(times);
 }
-// The ceiling of logons per second: the host's password hash (the same call and parameters) on every core at
-// once, as many as fit in the given time.
+// The ceiling of logons per second: the host's password hash (the same call and parameters) on a pool of one
+// thread per core, as the host makes them, as many as fit in the given time.
 double scryptChecksPerSecond(int seconds) {
   const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+  TPasswordCheckPool pool(threads);
   std::atomic<long long> checks{0};
   QElapsedTimer clock;
   clock.start();
   const qint64 until = qint64(seconds) * 1000;
-  std::vector<std::thread> workers;
+  std::vector<std::thread> callers;
   for (int i = 0; i < threads; ++i) {
-    workers.emplace_back([&] {
-      // Each thread keeps its work memory, as the host's checking threads do.
-      TSCryptWork work;
-      QByteArray hash;
+    callers.emplace_back([&] {
       while (clock.elapsed() < until) {
-        if (TSCrypt::scrypt(kPassword, hash, &work)) ++checks;
+        pool.run(
+            [&] {
+              QByteArray hash;
+              if (TSCrypt::scrypt(kPassword, hash)) ++checks;
+            },
+            TPasswordCheckPool::kWaitMs);
       }
     });
   }
-  for (auto& t : workers) t.join();
+  for (auto& t : callers) t.join();
   return double(checks.load()) * 1000.0 / double(clock.elapsed());
 }
 
@@ -333,6 +346,8 @@ qint64 percentile(std::vector<qint64> values, double p) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // The host's heap set-up, for the checks this program makes itself.
+  TPasswordCheckPool::setUpHeaps();
   TOptions options;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {

@@ -779,9 +779,9 @@ bool TAuthProtocol::checkOnPool(const std::function<bool(const THostOptSecurity:
     if (fHashPassword) return fHashPassword(password, hash);
     bool hashed = false;
     tookThread = TPasswordCheckPool::global().run(
-        [&](TSCryptWork& work) {
+        [&] {
           QByteArray digest;
-          hashed = TSCrypt::scrypt(password, digest, &work);
+          hashed = TSCrypt::scrypt(password, digest);
           if (hashed) hash = QString::fromLatin1(digest.toHex());
         },
         TPasswordCheckPool::kWaitMs, [this] { return fStopRequested.load(); });

@@ -7,13 +7,18 @@
 #include <malloc.h>
 #endif
 
-#include "foundation/hash_utils.h"
 #include "foundation/tick_count.h"
 
 namespace {
 
 // A caller waiting for a thread looks at its stop condition this often.
 constexpr qint64 kStopPollMs = 100;
+
+void trimHeaps() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 int hardwareThreads() {
   const unsigned n = std::thread::hardware_concurrency();
@@ -32,18 +37,22 @@ struct TPasswordCheckPool::TWorker {
   std::condition_variable wake;
   TJob* job = nullptr;  // handed over under the pool's mutex
   std::thread thread;
-  TSCryptWork work;     // touched by the worker's thread only
-  size_t keptBytes = 0;  // under the pool's mutex
+  bool warm = false;     // under the pool's mutex: checked within its keep time
 };
+
+void TPasswordCheckPool::setUpHeaps() {
+#if defined(__GLIBC__)
+  // Fixed thresholds, so glibc never raises them on its own after a large free. Above the scrypt buffer, so a
+  // checking thread reuses its heap's chunk instead of mapping and faulting in 16 MiB per check; the heaps'
+  // free memory goes back with malloc_trim once the checking threads are idle.
+  mallopt(M_MMAP_THRESHOLD, kHeapBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kHeapBlockBytes);
+#endif
+}
 
 TPasswordCheckPool& TPasswordCheckPool::global() {
   static TPasswordCheckPool* pool = [] {
-#if defined(__GLIBC__)
-    // Large transient buffers (a decompressed record, a frame) stay mapped per use: after the first large free
-    // glibc would raise its mmap threshold and later ones would come from per-thread heaps that keep them, for
-    // every connection thread that ever had one.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
+    setUpHeaps();
     return new TPasswordCheckPool(hardwareThreads());
   }();
   return *pool;
@@ -70,11 +79,9 @@ int TPasswordCheckPool::waitingCount() const {
   return int(fQueue.size());
 }
 
-size_t TPasswordCheckPool::keptWorkBytes() const {
+int TPasswordCheckPool::warmThreadCount() const {
   std::lock_guard<std::mutex> lock(fMutex);
-  size_t total = 0;
-  for (const auto& worker : fWorkers) total += worker->keptBytes;
-  return total;
+  return int(std::count_if(fWorkers.begin(), fWorkers.end(), [](const auto& worker) { return worker->warm; }));
 }
 
 void TPasswordCheckPool::dispatchLocked() {
@@ -126,21 +133,24 @@ void TPasswordCheckPool::workerLoop(TWorker& worker) {
   std::unique_lock<std::mutex> lock(fMutex);
   for (;;) {
     while (!worker.job && !fStopping) {
-      if (worker.keptBytes == 0) {
+      if (!worker.warm) {
         worker.wake.wait(lock);
       } else if (!worker.wake.wait_for(lock, std::chrono::milliseconds(fKeepWorkMs),
                                        [&] { return worker.job != nullptr || fStopping; })) {
-        // No check for a while: the memory goes back to the system.
-        worker.work.release();
-        worker.keptBytes = 0;
+        // No check for a while: the heaps' free memory (this thread's work buffer among it) goes back to the
+        // system. Outside the lock: it walks every heap.
+        worker.warm = false;
+        lock.unlock();
+        trimHeaps();
+        lock.lock();
       }
     }
     if (!worker.job) return;
     TJob* job = worker.job;
     lock.unlock();
-    (*job->check)(worker.work);
+    (*job->check)();
     lock.lock();
-    worker.keptBytes = worker.work.size();
+    worker.warm = true;
     worker.job = nullptr;
     job->done = true;
     fJobDone.notify_all();

@@ -1,8 +1,9 @@
 #pragma once
 // Password hashes for logons on a fixed set of checking threads, about one per core, taken in arrival order: a
 // burst of logons costs threads x 16 MiB of scrypt memory and finishes in order instead of all at once and slowly.
-// Each thread keeps its work memory between checks (mapping and faulting in 16 MiB afresh costs more than the
-// hash itself) and gives it back once no check has come for a few seconds, so an idle host holds none of it.
+// OpenSSL's scrypt takes its 16 MiB work buffer from malloc for each check; with glibc set up by global() the
+// buffer stays in the checking thread's heap between checks (faulting in 16 MiB afresh costs more than the hash
+// itself), and once no check has come for a few seconds the pool hands free heap memory back to the system.
 #include <QtGlobal>
 
 #include <condition_variable>
@@ -14,8 +15,6 @@
 #include <thread>
 #include <vector>
 
-class TSCryptWork;
-
 class TPasswordCheckPool {
  public:
   // A check waits at most this long for a thread: the time a step of the conversation has anyway (the socket's
@@ -23,12 +22,17 @@ class TPasswordCheckPool {
   static constexpr qint64 kWaitMs = 15000;
   // A thread idle this long gives its work memory back.
   static constexpr qint64 kKeepWorkMs = 2000;
+  // The smallest block glibc maps on its own instead of taking it from a heap, and the free space at a heap's top
+  // it keeps: above scrypt's 16 MiB work buffer (128 * r * N bytes for the stored hash, plus a few KiB).
+  static constexpr int kHeapBlockBytes = 64 << 20;
 
-  using TCheck = std::function<void(TSCryptWork& work)>;
+  using TCheck = std::function<void()>;
 
   // The process-wide pool, one thread per core; never destroyed, since connection threads may still check while
-  // the process ends. Its threads start with the first checks.
+  // the process ends. Its threads start with the first checks. Calls setUpHeaps() on first use.
   static TPasswordCheckPool& global();
+  // Sets glibc's mmap and trim thresholds to kHeapBlockBytes, for the whole process.
+  static void setUpHeaps();
 
   explicit TPasswordCheckPool(int threads, qint64 keepWorkMs = kKeepWorkMs);
   // Waits for the checks under way; checks still waiting are not made.
@@ -36,15 +40,15 @@ class TPasswordCheckPool {
   TPasswordCheckPool(const TPasswordCheckPool&) = delete;
   TPasswordCheckPool& operator=(const TPasswordCheckPool&) = delete;
 
-  // Runs `check` on a checking thread with that thread's work memory and returns once it is done. False, without
+  // Runs `check` on a checking thread and returns once it is done. False, without
   // running it, when no thread took it within `waitMs` or `stop` returned true (polled while waiting).
   bool run(const TCheck& check, qint64 waitMs, const std::function<bool()>& stop = {});
 
   int threadCount() const { return int(fWorkers.size()); }
   // Checks waiting for a thread now.
   int waitingCount() const;
-  // Work memory the threads hold now.
-  size_t keptWorkBytes() const;
+  // Threads that have checked and not yet been idle for their keep time (whose work memory the heap may hold).
+  int warmThreadCount() const;
 
  private:
   struct TJob;

@@ -83,29 +83,6 @@ TEST(SCrypt, HostPasswordHashKnownAnswers) {
   EXPECT_NE(a, b);
 }
 
-TEST(SCrypt, KeptWorkMemoryGivesTheSameHashesAndIsReused) {
-  TSCryptWork work;
-  EXPECT_EQ(work.size(), 0u);
-  // Growing parameters, then smaller ones on the larger memory, each against a hash with memory of its own.
-  const int kNs[] = {16, 1024, 16384, 64};
-  for (const int N : kNs) {
-    SCOPED_TRACE(N);
-    QByteArray kept;
-    QByteArray own;
-    const int p = N < 16384 ? 2 : 1;
-    ASSERT_TRUE(TSCrypt::scryptLowLevel("pw", "salt", N, 8, p, 64, kept, &work));
-    ASSERT_TRUE(TSCrypt::scryptLowLevel("pw", "salt", N, 8, p, 64, own));
-    EXPECT_EQ(kept, own);
-    EXPECT_GE(work.size(), size_t(128) * 8 * size_t(N));
-  }
-  const size_t held = work.size();
-  QByteArray again;
-  ASSERT_TRUE(TSCrypt::scrypt("secret", again, &work));
-  EXPECT_EQ(work.size(), held);  // the stored hash's 16 MiB fit in what is held
-  work.release();
-  EXPECT_EQ(work.size(), 0u);
-}
-
 TEST(SCrypt, ConstantTimeComparison) {
   EXPECT_TRUE(TSCrypt::equalConstantTime("abc", "abc"));
   EXPECT_TRUE(TSCrypt::equalConstantTime(QByteArray(), QByteArray("")));

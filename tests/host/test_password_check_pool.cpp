@@ -1,10 +1,12 @@
 // The password-check threads on their own: checks run in arrival order on at most the given number of threads,
-// a check that gets no thread in time (or is called off) is never made, each thread keeps its scrypt work
-// memory between checks and gives it back after its idle time, and a trickle of checks keeps to one thread.
+// a check that gets no thread in time (or is called off) is never made, a trickle of checks keeps to one thread,
+// which goes cold after its idle time, and a check on a warm thread does not fault in scrypt's work buffer again.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QThread>
+
+#include <sys/resource.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -40,11 +42,25 @@ class TLatch {
   bool fOpen = false;
 };
 
-// A small scrypt (1 MiB of work memory) on the thread's kept memory.
-void smallHash(TSCryptWork& work) {
-  QByteArray out;
-  ASSERT_TRUE(TSCrypt::scryptLowLevel("pw", "salt", 1024, 8, 1, 64, out, &work));
+// Page faults of the calling thread so far.
+long threadFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
 }
+
+// The sanitizers bring their own allocator, which glibc's thresholds do not reach.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kOwnAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kOwnAllocator = true;
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+#else
+constexpr bool kOwnAllocator = false;
+#endif
 
 }  // namespace
 
@@ -62,7 +78,7 @@ TEST(PasswordCheckPool, ChecksRunInArrivalOrderOnAtMostTheThreadCount) {
     for (int i = 0; i < threads + 5; ++i) {
       callers.emplace_back([&, i] {
         const bool ran = pool.run(
-            [&, i](TSCryptWork&) {
+            [&, i] {
               const int now = ++running;
               for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
               }
@@ -96,7 +112,7 @@ TEST(PasswordCheckPool, ACheckThatGetsNoThreadInTimeOrIsCalledOffIsNeverMade) {
   std::atomic<bool> holding{false};
   std::thread holder([&] {
     pool.run(
-        [&](TSCryptWork&) {
+        [&] {
           holding = true;
           hold.wait();
         },
@@ -104,9 +120,9 @@ TEST(PasswordCheckPool, ACheckThatGetsNoThreadInTimeOrIsCalledOffIsNeverMade) {
   });
   ASSERT_TRUE(testsupport::eventually([&] { return holding.load(); }));
   std::atomic<int> made{0};
-  EXPECT_FALSE(pool.run([&](TSCryptWork&) { ++made; }, 50));
+  EXPECT_FALSE(pool.run([&] { ++made; }, 50));
   std::atomic<bool> stop{false};
-  std::thread calledOff([&] { EXPECT_FALSE(pool.run([&](TSCryptWork&) { ++made; }, 60000, [&] { return stop.load(); })); });
+  std::thread calledOff([&] { EXPECT_FALSE(pool.run([&] { ++made; }, 60000, [&] { return stop.load(); })); });
   ASSERT_TRUE(testsupport::eventually([&] { return pool.waitingCount() == 1; }));
   stop = true;
   calledOff.join();
@@ -114,34 +130,45 @@ TEST(PasswordCheckPool, ACheckThatGetsNoThreadInTimeOrIsCalledOffIsNeverMade) {
   hold.open();
   holder.join();
   // The thread is free again and nothing left in line runs on it.
-  EXPECT_TRUE(pool.run([&](TSCryptWork&) {}, 60000));
+  EXPECT_TRUE(pool.run([&] {}, 60000));
   EXPECT_EQ(made.load(), 0);
 }
 
-TEST(PasswordCheckPool, WorkMemoryIsKeptBetweenChecksAndGivenBackWhenIdle) {
-  // Long enough that two checks in a row never see the memory go, however slow the machine.
+TEST(PasswordCheckPool, ATrickleOfChecksKeepsToOneThreadThatGoesColdWhenIdle) {
+  // Long enough that two checks in a row never see the thread go cold, however slow the machine.
   constexpr qint64 kKeepMs = 1500;
   TPasswordCheckPool pool(4, kKeepMs);
-  EXPECT_EQ(pool.keptWorkBytes(), 0u);
-  std::set<const TSCryptWork*> used;
-  std::vector<size_t> before;
+  EXPECT_EQ(pool.warmThreadCount(), 0);
+  std::set<std::thread::id> used;
   for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(pool.run([&] { used.insert(std::this_thread::get_id()); }, 60000));
+    EXPECT_EQ(pool.warmThreadCount(), 1) << i;
+  }
+  EXPECT_EQ(used.size(), 1u);
+  ASSERT_TRUE(testsupport::eventually([&] { return pool.warmThreadCount() == 0; }));
+}
+
+TEST(PasswordCheckPool, ALaterCheckOnTheSameThreadDoesNotFaultInTheWorkBufferAgain) {
+  if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator maps large blocks afresh each time";
+  TPasswordCheckPool::setUpHeaps();
+  // Never cold during the test.
+  TPasswordCheckPool pool(1, 600000);
+  // The work buffer is 16 MiB: this many 4 KiB pages when faulted in afresh.
+  constexpr long kBufferPages = (16 << 20) / 4096;
+  std::vector<long> faults;
+  for (int i = 0; i < 4; ++i) {
     ASSERT_TRUE(pool.run(
-        [&](TSCryptWork& work) {
-          used.insert(&work);
-          before.push_back(work.size());
-          smallHash(work);
+        [&] {
+          const long before = threadFaults();
+          QByteArray hash;
+          ASSERT_TRUE(TSCrypt::scrypt(QStringLiteral("secret"), hash));
+          faults.push_back(threadFaults() - before);
         },
         60000));
   }
-  // One check after another: one thread, whose memory is mapped once and then reused.
-  EXPECT_EQ(used.size(), 1u);
-  EXPECT_EQ(before.front(), 0u);
-  for (size_t i = 1; i < before.size(); ++i) EXPECT_GT(before[i], 0u) << i;
-  EXPECT_GT(pool.keptWorkBytes(), 0u);
-  ASSERT_TRUE(testsupport::eventually([&] { return pool.keptWorkBytes() == 0; }));
-  // The next check maps it afresh.
-  size_t afterIdle = 1;
-  ASSERT_TRUE(pool.run([&](TSCryptWork& work) { afterIdle = work.size(); }, 60000));
-  EXPECT_EQ(afterIdle, 0u);
+  ASSERT_EQ(faults.size(), 4u);
+  // The first check (on a thread whose heap has not had the buffer) takes it from the system; by the last the
+  // heap's free chunk is reused, where a buffer mapped per check faults in all of it each time.
+  EXPECT_GE(faults.front(), kBufferPages / 2) << faults.front();
+  EXPECT_LT(faults.back(), kBufferPages / 8) << faults.back();
 }
