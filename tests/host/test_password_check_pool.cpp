@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <cstdio>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -167,6 +168,7 @@ TEST(PasswordCheckPool, ALaterCheckOnTheSameThreadDoesNotFaultInTheWorkBufferAga
         60000));
   }
   ASSERT_EQ(faults.size(), 4u);
+  std::printf("page faults per check: %ld %ld %ld %ld\n", faults[0], faults[1], faults[2], faults[3]);
   // The first check (on a thread whose heap has not had the buffer) takes it from the system; by the last the
   // heap's free chunk is reused, where a buffer mapped per check faults in all of it each time.
   EXPECT_GE(faults.front(), kBufferPages / 2) << faults.front();
