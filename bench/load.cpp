@@ -3,7 +3,10 @@
 // command channel busy with echoes and keep-alives for a while. Reports logons per second against the ceiling
 // the password hash sets (scrypt checks per second on all cores, measured in the same run), failures, logon
 // latency (p50, p99), the host's peak memory, and beside them the TLS handshakes per second `openssl s_time`
-// makes against the same certificate. Exits non-zero when any viewer failed or the host did not survive.
+// makes against the same certificate. One logon alone (the sequential ones, step by step) is held against one
+// scrypt check plus one TLS handshake measured in the same run. The machine's load average is printed at the
+// start and the end; a run above kMaxValidLoad is marked as not valid for the goals. Exits non-zero when any
+// viewer failed or the host did not survive.
 //
 //   load [--viewers N] [--seconds S] [--sequential N] [--host PATH] [--keep 1]
 #include <QCoreApplication>
@@ -30,6 +33,7 @@
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
 #include "host/host_opt.h"
+#include "host/password_check_pool.h"
 #include "tests/viewer/command_wire.h"
 #include "tests/viewer/scripted_viewer.h"
 
@@ -54,7 +58,17 @@ constexpr int kCeilingSeconds = 5;
 constexpr double kGoalCeilingRatio = 0.8;
 constexpr double kGoalPeakMiB = 256;
 constexpr double kGoalSequentialGrowthMiB = 64;
-
+// One logon alone at most this many times (one scrypt check + one TLS handshake).
+constexpr double kGoalSingleLogonFactor = 1.5;
+// The host's RSS after the sequential logons is read after this pause (kept work memory goes back after idle
+// seconds).
+constexpr int kSettleSeconds = 5;
+// A run on a machine whose load average went above this measures the machine, not the host.
+constexpr double kMaxValidLoad = 2.0;
+// Single scrypt checks timed for the single-logon goal (their median counts).
+constexpr int kSingleChecks = 9;
+// Checks before those timed: the first take their work buffer from the system.
+constexpr int kWarmChecks = 3;
 struct TOptions {
   int viewers = 200;
   int seconds = 20;
@@ -89,29 +103,83 @@ qint64 memoryKiB(qint64 pid, const char* field) {
 
 qint64 peakMemoryKiB(qint64 pid) { return memoryKiB(pid, "VmHWM"); }
 
-// The ceiling of logons per second: the host's password hash (the same call and parameters) on every core at
-// once, as many as fit in the given time.
+// The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them.
+QString loadAverages() {
+  QFile file(QStringLiteral("/proc/loadavg"));
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+double oneMinuteLoad(const QString& averages) { return averages.section(QLatin1Char(' '), 0, 0).toDouble(); }
+
+template <typename T>
+T median(std::vector<T> values) {
+  if (values.empty()) return T();
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// One scrypt check alone, as a checking thread of the host makes it (its work buffer warm in the thread's
+// heap), in milliseconds.
+double singleCheckMs() {
+  TPasswordCheckPool pool(1);
+  QByteArray hash;
+  std::vector<double> times;
+  // The first checks take the work buffer from the system, as the host's thread does once.
+  for (int i = 0; i < kWarmChecks + kSingleChecks; ++i) {
+    double ms = 0;
+    pool.run(
+        [&] {
+          QElapsedTimer timer;
+          timer.start();
+          TSCrypt::scrypt(kPassword, hash);
+          ms = double(timer.nsecsElapsed()) / 1e6;
+        },
+        TPasswordCheckPool::kWaitMs);
+    if (i >= kWarmChecks) times.push_back(ms);
+  }
+  return median(times);
+}
+// The ceiling of logons per second: the host's password hash (the same call and parameters) on a pool of one
+// thread per core, as the host makes them, as many as fit in the given time.
 double scryptChecksPerSecond(int seconds) {
   const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+  TPasswordCheckPool pool(threads);
   std::atomic<long long> checks{0};
   QElapsedTimer clock;
   clock.start();
   const qint64 until = qint64(seconds) * 1000;
-  std::vector<std::thread> workers;
+  std::vector<std::thread> callers;
   for (int i = 0; i < threads; ++i) {
-    workers.emplace_back([&] {
-      QByteArray hash;
+    callers.emplace_back([&] {
       while (clock.elapsed() < until) {
-        if (TSCrypt::scrypt(QStringLiteral("load password"), hash)) ++checks;
+        pool.run(
+            [&] {
+              QByteArray hash;
+              if (TSCrypt::scrypt(kPassword, hash)) ++checks;
+            },
+            TPasswordCheckPool::kWaitMs);
       }
     });
   }
-  for (auto& t : workers) t.join();
+  for (auto& t : callers) t.join();
   return double(checks.load()) * 1000.0 / double(clock.elapsed());
 }
 
+// When each step of one logon ended, in milliseconds since its connect began.
+struct TLogonSteps {
+  double connected = 0;
+  double plain = 0;  // preamble and plain exchange
+  double tls = 0;    // handshake and version words
+  double offer = 0;
+  double done = 0;   // credentials, check, version and key, proof, the host's close
+};
+
 // One whole logon from connect to proof; false (with the step in `failure`) when a step fails.
-bool logOnce(int port, QByteArray& key, QString& failure) {
+bool logOnce(int port, QByteArray& key, QString& failure, TLogonSteps& steps) {
+  QElapsedTimer clock;
+  clock.start();
+  auto at = [&clock] { return double(clock.nsecsElapsed()) / 1e6; };
   viewer::TScriptedViewer v;
   v.setTimeoutMs(kStepTimeoutMs);
   viewer::TPlainReply reply;
@@ -120,15 +188,16 @@ bool logOnce(int port, QByteArray& key, QString& failure) {
   const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   if (!v.connectTo(kLoopback, quint16(port), kStepTimeoutMs)) {
     failure = QStringLiteral("connect");
-  } else if (!v.sendPreamble(viewer::kChannelLogon, id) || !v.logonPlainExchange(777, reply)) {
+  } else if (steps.connected = at(), !v.sendPreamble(viewer::kChannelLogon, id) || !v.logonPlainExchange(777, reply)) {
     failure = QStringLiteral("plain exchange");
-  } else if (!v.startTls()) {
+  } else if (steps.plain = at(), !v.startTls()) {
     failure = QStringLiteral("TLS");
-  } else if (!v.waitFor(2, offer, kStepTimeoutMs)) {
+  } else if (steps.tls = at(), !v.waitFor(2, offer, kStepTimeoutMs)) {
     failure = QStringLiteral("offer");
-  } else if (!v.logon(1, kPassword, QString(), key, error, kStepTimeoutMs)) {
+  } else if (steps.offer = at(), !v.logon(1, kPassword, QString(), key, error, kStepTimeoutMs)) {
     failure = QStringLiteral("logon (error %1)").arg(error);
   } else {
+    steps.done = at();
     return true;
   }
   return false;
@@ -277,6 +346,8 @@ qint64 percentile(std::vector<qint64> values, double p) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // The host's heap set-up, for the checks this program makes itself.
+  TPasswordCheckPool::setUpHeaps();
   TOptions options;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -299,6 +370,8 @@ int main(int argc, char** argv) {
   }
   qputenv("KELVANE_SYSROOT", root.path().toUtf8());
   const int port = freePort();
+  const QString loadAtStart = loadAverages();
+  std::printf("load: load average %s at the start\n", qPrintable(loadAtStart));
 
   // The agent's options: the port, a single password and an identity made here.
   std::string certificate;
@@ -359,18 +432,36 @@ int main(int argc, char** argv) {
   const qint64 rssBeforeKiB = memoryKiB(host.processId(), "VmRSS");
   int sequentialFailures = 0;
   QString sequentialFailure;
+  std::vector<TLogonSteps> sequentialSteps;
   for (int i = 0; i < options.sequential; ++i) {
     QByteArray key;
     QString failure;
-    if (!logOnce(port, key, failure)) {
+    TLogonSteps steps;
+    if (!logOnce(port, key, failure, steps)) {
       ++sequentialFailures;
       if (sequentialFailure.isEmpty()) sequentialFailure = failure;
+    } else {
+      sequentialSteps.push_back(steps);
     }
   }
+  // What the host keeps only while logons come (its checking threads' work memory) goes back after idle seconds.
+  QThread::sleep(kSettleSeconds);
   const qint64 rssAfterKiB = memoryKiB(host.processId(), "VmRSS");
   if (!sequentialFailure.isEmpty()) std::printf("  sequential logon failed: %s\n", qPrintable(sequentialFailure));
-  std::printf("load: %d sequential logons, host RSS %.1f -> %.1f MiB\n", options.sequential,
-              double(rssBeforeKiB) / 1024.0, double(rssAfterKiB) / 1024.0);
+  std::printf("load: %d sequential logons, host RSS %.1f -> %.1f MiB (%d s after the last)\n", options.sequential,
+              double(rssBeforeKiB) / 1024.0, double(rssAfterKiB) / 1024.0, kSettleSeconds);
+  auto stepMedian = [&sequentialSteps](double TLogonSteps::*field) {
+    std::vector<double> values;
+    for (const TLogonSteps& s : sequentialSteps) values.push_back(s.*field);
+    return median(values);
+  };
+  const double singleLogonMs = stepMedian(&TLogonSteps::done);
+  std::printf("load: one logon alone, p50 of the sequential ones: connected %.1f, plain exchange %.1f, TLS %.1f, "
+              "offer %.1f, done %.1f ms\n",
+              stepMedian(&TLogonSteps::connected), stepMedian(&TLogonSteps::plain), stepMedian(&TLogonSteps::tls),
+              stepMedian(&TLogonSteps::offer), singleLogonMs);
+  const double checkMs = singleCheckMs();
+  std::printf("load: one scrypt check alone %.1f ms\n", checkMs);
   std::fflush(stdout);
 
   // The ceiling, on the same machine in the same run, while the host is idle: once just before the burst and
@@ -435,6 +526,10 @@ int main(int argc, char** argv) {
   std::printf("openssl s_time          %.1f handshakes per second (-new, same certificate)\n", handshakes);
   std::printf("ratio                   %.3f logons per TLS handshake-second\n",
               handshakes > 0 ? logonsPerSecond / handshakes : 0.0);
+  const QString loadAtEnd = loadAverages();
+  const bool validRun = oneMinuteLoad(loadAtStart) <= kMaxValidLoad && oneMinuteLoad(loadAtEnd) <= kMaxValidLoad;
+  std::printf("load average            %s at the start, %s at the end\n", qPrintable(loadAtStart),
+              qPrintable(loadAtEnd));
   std::printf("host RSS at the end     %.1f MiB\n", double(rssEndKiB) / 1024.0);
   std::printf("scrypt checks/s         %.1f before the burst, %.1f after (all %u cores)\n", ceilingBefore,
               ceilingAfter, std::thread::hardware_concurrency());
@@ -442,19 +537,27 @@ int main(int argc, char** argv) {
   const double ceilingRatio = ceiling > 0 ? logonsPerSecond / ceiling : 0;
   const double peakMiB = peakKiB >= 0 ? double(peakKiB) / 1024.0 : -1.0;
   const double growthMiB = double(rssAfterKiB - rssBeforeKiB) / 1024.0;
+  const double handshakeMs = handshakes > 0 ? 1000.0 / handshakes : 0;
+  const double singleGoalMs = kGoalSingleLogonFactor * (checkMs + handshakeMs);
   auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
-  std::printf("\ngoals\n");
+  std::printf("\ngoals%s\n", validRun ? "" : "  (NOT VALID: load average above 2, the machine was busy)");
   std::printf("  logons/s vs scrypt ceiling   %.1f / %.1f = %.2f (at least %.1f)  %s\n", logonsPerSecond, ceiling,
               ceilingRatio, kGoalCeilingRatio, verdict(ceilingRatio >= kGoalCeilingRatio));
   std::printf("  peak memory, %d at once     %.1f MiB (at most %.0f)  %s\n", options.viewers, peakMiB, kGoalPeakMiB,
               verdict(peakMiB >= 0 && peakMiB <= kGoalPeakMiB));
   std::printf("  RSS after %d sequential    %+.1f MiB (at most %+.0f)  %s\n", options.sequential, growthMiB,
               kGoalSequentialGrowthMiB, verdict(growthMiB <= kGoalSequentialGrowthMiB));
-  std::printf("\n| viewers | logons | failures | logons/s | scrypt checks/s | ratio | p50 | p99 | commands | host VmHWM "
-              "| sequential | RSS before -> after |\n");
-  std::printf("| %d | %zu | %d | %.1f | %.1f | %.2f | %lld ms | %lld ms | %lld | %.0f MiB | %d | %.0f -> %.0f MiB |\n",
-              options.viewers, latencies.size(), logonFailures + sequentialFailures, logonsPerSecond, ceiling,
-              ceilingRatio, percentile(latencies, 0.50), percentile(latencies, 0.99), commands, peakMiB,
-              options.sequential, double(rssBeforeKiB) / 1024.0, double(rssAfterKiB) / 1024.0);
+  std::printf("  one logon alone, p50        %.1f ms (at most %.1f x (check %.1f + TLS handshake %.1f) = %.1f)  %s\n",
+              singleLogonMs, kGoalSingleLogonFactor, checkMs, handshakeMs, singleGoalMs,
+              verdict(!sequentialSteps.empty() && handshakes > 0 && singleLogonMs <= singleGoalMs));
+  std::printf("\n| load average start / end | viewers | logons | failures | logons/s | scrypt checks/s | ratio | p50 | p99 "
+              "| commands | host VmHWM | sequential | RSS before -> after | one logon p50 | check + TLS |\n");
+  std::printf("| %s / %s%s | %d | %zu | %d | %.1f | %.1f | %.2f | %lld ms | %lld ms | %lld | %.0f MiB | %d "
+              "| %.0f -> %.0f MiB | %.1f ms | %.1f + %.1f ms |\n",
+              qPrintable(loadAtStart.section(QLatin1Char(' '), 0, 0)),
+              qPrintable(loadAtEnd.section(QLatin1Char(' '), 0, 0)), validRun ? "" : " (not valid)", options.viewers,
+              latencies.size(), logonFailures + sequentialFailures, logonsPerSecond, ceiling, ceilingRatio,
+              percentile(latencies, 0.50), percentile(latencies, 0.99), commands, peakMiB, options.sequential,
+              double(rssBeforeKiB) / 1024.0, double(rssAfterKiB) / 1024.0, singleLogonMs, checkMs, handshakeMs);
   return (logonFailures == 0 && sequentialFailures == 0 && commandFailures == 0 && hostAlive) ? 0 : 1;
 }

@@ -20,6 +20,7 @@
 #include "host/global_host.h"
 #include "host/interact_dialog.h"
 #include "host/logon_throttle.h"
+#include "host/password_check_pool.h"
 #include "host/peer_limits.h"
 #include "transport/openssl_msg_transport.h"
 #include "transport/tcp_socket.h"
@@ -28,7 +29,7 @@ const QString TAuthProtocol::LogonHandshakePhrase = QStringLiteral("KelvaneLogon
 
 namespace {
 
-// The logon loop's pass; answers leave on the transport's next write turn anyway.
+// The logon loop's longest wait for a wake-up (arrivals, answers and the handler's steps wake it at once).
 constexpr unsigned long kLoopPauseMs = 20;
 constexpr unsigned long kTransportPollMs = 10;
 constexpr unsigned long kDialogPollMs = 200;
@@ -142,21 +143,30 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
   socket.fMode = kSocketModeServer;
   auto transport =
       std::make_unique<TOpenSSLMsgTransportThread>(socket, true, certificate, privateKey, kMaxLogonMessageBytes);
+  transport->fArrivalSignal = &fLoopWake;
   transport->start(QThread::InheritPriority);
   while (!transport->fReady.load()) {
-    if (transport->wait(kTransportPollMs)) {
+    if (transport->isFinished()) {
+      transport->wait();
       transport.reset();
       failureReset();
       return false;
     }
+    fLoopWake.tryAcquire(1, int(kTransportPollMs));
   }
 
+  // The offer leaves with the transport's first turn, before anything the handler answers.
+  {
+    TMyMessage offer;
+    offer.code = kMsgOffer;
+    offer.int_32_param = fSecurity.auth_kind;
+    offer.string_param = fLogonId;
+    sendMsg(offer);
+  }
   std::thread handler([this] { handlerLoop(); });
 
-  bool firstPass = true;
   while (transport->isRunning() && !transport->isInterruptionRequested() && !fStopRequested.load()) {
-    QThread::msleep(kLoopPauseMs);
-    if (fLogonComplete.load()) transport->fStop.store(true);
+    if (fLogonComplete.load()) transport->requestStop();
     QByteArray bytes;
     // Taken from the transport only while the handler has room: a viewer whose batches arrive while a slow
     // step (a password check, the local user's answer) runs is held back by the transport, not dropped.
@@ -167,14 +177,9 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
       }
     }
     flushSendList(*transport);
-    if (firstPass) {
-      firstPass = false;
-      TMyMessage offer;
-      offer.code = kMsgOffer;
-      offer.int_32_param = fSecurity.auth_kind;
-      offer.string_param = fLogonId;
-      sendMsg(offer);
-    }
+    // Woken by the transport's arrivals, the handler's answers and the end of a step; the pause only bounds how
+    // soon anything else (a transport that ended) is seen.
+    fLoopWake.tryAcquire(1, int(kLoopPauseMs));
   }
 
   // The handler goes first, so everything it queued (a refusal, the last failed check) can still be sent.
@@ -256,11 +261,16 @@ void TAuthProtocol::handlerLoop() {
       }
       message.unSerialize(bytes);
     }
-    if (!processMessage(message)) {
-      fStopRequested.store(true);
-      return;
-    }
+    const bool goOn = processMessage(message);
+    if (!goOn) fStopRequested.store(true);
+    // The logon loop passes on what this message queued, or ends the logon, at once.
+    wakeLoop();
+    if (!goOn) return;
   }
+}
+
+void TAuthProtocol::wakeLoop() {
+  if (fLoopWake.available() == 0) fLoopWake.release();
 }
 
 void TAuthProtocol::flushSendList(TOpenSSLMsgTransportThread& transport) {
@@ -287,8 +297,11 @@ void TAuthProtocol::sendMsg(TMyMessage& message) {
   }
   copy->fBinaryData = message.fBinaryData;
   copy->fBinaryEnvelope = message.fBinaryEnvelope;
-  QMutexLocker locker(&fSendMutex);
-  fSendList.append(copy);
+  {
+    QMutexLocker locker(&fSendMutex);
+    fSendList.append(copy);
+  }
+  wakeLoop();
 }
 
 bool TAuthProtocol::processMessage(TMyMessage& message) {
@@ -361,7 +374,11 @@ bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
     return true;
   }
   bool matched = false;
-  if (!checkOnPool([this, &message] { return fSecurity.checkSinglePassword(message.string_param); }, matched))
+  if (!checkOnPool(
+          [this, &message](const THostOptSecurity::TPasswordHasher& hasher) {
+            return fSecurity.checkSinglePassword(message.string_param, hasher);
+          },
+          matched))
     return false;
   if (!matched) {
     failureReset();
@@ -388,7 +405,12 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
   const QString user = message.string_param_2;
   TUserPwdAccessItem item;
   bool ok = false;
-  if (!checkOnPool([&] { return checkBuildInAccess(user, message.string_param, item); }, ok)) return false;
+  if (!checkOnPool(
+          [&](const THostOptSecurity::TPasswordHasher& hasher) {
+            return fSecurity.checkUserPassword(user, message.string_param, item, hasher);
+          },
+          ok))
+    return false;
   {
     QMutexLocker locker(&fSessionMutex);
     fCheckRights = true;
@@ -411,10 +433,6 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
   fAuthorized.store(true);
   doOTPStep();
   return true;
-}
-
-bool TAuthProtocol::checkBuildInAccess(QString const& user, QString const& password, TUserPwdAccessItem& item) {
-  return fSecurity.checkUserPassword(user, password, item);
 }
 
 bool TAuthProtocol::authKindCustomServerHandler(TMyMessage& message) {
@@ -770,17 +788,29 @@ bool TAuthProtocol::noteFailedCheck() {
   return false;
 }
 
-bool TAuthProtocol::checkOnPool(const std::function<bool()>& check, bool& matched) {
-  matched = false;
-  TFairGate::TPass slot(TPeerGates::passwordChecks(), TPeerGates::kSlotWaitMs,
-                        [this] { return fStopRequested.load(); });
-  if (!slot.entered()) {
+bool TAuthProtocol::checkOnPool(const std::function<bool(const THostOptSecurity::TPasswordHasher&)>& check,
+                                bool& matched) {
+  bool tookThread = true;
+  const THostOptSecurity::TPasswordHasher hasher = [this, &tookThread](const QString& password, QString& hash) {
+    if (fHashPassword) return fHashPassword(password, hash);
+    bool hashed = false;
+    tookThread = TPasswordCheckPool::global().run(
+        [&] {
+          QByteArray digest;
+          hashed = TSCrypt::scrypt(password, digest);
+          if (hashed) hash = QString::fromLatin1(digest.toHex());
+        },
+        TPasswordCheckPool::kWaitMs, [this] { return fStopRequested.load(); });
+    return tookThread && hashed;
+  };
+  matched = check(hasher);
+  if (!tookThread) {
+    matched = false;
     fThrottle->cancelReservation(sourceKey());
     if (!fStopRequested.load())
-      logTech(QStringLiteral("Logon: no password check slot for %1 in time; logon ended").arg(fPeerIp));
+      logTech(QStringLiteral("Logon: no password check thread for %1 in time; logon ended").arg(fPeerIp));
     return false;
   }
-  matched = check();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QRecursiveMutex>
+#include <QSemaphore>
 #include <QString>
 
 #include <atomic>
@@ -106,7 +107,6 @@ class TAuthProtocol : public QObject {
   bool msgAuthNeedSessionKeyHandler(TMyMessage& message);
   bool msgAuthSuccessHandler(TMyMessage& message);
 
-  bool checkBuildInAccess(QString const& user, QString const& password, TUserPwdAccessItem& item);
   // True means go on (not asked, or allowed).
   bool doAskPermissionStep(bool ask, bool onlyIfUserLoggedOn, bool allowDefault, int intervalMs);
   // True means allowed.
@@ -132,6 +132,9 @@ class TAuthProtocol : public QObject {
   int fCustomServerWaitMs = kCustomServerWaitMs;
   // The logon's overall deadline; tests shorten it.
   int fLogonDeadlineMs = kLogonDeadlineMs;
+  // Hashes offered passwords for the checks; empty means on the process's checking threads. Tests and the fuzz
+  // target put a cheap stand-in here (which may count the hashes).
+  THostOptSecurity::TPasswordHasher fHashPassword;
 
   std::atomic<int32_t> fAuthKind{0};
   std::atomic<bool> fStopRequested{false};
@@ -171,9 +174,11 @@ class TAuthProtocol : public QObject {
   void handlerLoop();
   bool enqueueReceived(QByteArray bytes);
   bool receivedHasRoom();
-  // The password hash of a check, on a slot of the process-wide pool; false when no slot came in time (the
-  // check was not made).
-  bool checkOnPool(const std::function<bool()>& check, bool& matched);
+  // One credential check: `check` gets the hasher (the process's checking threads, or fHashPassword) and hashes
+  // once. False when no checking thread took the hash in time (the check was not made).
+  bool checkOnPool(const std::function<bool(const THostOptSecurity::TPasswordHasher&)>& check, bool& matched);
+  // Ends the logon loop's wait.
+  void wakeLoop();
   // A failed check of the single password: the agent's generated password is also guarded across sources.
   void noteFailedGeneratedPassword();
   // The Internet-ID server a relayed logon came through, as its failures are counted; empty for a direct one.
@@ -188,6 +193,9 @@ class TAuthProtocol : public QObject {
   // Set once the session list owns the pending session.
   bool fSessionAdded = false;
   int fFailedChecks = 0;
+
+  // Released by the transport's arrivals, queued answers and the handler's steps; the logon loop waits on it.
+  QSemaphore fLoopWake;
 
   std::mutex fReceivedMutex;
   std::condition_variable fReceivedSignal;

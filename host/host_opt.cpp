@@ -145,27 +145,52 @@ void THostOptSecurity::setAuthKindActive(unsigned bits, bool on) {
     auth_kind = static_cast<int>(static_cast<unsigned>(auth_kind) & ~bits);
 }
 
-bool THostOptSecurity::checkSinglePassword(const QString& password) {
+namespace {
+
+// What an offered password's hash is compared with when there is no stored one: the form of a hash (128 hex
+// digits) that scrypt gives for no password in practice.
+const QString kNoStoredHash = QString(128, QLatin1Char('0'));
+
+}  // namespace
+
+bool THostOptSecurity::hashHere(const QString& password, QString& hash) {
+  QByteArray digest;
+  if (!TSCrypt::scrypt(password, digest)) return false;
+  hash = QString::fromLatin1(digest.toHex());
+  return true;
+}
+
+bool THostOptSecurity::checkSinglePassword(const QString& password, const TPasswordHasher& hasher) {
   QString stored;
   {
     QMutexLocker locker(&fMutex);
     stored = pwd_hash;
   }
-  if (stored.isEmpty()) return false;
-  const QString offered = makePasswordHash(password);
-  if (offered.isEmpty()) return false;
-  return passwordHashEquals(offered, stored);
+  const bool comparable = !stored.isEmpty() && !password.isEmpty();
+  QString offered;
+  const bool hashed = hasher(password, offered);
+  const bool equal = passwordHashEquals(hashed ? offered : QString(), comparable ? stored : kNoStoredHash);
+  return comparable && hashed && equal;
 }
 
 bool THostOptSecurity::checkUserPassword(const QString& userName, const QString& password,
-                                         TUserPwdAccessItem& entry) {
-  if (userName.isEmpty() || password.isEmpty()) return false;
-  QMutexLocker locker(&fMutex);
-  TUserPwdAccessItem* found = my_user_access_list.getUserAccessByName(userName);
-  if (!found || !found->active) return false;
-  const QString offered = makePasswordHash(password);
-  if (offered.isEmpty() || !passwordHashEquals(offered, found->password)) return false;
-  entry.assign(*found);
+                                         TUserPwdAccessItem& entry, const TPasswordHasher& hasher) {
+  TUserPwdAccessItem found;
+  bool comparable = false;
+  {
+    QMutexLocker locker(&fMutex);
+    TUserPwdAccessItem* item = userName.isEmpty() ? nullptr : my_user_access_list.getUserAccessByName(userName);
+    if (item && item->active && !password.isEmpty()) {
+      found.assign(*item);
+      comparable = true;
+    }
+  }
+  // Hashed outside the lock: the hash may wait for a checking thread.
+  QString offered;
+  const bool hashed = hasher(password, offered);
+  const bool equal = passwordHashEquals(hashed ? offered : QString(), comparable ? found.password : kNoStoredHash);
+  if (!comparable || !hashed || !equal) return false;
+  entry.assign(found);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "foundation/opt_base.h"
 #include "foundation/xml_base.h"
@@ -88,11 +89,21 @@ class THostOptSecurity : public TMyXmlBase {
   bool isAuthKindActive(unsigned bits);
   void setAuthKindActive(unsigned bits, bool on);
 
+  // Turns an offered password (empty too) into the stored form's text; false when it could not be hashed. The
+  // logon hashes on its checking threads; tests count or replace the hashes.
+  using TPasswordHasher = std::function<bool(const QString& password, QString& hash)>;
+  // Hashes on the calling thread.
+  static bool hashHere(const QString& password, QString& hash);
+
+  // Each check hashes the offered password exactly once, whatever the outcome: where there is no stored hash to
+  // compare with (no password set, an unknown or inactive user, an empty password) it is compared with a fixed
+  // stand-in that never matches, so the time of a refusal does not tell which names exist.
   // The single-password check of a logon: refused while no password is set.
-  bool checkSinglePassword(const QString& password);
+  bool checkSinglePassword(const QString& password, const TPasswordHasher& hasher = hashHere);
   // The user-list check of a logon: a non-empty name and password, an active entry of that exact name and a
   // matching hash. On success `entry` becomes a copy of the user's entry.
-  bool checkUserPassword(const QString& userName, const QString& password, TUserPwdAccessItem& entry);
+  bool checkUserPassword(const QString& userName, const QString& password, TUserPwdAccessItem& entry,
+                         const TPasswordHasher& hasher = hashHere);
 
   // Keeps the single password recoverable for the agent's status: encrypted under the built-in key. False
   // (and "ap" emptied) when encryption fails.

@@ -6,10 +6,6 @@
 #include <limits>
 #include <unordered_map>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "foundation/tick_count.h"
 #include "transport/tcp_socket.h"
 
@@ -75,20 +71,6 @@ void TFairGate::leave() {
     --fInside;
   }
   fChanged.notify_all();
-}
-
-TFairGate& TPeerGates::passwordChecks() {
-  // Never destroyed: connection threads may still check while the process ends.
-  static TFairGate* gate = [] {
-#if defined(__GLIBC__)
-    // Each check allocates and frees a 16 MiB work buffer. After the first such free glibc raises its mmap
-    // threshold, and later buffers come from per-thread arenas that keep the memory for good (16 MiB more for
-    // every connection thread that ever checked). A fixed threshold keeps large buffers mapped per use.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-    return new TFairGate(hardwareSlots());
-  }();
-  return *gate;
 }
 
 TFairGate& TPeerGates::untrustedParses() {

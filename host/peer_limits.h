@@ -1,6 +1,6 @@
 #pragma once
 // What a peer that has not proved anything yet may cost the host: slots taken in arrival order for expensive
-// work (password hashing, parsing untrusted documents), an overall deadline per connection that closes its
+// work (parsing untrusted documents), an overall deadline per connection that closes its
 // socket however slowly the peer trickles bytes, a count of unauthenticated connections per source and in
 // total, and a byte budget shared by concurrent inflations.
 #include <QString>
@@ -58,15 +58,12 @@ class TFairGate {
   std::deque<uint64_t> fWaiting;
 };
 
-// The process-wide gates.
+// The process-wide gates (password hashes have their own threads: TPasswordCheckPool).
 namespace TPeerGates {
-// Password hashes (scrypt, 16 MiB each): about one per core, so a burst of logons costs cores x 16 MiB and
-// finishes in arrival order instead of all at once and slowly.
-TFairGate& passwordChecks();
 // Documents from peers that have not logged on (logon messages, IP checks), parsed into trees several times
 // their size.
 TFairGate& untrustedParses();
-// A check or a parse waits at most this long for its slot: the time a step of the conversation has anyway
+// A parse waits at most this long for its slot: the time a step of the conversation has anyway
 // (the socket's read time-out).
 inline constexpr qint64 kSlotWaitMs = 15000;
 }  // namespace TPeerGates

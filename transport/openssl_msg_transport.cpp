@@ -13,7 +13,8 @@
 
 namespace {
 
-// Every round starts with a short pause; an idle conversation slows down to spare both ends.
+// Every round has a short pause, between the peer's turn and ours; an idle conversation slows down to spare both
+// ends.
 constexpr unsigned long kRoundPauseMs = 10;
 constexpr unsigned long kIdlePauseMs = 300;
 constexpr qint64 kIdleAfterMs = 1000;
@@ -134,8 +135,11 @@ bool TOpenSSLMsgTransportThread::readTurnAndQueue(qint64& lastBatch) {
   QList<QByteArray> messages;
   const TTurnStatus status = readTurn(fSocket, command, messages, fMaxMessageBytes);
   if (!messages.isEmpty()) {
-    QMutexLocker locker(&fIncomingMutex);
-    fIncoming.append(messages);
+    {
+      QMutexLocker locker(&fIncomingMutex);
+      fIncoming.append(messages);
+    }
+    signalArrival();
   }
   switch (status) {
     case TTurnStatus::Ok:
@@ -169,6 +173,18 @@ qsizetype TOpenSSLMsgTransportThread::incomingBacklog() {
 bool TOpenSSLMsgTransportThread::hasPendingOutgoing() {
   QMutexLocker locker(&fOutgoingMutex);
   return !fOutgoing.isEmpty();
+}
+
+void TOpenSSLMsgTransportThread::requestStop() {
+  {
+    std::lock_guard<std::mutex> lock(fWakeMutex);
+    fStop.store(true);
+  }
+  fWake.notify_all();
+}
+
+void TOpenSSLMsgTransportThread::signalArrival() {
+  if (fArrivalSignal && fArrivalSignal->available() == 0) fArrivalSignal->release();
 }
 
 void TOpenSSLMsgTransportThread::pauseRound(unsigned long ms) {
@@ -216,6 +232,11 @@ void TOpenSSLMsgTransportThread::closePolitely() {
 }
 
 void TOpenSSLMsgTransportThread::run() {
+  // However the conversation ends, an owner waiting for arrivals sees it at once.
+  struct TEndSignal {
+    TOpenSSLMsgTransportThread* transport;
+    ~TEndSignal() { transport->signalArrival(); }
+  } endSignal{this};
   if (!fCertificate.isEmpty()) fSocket.fCertificatePem.assign(fCertificate.begin(), fCertificate.end());
   if (!fPrivateKey.isEmpty()) fSocket.fPrivateKeyPem.assign(fPrivateKey.begin(), fPrivateKey.end());
   if (!fSocket.doHandshake()) {
@@ -233,29 +254,40 @@ void TOpenSSLMsgTransportThread::run() {
   }
   qint64 lastBatch = TTickCount::getTickCount();
   fReady.store(true);
+  signalArrival();
 
-  bool firstRound = true;
+  // The client opens the conversation with a write; from then on both sides read, then write.
+  bool readDue = fServer;
   while (!isInterruptionRequested() && fSocket.connected()) {
-    QThread::msleep(kRoundPauseMs);
+    if (readDue) {
+      // A user that falls behind holds the peer back instead of losing it: while a whole batch waits unread no
+      // turn is read (nor written: the peer waits for ours), so what waits stays below two batches and no
+      // message is dropped.
+      if (incomingBacklog() >= kMaxBatchMessages) {
+        pauseRound(kRoundPauseMs);
+        if (fStop.load()) {
+          closePolitely();
+          return;
+        }
+        continue;
+      }
+      if (!readTurnAndQueue(lastBatch)) return;
+    }
+    readDue = true;
+    // The pause sits between the peer's turn and ours: an answer the owner makes at once leaves in this very
+    // turn instead of a round later, and the pause ends as soon as one is queued.
     const qint64 idle = TTickCount::getTickCount() - lastBatch;
     if (idle > kVeryIdleAfterMs)
       pauseRound(2 * kIdlePauseMs);
     else if (idle > kIdleAfterMs)
       pauseRound(kIdlePauseMs);
+    else
+      pauseRound(kRoundPauseMs);
 
     if (fStop.load()) {
       closePolitely();
       return;
     }
-    // A user that falls behind holds the peer back instead of losing it: while a whole batch waits unread no
-    // turn is read (nor written: the peer waits for ours), so what waits stays below two batches and no
-    // message is dropped.
-    if (incomingBacklog() >= kMaxBatchMessages) continue;
-    // The client opens the conversation with a write; from then on both sides read, then write.
-    if (fServer || !firstRound) {
-      if (!readTurnAndQueue(lastBatch)) return;
-    }
-    firstRound = false;
     bool sentBatch = false;
     if (!writeTurn(sentBatch)) return;
     // A batch either way is activity: the answer to it should not wait out an idle pause.

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QRecursiveMutex>
+#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
@@ -65,8 +66,13 @@ class TOpenSSLMsgTransportThread : public QThread {
   // Messages longer than this, either way, are refused (incoming: the connection is dropped).
   const qint64 fMaxMessageBytes;
   std::atomic<bool> fReady{false};
-  // Set by the owner to end the conversation politely (command 30, then wait for the peer to hang up).
+  // Set by the owner to end the conversation politely (command 30, then wait for the peer to hang up);
+  // requestStop also ends the pause of the current round.
   std::atomic<bool> fStop{false};
+  void requestStop();
+  // Set before start, optional: released (up to one permit) when the conversation is ready, when received
+  // messages become readable and when it ends, so an owner can wait on it instead of polling blind.
+  QSemaphore* fArrivalSignal = nullptr;
   QByteArray fCertificate;
   QByteArray fPrivateKey;
   QByteArray fPeerCertificate;  // guarded by the incoming mutex
@@ -86,8 +92,9 @@ class TOpenSSLMsgTransportThread : public QThread {
   void closePolitely();
   // Received messages the user has not taken yet.
   qsizetype incomingBacklog();
-  // The pause before a round; it ends early when the owner queues a message or asks to stop.
+  // The pause of a round; it ends early when the owner queues a message or asks to stop.
   void pauseRound(unsigned long ms);
+  void signalArrival();
 
   QRecursiveMutex fIncomingMutex;
   QRecursiveMutex fOutgoingMutex;

@@ -1,7 +1,10 @@
 // The logon messages inside the TLS transport: the peer's turns are read as the transport reads them for a
 // logon (its own message cap) and each message goes, in order, through the logon's dispatch until the logon
 // ends; no password check may be left reserved when it does. The host accepts the single
-// password and the user list; the user is never asked.
+// password and the user list; the user is never asked. Passwords are hashed by a cheap stand-in of the same
+// form (128 hex digits), so the time goes to the logon's parsing and dispatch rather than to scrypt.
+#include <QCryptographicHash>
+
 #include <cstdlib>
 
 #include "foundation/message.h"
@@ -16,6 +19,11 @@ namespace {
 TLogonThrottle* gThrottle = nullptr;
 THostOptSecurity* gSecurity = nullptr;
 
+bool standInHash(const QString& password, QString& hash) {
+  hash = QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha512).toHex());
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -24,7 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   gThrottle->setClock([] { return qint64(1000000); });
   gSecurity = new THostOptSecurity();
   gSecurity->auth_kind = int(THostOptSecurity::akSinglePassword | THostOptSecurity::akUserList);
-  gSecurity->pwd_hash = THostOptSecurity::makePasswordHash(QStringLiteral("correct horse"));
+  standInHash(QStringLiteral("correct horse"), gSecurity->pwd_hash);
   gSecurity->user_permissions_ask = false;
   return 0;
 }
@@ -38,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   logon.fSessionId = QStringLiteral("{00000000-0000-0000-0000-000000000000}");
   logon.fSecurity.assign(*gSecurity);
   logon.fCustomServerWaitMs = 0;
+  logon.fHashPassword = standInHash;
   for (;;) {
     int command = 0;
     QList<QByteArray> messages;

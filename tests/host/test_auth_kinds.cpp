@@ -283,11 +283,19 @@ class LogonCustomServer : public LogonHost {
     TWireMessage m;
     if (!v.waitFor(TAuthProtocol::kMsgCustomChallenge, m)) return QString();
     if (challengeMessage) *challengeMessage = m;
-    QMutexLocker locker(&fScript->mutex);
-    for (qsizetype i = fScript->sent.size() - 1; i >= 0; --i) {
-      if (fScript->sent[i].code == 140) return fScript->sent[i].string_param_2;
-    }
-    return QString();
+    // The challenge may reach the viewer just before the host's request reaches the server.
+    QString serverPhrase;
+    testsupport::eventually([&] {
+      QMutexLocker locker(&fScript->mutex);
+      for (qsizetype i = fScript->sent.size() - 1; i >= 0; --i) {
+        if (fScript->sent[i].code == 140) {
+          serverPhrase = fScript->sent[i].string_param_2;
+          return true;
+        }
+      }
+      return false;
+    });
+    return serverPhrase;
   }
 
   TWireMessage phrase(const QString& text) {

@@ -371,16 +371,32 @@ TEST(HostOptSecurity, PasswordHashForm) {
   EXPECT_EQ(h, QString::fromLatin1(raw.toHex()));
 }
 
+// Each check hashes the offered password exactly once, whether or not there is a stored hash to compare with.
+struct TCountingHasher {
+  int count = 0;
+  THostOptSecurity::TPasswordHasher hasher() {
+    return [this](const QString& password, QString& hash) {
+      ++count;
+      return THostOptSecurity::hashHere(password, hash);
+    };
+  }
+};
+
 TEST(HostOptSecurity, SinglePasswordCheck) {
   THostOptSecurity s;
-  EXPECT_FALSE(s.checkSinglePassword(""));  // no password set refuses even an empty offer
-  EXPECT_FALSE(s.checkSinglePassword("x"));
+  TCountingHasher h;
+  EXPECT_FALSE(s.checkSinglePassword("", h.hasher()));  // no password set refuses even an empty offer
+  EXPECT_FALSE(s.checkSinglePassword("x", h.hasher()));
   s.pwd_hash = THostOptSecurity::makePasswordHash("pw1");
-  EXPECT_TRUE(s.checkSinglePassword("pw1"));
-  EXPECT_FALSE(s.checkSinglePassword("pw2"));
-  EXPECT_FALSE(s.checkSinglePassword(""));
+  EXPECT_TRUE(s.checkSinglePassword("pw1", h.hasher()));
+  EXPECT_FALSE(s.checkSinglePassword("pw2", h.hasher()));
+  EXPECT_FALSE(s.checkSinglePassword("", h.hasher()));
   s.pwd_hash = s.pwd_hash.toUpper();  // the stored form must match exactly
-  EXPECT_FALSE(s.checkSinglePassword("pw1"));
+  EXPECT_FALSE(s.checkSinglePassword("pw1", h.hasher()));
+  EXPECT_EQ(h.count, 6);
+  // A hash that cannot be made never matches.
+  s.pwd_hash = THostOptSecurity::makePasswordHash("pw1");
+  EXPECT_FALSE(s.checkSinglePassword("pw1", [](const QString&, QString&) { return false; }));
 }
 
 TEST(HostOptSecurity, UserListLogonCheck) {
@@ -418,7 +434,9 @@ TEST(HostOptSecurity, UserListLogonCheck) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TUserPwdAccessItem entry;
-    EXPECT_EQ(s.checkUserPassword(c.user, c.pwd, entry), c.ok);
+    TCountingHasher h;
+    EXPECT_EQ(s.checkUserPassword(c.user, c.pwd, entry, h.hasher()), c.ok);
+    EXPECT_EQ(h.count, 1);
     if (c.ok) {
       EXPECT_EQ(entry.access_mask, 0x7u);
       EXPECT_EQ(entry.user_permissions_interval, 4321);

@@ -27,7 +27,8 @@ namespace {
 // The host never sends a logon message anywhere near this; a larger length means the stream is out of step.
 constexpr qint64 kMaxTurnMessageBytes = qint64(16) << 20;
 constexpr int kMaxTurnMessages = 1024;
-// Pause between idle turns, like the host's own round pause.
+// Pause after a turn that brought nothing, like the host's own round pause; a turn that brought messages is
+// answered at once.
 constexpr unsigned long kTurnPauseMs = 10;
 // A proof block is a few dozen bytes; the host caps it at 1024.
 constexpr int kMaxProofBlockBytes = 1024;
@@ -318,10 +319,12 @@ bool TScriptedViewer::turn() {
   if (fHostClosing) return false;
   const QList<QByteArray> out = fOutQueue;
   fOutQueue.clear();
+  fLastTurnReceived = false;
   if (!writeTurn(out)) return false;
   int command = 0;
   QList<QByteArray> received;
   if (!readTurn(command, received)) return false;
+  fLastTurnReceived = !received.isEmpty();
   for (const QByteArray& bytes : received) {
     fRawInbox.append(bytes);
     TWireMessage m;
@@ -343,7 +346,7 @@ bool TScriptedViewer::waitFor(int code, TWireMessage& out, int timeoutMs) {
     }
     if (fHostClosing || timer.elapsed() > timeoutMs) return false;
     if (!turn()) return false;
-    QThread::msleep(kTurnPauseMs);
+    if (!fLastTurnReceived) QThread::msleep(kTurnPauseMs);
   }
 }
 
@@ -353,7 +356,7 @@ bool TScriptedViewer::waitForEnd(int timeoutMs) {
   while (timer.elapsed() <= timeoutMs) {
     if (fHostClosing) return true;
     if (!turn()) return fHostClosing || !fLastReadTimedOut;
-    QThread::msleep(kTurnPauseMs);
+    if (!fLastTurnReceived) QThread::msleep(kTurnPauseMs);
   }
   return false;
 }
@@ -390,7 +393,7 @@ bool TScriptedViewer::logon(int kind, const QString& password, const QString& us
     }
     if (accepted) break;
     if (fHostClosing || timer.elapsed() > timeoutMs || !turn()) return false;
-    QThread::msleep(kTurnPauseMs);
+    if (!fLastTurnReceived) QThread::msleep(kTurnPauseMs);
   }
 
   TWireMessage version;

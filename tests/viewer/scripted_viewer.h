@@ -101,6 +101,8 @@ class TScriptedViewer {
   QList<QByteArray> fRawInbox;
   // The host sent command 30.
   bool fHostClosing = false;
+  // The last turn's answer carried messages.
+  bool fLastTurnReceived = false;
 
   // A logon to the end: message 3 (kind, password, user), 6, then 8 and 9, 10 and 8, then the proof 7. The
   // session key lands in `sessionKey`; `lastError` gets the code of any message 4. Stops at the first

@@ -1,0 +1,71 @@
+#pragma once
+// Password hashes for logons on a fixed set of checking threads, about one per core, taken in arrival order: a
+// burst of logons costs threads x 16 MiB of scrypt memory and finishes in order instead of all at once and slowly.
+// OpenSSL's scrypt takes its 16 MiB work buffer from malloc for each check; with glibc set up by global() the
+// buffer stays in the checking thread's heap between checks (faulting in 16 MiB afresh costs more than the hash
+// itself), and once no check has come for a few seconds the pool hands free heap memory back to the system.
+#include <QtGlobal>
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class TPasswordCheckPool {
+ public:
+  // A check waits at most this long for a thread: the time a step of the conversation has anyway (the socket's
+  // read time-out).
+  static constexpr qint64 kWaitMs = 15000;
+  // A thread idle this long gives its work memory back.
+  static constexpr qint64 kKeepWorkMs = 2000;
+  // The smallest block glibc maps on its own instead of taking it from a heap, and the free space at a heap's top
+  // it keeps: above scrypt's 16 MiB work buffer (128 * r * N bytes for the stored hash, plus a few KiB).
+  static constexpr int kHeapBlockBytes = 64 << 20;
+
+  using TCheck = std::function<void()>;
+
+  // The process-wide pool, one thread per core; never destroyed, since connection threads may still check while
+  // the process ends. Its threads start with the first checks. Calls setUpHeaps() on first use.
+  static TPasswordCheckPool& global();
+  // Sets glibc's mmap and trim thresholds to kHeapBlockBytes, for the whole process.
+  static void setUpHeaps();
+
+  explicit TPasswordCheckPool(int threads, qint64 keepWorkMs = kKeepWorkMs);
+  // Waits for the checks under way; checks still waiting are not made.
+  ~TPasswordCheckPool();
+  TPasswordCheckPool(const TPasswordCheckPool&) = delete;
+  TPasswordCheckPool& operator=(const TPasswordCheckPool&) = delete;
+
+  // Runs `check` on a checking thread and returns once it is done. False, without
+  // running it, when no thread took it within `waitMs` or `stop` returned true (polled while waiting).
+  bool run(const TCheck& check, qint64 waitMs, const std::function<bool()>& stop = {});
+
+  int threadCount() const { return int(fWorkers.size()); }
+  // Checks waiting for a thread now.
+  int waitingCount() const;
+  // Threads that have checked and not yet been idle for their keep time (whose work memory the heap may hold).
+  int warmThreadCount() const;
+
+ private:
+  struct TJob;
+  struct TWorker;
+  void workerLoop(TWorker& worker);
+  // Hands waiting checks to idle threads (starting threads up to the count); under fMutex.
+  void dispatchLocked();
+
+  const qint64 fKeepWorkMs;
+  mutable std::mutex fMutex;
+  std::condition_variable fJobDone;
+  bool fStopping = false;
+  std::deque<TJob*> fQueue;
+  std::vector<std::unique_ptr<TWorker>> fWorkers;
+  // Threads started so far, the first of fWorkers.
+  size_t fStarted = 0;
+  // Threads waiting for work, the one that worked last at the back: a trickle of checks keeps using one
+  // thread's memory while the others give theirs back.
+  std::vector<TWorker*> fIdle;
+};

@@ -1,0 +1,176 @@
+// The password-check threads on their own: checks run in arrival order on at most the given number of threads,
+// a check that gets no thread in time (or is called off) is never made, a trickle of checks keeps to one thread,
+// which goes cold after its idle time, and a check on a warm thread does not fault in scrypt's work buffer again.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <cstdio>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "foundation/hash_utils.h"
+#include "host/password_check_pool.h"
+#include "tests/common/test_support.h"
+
+namespace {
+
+// A check that holds its thread until the test lets it go.
+class TLatch {
+ public:
+  void open() {
+    {
+      std::lock_guard<std::mutex> lock(fMutex);
+      fOpen = true;
+    }
+    fChanged.notify_all();
+  }
+  void wait() {
+    std::unique_lock<std::mutex> lock(fMutex);
+    fChanged.wait(lock, [this] { return fOpen; });
+  }
+
+ private:
+  std::mutex fMutex;
+  std::condition_variable fChanged;
+  bool fOpen = false;
+};
+
+// Page faults of the calling thread so far.
+long threadFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
+// The sanitizers bring their own allocator, which glibc's thresholds do not reach.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kOwnAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kOwnAllocator = true;
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+
+}  // namespace
+
+TEST(PasswordCheckPool, ChecksRunInArrivalOrderOnAtMostTheThreadCount) {
+  for (const int threads : {1, 2}) {
+    SCOPED_TRACE(threads);
+    TPasswordCheckPool pool(threads);
+    TLatch hold;
+    std::atomic<int> running{0};
+    std::atomic<int> most{0};
+    std::mutex orderMutex;
+    std::vector<int> order;
+    // The first `threads` checks hold every thread, so the others queue up one by one.
+    std::vector<std::thread> callers;
+    for (int i = 0; i < threads + 5; ++i) {
+      callers.emplace_back([&, i] {
+        const bool ran = pool.run(
+            [&, i] {
+              const int now = ++running;
+              for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+              }
+              {
+                std::lock_guard<std::mutex> lock(orderMutex);
+                order.push_back(i);
+              }
+              if (i < threads) hold.wait();
+              --running;
+            },
+            60000);
+        EXPECT_TRUE(ran);
+      });
+      if (i < threads) {
+        ASSERT_TRUE(testsupport::eventually([&] { return running.load() == i + 1; }));
+      } else {
+        ASSERT_TRUE(testsupport::eventually([&, i] { return pool.waitingCount() == i - threads + 1; }));
+      }
+    }
+    hold.open();
+    for (auto& t : callers) t.join();
+    EXPECT_LE(most.load(), threads);
+    ASSERT_EQ(order.size(), size_t(threads + 5));
+    for (int i = threads; i < threads + 5; ++i) EXPECT_EQ(order[size_t(i)], i);
+  }
+}
+
+TEST(PasswordCheckPool, ACheckThatGetsNoThreadInTimeOrIsCalledOffIsNeverMade) {
+  TPasswordCheckPool pool(1);
+  TLatch hold;
+  std::atomic<bool> holding{false};
+  std::thread holder([&] {
+    pool.run(
+        [&] {
+          holding = true;
+          hold.wait();
+        },
+        60000);
+  });
+  ASSERT_TRUE(testsupport::eventually([&] { return holding.load(); }));
+  std::atomic<int> made{0};
+  EXPECT_FALSE(pool.run([&] { ++made; }, 50));
+  std::atomic<bool> stop{false};
+  std::thread calledOff([&] { EXPECT_FALSE(pool.run([&] { ++made; }, 60000, [&] { return stop.load(); })); });
+  ASSERT_TRUE(testsupport::eventually([&] { return pool.waitingCount() == 1; }));
+  stop = true;
+  calledOff.join();
+  EXPECT_EQ(pool.waitingCount(), 0);
+  hold.open();
+  holder.join();
+  // The thread is free again and nothing left in line runs on it.
+  EXPECT_TRUE(pool.run([&] {}, 60000));
+  EXPECT_EQ(made.load(), 0);
+}
+
+TEST(PasswordCheckPool, ATrickleOfChecksKeepsToOneThreadThatGoesColdWhenIdle) {
+  // Long enough that two checks in a row never see the thread go cold, however slow the machine.
+  constexpr qint64 kKeepMs = 1500;
+  TPasswordCheckPool pool(4, kKeepMs);
+  EXPECT_EQ(pool.warmThreadCount(), 0);
+  std::set<std::thread::id> used;
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(pool.run([&] { used.insert(std::this_thread::get_id()); }, 60000));
+    EXPECT_EQ(pool.warmThreadCount(), 1) << i;
+  }
+  EXPECT_EQ(used.size(), 1u);
+  ASSERT_TRUE(testsupport::eventually([&] { return pool.warmThreadCount() == 0; }));
+}
+
+TEST(PasswordCheckPool, ALaterCheckOnTheSameThreadDoesNotFaultInTheWorkBufferAgain) {
+  if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator maps large blocks afresh each time";
+  TPasswordCheckPool::setUpHeaps();
+  // Never cold during the test.
+  TPasswordCheckPool pool(1, 600000);
+  // The work buffer is 16 MiB: this many 4 KiB pages when faulted in afresh.
+  constexpr long kBufferPages = (16 << 20) / 4096;
+  std::vector<long> faults;
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(pool.run(
+        [&] {
+          const long before = threadFaults();
+          QByteArray hash;
+          ASSERT_TRUE(TSCrypt::scrypt(QStringLiteral("secret"), hash));
+          faults.push_back(threadFaults() - before);
+        },
+        60000));
+  }
+  ASSERT_EQ(faults.size(), 4u);
+  std::printf("page faults per check: %ld %ld %ld %ld\n", faults[0], faults[1], faults[2], faults[3]);
+  // The first check (on a thread whose heap has not had the buffer) takes it from the system; by the last the
+  // heap's free chunk is reused, where a buffer mapped per check faults in all of it each time.
+  EXPECT_GE(faults.front(), kBufferPages / 2) << faults.front();
+  EXPECT_LT(faults.back(), kBufferPages / 8) << faults.back();
+}
