@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the host tests: big-endian words, log-file reading, options files and a free port.
+// Shared pieces of the host tests: the host executable's path, big-endian words, log-file reading, options files and a free port.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -22,6 +22,15 @@
 #include <QtEndian>
 
 namespace hosttest {
+
+// The real kelvane-host, where the test program was built with its path; tests without it skip.
+#ifdef KELVANE_HOST_EXE
+inline constexpr bool kHaveHost = true;
+inline const QString kHostExe = QStringLiteral(KELVANE_HOST_EXE);
+#else
+inline constexpr bool kHaveHost = false;
+inline const QString kHostExe;
+#endif
 
 inline QByteArray be32(qint32 v) {
   QByteArray out(4, '\0');

@@ -34,13 +34,8 @@ using viewer::TWireMessage;
 
 namespace {
 
-#ifdef KELVANE_HOST_EXE
-constexpr bool kHaveHost = true;
-const QString kHostExe = QStringLiteral(KELVANE_HOST_EXE);
-#else
-constexpr bool kHaveHost = false;
-const QString kHostExe;
-#endif
+using hosttest::kHaveHost;
+using hosttest::kHostExe;
 
 // A first start (key generation included) stays well inside this.
 constexpr int kStartWaitMs = 30000;

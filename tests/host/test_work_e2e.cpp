@@ -34,13 +34,8 @@
 
 namespace {
 
-#ifdef KELVANE_HOST_EXE
-constexpr bool kHaveHost = true;
-const QString kHostExe = QStringLiteral(KELVANE_HOST_EXE);
-#else
-constexpr bool kHaveHost = false;
-const QString kHostExe;
-#endif
+using hosttest::kHaveHost;
+using hosttest::kHostExe;
 
 constexpr int kStartWaitMs = 30000;
 

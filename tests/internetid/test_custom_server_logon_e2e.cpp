@@ -26,13 +26,8 @@ using viewer::TWireMessage;
 
 namespace {
 
-#ifdef KELVANE_HOST_EXE
-constexpr bool kHaveHost = true;
-const QString kHostExe = QStringLiteral(KELVANE_HOST_EXE);
-#else
-constexpr bool kHaveHost = false;
-const QString kHostExe;
-#endif
+using hosttest::kHaveHost;
+using hosttest::kHostExe;
 
 constexpr int kStartWaitMs = 30000;
 // Bound of a wait that covers the host's own 20-second custom-server waits.
