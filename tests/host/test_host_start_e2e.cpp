@@ -75,9 +75,13 @@ class TOwnRoot {
     name.replace(' ', '-');
     return fPath + "/var/lib/" + name;
   }
+  // The shared temporary folder holds only the daemon's settings socket; every other socket lives in its user's
+  // folder, here the fallback below the shared one (the sysroot has no /run/user).
   QString socketFolder() const { return fPath + "/tmp"; }
+  QString userSocketFolder() const { return socketFolder() + QStringLiteral("/kelvane-%1").arg(::geteuid()); }
   QString socket(const QString& name) const {
-    return socketFolder() + "/" + TAppInstanceThread::correctMutexName(name);
+    const QString folder = name == TAppInstanceThread::Ipc_VYX_Host ? socketFolder() : userSocketFolder();
+    return folder + "/" + TAppInstanceThread::correctMutexName(name);
   }
   const QString& path() const { return fPath; }
 
@@ -142,6 +146,7 @@ void expectModes(const TOwnRoot& root, bool agent) {
   if (agent) {
     expected.append({root.path() + "/home", 0700});
     expected.append({root.path() + "/home/share", 0700});
+    expected.append({root.userSocketFolder(), 0700});
     expected.append({root.socket(TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName()),
                      0600});
   } else {
@@ -366,7 +371,7 @@ TEST_F(HostStart, CtrlCLeavesNoSocketFileBehind) {
   }
   THost agent(root, {});
   const auto trayListens = [&] {
-    return !QDir(root.socketFolder()).entryList({"zoq_ipc_*"}, QDir::System).isEmpty();
+    return !QDir(root.userSocketFolder()).entryList({"zoq_ipc_*"}, QDir::System).isEmpty();
   };
   ASSERT_TRUE(agent.waitUntil(trayListens)) << "the agent's tray never listened";
   agent.signal(SIGINT);
@@ -374,7 +379,8 @@ TEST_F(HostStart, CtrlCLeavesNoSocketFileBehind) {
   EXPECT_EQ(agent.fProcess.exitCode(), 0);
   // The tray ends within the agent's stop; a straggler may still be removing its socket file.
   const auto left = [&] {
-    return QDir(root.socketFolder()).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot).join(' ');
+    const QDir::Filters files = QDir::System | QDir::Files | QDir::NoDotAndDotDot;
+    return (QDir(root.socketFolder()).entryList(files) + QDir(root.userSocketFolder()).entryList(files)).join(' ');
   };
   EXPECT_TRUE(testsupport::eventually([&] { return left().isEmpty(); })) << left().toStdString();
 }
