@@ -429,6 +429,12 @@ TEST_F(LogonCustomServer, RefusalsAfterTheChallengeKeepTheLogonOpen) {
     SCOPED_TRACE(c.name);
     fScript->answers = c.answers;
     fScript->rights = c.rights;
+    {
+      // The last case's closing challenge left its request here; this case's phrase is the one its own request
+      // brings, which may reach the server only after the challenge reaches the viewer.
+      QMutexLocker locker(&fScript->mutex);
+      fScript->sent.clear();
+    }
     TScriptedViewer v;
     ASSERT_TRUE(openLogon(v, newId()));
     const QString serverPhrase = challenge(v, QStringLiteral("dave"));
