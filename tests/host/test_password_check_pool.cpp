@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdio>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -69,14 +70,22 @@ TEST(PasswordCheckPool, ChecksRunInArrivalOrderOnAtMostTheThreadCount) {
   for (const int threads : {1, 2}) {
     SCOPED_TRACE(threads);
     TPasswordCheckPool pool(threads);
-    TLatch hold;
+    constexpr int kWaiters = 5;
+    const int total = threads + kWaiters;
+    // Every check holds its thread until the test lets it go, so exactly one thread comes free at a time and
+    // the order the waiters start in is the pool's choice alone.
+    std::vector<std::unique_ptr<TLatch>> holds;
+    for (int i = 0; i < total; ++i) holds.push_back(std::make_unique<TLatch>());
     std::atomic<int> running{0};
     std::atomic<int> most{0};
     std::mutex orderMutex;
     std::vector<int> order;
-    // The first `threads` checks hold every thread, so the others queue up one by one.
+    const auto started = [&] {
+      std::lock_guard<std::mutex> lock(orderMutex);
+      return order;
+    };
     std::vector<std::thread> callers;
-    for (int i = 0; i < threads + 5; ++i) {
+    for (int i = 0; i < total; ++i) {
       callers.emplace_back([&, i] {
         const bool ran = pool.run(
             [&, i] {
@@ -87,23 +96,32 @@ TEST(PasswordCheckPool, ChecksRunInArrivalOrderOnAtMostTheThreadCount) {
                 std::lock_guard<std::mutex> lock(orderMutex);
                 order.push_back(i);
               }
-              if (i < threads) hold.wait();
+              holds[size_t(i)]->wait();
               --running;
             },
             60000);
         EXPECT_TRUE(ran);
       });
-      if (i < threads) {
-        ASSERT_TRUE(testsupport::eventually([&] { return running.load() == i + 1; }));
-      } else {
-        ASSERT_TRUE(testsupport::eventually([&, i] { return pool.waitingCount() == i - threads + 1; }));
+      // The callers arrive one by one: the first `threads` take every thread, the others queue up.
+      const bool arrived = testsupport::eventually([&, i] {
+        return i < threads ? int(started().size()) == i + 1 : pool.waitingCount() == i - threads + 1;
+      });
+      EXPECT_TRUE(arrived);
+      if (!arrived) break;
+    }
+    // Letting the running checks go one at a time: each freed thread takes the longest-waiting check.
+    for (int next = threads; next < total && !HasFailure(); ++next) {
+      holds[size_t(started()[size_t(next - threads)])]->open();
+      EXPECT_TRUE(testsupport::eventually([&] { return int(started().size()) == next + 1; }));
+      const std::vector<int> now = started();
+      if (int(now.size()) == next + 1) {
+        EXPECT_EQ(now.back(), next);
       }
     }
-    hold.open();
+    for (auto& hold : holds) hold->open();
     for (auto& t : callers) t.join();
     EXPECT_LE(most.load(), threads);
-    ASSERT_EQ(order.size(), size_t(threads + 5));
-    for (int i = threads; i < threads + 5; ++i) EXPECT_EQ(order[size_t(i)], i);
+    EXPECT_EQ(started().size(), callers.size());
   }
 }
 
