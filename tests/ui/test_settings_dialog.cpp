@@ -817,7 +817,10 @@ TEST_F(ServicePage, ButtonsActAtOnce) {
   driver.then(answer(QMessageBox::No, &question));
   child<QPushButton>(&dialog, "pbSvcUninstall")->click();
   EXPECT_EQ(question, QStringLiteral("Uninstall the service?"));
-  EXPECT_TRUE(calls().isEmpty()) << calls().join('\n').toStdString();
+  // The page's periodic state reads may fall in while the question is up on a slow machine; nothing else runs.
+  QStringList changes = calls();
+  changes.removeIf([](const QString& call) { return call.startsWith(QStringLiteral("launchctl|print")); });
+  EXPECT_TRUE(changes.isEmpty()) << changes.join('\n').toStdString();
   driver.then(answer(QMessageBox::Yes));
   child<QPushButton>(&dialog, "pbSvcUninstall")->click();
   EXPECT_FALSE(QFile::exists(platform::sysrootPath(TMacOSServiceManager::daemonPlistPath(GlobalConst::BundleId))));
