@@ -390,6 +390,23 @@ bool TScreenCaptureLinux::coversMostOfPicture(const QRegion& region) const {
   return whole > 0 && covered * 100 >= whole * kWholeChangePercent;
 }
 
+bool TScreenCaptureLinux::screenLooksFlat() const {
+  qint64 pairs = 0;
+  qint64 edges = 0;
+  for (int y = 0; y < fScreen.height(); y += kFlatSampleRows) {
+    const auto* row = reinterpret_cast<const QRgb*>(fScreen.constScanLine(y));
+    for (int x = 1; x < fScreen.width(); ++x) {
+      ++pairs;
+      const QRgb a = row[x - 1];
+      const QRgb b = row[x];
+      if (a != b && (std::abs(qRed(a) - qRed(b)) > kEdgeStep || std::abs(qGreen(a) - qGreen(b)) > kEdgeStep ||
+                     std::abs(qBlue(a) - qBlue(b)) > kEdgeStep))
+        ++edges;
+    }
+  }
+  return edges * 1000 <= pairs * kFlatEdgePermille;
+}
+
 // ---- the loop ----
 
 void TScreenCaptureLinux::run() {
@@ -503,8 +520,9 @@ void TScreenCaptureLinux::run() {
     // The VP8 codec in real-time mode stops trying intra prediction for blocks that kept still for long, and
     // from then on codes a change of the whole screen, even to one colour, as a correction of every block (about
     // 60 KB at 1920 x 1080 instead of a few hundred bytes, and as much decoding). A new codec tries every mode
-    // again; for a screen that really is new, its key frame is about as large as the delta would be.
-    if (coversMostOfPicture(fDirtyRegion) && fEncoder->framesSinceKeyFrame() >= kWholeChangeKeyFrameGap)
+    // again; for a flat picture its key frame is tiny, for a detailed one it costs far more time than the delta.
+    if (coversMostOfPicture(fDirtyRegion) && fEncoder->framesSinceKeyFrame() >= kWholeChangeKeyFrameGap &&
+        screenLooksFlat())
       fEncoder->fReinitialise = true;
     QList<QRect> rects;
     const QRect whole = fBitmap.rect();

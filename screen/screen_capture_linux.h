@@ -58,6 +58,14 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   // key frame, restarts the encoder (see run()).
   static constexpr int kWholeChangePercent = 75;
   static constexpr int kWholeChangeKeyFrameGap = 100;
+  // ...but only when the new picture is mostly flat (fills, smooth backgrounds): a key frame of detailed content
+  // such as a page of text takes the codec three to four times as long as the delta (140 against 40 ms at
+  // 1920 x 1080), so there the delta stays. Flat means at most kFlatEdgePermille of the neighbouring pixel pairs in
+  // every kFlatSampleRows-th row differ by more than kEdgeStep in a colour channel (a smooth gradient's steps are
+  // smaller; text has a tenth or more).
+  static constexpr int kFlatEdgePermille = 30;
+  static constexpr int kFlatSampleRows = 8;
+  static constexpr int kEdgeStep = 24;
 
   // Without a factory the source is the X11 display of the environment.
   explicit TScreenCaptureLinux(TSourceFactory sourceFactory = {}, TClock clock = {}, QObject* parent = nullptr);
@@ -87,6 +95,7 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   void readChanges(const QRect& area);
   void markWhole();
   bool coversMostOfPicture(const QRegion& region) const;
+  bool screenLooksFlat() const;
 
   bool fetchCursorShape();
   // Reads the pointer and notes when it last moved.

@@ -273,12 +273,14 @@ TEST_F(CaptureLoop, MostOfThePictureChangedAfterALongRunRestartsTheCodec) {
     int smallFramesBefore;
     QRect change;
     bool key;
+    bool text = false;  // a page of text over the change instead of one colour
   };
   const Case kCases[] = {
       {"three quarters after a long run", kGap, QRect(0, 0, 320, 180), true},
       {"the whole picture after a long run", kGap, QRect(0, 0, 320, 240), true},
       {"half the picture after a long run", kGap, QRect(0, 0, 160, 240), false},
       {"the whole picture soon after the first key frame", kGap / 2, QRect(0, 0, 320, 240), false},
+      {"a page of text over the whole picture after a long run", kGap, QRect(0, 0, 320, 240), false, true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -290,14 +292,24 @@ TEST_F(CaptureLoop, MostOfThePictureChangedAfterALongRunRestartsTheCodec) {
       fScreen->fill(QRect(8 * (i % 30), 200, 6, 10), (i / 30) % 2 ? Qt::white : Qt::black);
       ASSERT_TRUE(waitForKind(kKindVpx, 2 + i));
     }
-    fScreen->fill(c.change, Qt::yellow);
+    {
+      QMutexLocker locker(&fScreen->lock);
+      QPainter painter(&fScreen->screen);
+      painter.fillRect(c.change, Qt::yellow);
+      if (c.text) {
+        for (int y = c.change.top() + 2; y < c.change.bottom() - 12; y += 18)
+          for (int x = c.change.left() + 2; x < c.change.right() - 6; x += 9) painter.fillRect(x, y, 6, 12, Qt::black);
+      }
+      fScreen->damage += c.change;
+    }
     ASSERT_TRUE(waitForKind(kKindVpx, 2 + c.smallFramesBefore));
     const Records records = fConsumer->records();
     const TCaptureRecord& last =
         *std::find_if(records.rbegin(), records.rend(), [](auto& r) { return r.kind == kKindVpx; });
     EXPECT_EQ(last.keyFrame, c.key);
-    EXPECT_LE(testsupport::maxChannelError(decodeAll(), c.change.adjusted(2, 2, -2, -2), QColor(Qt::yellow).rgb()),
-              kMaxVpxError);
+    if (!c.text)
+      EXPECT_LE(testsupport::maxChannelError(decodeAll(), c.change.adjusted(2, 2, -2, -2), QColor(Qt::yellow).rgb()),
+                kMaxVpxError);
   }
 }
 
