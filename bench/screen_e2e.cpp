@@ -398,7 +398,7 @@ void printStages(const char* scenario, const std::vector<TResolved>& resolved, c
   static const char* const kNames[kCount] = {
       "painter: its requests until its sync returned",
       "paint start -> first damage of the frame that showed it",
-      "damage still arriving, waited for",
+      "waits before the read: more damage, at most 60 reads a second",
       "read of the changed areas and comparison",
       "copy into the viewer's picture",
       "colour conversion to I420",
