@@ -3,12 +3,17 @@
 // workloads, TigerVNC's scraping server (x0vncserver) read with libvncclient, the peer a user would otherwise pick.
 //
 // Scenarios: idle, typing (one glyph every 100 ms), a 400x300 animation at 30 fps, full-screen changes (10 a
-// second). Per scenario and peer: frames per second, bytes per frame, host CPU per frame (every process of the
-// host, or the VNC server), and the time from a pixel change on the X server to the decoded frame that shows it
-// (p50, p99).
+// second): one colour over the whole screen, and a new page of text over the whole screen drawn in strips as a
+// program draws a window. Per scenario and peer: frames per second, bytes per frame, host CPU per frame (every
+// process of the host, or the VNC server), and the time from a pixel change on the X server to the decoded frame
+// that shows it (p50, p99). For the host, where that time went step by step (the capture notes its steps' times
+// on the machine's monotonic clock into a file the benchmark names in KELVANE_SCREEN_STAGES).
 //
 //   screen_e2e [--seconds S] [--host PATH] [--no-vnc]
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +24,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -31,6 +37,7 @@
 #include <netinet/in.h>
 #include <linux/tcp.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "foundation/certificate.h"
@@ -39,10 +46,12 @@
 #include "tests/viewer/frame_decoder.h"
 #include "tests/viewer/screen_wire.h"
 #include "tests/viewer/scripted_viewer.h"
+#include "screen/stage_trace.h"
 
 #include <rfb/rfbclient.h>
 // Xlib last: its macros clash with the headers above.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -62,6 +71,10 @@ constexpr int kReaderWaitMs = 1000;
 constexpr int kColourTolerance = 24;
 
 qint64 nowMs(const QElapsedTimer& clock) { return clock.elapsed(); }
+qint64 nowUs() { return TStageTrace::nowUs(); }
+// The page workload's pictures, shown in turn, and the strips each is drawn in.
+constexpr int kPages = 6;
+constexpr int kPageStripRows = 120;
 
 int freePort() {
   QTcpServer probe;
@@ -99,6 +112,17 @@ struct TChange {
   qint64 atMs = 0;
   QPoint probe;
   quint32 rgb = 0;
+  QPoint probe2{-1, -1};  // a second place that must show the colour too, when set
+  qint64 paintStartUs = 0;
+  qint64 paintEndUs = 0;
+};
+
+// A change and the frame that showed it, on the monotonic clock in microseconds.
+struct TResolved {
+  qint64 paintStartUs = 0;
+  qint64 paintEndUs = 0;
+  qint64 readUs = 0;     // the frame that showed it was read
+  qint64 decodedUs = 0;  // and decoded
 };
 
 // The changes drawn and not yet seen by the viewer, oldest first, and the latencies measured.
@@ -110,16 +134,19 @@ class TLatencyBook {
   }
   // A picture arrived at `now`: the newest pending change it shows resolves it and every older one.
   template <class PixelAt>
-  void seen(qint64 now, PixelAt pixelAt) {
+  void seen(qint64 now, PixelAt pixelAt, qint64 readUs = 0, qint64 decodedUs = 0) {
     std::lock_guard<std::mutex> lock(fMutex);
     int newest = -1;
     for (int i = 0; i < int(fPending.size()); ++i) {
-      const quint32 got = pixelAt(fPending[size_t(i)].probe);
-      const quint32 want = fPending[size_t(i)].rgb;
-      if (close(got, want)) newest = i;
+      const TChange& change = fPending[size_t(i)];
+      if (close(pixelAt(change.probe), change.rgb) &&
+          (change.probe2.x() < 0 || close(pixelAt(change.probe2), change.rgb)))
+        newest = i;
     }
     for (int i = 0; i <= newest; ++i) {
-      fLatencies.push_back(now - fPending.front().atMs);
+      const TChange& change = fPending.front();
+      fLatencies.push_back(now - change.atMs);
+      fResolved.push_back({change.paintStartUs, change.paintEndUs, readUs, decodedUs});
       fPending.pop_front();
     }
   }
@@ -127,6 +154,11 @@ class TLatencyBook {
     std::lock_guard<std::mutex> lock(fMutex);
     fPending.clear();
     fLatencies.clear();
+    fResolved.clear();
+  }
+  std::vector<TResolved> resolved() {
+    std::lock_guard<std::mutex> lock(fMutex);
+    return fResolved;
   }
   // p50 and p99 in ms; -1 without measurements.
   void percentiles(double& p50, double& p99, int& count) {
@@ -152,6 +184,7 @@ class TLatencyBook {
   std::mutex fMutex;
   std::deque<TChange> fPending;
   std::vector<qint64> fLatencies;
+  std::vector<TResolved> fResolved;
 };
 
 // Colours far from their neighbours, so one change is never mistaken for the one before it.
@@ -163,7 +196,7 @@ quint32 colourOf(int n) {
 // The workload: draws on the X server from its own thread and records every change in the book.
 class TWorkload {
  public:
-  enum class TKind { Idle, Typing, Animation, FullScreen };
+  enum class TKind { Idle, Typing, Animation, FullScreen, FullPage };
 
   TWorkload(const QString& display, TLatencyBook& book, const QElapsedTimer& clock)
       : fDisplay(display), fBook(book), fClock(clock) {}
@@ -181,6 +214,8 @@ class TWorkload {
     // A calm desktop to start from.
     fill(QRect(0, 0, kWidth, kHeight), 0x20242a);
     QThread::msleep(500);
+    if (kind == TKind::FullPage && fPages.empty())
+      for (int i = 0; i < kPages; ++i) fPages.push_back(makePage(i));
     const qint64 end = nowMs(fClock) + qint64(seconds) * 1000;
     int n = 0;
     while (nowMs(fClock) < end) {
@@ -194,26 +229,56 @@ class TWorkload {
           const int line = (n / 100) % 40;
           const QRect glyph(100 + column * 12, 100 + line * 22, 10, 18);
           const quint32 rgb = colourOf(n);
+          const qint64 startUs = nowUs();
           fill(glyph, rgb);
-          fBook.drawn({nowMs(fClock), glyph.center(), rgb});
+          fBook.drawn({nowMs(fClock), glyph.center(), rgb, {-1, -1}, startUs, nowUs()});
           QThread::msleep(100);
           break;
         }
         case TKind::Animation: {
           const QRect area(700, 400, 400, 300);
           const quint32 rgb = colourOf(n);
+          const qint64 startUs = nowUs();
           fill(area, rgb);
           // A moving bar, so every frame has edges to encode too.
           fill(QRect(area.x() + (n * 13) % (area.width() - 40), area.y(), 40, area.height()), 0x101010);
-          fBook.drawn({nowMs(fClock), QPoint(area.right() - 2, area.y() + 2), rgb});
+          fBook.drawn({nowMs(fClock), QPoint(area.right() - 2, area.y() + 2), rgb, {-1, -1}, startUs, nowUs()});
           QThread::msleep(33);
           break;
         }
         case TKind::FullScreen: {
           const quint32 rgb = colourOf(n);
+          const qint64 startUs = nowUs();
           fill(QRect(0, 0, kWidth, kHeight), rgb);
           // Away from the middle, where the pointer sits and a server may draw it in.
-          fBook.drawn({nowMs(fClock), QPoint(kWidth / 4, kHeight / 4), rgb});
+          fBook.drawn({nowMs(fClock), QPoint(kWidth / 4, kHeight / 4), rgb, {-1, -1}, startUs, nowUs()});
+          QThread::msleep(100);
+          break;
+        }
+        case TKind::FullPage: {
+          // A new page over the whole screen, with two marks of the change's colour: one near the top, one near
+          // the bottom, so the change counts as shown only once all of it is.
+          QImage& page = fPages[size_t(n % kPages)];
+          const quint32 rgb = colourOf(n);
+          const QPoint top(kWidth / 4, kHeight / 4);
+          const QPoint bottom(kWidth * 3 / 4, kHeight * 7 / 8);
+          {
+            QPainter painter(&page);
+            painter.fillRect(QRect(top - QPoint(12, 12), QSize(24, 24)), QColor::fromRgb(rgb));
+            painter.fillRect(QRect(bottom - QPoint(12, 12), QSize(24, 24)), QColor::fromRgb(rgb));
+          }
+          const qint64 startUs = nowUs();
+          const qint64 startMs = nowMs(fClock);
+          XImage* image = XCreateImage(d, DefaultVisual(d, DefaultScreen(d)), unsigned(DefaultDepth(d, DefaultScreen(d))),
+                                       ZPixmap, 0, reinterpret_cast<char*>(page.bits()), unsigned(kWidth),
+                                       unsigned(kHeight), 32, int(page.bytesPerLine()));
+          // In strips, as a program draws a window's parts one after another; one sync at the end.
+          for (int y = 0; y < kHeight; y += kPageStripRows)
+            XPutImage(d, root, gc, image, 0, y, 0, y, unsigned(kWidth), unsigned(std::min(kPageStripRows, kHeight - y)));
+          XSync(d, False);
+          image->data = nullptr;  // the page's own pixels
+          XDestroyImage(image);
+          fBook.drawn({startMs, top, rgb, bottom, startUs, nowUs()});
           QThread::msleep(100);
           break;
         }
@@ -224,10 +289,26 @@ class TWorkload {
     XCloseDisplay(d);
   }
 
+  // A page of text: a title bar, a side panel and lines of glyph-like marks, different for each `seed`.
+  static QImage makePage(int seed) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QRandomGenerator random(quint32(seed + 1));
+    image.fill(QColor::fromHsv((seed * 47) % 360, 25, 245));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, kWidth, 32, QColor::fromHsv((seed * 83) % 360, 120, 110));
+    painter.fillRect(0, 32, 260, kHeight - 32, QColor::fromHsv((seed * 29) % 360, 40, 215));
+    for (int y = 44; y < kHeight - 16; y += 18)
+      for (int x = 272; x < kWidth - 12; x += 9)
+        if (random.bounded(7) != 0)
+          painter.fillRect(x, y + int(random.bounded(3)), 6, 8 + int(random.bounded(5)), QColor(30, 30, 30));
+    return image;
+  }
+
  private:
   QString fDisplay;
   TLatencyBook& fBook;
   const QElapsedTimer& fClock;
+  std::vector<QImage> fPages;
 };
 
 struct TRow {
@@ -252,6 +333,8 @@ const char* scenarioName(TWorkload::TKind kind) {
       return "animation 400x300@30";
     case TWorkload::TKind::FullScreen:
       return "full screen";
+    case TWorkload::TKind::FullPage:
+      return "full-screen page";
   }
   return "";
 }
@@ -285,10 +368,84 @@ bool waitListening(int port, int ms) {
   return false;
 }
 
+// One frame as the capture noted it (see screen/stage_trace.h).
+struct TTraceFrame {
+  std::array<qint64, TStageTrace::kStageCount> at{};
+  qint64 conversionUs = 0;
+  qint64 bytes = 0;
+};
+
+std::vector<TTraceFrame> readTrace(const QString& path) {
+  std::vector<TTraceFrame> frames;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return frames;
+  while (!file.atEnd()) {
+    const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+    if (fields.size() != TStageTrace::kStageCount + 2) continue;
+    TTraceFrame frame;
+    for (int i = 0; i < TStageTrace::kStageCount; ++i) frame.at[size_t(i)] = fields[i].toLongLong();
+    frame.conversionUs = fields[TStageTrace::kStageCount].toLongLong();
+    frame.bytes = fields[TStageTrace::kStageCount + 1].toLongLong();
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+// Where each change's time went, from the paint to the decoded picture: each change is matched with the last frame
+// the capture published before the viewer read the frame that showed it. p50 and p90 in ms per step.
+void printStages(const char* scenario, const std::vector<TResolved>& resolved, const std::vector<TTraceFrame>& trace) {
+  enum { kPaint, kToDamage, kSettle, kRead, kCompose, kConvert, kEncode, kTransport, kDecode, kTotal, kCount };
+  static const char* const kNames[kCount] = {
+      "painter: its requests until its sync returned",
+      "paint start -> first damage of the frame that showed it",
+      "waits before the read: more damage, at most 60 reads a second",
+      "read of the changed areas and comparison",
+      "copy into the viewer's picture",
+      "colour conversion to I420",
+      "VP8 encode (without the conversion)",
+      "published -> work process -> daemon -> TLS -> read by the viewer",
+      "viewer: decode and colour conversion",
+      "total: paint start -> decoded",
+  };
+  std::vector<double> values[kCount];
+  std::vector<double> bytes;
+  for (const TResolved& change : resolved) {
+    if (change.readUs == 0) continue;
+    const TTraceFrame* frame = nullptr;
+    for (const TTraceFrame& f : trace)
+      if (f.at[TStageTrace::kPublished] <= change.readUs) frame = &f;
+    if (!frame || frame->at[TStageTrace::kDamage] == 0) continue;
+    const auto& at = frame->at;
+    auto ms = [](qint64 us) { return double(us) / 1000.0; };
+    values[kPaint].push_back(ms(change.paintEndUs - change.paintStartUs));
+    values[kToDamage].push_back(ms(at[TStageTrace::kDamage] - change.paintStartUs));
+    values[kSettle].push_back(ms(at[TStageTrace::kSettled] - at[TStageTrace::kDamage]));
+    values[kRead].push_back(ms(at[TStageTrace::kRead] - at[TStageTrace::kSettled]));
+    values[kCompose].push_back(ms(at[TStageTrace::kComposed] - at[TStageTrace::kRead]));
+    values[kConvert].push_back(ms(frame->conversionUs));
+    values[kEncode].push_back(ms(at[TStageTrace::kEncoded] - at[TStageTrace::kComposed] - frame->conversionUs));
+    values[kTransport].push_back(ms(change.readUs - at[TStageTrace::kPublished]));
+    values[kDecode].push_back(ms(change.decodedUs - change.readUs));
+    values[kTotal].push_back(ms(change.decodedUs - change.paintStartUs));
+    bytes.push_back(double(frame->bytes));
+  }
+  auto at = [](std::vector<double> v, double share) {
+    if (v.empty()) return -1.0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(double(v.size()) * share))];
+  };
+  std::printf("\nWhere the time went, %s (host, %zu changes, frame of %.0f bytes at p50):\n| step | p50 ms | p90 ms |\n"
+              "|---|---|---|\n",
+              scenario, values[kTotal].size(), at(bytes, 0.5));
+  for (int i = 0; i < kCount; ++i)
+    std::printf("| %s | %.2f | %.2f |\n", kNames[i], at(values[i], 0.5), at(values[i], 0.9));
+  std::fflush(stdout);
+}
+
 // One scenario against the host: a viewer thread reads, acknowledges and decodes frames while the workload runs.
 TRow runHostScenario(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, viewer::TFrameDecoder& decoder,
                      qint64 hostPid, const QString& display, TWorkload::TKind kind, int seconds,
-                     const QElapsedTimer& clock) {
+                     const QElapsedTimer& clock, const QString& tracePath) {
   TLatencyBook book;
   std::atomic<bool> stop{false};
   std::atomic<qint64> frames{0};
@@ -305,14 +462,16 @@ TRow runHostScenario(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, 
         continue;
       }
       screen.fSeen.clear();
+      const qint64 readUs = nowUs();
       if (!decoder.apply(frame)) break;
+      const qint64 decodedUs = nowUs();
       const qint64 at = nowMs(clock);
       frames.fetch_add(1);
       bytes.fetch_add(frame.size());
       const QImage& image = decoder.image();
-      book.seen(at, [&image](const QPoint& p) -> quint32 {
-        return image.rect().contains(p) ? (image.pixel(p) & 0xffffff) : 0;
-      });
+      book.seen(
+          at, [&image](const QPoint& p) -> quint32 { return image.rect().contains(p) ? (image.pixel(p) & 0xffffff) : 0; },
+          readUs, decodedUs);
     }
   });
   TWorkload workload(display, book, clock);
@@ -341,6 +500,7 @@ TRow runHostScenario(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, 
   row.cpuMsPerFrame = n > 0 ? double(cpu) / double(n) : 0;
   row.cpuPercent = 100.0 * double(cpu) / double(elapsed);
   book.percentiles(row.p50, row.p99, row.changes);
+  if (kind != TWorkload::TKind::Idle) printStages(scenarioName(kind), book.resolved(), readTrace(tracePath));
   return row;
 }
 
@@ -459,6 +619,8 @@ int main(int argc, char** argv) {
   env.insert("XDG_RUNTIME_DIR", sys + "/runtime");
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("DISPLAY", display);
+  const QString tracePath = sys + "/screen-stages.txt";
+  env.insert(QString::fromLatin1(TStageTrace::kVariable), tracePath);
   QDir().mkpath(sys + "/runtime");
   QFile::setPermissions(sys + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const int port = freePort();
@@ -487,7 +649,7 @@ int main(int argc, char** argv) {
     }
   }
   const TWorkload::TKind kinds[] = {TWorkload::TKind::Idle, TWorkload::TKind::Typing, TWorkload::TKind::Animation,
-                                    TWorkload::TKind::FullScreen};
+                                    TWorkload::TKind::FullScreen, TWorkload::TKind::FullPage};
   std::vector<TRow> rows;
   {
     viewer::TScriptedViewer v;
@@ -509,7 +671,8 @@ int main(int argc, char** argv) {
     }
     viewer::TFrameDecoder decoder;
     for (TWorkload::TKind kind : kinds) {
-      rows.push_back(runHostScenario(v, screen, decoder, host.processId(), display, kind, seconds, clock));
+      rows.push_back(
+          runHostScenario(v, screen, decoder, host.processId(), display, kind, seconds, clock, tracePath));
       printRows({rows.back()});
     }
     screen.sendStop();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -24,6 +25,12 @@ TScreenCaptureLinux::TClock defaultClock() {
   auto timer = std::make_shared<QElapsedTimer>();
   timer->start();
   return {[timer] { return timer->elapsed(); }, [](int ms) { QThread::msleep(ulong(ms)); }};
+}
+
+qint64 pixelCount(const QRegion& region) {
+  qint64 count = 0;
+  for (const QRect& rect : region) count += qint64(rect.width()) * rect.height();
+  return count;
 }
 
 QRect grown(const QRect& rect, const QRect& bounds) {
@@ -204,24 +211,37 @@ void TScreenCaptureLinux::collectDamage() {
   QRegion damage;
   fSource->takeDamage(damage);
   if (damage.isEmpty()) return;
+  fTrace.mark(TStageTrace::kDamage);
   const qint64 sinceGrab = fClock.now() - fLastGrab;
   if (fLastGrab >= 0 && sinceGrab < kMinGrabIntervalMs) {
     fClock.sleep(int(kMinGrabIntervalMs - sinceGrab));
     fSource->waitForEvents(0);
     fSource->takeDamage(damage);  // what came meanwhile goes into the same read
   }
+  // The rest of a large change still being drawn goes into the same read (see kSettleMinPixels).
+  if (pixelCount(damage) >= kSettleMinPixels) {
+    const qint64 settleStart = fClock.now();
+    while (fClock.now() - settleStart < kMaxSettleMs && fSource->waitForEvents(kSettleQuietMs))
+      fSource->takeDamage(damage);
+  }
+  fTrace.mark(TStageTrace::kSettled);
   const QRect whole = fScreen.rect();
   QRegion changed;
   for (const QRect& rect : damage.translated(-fCaptureRect.topLeft())) {
     const QRect area = grown(rect, whole);
     if (!area.isEmpty()) changed += area;
   }
-  if (changed.isEmpty()) return;
+  if (changed.isEmpty()) {
+    if (!fDirty) fTrace.reset();
+    return;
+  }
   const QList<QRect> areas = changed.rectCount() > kMaxGrabPieces ? QList<QRect>{changed.boundingRect()}
                                                                    : QList<QRect>(changed.begin(), changed.end());
   for (const QRect& area : areas) readChanges(area);
+  fTrace.mark(TStageTrace::kRead);
   fLastGrab = fClock.now();
   fDirty = fDirty || !fDirtyRegion.isEmpty();
+  if (!fDirty) fTrace.reset();  // drawn again unchanged: nothing to send
 }
 
 // X reports what was drawn, not what changed: programs often draw the same pixels again, and such a repaint of a
@@ -366,10 +386,26 @@ void TScreenCaptureLinux::composeFrame(const QList<QRect>& rects, bool drawCurso
 }
 
 bool TScreenCaptureLinux::coversMostOfPicture(const QRegion& region) const {
-  qint64 covered = 0;
-  for (const QRect& rect : region) covered += qint64(rect.width()) * rect.height();
+  const qint64 covered = pixelCount(region);
   const qint64 whole = qint64(fBitmap.width()) * fBitmap.height();
   return whole > 0 && covered * 100 >= whole * kWholeChangePercent;
+}
+
+bool TScreenCaptureLinux::screenLooksFlat() const {
+  qint64 pairs = 0;
+  qint64 edges = 0;
+  for (int y = 0; y < fScreen.height(); y += kFlatSampleRows) {
+    const auto* row = reinterpret_cast<const QRgb*>(fScreen.constScanLine(y));
+    for (int x = 1; x < fScreen.width(); ++x) {
+      ++pairs;
+      const QRgb a = row[x - 1];
+      const QRgb b = row[x];
+      if (a != b && (std::abs(qRed(a) - qRed(b)) > kEdgeStep || std::abs(qGreen(a) - qGreen(b)) > kEdgeStep ||
+                     std::abs(qBlue(a) - qBlue(b)) > kEdgeStep))
+        ++edges;
+    }
+  }
+  return edges * 1000 <= pairs * kFlatEdgePermille;
 }
 
 // ---- the loop ----
@@ -485,8 +521,9 @@ void TScreenCaptureLinux::run() {
     // The VP8 codec in real-time mode stops trying intra prediction for blocks that kept still for long, and
     // from then on codes a change of the whole screen, even to one colour, as a correction of every block (about
     // 60 KB at 1920 x 1080 instead of a few hundred bytes, and as much decoding). A new codec tries every mode
-    // again; for a screen that really is new, its key frame is about as large as the delta would be.
-    if (coversMostOfPicture(fDirtyRegion) && fEncoder->framesSinceKeyFrame() >= kWholeChangeKeyFrameGap)
+    // again; for a flat picture its key frame is tiny, for a detailed one it costs far more time than the delta.
+    if (coversMostOfPicture(fDirtyRegion) && fEncoder->framesSinceKeyFrame() >= kWholeChangeKeyFrameGap &&
+        screenLooksFlat())
       fEncoder->fReinitialise = true;
     QList<QRect> rects;
     const QRect whole = fBitmap.rect();
@@ -499,17 +536,25 @@ void TScreenCaptureLinux::run() {
     if (rects.isEmpty()) continue;
 
     composeFrame(rects, !needCursor);
+    fTrace.mark(TStageTrace::kComposed);
     QByteArray out;
     const TFrameResult written = writeFrame(fBitmap, rects, out);
     if (written == TFrameResult::Failed || written == TFrameResult::UnknownCodec) {
       stopStream();
       return;
     }
-    if (written == TFrameResult::Nothing) continue;
+    if (written == TFrameResult::Nothing) {
+      fTrace.reset();
+      continue;
+    }
+    fTrace.mark(TStageTrace::kEncoded);
+    fTrace.mark(TStageTrace::kPublished);
     if (!publishFrame(out, qos)) {
       stopStream();
       return;
     }
+    fTrace.mark(TStageTrace::kAcknowledged);
+    fTrace.endFrame(fEncoder->lastConversionUs(), out.size());
     applyQuality(qos);
   }
 }

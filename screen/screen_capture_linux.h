@@ -14,6 +14,7 @@
 
 #include "platform/screen_source.h"
 #include "screen/screen_capture_base.h"
+#include "screen/stage_trace.h"
 
 class TScreenCaptureLinux : public TScreenCaptureBase {
  public:
@@ -37,6 +38,15 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   static constexpr int kCursorShapeMs = 49;        // the shape is looked at again after this
   static constexpr int kMonitorRefreshMs = 2000;   // the display list is read again after this
   static constexpr int kMinGrabIntervalMs = 16;    // reads of the screen at most about 60 times a second
+  // A program draws a large change in several requests (an image goes in strips, a window paints its parts one
+  // after another), and the server reports each as it lands. Once damage of at least kSettleMinPixels has come,
+  // the read waits while more keeps coming: a wait of kSettleQuietMs that brings none ends it, and it never waits
+  // beyond kMaxSettleMs in all, so a program that never stops drawing is still shown. Without it the first strip
+  // went out as a frame of its own and the rest a whole frame later. Smaller damage (a typed character, a caret)
+  // comes whole and is read at once.
+  static constexpr int kSettleMinPixels = 128 * 128;
+  static constexpr int kSettleQuietMs = 1;
+  static constexpr int kMaxSettleMs = 16;
   // In the automatic capture-resolution mode a display of more pixels than this (3840 x 2160) is sent at half
   // size: the encoder's work and the channel's load grow with the pixel count.
   static constexpr qint64 kMaxAutoPixels = 8294400;
@@ -48,6 +58,14 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   // key frame, restarts the encoder (see run()).
   static constexpr int kWholeChangePercent = 75;
   static constexpr int kWholeChangeKeyFrameGap = 100;
+  // ...but only when the new picture is mostly flat (fills, smooth backgrounds): a key frame of detailed content
+  // such as a page of text takes the codec three to four times as long as the delta (140 against 40 ms at
+  // 1920 x 1080), so there the delta stays. Flat means at most kFlatEdgePermille of the neighbouring pixel pairs in
+  // every kFlatSampleRows-th row differ by more than kEdgeStep in a colour channel (a smooth gradient's steps are
+  // smaller; text has a tenth or more).
+  static constexpr int kFlatEdgePermille = 30;
+  static constexpr int kFlatSampleRows = 8;
+  static constexpr int kEdgeStep = 24;
 
   // Without a factory the source is the X11 display of the environment.
   explicit TScreenCaptureLinux(TSourceFactory sourceFactory = {}, TClock clock = {}, QObject* parent = nullptr);
@@ -77,6 +95,7 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   void readChanges(const QRect& area);
   void markWhole();
   bool coversMostOfPicture(const QRegion& region) const;
+  bool screenLooksFlat() const;
 
   bool fetchCursorShape();
   // Reads the pointer and notes when it last moved.
@@ -118,4 +137,5 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   qint64 fPointerMovedAt = 0;  // loop clock
   QRect fDrawnCursorRect;  // where the drawn cursor is, in captured pixels; null when none
   qint32 fDrawnShapeId = 0;
+  TStageTrace fTrace;
 };

@@ -3,6 +3,7 @@
 #include <libyuv/convert.h>
 
 #include "screen/screen_frame.h"
+#include "screen/stage_trace.h"
 
 #include <algorithm>
 #include <cstring>
@@ -203,6 +204,7 @@ void TVpxEncoder::prepareImageAndActiveMap(unsigned char* data, TRect rect, int 
   }
   region = refreshed;
 
+  const qint64 conversionStart = TStageTrace::nowUs();
   std::fill(fActiveMapBuffer.begin(), fActiveMapBuffer.end(), 0);
   const int lumaStride = fImage->stride[VPX_PLANE_Y];
   const int chromaStride = fImage->stride[VPX_PLANE_U];
@@ -221,6 +223,7 @@ void TVpxEncoder::prepareImageAndActiveMap(unsigned char* data, TRect rect, int 
       std::memset(fActiveMapBuffer.data() + size_t(row) * fActiveMap.cols + r.left / kBlock, 1,
                   size_t((r.right - 1) / kBlock - r.left / kBlock + 1));
   }
+  fLastConversionUs = TStageTrace::nowUs() - conversionStart;
 }
 
 bool TVpxEncoder::encode(unsigned char* data, TRect rect, int bytesPerPixel, TRegion& region,

@@ -57,6 +57,8 @@ class TVpxEncoder {
   bool fReinitialise = true;
   // Frames encoded since the codec was last (re)created, that frame included.
   int framesSinceKeyFrame() const { return fFramesSinceKey; }
+  // How long the last frame's colour conversion took, in microseconds.
+  qint64 lastConversionUs() const { return fLastConversionUs; }
 
   // What tests and the benchmark look at.
   bool isInitialised() const { return fInitialised; }
@@ -82,4 +84,5 @@ class TVpxEncoder {
   std::vector<unsigned char> fPicture;
   TSize fSize;
   int fFramesSinceKey = 0;
+  qint64 fLastConversionUs = 0;
 };

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QPainter>
 #include <QRegion>
 #include <QThread>
@@ -28,6 +29,9 @@ struct TFakeScreen {
   bool onScreen = true;
   QPoint pointer{50, 60};
   platform::TCursorShape cursor;
+  // Parts of a change still being drawn: each lands during the next wait the loop makes, one per wait, as a
+  // program's later requests reach the server while the capture waits.
+  QList<QPair<QRect, QColor>> stillDrawing;
 
   std::atomic<qint64> clock{1000};
   // What the loop did.
@@ -84,6 +88,12 @@ class TFakeScreenSource : public platform::TScreenSource {
         return true;
       }
       if (timeoutMs <= 0) return false;
+      if (!fScreen->stillDrawing.isEmpty()) {
+        const QPair<QRect, QColor> part = fScreen->stillDrawing.takeFirst();
+        QPainter(&fScreen->screen).fillRect(part.first, part.second);
+        fScreen->damage += part.first;
+        return true;
+      }
       fScreen->waits.push_back(timeoutMs);
       fScreen->clock += timeoutMs;
     }

@@ -145,6 +145,62 @@ TEST_F(CaptureLoop, FirstFrameIsTheWholeDisplayThenOnlyWhatChanged) {
   EXPECT_FALSE(fConsumer->malformed());
 }
 
+// A large change that reaches the server in parts (an image drawn in strips) is read and sent as one frame once the
+// parts stop coming, not as a frame of the first strip followed by the rest a frame later; a small change is read
+// at once, without waiting for more.
+TEST_F(CaptureLoop, AChangeDrawnInPartsGoesOutAsOneFrame) {
+  struct Case {
+    const char* name;
+    QRect first;    // drawn and reported before the loop looks
+    int strips;     // then strips of the same size below it, one landing during each wait the loop makes
+    bool waitsForMore;
+  };
+  const Case kCases[] = {
+      {"a large image drawn in four strips", QRect(0, 0, 320, 60), 3, true},
+      {"a typed character", QRect(100, 100, 10, 18), 0, false},
+  };
+  const QColor kColours[] = {Qt::white, Qt::yellow, Qt::green, Qt::cyan};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    fScreen = std::make_shared<TFakeScreen>();
+    start(base::TXmlRspConfigMsg::kCodecVpx, true);
+    ASSERT_TRUE(waitForKind(kKindVpx, 1));
+    ASSERT_TRUE(waitForWaits(3));
+    const qsizetype before = count(fConsumer->records(), kKindVpx);
+    size_t waitsBefore = 0;
+    {
+      QMutexLocker locker(&fScreen->lock);
+      waitsBefore = fScreen->waits.size();
+      QPainter(&fScreen->screen).fillRect(c.first, kColours[0]);
+      fScreen->damage += c.first;
+      for (int i = 1; i <= c.strips; ++i)
+        fScreen->stillDrawing.append({c.first.translated(0, c.first.height() * i), kColours[i]});
+    }
+    ASSERT_TRUE(waitForKind(kKindVpx, before + 1));
+    ASSERT_TRUE(waitForWaits(3));
+    const Records records = fConsumer->records();
+    EXPECT_EQ(count(records, kKindVpx), before + 1);
+    const TCaptureRecord& frame =
+        *std::find_if(records.rbegin(), records.rend(), [](auto& r) { return r.kind == kKindVpx; });
+    QRegion refreshed;
+    for (const QRect& rect : frame.region) refreshed += rect;
+    const QRect drawn(c.first.topLeft(), QSize(c.first.width(), c.first.height() * (c.strips + 1)));
+    EXPECT_TRUE(refreshed.contains(drawn));
+    const QImage picture = decodeAll();
+    for (int i = 0; i <= c.strips; ++i)
+      EXPECT_LE(testsupport::maxChannelError(picture, c.first.translated(0, c.first.height() * i).adjusted(4, 4, -4, -4),
+                                             kColours[i].rgb()),
+                kMaxVpxError)
+          << "part " << i;
+    QMutexLocker locker(&fScreen->lock);
+    const bool waitedForMore =
+        std::count(fScreen->waits.begin() + qsizetype(waitsBefore), fScreen->waits.end(),
+                   TScreenCaptureLinux::kSettleQuietMs) > 0;
+    EXPECT_EQ(waitedForMore, c.waitsForMore);
+  }
+}
+
 TEST_F(CaptureLoop, ChangedAreaGrowsTwiceInBitmapRecords) {
   start(base::TXmlRspConfigMsg::kCodecBitmap, true);
   ASSERT_TRUE(waitForKind(kKindBitmap, 1));
@@ -217,12 +273,14 @@ TEST_F(CaptureLoop, MostOfThePictureChangedAfterALongRunRestartsTheCodec) {
     int smallFramesBefore;
     QRect change;
     bool key;
+    bool text = false;  // a page of text over the change instead of one colour
   };
   const Case kCases[] = {
       {"three quarters after a long run", kGap, QRect(0, 0, 320, 180), true},
       {"the whole picture after a long run", kGap, QRect(0, 0, 320, 240), true},
       {"half the picture after a long run", kGap, QRect(0, 0, 160, 240), false},
       {"the whole picture soon after the first key frame", kGap / 2, QRect(0, 0, 320, 240), false},
+      {"a page of text over the whole picture after a long run", kGap, QRect(0, 0, 320, 240), false, true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -234,14 +292,24 @@ TEST_F(CaptureLoop, MostOfThePictureChangedAfterALongRunRestartsTheCodec) {
       fScreen->fill(QRect(8 * (i % 30), 200, 6, 10), (i / 30) % 2 ? Qt::white : Qt::black);
       ASSERT_TRUE(waitForKind(kKindVpx, 2 + i));
     }
-    fScreen->fill(c.change, Qt::yellow);
+    {
+      QMutexLocker locker(&fScreen->lock);
+      QPainter painter(&fScreen->screen);
+      painter.fillRect(c.change, Qt::yellow);
+      if (c.text) {
+        for (int y = c.change.top() + 2; y < c.change.bottom() - 12; y += 18)
+          for (int x = c.change.left() + 2; x < c.change.right() - 6; x += 9) painter.fillRect(x, y, 6, 12, Qt::black);
+      }
+      fScreen->damage += c.change;
+    }
     ASSERT_TRUE(waitForKind(kKindVpx, 2 + c.smallFramesBefore));
     const Records records = fConsumer->records();
     const TCaptureRecord& last =
         *std::find_if(records.rbegin(), records.rend(), [](auto& r) { return r.kind == kKindVpx; });
     EXPECT_EQ(last.keyFrame, c.key);
-    EXPECT_LE(testsupport::maxChannelError(decodeAll(), c.change.adjusted(2, 2, -2, -2), QColor(Qt::yellow).rgb()),
-              kMaxVpxError);
+    if (!c.text)
+      EXPECT_LE(testsupport::maxChannelError(decodeAll(), c.change.adjusted(2, 2, -2, -2), QColor(Qt::yellow).rgb()),
+                kMaxVpxError);
   }
 }
 
