@@ -7,7 +7,7 @@
 // program draws a window. Per scenario and peer: frames per second, bytes per frame, host CPU per frame (every
 // process of the host, or the VNC server), and the time from a pixel change on the X server to the decoded frame
 // that shows it (p50, p99). For the host, where that time went step by step (the capture notes its steps' times
-// on the machine's monotonic clock into a file the benchmark names in KELVANE_SCREEN_STAGES).
+// on the machine's monotonic clock into the trace file the benchmark makes under the host's sysroot).
 //
 //   screen_e2e [--seconds S] [--host PATH] [--no-vnc]
 #include <QCoreApplication>
@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -619,8 +620,10 @@ int main(int argc, char** argv) {
   env.insert("XDG_RUNTIME_DIR", sys + "/runtime");
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("DISPLAY", display);
-  const QString tracePath = sys + "/screen-stages.txt";
-  env.insert(QString::fromLatin1(TStageTrace::kVariable), tracePath);
+  // The host's capture writes its step times only into a trace file that is already there.
+  const QString tracePath = sys + QString::fromLatin1(TStageTrace::kFile);
+  QDir().mkpath(QFileInfo(tracePath).path());
+  QFile(tracePath).open(QIODevice::WriteOnly);
   QDir().mkpath(sys + "/runtime");
   QFile::setPermissions(sys + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const int port = freePort();

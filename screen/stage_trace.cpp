@@ -1,12 +1,20 @@
 #include "screen/stage_trace.h"
 
-#include <QByteArray>
+#include <QFile>
 
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/sysroot.h"
 
 TStageTrace::TStageTrace() {
-  const QByteArray path = qgetenv(kVariable);
-  if (!path.isEmpty()) fFile = std::fopen(path.constData(), "a");
+  const QByteArray path = QFile::encodeName(platform::sysrootPath(QString::fromLatin1(kFile)));
+  // Only a file that is already there: no trace is ever started by this process.
+  const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return;
+  fFile = ::fdopen(fd, "a");
+  if (!fFile) ::close(fd);
 }
 
 TStageTrace::~TStageTrace() {

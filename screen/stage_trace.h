@@ -1,9 +1,10 @@
 #pragma once
-// Where a frame's time goes, for the benchmark: when the environment names a file in "KELVANE_SCREEN_STAGES", the
-// capture appends one line per frame it publishes with the times of its steps, in microseconds of the system's
-// monotonic clock (the one every process of the machine shares), so a reader can line them up with its own:
+// Where a frame's time goes, for the benchmark: when the file "/run/kelvane/screen_stages" exists under the
+// sysroot (the benchmark makes it; nothing else does), the capture appends one line per frame it publishes with the
+// times of its steps, in microseconds of the system's monotonic clock (the one every process of the machine
+// shares), so a reader can line them up with its own:
 //   damage settled read composed encoded published acknowledged conversion-microseconds record-bytes
-// Without the variable nothing is recorded and each call costs a test of one flag.
+// Without the file nothing is recorded and each call costs a test of one flag. The file is never created here.
 #include <QtGlobal>
 
 #include <array>
@@ -12,7 +13,7 @@
 class TStageTrace {
  public:
   enum TStage { kDamage, kSettled, kRead, kComposed, kEncoded, kPublished, kAcknowledged, kStageCount };
-  static constexpr const char* kVariable = "KELVANE_SCREEN_STAGES";
+  static constexpr const char* kFile = "/run/kelvane/screen_stages";
 
   TStageTrace();
   ~TStageTrace();

@@ -307,9 +307,10 @@ TEST_F(CaptureLoop, MostOfThePictureChangedAfterALongRunRestartsTheCodec) {
     const TCaptureRecord& last =
         *std::find_if(records.rbegin(), records.rend(), [](auto& r) { return r.kind == kKindVpx; });
     EXPECT_EQ(last.keyFrame, c.key);
-    if (!c.text)
+    if (!c.text) {
       EXPECT_LE(testsupport::maxChannelError(decodeAll(), c.change.adjusted(2, 2, -2, -2), QColor(Qt::yellow).rgb()),
                 kMaxVpxError);
+    }
   }
 }
 
