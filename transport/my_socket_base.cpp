@@ -253,19 +253,17 @@ bool TMySocketBase::waitConnected(int ms) {
 
 void TMySocketBase::takeFromSocket() {
   if (!fSocket) return;
-  {
-    QMutexLocker lock(&fReadMutex);
-    if (!readRoomLocked()) {
-      // Left with the socket, whose own buffer is bounded too, so the peer's writes wait; a reader that takes
-      // bytes asks for the rest (resumeReadingIfRoom).
-      fReadPaused = true;
-      return;
-    }
+  // One hold of the lock from the room check to the append: a reader that sees the connection over also sees
+  // every byte the socket gave, and a reader that takes bytes after the check sees the pause it must lift.
+  QMutexLocker lock(&fReadMutex);
+  if (!readRoomLocked()) {
+    // Left with the socket, whose own buffer is bounded too, so the peer's writes wait; a reader that takes bytes
+    // asks for the rest (resumeReadingIfRoom).
+    fReadPaused = true;
+    return;
   }
   const QByteArray data = fSocket->readAll();
-  if (data.isEmpty()) return;
-  QMutexLocker lock(&fReadMutex);
-  fReadBuffer.append(data);
+  if (!data.isEmpty()) fReadBuffer.append(data);
 }
 
 void TMySocketBase::drainSocket() {
