@@ -192,8 +192,10 @@ bool TMySocketBase::waitForWriteRoom() {
   QElapsedTimer stalled;
   stalled.start();
   qint64 seen = fWrittenTotal.load();
+  QThread* const writer = QThread::currentThread();
   while (fQueuedWriteBytes.load() >= kMaxQueuedWriteBytes) {
-    if (fTerminated.load() || !fConnected.load() || !isRunning()) return false;
+    // A writer whose own thread is asked to stop (a transport's worker being ended) stops waiting too.
+    if (fTerminated.load() || !fConnected.load() || !isRunning() || writer->isInterruptionRequested()) return false;
     const qint64 written = fWrittenTotal.load();
     if (written != seen) {
       seen = written;
@@ -262,6 +264,7 @@ void TMySocketBase::takeFromSocket() {
     fReadPaused = true;
     return;
   }
+  fReadPaused = false;
   const QByteArray data = fSocket->readAll();
   if (!data.isEmpty()) fReadBuffer.append(data);
 }
