@@ -218,6 +218,7 @@ TEST(IpcSocketTest, SlowReaderGetsEveryByteAlsoWhenTheWriterEndsAtOnce) {
     SCOPED_TRACE(c.name);
     TPair pair = connectedPair(QStringLiteral("late_%1").arg(c.name), 60000);
     ASSERT_TRUE(pair.client && pair.server);
+    pair.server->fWriteTimeoutMs = 120000;  // the wait for the late reader is no stall, however loaded the machine
     std::atomic<int> accepted{0};
     std::thread writer([&] {
       for (int i = 0; i < kBlocks && pair.server->writeData(block(i)); ++i) accepted.fetch_add(1);
