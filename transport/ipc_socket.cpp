@@ -160,6 +160,9 @@ void TIpcSocket::run() {
     return;
   }
 
+  // The socket's own buffer of received bytes is bounded as well: with the read buffer at its bound the peer's
+  // bytes wait in the kernel, and then in the peer.
+  socket->setReadBufferSize(kSocketReadBufferBytes);
   connect(socket, SIGNAL(readyRead()), this, SLOT(readyReadHandler()), Qt::DirectConnection);
   connect(socket, SIGNAL(bytesWritten(qint64)), this, SLOT(bytesWrittenHandler(qint64)), Qt::DirectConnection);
   connect(socket, &QLocalSocket::errorOccurred, socket, [](QLocalSocket::LocalSocketError) {});
@@ -185,14 +188,15 @@ void TIpcSocket::run() {
   setConnected(false);
 
   socket->disconnect();
-  // Hand over what is still queued in the socket before it closes, as long as the peer keeps taking it; a gone
-  // peer makes this fail at once.
-  constexpr int kFinalFlushStepMs = 100;      // a peer that takes nothing for this long is not reading any more
-  constexpr qint64 kFinalFlushTotalMs = 5000;  // and a slow one does not hold the thread beyond this
-  QElapsedTimer flushing;
-  flushing.start();
-  while (socket->state() == QLocalSocket::ConnectedState && socket->bytesToWrite() > 0 &&
-         flushing.elapsed() < kFinalFlushTotalMs && socket->waitForBytesWritten(kFinalFlushStepMs)) {
+  // Hand over what is still queued in the socket before it closes, as long as the peer keeps taking it (the queue
+  // is bounded, so this is too); a gone peer makes this fail at once, and one that takes no byte for the write
+  // time-out (or already did so while a writer waited) is left.
+  constexpr int kFinalFlushStepMs = 100;
+  QElapsedTimer stalled;
+  stalled.start();
+  while (!fWriteStalled.load() && socket->state() == QLocalSocket::ConnectedState && socket->bytesToWrite() > 0 &&
+         stalled.elapsed() < fWriteTimeoutMs) {
+    if (socket->waitForBytesWritten(kFinalFlushStepMs)) stalled.restart();
   }
   socket->close();
   release();

@@ -40,6 +40,9 @@ class TIpcSocket : public TMySocketBase {
   // A root client reaching a user's process sets that user's uid.
   qint64 fExpectedServerUid = -1;
 
+  // What the local socket itself reads ahead of the read buffer.
+  static constexpr qint64 kSocketReadBufferBytes = qint64(1) << 20;
+
  protected:
   void run() override;
 

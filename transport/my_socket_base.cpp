@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+#include "foundation/simple_log.h"
 
 namespace network {
 
@@ -51,6 +54,8 @@ bool TMySocketBase::queueToHelper(const char* slot, const QByteArray* data) {
     QMetaObject::invokeMethod(helper, [helper, bytes]() { helper->writeData(bytes); }, Qt::QueuedConnection);
   } else if (qstrcmp(slot, "flush") == 0) {
     QMetaObject::invokeMethod(helper, [helper]() { helper->flush(); }, Qt::QueuedConnection);
+  } else if (qstrcmp(slot, "resumeReading") == 0) {
+    QMetaObject::invokeMethod(helper, [helper]() { helper->resumeReading(); }, Qt::QueuedConnection);
   } else {
     QMetaObject::invokeMethod(helper, [helper]() { helper->doHandshake(); }, Qt::QueuedConnection);
   }
@@ -60,6 +65,8 @@ bool TMySocketBase::queueToHelper(const char* slot, const QByteArray* data) {
 void TMySocketBase::setTerminatedAndQuit() {
   bool expected = false;
   if (fTerminated.compare_exchange_strong(expected, true)) quit();
+  // A writer waiting for room learns at once that none will come.
+  if (fWriteSignal.available() == 0) fWriteSignal.release();
   // A reader waiting for bytes learns at once that none will come.
   QMutexLocker lock(&fReadMutex);
   if (fReadSignal.available() == 0) fReadSignal.release();
@@ -80,6 +87,28 @@ QString TMySocketBase::peerIp() { return fPeerIp; }
 
 bool TMySocketBase::isOpen() const { return fConnected.load() && fClosing.load() == 0; }
 
+qint64 TMySocketBase::bufferedReadBytes() {
+  QMutexLocker lock(&fReadMutex);
+  return fReadBuffer.size();
+}
+
+bool TMySocketBase::readRoomLocked() const {
+  return fReadBuffer.size() < std::max(kMaxBufferedReadBytes, fReadWanted);
+}
+
+void TMySocketBase::resumeReadingIfRoom(qint64 wanted) {
+  bool resume = false;
+  {
+    QMutexLocker lock(&fReadMutex);
+    fReadWanted = wanted;
+    if (fReadPaused && readRoomLocked()) {
+      fReadPaused = false;
+      resume = true;
+    }
+  }
+  if (resume) queueToHelper("resumeReading", nullptr);
+}
+
 // ---- blocking side ----
 
 bool TMySocketBase::readData(long long n, QByteArray& out) {
@@ -96,6 +125,9 @@ bool TMySocketBase::readData(long long n, QByteArray& out) {
     t0 = fElapsed.elapsed();
     b0 = fReadBuffer.size();
   }
+  // A count above the buffer's bound is still read whole: the socket's thread takes bytes up to it meanwhile.
+  resumeReadingIfRoom(n);
+  bool taken = false;
   for (;;) {
     qint64 t = 0;
     {
@@ -113,9 +145,13 @@ bool TMySocketBase::readData(long long n, QByteArray& out) {
           out = fReadBuffer.left(n);
           fReadBuffer.remove(0, n);
         }
-        return true;
+        taken = true;
+        break;
       }
-      if (over) return false;
+      if (over) {
+        fReadWanted = 0;
+        return false;
+      }
       if (s > b0) {
         b0 = s;
         t0 = t;
@@ -124,10 +160,16 @@ bool TMySocketBase::readData(long long n, QByteArray& out) {
     fReadSignal.tryAcquire(1, 500);
     if (t - t0 >= fReadTimeoutMs) break;
   }
+  if (taken) {
+    // Room again for bytes the socket's thread left with the socket at the bound.
+    resumeReadingIfRoom(0);
+    return true;
+  }
   // No byte for the whole time-out: the peer is gone or stuck; end the connection so nobody waits on it again.
   {
     QMutexLocker lock(&fReadMutex);
     fReadBuffer.clear();
+    fReadWanted = 0;
   }
   setTerminatedAndQuit();
   requestInterruption();
@@ -136,7 +178,41 @@ bool TMySocketBase::readData(long long n, QByteArray& out) {
 
 bool TMySocketBase::writeData(QByteArray data) {
   if (asyncMode() || fTerminated.load() || !fConnected.load()) return false;
-  return queueToHelper("writeData", &data);
+  if (!waitForWriteRoom()) return false;
+  const qint64 size = data.size();
+  fQueuedWriteBytes += size;
+  if (queueToHelper("writeData", &data)) return true;
+  fQueuedWriteBytes -= size;
+  return false;
+}
+
+bool TMySocketBase::waitForWriteRoom() {
+  // The socket's own thread cannot wait for itself to write.
+  if (fQueuedWriteBytes.load() < kMaxQueuedWriteBytes || QThread::currentThread() == this) return true;
+  QElapsedTimer stalled;
+  stalled.start();
+  qint64 seen = fWrittenTotal.load();
+  QThread* const writer = QThread::currentThread();
+  while (fQueuedWriteBytes.load() >= kMaxQueuedWriteBytes) {
+    // A writer whose own thread is asked to stop (a transport's worker being ended) stops waiting too.
+    if (fTerminated.load() || !fConnected.load() || !isRunning() || writer->isInterruptionRequested()) return false;
+    const qint64 written = fWrittenTotal.load();
+    if (written != seen) {
+      seen = written;
+      stalled.restart();
+    } else if (stalled.elapsed() >= fWriteTimeoutMs) {
+      // The peer reads nothing: end the connection instead of holding its bytes for ever.
+      TSimpleLogTech::log("Local socket: the peer took no byte for " + std::to_string(fWriteTimeoutMs) +
+                          " ms with " + std::to_string(fQueuedWriteBytes.load()) +
+                          " bytes queued toward it; connection ended");
+      fWriteStalled.store(true);
+      setTerminatedAndQuit();
+      requestInterruption();
+      return false;
+    }
+    fWriteSignal.tryAcquire(1, kDataWaitStepMs);
+  }
+  return true;
 }
 
 void TMySocketBase::flush() {
@@ -177,11 +253,25 @@ bool TMySocketBase::waitConnected(int ms) {
 
 // ---- socket thread ----
 
-void TMySocketBase::drainSocket() {
+void TMySocketBase::takeFromSocket() {
   if (!fSocket) return;
-  const QByteArray data = fSocket->readAll();
+  // One hold of the lock from the room check to the append: a reader that sees the connection over also sees
+  // every byte the socket gave, and a reader that takes bytes after the check sees the pause it must lift.
   QMutexLocker lock(&fReadMutex);
+  if (!readRoomLocked()) {
+    // Left with the socket, whose own buffer is bounded too, so the peer's writes wait; a reader that takes bytes
+    // asks for the rest (resumeReadingIfRoom).
+    fReadPaused = true;
+    return;
+  }
+  fReadPaused = false;
+  const QByteArray data = fSocket->readAll();
   if (!data.isEmpty()) fReadBuffer.append(data);
+}
+
+void TMySocketBase::drainSocket() {
+  takeFromSocket();
+  QMutexLocker lock(&fReadMutex);
   if (fReadSignal.available() == 0) fReadSignal.release();
 }
 
@@ -191,11 +281,7 @@ void TMySocketBase::readyReadHandler() {
     drainSocket();
     return;
   }
-  const QByteArray data = fSocket->readAll();
-  if (!data.isEmpty()) {
-    QMutexLocker lock(&fReadMutex);
-    fReadBuffer.append(data);
-  }
+  takeFromSocket();
   Completion handler;
   size_t taken = 0;
   {
@@ -230,6 +316,11 @@ void TMySocketBase::disconnectedHandler() {
 void TMySocketBase::encryptedHandler() {}
 
 void TMySocketBase::bytesWrittenHandler(qint64 bytes) {
+  if (bytes > 0) {
+    fQueuedWriteBytes -= bytes;
+    fWrittenTotal += bytes;
+    if (fWriteSignal.available() == 0) fWriteSignal.release();
+  }
   if (!asyncMode()) return;
   Completion handler;
   size_t confirmed = 0;
@@ -266,6 +357,7 @@ bool TMySocketBase::internalWriteData(QByteArray& data) {
   // ends the socket); writeData refuses new ones once terminated. The asynchronous side ends its pending write.
   const bool ending = isInterruptionRequested() || fTerminated.load();
   if (!fConnected.load() || !fSocket || (asyncMode() && ending)) {
+    fQueuedWriteBytes -= data.size();
     failPendingWrite(std::errc::not_connected);
     return false;
   }
@@ -274,6 +366,8 @@ bool TMySocketBase::internalWriteData(QByteArray& data) {
     return false;
   }
   const qint64 written = fSocket->write(data);
+  // Bytes the socket took stay counted until the peer takes them (bytesWrittenHandler).
+  fQueuedWriteBytes -= data.size() - std::max<qint64>(written, 0);
   if (written < 0) {
     failPendingWrite(std::errc::io_error);
     return false;
@@ -325,7 +419,8 @@ void TMySocketBase::asyncReadSome(void* buffer, size_t size, THandler handler) {
   bool buffered = false;
   {
     QMutexLocker lock(&fReadMutex);
-    buffered = !fReadBuffer.isEmpty();
+    // Bytes left with the socket at the bound count too: the handler takes them once there is room.
+    buffered = !fReadBuffer.isEmpty() || fReadPaused;
   }
   if (stored && buffered) {
     std::shared_ptr<network::IExecutor> ex = executor();
@@ -357,7 +452,8 @@ void TMySocketBase::asyncWriteAll(const void* data, size_t size, THandler handle
     fWritePending = true;
   }
   const QByteArray bytes(static_cast<const char*>(data), qsizetype(size));
-  queueToHelper("writeData", &bytes);
+  fQueuedWriteBytes += qint64(size);
+  if (!queueToHelper("writeData", &bytes)) fQueuedWriteBytes -= qint64(size);
 }
 
 void TMySocketBase::cancelAndClose() {
@@ -399,3 +495,5 @@ void TInvokeHelperSocketBase::doHandshake() {
 void TInvokeHelperSocketBase::flush() {
   if (!fSocket->isTerminated()) fSocket->internalFlush();
 }
+
+void TInvokeHelperSocketBase::resumeReading() { fSocket->readyReadHandler(); }

@@ -60,6 +60,9 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
   bool checkForDataOnSource(int ms) override;
   virtual void flush();
   bool readData(long long n, QByteArray& out) override;
+  // Queues `data` for the socket's thread. While kMaxQueuedWriteBytes or more are queued and not yet taken by the
+  // peer, it first waits for them to drain; when the peer takes no byte for fWriteTimeoutMs meanwhile, the write
+  // fails and the connection ends. Bytes below the bound are always accepted, however many this write adds.
   bool writeData(QByteArray data) override;
   bool connected() override;
   QString peerIp() override;
@@ -76,11 +79,23 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
   bool isOpen() const override;
 
   bool isTerminated() const { return fTerminated.load(); }
+  // Bytes handed to the socket that the peer has not taken yet (queued to the socket's thread or in its buffer).
+  qint64 queuedWriteBytes() const { return fQueuedWriteBytes.load(); }
+  // Received bytes held for the readers.
+  qint64 bufferedReadBytes();
+
+  // What one connection may hold for a peer or a reader that does not keep up. Writers wait while this much is
+  // queued toward the peer; the socket's thread stops taking received bytes while this much waits for a reader
+  // (more only while a reader waits for a larger count in one read), so a stalled peer's writes wait in turn.
+  static constexpr qint64 kMaxQueuedWriteBytes = qint64(8) << 20;
+  static constexpr qint64 kMaxBufferedReadBytes = qint64(8) << 20;
 
   QString fServerName;  // client side: the full path of the local server
   QString fPeerIp;      // local sockets have no address; stays empty
   int32_t fReadTimeoutMs = 15000;
   int32_t fConnectTimeoutMs = 10000;
+  // How long a writer waits at the bound without the peer taking a byte (also the final flush's patience).
+  int32_t fWriteTimeoutMs = 15000;
   int32_t fSocketDescriptor = 0;  // an accepted connection; 0 = client side
 
  public slots:
@@ -94,7 +109,8 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
 
   // For the subclass's run: publish or withdraw the helper that carries writes into the socket's thread.
   void setInvokeHelper(TInvokeHelperSocketBase* helper);
-  // Moves whatever the socket holds into the read buffer (socket thread only).
+  // Moves whatever the socket holds into the read buffer while the buffer is below its bound (socket thread
+  // only); over it, the bytes stay with the socket until a reader takes some.
   void drainSocket();
   void setConnected(bool value) { fConnected.store(value); }
   void setTerminatedAndQuit();
@@ -103,6 +119,8 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
 
   QIODevice* fSocket = nullptr;  // made and destroyed by the subclass's run; used only in the socket's thread
   std::atomic<bool> fAccepted{false};
+  // A writer gave up on a peer that took nothing for fWriteTimeoutMs: the final flush does not wait for it again.
+  std::atomic<bool> fWriteStalled{false};
 
  private:
   friend class TInvokeHelperSocketBase;
@@ -115,6 +133,16 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
   void postCompletion(Completion handler, std::error_code error, size_t bytes);
   // Queues a call of one invoke-helper slot; false when there is no helper.
   bool queueToHelper(const char* slot, const QByteArray* data);
+  // Moves the socket's bytes into the read buffer while it is below its bound, else marks reading paused.
+  void takeFromSocket();
+  // Whether the socket's thread may take more received bytes now (read mutex held).
+  bool readRoomLocked() const;
+  // A reader took bytes or wants `wanted` in one read: when the socket's thread stopped taking bytes at the
+  // bound and there is room again, it is asked to go on.
+  void resumeReadingIfRoom(qint64 wanted);
+  // Waits while the write queue is at its bound; false when the connection ended or the peer took nothing for
+  // fWriteTimeoutMs.
+  bool waitForWriteRoom();
 
   QRecursiveMutex fReadMutex;
   QSemaphore fReadSignal{0};
@@ -124,6 +152,11 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
   std::atomic<bool> fTerminated{false};
   QElapsedTimer fElapsed;
   QByteArray fReadBuffer;
+  qint64 fReadWanted = 0;     // the count a blocked reader waits for (read mutex)
+  bool fReadPaused = false;   // the socket's thread left bytes in the socket at the bound (read mutex)
+  std::atomic<qint64> fQueuedWriteBytes{0};
+  std::atomic<qint64> fWrittenTotal{0};  // bytes the peer took so far: a waiting writer's sign of progress
+  QSemaphore fWriteSignal{0};
   // Guards fInvokeHelper: other threads queue to it while the socket's thread may be destroying it.
   QRecursiveMutex fHelperMutex;
   TInvokeHelperSocketBase* fInvokeHelper = nullptr;
@@ -150,6 +183,7 @@ class TInvokeHelperSocketBase : public QObject {
   bool writeData(QByteArray aData);
   void doHandshake();
   void flush();
+  void resumeReading();
 
  private:
   TMySocketBase* fSocket;

@@ -1,6 +1,6 @@
 // A viewer that asks for large download chunks and does not read the replies: the task stops taking requests
 // once its send queue holds the transport's bound, serves the rest when the viewer reads again, and ends at the
-// write time-out when it never does.
+// write time-out when it never does; the same holds behind the daemon's bridge, on the work process's local socket.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +12,7 @@
 
 #include "tests/common/test_support.h"
 #include "tests/filetransfer/ftp_task_harness.h"
+#include "tests/transport/ipc_test_support.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr qint64 kChunkBytes = qint64(4) << 20;
 constexpr int kRequests = 40;
 
 // A download viewer written as raw frames: the task's start (10, kind 1) and the chunk requests, all at once.
-QByteArray requests(const QString& path) {
+QByteArray requests(const QString& path, bool zstd = true) {
   QByteArray records;
   auto append = [&records](TMyMessage& message) {
     QByteArray bytes;
@@ -31,7 +32,7 @@ QByteArray requests(const QString& path) {
   append(*base(10, QString(), 1));
   for (int i = 0; i < kRequests; ++i) append(*chunk(60, "{f}", path, 0, kChunkBytes));
   QByteArray body;
-  EXPECT_EQ(TMsgTransportThread::encodeFrameBody(records, true, 0, body), TMsgTransportThread::TFrameStatus::Ok);
+  EXPECT_EQ(TMsgTransportThread::encodeFrameBody(records, zstd, 0, body), TMsgTransportThread::TFrameStatus::Ok);
   return TMsgTransportThread::encodeFrameHeader(body.size()) + body;
 }
 
@@ -125,6 +126,36 @@ TEST_F(FtpSendBound, AViewerThatReadsLateGetsEveryReplyInOrder) {
   EXPECT_EQ(fTaken.load(), kRequests + 1);
   viewer.requestInterruption();
   viewer.wait();
+}
+
+// The viewer behind the daemon's bridge: the task runs in the work process, on a local socket whose far end (the
+// daemon's, which stops reading while its viewer does not read) takes nothing. The socket holds only its bound, so
+// the task still stops taking requests and ends at the write time-out; before, the socket took every reply and the
+// far end's socket thread buffered them all.
+TEST_F(FtpSendBound, AWorkProcessWhoseLocalPeerNeverReadsIsHeldToTheBound) {
+  ipctest::TAcceptor acceptor("ftp_send_bound");
+  ASSERT_TRUE(acceptor.listen());
+  std::unique_ptr<TIpcSocket> daemonEnd = ipctest::startClient(acceptor.fPath, kPatienceMs);
+  std::unique_ptr<TIpcSocket> workEnd = acceptor.accept();
+  ASSERT_TRUE(daemonEnd && workEnd && daemonEnd->waitConnected(10000));
+  workEnd->fWriteTimeoutMs = 3000;
+  TMyFtpTaskHost task(nullptr, nullptr);
+  task.fZstd = false;  // the work process's leg: zlib frames without a key
+  task.fMessageCallback = [this](unsigned, const QByteArray&) { ++fTaken; };
+  std::thread work([&] {
+    task.handler(*workEnd, 0);
+    fEnded = true;
+  });
+  ASSERT_TRUE(daemonEnd->writeData(requests(fPath, false)));
+  const bool ended = testsupport::eventually([this] { return fEnded.load(); }, kPatienceMs);
+  if (!ended) workEnd->myTerminate();
+  work.join();
+  EXPECT_TRUE(ended);
+  const qint64 leg =
+      TMySocketBase::kMaxQueuedWriteBytes + TMySocketBase::kMaxBufferedReadBytes + TIpcSocket::kSocketReadBufferBytes;
+  EXPECT_LE(fTaken.load(), boundedRequests() + int(leg / kChunkBytes) + 2);
+  EXPECT_LT(fTaken.load(), kRequests + 1);
+  EXPECT_LE(daemonEnd->bufferedReadBytes(), TMySocketBase::kMaxBufferedReadBytes + TIpcSocket::kSocketReadBufferBytes);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 #include "ipc_test_support.h"
+#include "tests/common/test_support.h"
 #include "platform/local_peer.h"
 #include "platform/sysroot.h"
 
@@ -156,6 +158,95 @@ TEST(IpcSocketTest, WritesQueuedBeforeTheEndStillReachThePeer) {
       ASSERT_TRUE(pair.client->readData(size, got));
       EXPECT_EQ(got, reply);
     }
+  }
+}
+
+namespace {
+
+constexpr qint64 kBlockBytes = qint64(1) << 20;
+
+// Block i of a long stream: its bytes name it, so a lost, doubled or swapped block shows.
+QByteArray block(int i) {
+  QByteArray bytes(kBlockBytes, char('a' + i % 26));
+  const QByteArray label = QByteArray::number(i) + ':';
+  bytes.replace(0, label.size(), label);
+  return bytes;
+}
+
+// Everything one connection may hold between a writer and a reader that takes nothing: the writer's queue, the
+// reader's buffer and its socket's own, the kernel's buffers of the pair (a few hundred KiB) and one block.
+constexpr qint64 kHeldAtMost = TMySocketBase::kMaxQueuedWriteBytes + TMySocketBase::kMaxBufferedReadBytes +
+                               TIpcSocket::kSocketReadBufferBytes + 4 * kBlockBytes;
+
+}  // namespace
+
+// A peer whose reader stops: the writer is held to what the connection may hold (before, every write was taken at
+// once and piled up in the reader's buffer), and a peer that never drains ends the connection at the write
+// time-out.
+TEST(IpcSocketTest, PeerThatStopsReadingHoldsTheWriterToTheBound) {
+  TPair pair = connectedPair("stalled", 600000);
+  ASSERT_TRUE(pair.client && pair.server);
+  pair.server->fWriteTimeoutMs = 1500;
+  constexpr int kBlocks = 96;  // far beyond what the connection may hold
+  std::atomic<int> accepted{0};
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    for (int i = 0; i < kBlocks && pair.server->writeData(block(i)); ++i) accepted.fetch_add(1);
+    done.store(true);
+  });
+  ASSERT_TRUE(testsupport::eventually([&] { return done.load(); }, 120000));
+  writer.join();
+  EXPECT_LT(accepted.load(), kBlocks);
+  EXPECT_LE(accepted.load() * kBlockBytes, kHeldAtMost);
+  EXPECT_LE(pair.client->bufferedReadBytes(), TMySocketBase::kMaxBufferedReadBytes + TIpcSocket::kSocketReadBufferBytes);
+  EXPECT_LE(pair.server->queuedWriteBytes(), TMySocketBase::kMaxQueuedWriteBytes + kBlockBytes);
+  // The write that found no room for the whole time-out ended the connection.
+  EXPECT_FALSE(pair.server->writeData("late"));
+  EXPECT_TRUE(pair.server->wait(30000));
+}
+
+// A reader that comes late, and a writer that ends its side (orderly, or by dropping the socket) right after its
+// last write: the writer waits at the bound meanwhile, and every byte arrives once, in order.
+TEST(IpcSocketTest, SlowReaderGetsEveryByteAlsoWhenTheWriterEndsAtOnce) {
+  struct Case {
+    const char* name;
+    bool destroy;
+  };
+  const Case kCases[] = {{"terminated", false}, {"destroyed", true}};
+  constexpr int kBlocks = 40;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TPair pair = connectedPair(QStringLiteral("late_%1").arg(c.name), 60000);
+    ASSERT_TRUE(pair.client && pair.server);
+    pair.server->fWriteTimeoutMs = 120000;  // the wait for the late reader is no stall, however loaded the machine
+    std::atomic<int> accepted{0};
+    std::thread writer([&] {
+      for (int i = 0; i < kBlocks && pair.server->writeData(block(i)); ++i) accepted.fetch_add(1);
+      if (c.destroy)
+        pair.server.reset();
+      else
+        pair.server->myTerminate();
+    });
+    // The writer fills what the connection may hold, then waits for the reader.
+    ASSERT_TRUE(testsupport::eventually([&] { return accepted.load() * kBlockBytes >= kHeldAtMost / 2; }));
+    QThread::msleep(200);
+    EXPECT_LT(accepted.load(), kBlocks);
+    // Reads of odd sizes, some larger than the read buffer's bound.
+    const qint64 total = kBlocks * kBlockBytes;
+    const qint64 kSizes[] = {7, kBlockBytes, 3 * TMySocketBase::kMaxBufferedReadBytes / 2, 4096 + 1};
+    QByteArray got;
+    for (int i = 0; got.size() < total; ++i) {
+      QByteArray part;
+      const qint64 want = std::min(kSizes[i % 4], total - got.size());
+      ASSERT_TRUE(pair.client->readData(want, part)) << "at " << got.size();
+      got += part;
+    }
+    writer.join();
+    EXPECT_EQ(accepted.load(), kBlocks);
+    for (int i = 0; i < kBlocks; ++i)
+      ASSERT_TRUE(got.mid(i * kBlockBytes, kBlockBytes) == block(i)) << "block " << i;
+    QByteArray more;
+    EXPECT_FALSE(pair.client->readData(1, more));
   }
 }
 
