@@ -365,6 +365,13 @@ void TMyFtpTaskHost::sendTreeReply(unsigned code, TMyFtpFileHeader& item) {
   reply->fRecord = treeReplyRecord(int(code), item, documentBytes, TMsgTransportThread::kRecordHeaderBytes);
   // The items are not needed any more.
   item.clearItems();
+  if (reply->fRecord.isEmpty()) {
+    // Only a tree that changed between its count and its writing gets here: never an empty record as a reply.
+    delete reply;
+    TSimpleLogTech::log("TMyFtpTaskHost: reply " + std::to_string(code) + " changed while written; not sent");
+    postErrorMessage(kFtpErrorTooLarge);
+    return;
+  }
   sendMessage(reply);
   if (tooLarge) postErrorMessage(kFtpErrorTooLarge);
 }
