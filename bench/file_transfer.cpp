@@ -637,6 +637,9 @@ int main(int argc, char** argv) {
     std::printf("%-16s %-8s %9.0f %9.2f %10.1f %8.2f %s\n", "list folder", "service", rate, listService.cpu,
                 growthMiB, rate / sftpRate, listService.ok ? "yes" : "NO");
     std::printf("reply %.1f MiB, growth %.2fx the reply\n", replyMiB, replyMiB > 0 ? growthMiB / replyMiB : 0.0);
+    // On a busy machine the wall clock says little; the CPU both sides spent on the same listing still compares.
+    std::printf("CPU: service %.2f s, sftp %.2f s (%.2fx sftp's)\n", listService.cpu, listSftp.cpu,
+                listSftp.cpu > 0 ? listService.cpu / listSftp.cpu : 0.0);
     const bool listingMet = listSftp.ok && listService.ok && rate >= kGoalListing * sftpRate &&
                             growthMiB <= kGoalListingGrowth * replyMiB;
     std::printf("goals (listing >= %.1fx sftp, growth <= %.0fx the reply): %s\n", kGoalListing, kGoalListingGrowth,

@@ -134,7 +134,7 @@ class TMyFtpFileHeader::TStreamReader {
     const QStringView name = reader.qualifiedName();
     if (fDepth == 1) {
       // The root element is the item, whatever its name.
-      fItems.push_back({&fRoot, fDepth, 0});
+      fItems.push_back({&fRoot, fDepth, 0, 0, false, {}});
       readAttributes(reader, fRoot);
       return true;
     }
@@ -154,7 +154,7 @@ class TMyFtpFileHeader::TStreamReader {
       open.item->fItems.append(child);
       child->fOwner = open.item;
       readAttributes(reader, *child);
-      fItems.push_back({child, fDepth, open.itemDepth + 1});
+      fItems.push_back({child, fDepth, open.itemDepth + 1, 0, false, {}});
       return true;
     }
     if (fDepth != open.elementDepth + 1) {

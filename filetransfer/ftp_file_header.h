@@ -53,6 +53,13 @@ class TMyFtpFileHeader : public TMyXmlBase {
   // document tree, so a listing costs time and memory in proportion to its size (ftp_tree_writer.cpp). False,
   // with `out` holding a part, as soon as the document passes `limit` bytes; a negative limit has none.
   bool writeDocument(QByteArray& out, qint64 limit = -1);
+  // The length of writeDocument's document, counted without writing it. With a non-negative `limit` the count
+  // stops soon after passing it: the value is then above the limit but not the whole length.
+  qint64 documentBytes(qint64 limit = -1);
+  // writeDocument's whole document handed to `sink` in order, in pieces of at most kDocumentPieceBytes (one
+  // buffer reused), so a large document is never held whole.
+  static constexpr qsizetype kDocumentPieceBytes = qsizetype(1) << 16;
+  void writeDocumentPieces(const std::function<void(const char*, qsizetype)>& sink);
   // Nothing is read from a null element.
   void unSerializeFromNode(QDomElement& el) override;
 
@@ -126,7 +133,9 @@ class TMyFtpFileHeader : public TMyXmlBase {
   void applyTo(unsigned mode, const std::function<void(unsigned)>& setMode,
                const std::function<void(unsigned, unsigned)>& setOwners, const std::function<void(qint64)>& setTime);
   void writeNode(QDomElement& el, int depth);
-  bool writeItem(QByteArray& out, int depth, qint64 limit);
+  // Writes the item below `depth` levels to a byte sink (ftp_tree_writer.cpp); false once past `limit`.
+  template <class Sink>
+  bool writeItemTo(Sink& out, int depth, qint64 limit);
   static constexpr const char* kItemTagBytes = "file_header";
   static constexpr const char* kListTagBytes = "file_header_s";
   void readNode(QDomElement& el);

@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -16,6 +17,7 @@
 #include <QHash>
 #include <QMutexLocker>
 #include <algorithm>
+#include <deque>
 #include <cerrno>
 #include <optional>
 #include <set>
@@ -158,19 +160,43 @@ void TMyFtpFileHeader::searchAndFillContent(bool wholeTree) {
 
 namespace {
 
-// One entry of a folder as the walk sees it: the entry itself (never followed) and, for a link, what it names.
+// What the walk keeps of one folder entry: the entry itself (never followed) and, for a link, what it names.
 struct TFolderEntry {
+  // The name's bytes, kept only for a real folder (the walk opens it by them).
   QByteArray nativeName;
-  QString name;
-  struct stat own;     // the entry itself
-  struct stat target;  // what a link names; the entry itself otherwise
+  // The folder's path and the name as Qt decodes it: the item's "fn" as it will be sent. Every entry shares the
+  // folder's part, so these sort as the names do.
+  QString path;
+  // The entry itself.
+  dev_t dev;
+  ino_t ino;
+  unsigned mode;
+  uid_t uid;
+  gid_t gid;
+  // What it names (the entry itself when it is no link).
+  qint64 size;
+  qint64 dateWrite;
+  qint64 dateCreate;
   bool isFolder;
 };
 
+constexpr unsigned kStatxFields = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_SIZE |
+                                  STATX_MTIME | STATX_BTIME;
+
+// The birth time in whole seconds as QFileInfo::birthTime gives it (milliseconds, then seconds toward zero), 0
+// where the file system keeps none.
+qint64 birthSeconds(const struct statx& st) {
+  if (!(st.stx_mask & STATX_BTIME)) return 0;
+  const qint64 ms = qint64(st.stx_btime.tv_sec) * 1000 + st.stx_btime.tv_nsec / 1000000;
+  return ms / 1000;
+}
+
 // Reads a folder through its descriptor (taking ownership of it): entries by their bytes, so every name is
-// described and opened by what is really on disk, whatever Qt makes of it. Folders first, then by name.
-std::vector<TFolderEntry> readFolder(int fd) {
-  std::vector<TFolderEntry> entries;
+// described and opened by what is really on disk, whatever Qt makes of it. One statx per entry (two for a link)
+// gives everything an item shows. Folders first, then by name. A deque: a large folder's entries are never moved
+// to a larger block as they come.
+std::deque<TFolderEntry> readFolder(int fd, const QString& prefix) {
+  std::deque<TFolderEntry> entries;
   DIR* dir = ::fdopendir(fd);
   if (!dir) {
     ::close(fd);
@@ -180,19 +206,29 @@ std::vector<TFolderEntry> readFolder(int fd) {
   while (const dirent* d = ::readdir(dir)) {
     const QByteArray name(d->d_name);
     if (name == "." || name == "..") continue;
-    TFolderEntry e{name, QFile::decodeName(name), {}, {}, false};
-    if (::fstatat(dfd, d->d_name, &e.own, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    e.target = e.own;
+    struct statx own {};
+    if (::statx(dfd, d->d_name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatxFields, &own) != 0) continue;
+    struct statx target = own;
     // A link is shown as what it names, as a file browser shows it; a dangling one is neither file nor folder.
-    if (S_ISLNK(e.own.st_mode) && ::fstatat(dfd, d->d_name, &e.target, 0) != 0) continue;
+    if (S_ISLNK(own.stx_mode) && ::statx(dfd, d->d_name, AT_NO_AUTOMOUNT, kStatxFields, &target) != 0) continue;
     // FIFOs, sockets and devices are left out; nothing here opens an entry, so none can block the walk.
-    if (!S_ISDIR(e.target.st_mode) && !S_ISREG(e.target.st_mode)) continue;
-    e.isFolder = S_ISDIR(e.target.st_mode);
+    if (!S_ISDIR(target.stx_mode) && !S_ISREG(target.stx_mode)) continue;
+    const QString decoded = QFile::decodeName(name);
+    QString path;
+    path.reserve(prefix.size() + decoded.size());
+    path.append(prefix).append(decoded);
+    TFolderEntry e{S_ISDIR(own.stx_mode) ? name : QByteArray(), std::move(path),
+                   makedev(own.stx_dev_major, own.stx_dev_minor),
+                   ino_t(own.stx_ino), own.stx_mode, own.stx_uid, own.stx_gid, qint64(target.stx_size),
+                   qint64(target.stx_mtime.tv_sec), 0, S_ISDIR(target.stx_mode)};
+    // The birth time only where the listed name opens the entry again: a name that is not valid UTF-8 does not.
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii || QFile::encodeName(decoded) == name) e.dateCreate = birthSeconds(target);
     entries.push_back(std::move(e));
   }
   std::sort(entries.begin(), entries.end(), [](const TFolderEntry& a, const TFolderEntry& b) {
     if (a.isFolder != b.isFolder) return a.isFolder;
-    return a.name < b.name;
+    return a.path < b.path;
   });
   ::closedir(dir);
   return entries;
@@ -204,45 +240,47 @@ void TMyFtpFileHeader::scanFolder(int fd, bool wholeTree, int depth, TScanState&
   // Below the start every step is relative to the open folder, so a link swapped in for a folder after it was
   // listed is never followed out of the tree.
   const int walkFd = ::dup(fd);  // kept for descending; readFolder takes `fd`
-  const std::vector<TFolderEntry> entries = readFolder(fd);
   const QString base = QDir::cleanPath(fFileName);
   const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
-  for (const TFolderEntry& e : entries) {
+  std::deque<TFolderEntry> entries = readFolder(fd, prefix);
+  for (TFolderEntry& e : entries) {
     if (state.items >= kMaxScanTreeItems) {
       state.capped = true;
       break;
     }
     auto* child = new TMyFtpFileHeader();
-    child->fFileName = prefix + e.name;
+    child->fFileName = std::move(e.path);
     child->fItemKind = e.isFolder ? Item_Kind_Folder : Item_Kind_File;
-    if (!e.isFolder) child->fSize = e.target.st_size;
+    if (!e.isFolder) child->fSize = e.size;
     child->fSourcePlatform = Source_Platform_Host;
-    child->fPosixMode = e.own.st_mode & 07777;
-    child->fPosixUid = e.own.st_uid;
-    child->fPosixGid = e.own.st_gid;
-    if (!state.userNames.contains(e.own.st_uid)) state.userNames.insert(e.own.st_uid, userName(e.own.st_uid));
-    if (!state.groupNames.contains(e.own.st_gid)) state.groupNames.insert(e.own.st_gid, groupName(e.own.st_gid));
-    child->fPosixUserName = state.userNames.value(e.own.st_uid);
-    child->fPosixGroupName = state.groupNames.value(e.own.st_gid);
+    child->fPosixMode = e.mode & 07777;
+    child->fPosixUid = e.uid;
+    child->fPosixGid = e.gid;
+    auto user = state.userNames.constFind(e.uid);
+    if (user == state.userNames.constEnd()) user = state.userNames.insert(e.uid, userName(e.uid));
+    auto group = state.groupNames.constFind(e.gid);
+    if (group == state.groupNames.constEnd()) group = state.groupNames.insert(e.gid, groupName(e.gid));
+    child->fPosixUserName = *user;
+    child->fPosixGroupName = *group;
     child->fPosixValid = true;
-    // Times of what the entry names, as for the kind; the birth time only where the name can be opened again.
-    child->fDateWrite = e.target.st_mtime;
-    child->fDateCreate = secondsOrZero(QFileInfo(child->fFileName).birthTime());
+    // Times of what the entry names, as for the kind.
+    child->fDateWrite = e.dateWrite;
+    child->fDateCreate = e.dateCreate;
     child->fParentId = fId;
     adoptItem(child, false);
     ++state.items;
 
     // Descend only into a real folder (never through a link) that this walk has not listed yet, above the depth
     // a document may carry.
-    if (!wholeTree || walkFd < 0 || !S_ISDIR(e.own.st_mode) || depth + 1 >= kMaxFileTreeDepth ||
-        !state.visited.emplace(e.own.st_dev, e.own.st_ino).second) {
+    if (!wholeTree || walkFd < 0 || !S_ISDIR(e.mode) || depth + 1 >= kMaxFileTreeDepth ||
+        !state.visited.emplace(e.dev, e.ino).second) {
       continue;
     }
     const int childFd =
         ::openat(walkFd, e.nativeName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (childFd < 0) continue;  // unreadable: listed without content
     struct stat opened {};
-    if (::fstat(childFd, &opened) != 0 || opened.st_dev != e.own.st_dev || opened.st_ino != e.own.st_ino) {
+    if (::fstat(childFd, &opened) != 0 || opened.st_dev != e.dev || opened.st_ino != e.ino) {
       ::close(childFd);  // replaced since it was read
       continue;
     }

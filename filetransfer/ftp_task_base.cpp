@@ -122,7 +122,8 @@ bool TMyFtpTaskBase::flushOutgoing(TMsgTransportThread& transport) {
       fStop = true;
       return true;
     }
-    transport.send(message->code, bytes);
+    // Taken, not lent: a large reply written with room in front goes out without a copy.
+    transport.send(message->code, std::move(bytes));
   }
   return true;
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "filetransfer/ftp_file_header.h"
@@ -23,6 +24,7 @@
 #include "foundation/simple_log.h"
 #include "foundation/tick_count.h"
 #include "host/host_session.h"
+#include "transport/msg_transport.h"
 
 namespace {
 
@@ -203,40 +205,138 @@ bool TMyFtpTaskHost::processor(unsigned int code, const QByteArray& bytes) {
   }
 }
 
-QByteArray TMyFtpTaskHost::plainReplyRecord(int code, const QByteArray& data) {
-  const QByteArray version = QByteArray::number(GlobalConst::VersionNumber);
-  const QByteArray codeText = QByteArray::number(code);
-  QByteArray record;
-  record.reserve(256 + (data.size() + 2) / 3 * 4);
-  record.append("<?xml version='1.0'?>\n<ftp_message_base version=\"").append(version).append("\">\n <code>");
-  record.append(codeText).append("</code>\n");
-  record.append(" <string_param></string_param>\n <string_param_2></string_param_2>\n");
-  record.append(" <string_param_3></string_param_3>\n <int_param>0</int_param>\n <int_32_param>0</int_32_param>\n");
-  record.append(" <data>");
-  // Base64 in pieces of whole 3-byte groups straight into the record: its letters need no escaping.
-  constexpr qsizetype kPiece = qsizetype(3) << 16;
-  for (qsizetype at = 0; at < data.size(); at += kPiece) {
-    record.append(QByteArray::fromRawData(data.constData() + at, std::min(kPiece, data.size() - at)).toBase64());
+namespace {
+
+// The plain reply record around its data field, as TMyFtpMessageBase::serialize writes it for a reply whose only
+// other field is the code.
+QByteArray replyRecordHead(int code) {
+  QByteArray head("<?xml version='1.0'?>\n<ftp_message_base version=\"");
+  head.append(QByteArray::number(GlobalConst::VersionNumber)).append("\">\n <code>");
+  head.append(QByteArray::number(code)).append("</code>\n");
+  head.append(" <string_param></string_param>\n <string_param_2></string_param_2>\n");
+  head.append(" <string_param_3></string_param_3>\n <int_param>0</int_param>\n <int_32_param>0</int_32_param>\n");
+  head.append(" <data>");
+  return head;
+}
+
+constexpr char kReplyRecordTail[] = "</data>\n</ftp_message_base>\n";
+
+qint64 base64Bytes(qint64 bytes) { return (bytes + 2) / 3 * 4; }
+
+// Base64 (the standard alphabet, "=" padding, no line breaks) written straight to `at`, the bytes coming in pieces
+// of any length: a group cut between two pieces is carried over. Its letters need no escaping in the record.
+class TBase64Writer {
+ public:
+  explicit TBase64Writer(char* at) : fAt(at) {}
+  void put(const char* p, qsizetype n) {
+    auto* in = reinterpret_cast<const unsigned char*>(p);
+    while (n > 0 && fCarried > 0 && fCarried < 3) {
+      fCarry[fCarried++] = *in++;
+      --n;
+      if (fCarried == 3) {
+        group(fCarry);
+        fCarried = 0;
+        break;
+      }
+    }
+    for (; n >= 3; n -= 3, in += 3) group(in);
+    for (; n > 0; --n) fCarry[fCarried++] = *in++;
   }
-  record.append("</data>\n</ftp_message_base>\n");
+  // Writes the last, padded group; returns where the text ends.
+  char* finish() {
+    if (fCarried == 1) {
+      *fAt++ = kAlphabet[fCarry[0] >> 2];
+      *fAt++ = kAlphabet[(fCarry[0] & 0x03) << 4];
+      *fAt++ = '=';
+      *fAt++ = '=';
+    } else if (fCarried == 2) {
+      *fAt++ = kAlphabet[fCarry[0] >> 2];
+      *fAt++ = kAlphabet[((fCarry[0] & 0x03) << 4) | (fCarry[1] >> 4)];
+      *fAt++ = kAlphabet[(fCarry[1] & 0x0f) << 2];
+      *fAt++ = '=';
+    }
+    fCarried = 0;
+    return fAt;
+  }
+
+ private:
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  void group(const unsigned char* g) {
+    fAt[0] = kAlphabet[g[0] >> 2];
+    fAt[1] = kAlphabet[((g[0] & 0x03) << 4) | (g[1] >> 4)];
+    fAt[2] = kAlphabet[((g[1] & 0x0f) << 2) | (g[2] >> 6)];
+    fAt[3] = kAlphabet[g[2] & 0x3f];
+    fAt += 4;
+  }
+  char* fAt;
+  unsigned char fCarry[3] = {};
+  int fCarried = 0;
+};
+
+// A record of `documentBytes` bytes of data, the data written by `writeData` into a TBase64Writer, in one buffer
+// of exactly the record's size with `frontRoom` spare bytes before it (the transport puts its record header there
+// without copying the record). Empty when `writeData` gave a different number of bytes.
+QByteArray writeReplyRecord(int code, qint64 documentBytes, qsizetype frontRoom,
+                            const std::function<qint64(TBase64Writer&)>& writeData) {
+  const QByteArray head = replyRecordHead(code);
+  const qsizetype tail = qsizetype(sizeof kReplyRecordTail - 1);
+  const qsizetype size = head.size() + qsizetype(base64Bytes(documentBytes)) + tail;
+  QByteArray record(frontRoom + size, Qt::Uninitialized);
+  char* at = record.data() + frontRoom;
+  std::memcpy(at, head.constData(), size_t(head.size()));
+  TBase64Writer base64(at + head.size());
+  const qint64 written = writeData(base64);
+  at = base64.finish();
+  if (written != documentBytes || at + tail != record.data() + record.size()) return {};
+  std::memcpy(at, kReplyRecordTail, size_t(tail));
+  // Qt moves the array's start forward here, so the room stays in front of it for a later prepend.
+  if (frontRoom > 0) record.remove(0, frontRoom);
   return record;
 }
 
-QByteArray TMyFtpTaskHost::treeDocument(unsigned code, TMyFtpFileHeader& item, bool& tooLarge) {
+}  // namespace
+
+QByteArray TMyFtpTaskHost::plainReplyRecord(int code, const QByteArray& data) {
+  return writeReplyRecord(code, data.size(), 0, [&data](TBase64Writer& out) {
+    out.put(data.constData(), data.size());
+    return qint64(data.size());
+  });
+}
+
+QByteArray TMyFtpTaskHost::treeReplyRecord(int code, TMyFtpFileHeader& item, qint64 documentBytes,
+                                           qsizetype frontRoom) {
+  return writeReplyRecord(code, documentBytes, frontRoom, [&item, documentBytes](TBase64Writer& out) {
+    qint64 written = 0;
+    item.writeDocumentPieces([&](const char* piece, qsizetype n) {
+      // Never past the buffer, should the tree have changed since it was counted.
+      if (written + n <= documentBytes) out.put(piece, n);
+      written += n;
+    });
+    return written;
+  });
+}
+
+qint64 TMyFtpTaskHost::fitTreeReply(unsigned code, TMyFtpFileHeader& item, bool& tooLarge) {
   const qint64 cap = fMaxTreeReplyBytes.load();
-  QByteArray document;
-  tooLarge = !item.writeDocument(document, cap);
-  const qsizetype listed = item.items().size();
-  // The items are not needed any more: their memory goes before the reply's record is made.
-  item.clearItems();
-  if (!tooLarge) return document;
+  const qint64 bytes = item.documentBytes(cap);
+  tooLarge = bytes > cap;
+  if (!tooLarge) return bytes;
   // Never a part presented as the whole: the viewer is told, and a download of the folder does not go ahead
   // with some of its files missing.
+  const qsizetype listed = item.items().size();
+  item.clearItems();
   item.fError = kFtpErrorTooLarge;
-  item.writeDocument(document);
   TSimpleLogTech::log("TMyFtpTaskHost: reply " + std::to_string(code) + " for " + item.fFileName.toStdString() +
                       " with " + std::to_string(listed) + " items is larger than " + std::to_string(cap) +
                       " bytes; sent without its items, with error " + std::to_string(unsigned(kFtpErrorTooLarge)));
+  return item.documentBytes();
+}
+
+QByteArray TMyFtpTaskHost::treeDocument(unsigned code, TMyFtpFileHeader& item, bool& tooLarge) {
+  fitTreeReply(code, item, tooLarge);
+  QByteArray document;
+  item.writeDocument(document);
+  item.clearItems();
   return document;
 }
 
@@ -246,8 +346,8 @@ namespace {
 class TWrittenReply : public TMyFtpMessageBase {
  public:
   bool serialize(QByteArray& out) override {
-    out = fRecord;
-    fRecord.clear();
+    out = std::move(fRecord);
+    fRecord = QByteArray();
     return true;
   }
   QByteArray fRecord;
@@ -257,11 +357,20 @@ class TWrittenReply : public TMyFtpMessageBase {
 
 void TMyFtpTaskHost::sendTreeReply(unsigned code, TMyFtpFileHeader& item) {
   bool tooLarge = false;
+  const qint64 documentBytes = fitTreeReply(code, item, tooLarge);
   auto* reply = new TWrittenReply();
   reply->code = int(code);
-  {
-    const QByteArray document = treeDocument(code, item, tooLarge);
-    reply->fRecord = plainReplyRecord(int(code), document);
+  // The document goes straight into the record's base64, never held whole; room is left for the transport's
+  // record header.
+  reply->fRecord = treeReplyRecord(int(code), item, documentBytes, TMsgTransportThread::kRecordHeaderBytes);
+  // The items are not needed any more.
+  item.clearItems();
+  if (reply->fRecord.isEmpty()) {
+    // Only a tree that changed between its count and its writing gets here: never an empty record as a reply.
+    delete reply;
+    TSimpleLogTech::log("TMyFtpTaskHost: reply " + std::to_string(code) + " changed while written; not sent");
+    postErrorMessage(kFtpErrorTooLarge);
+    return;
   }
   sendMessage(reply);
   if (tooLarge) postErrorMessage(kFtpErrorTooLarge);

@@ -53,6 +53,10 @@ class TMyFtpTaskHost : public TMyFtpTaskBase {
   // The record TMyFtpMessageBase::serialize makes for the plain reply `code` whose only other field is `data`,
   // written without the document tree and the text copies of the base64 field that writer builds.
   static QByteArray plainReplyRecord(int code, const QByteArray& data);
+  // The same record for `item`'s document of `documentBytes` bytes (its documentBytes()), written in one pass into
+  // a buffer of exactly the record's size, the document going straight into the base64 without being held whole;
+  // `frontRoom` spare bytes stay in front of the record's start. Empty when the tree's document was not that long.
+  static QByteArray treeReplyRecord(int code, TMyFtpFileHeader& item, qint64 documentBytes, qsizetype frontRoom);
 
   bool processBrowse(unsigned int code, const QByteArray& bytes);
   bool processDownload(unsigned int code, const QByteArray& bytes);
@@ -71,8 +75,10 @@ class TMyFtpTaskHost : public TMyFtpTaskBase {
   ftpsummary::TBudget fSummaryBudget;
 
  private:
-  // The item's document for a tree reply, its children released once written. Past fMaxTreeReplyBytes the item
-  // goes without its children and with "e" kFtpErrorTooLarge, `tooLarge` is set and the technical log says so.
+  // The length of the item's document for a tree reply. Past fMaxTreeReplyBytes the item loses its children and
+  // takes "e" kFtpErrorTooLarge, `tooLarge` is set, the technical log says so, and the length is the short one's.
+  qint64 fitTreeReply(unsigned code, TMyFtpFileHeader& item, bool& tooLarge);
+  // The item's document for a tree reply (fitted as above), its children released once written.
   QByteArray treeDocument(unsigned code, TMyFtpFileHeader& item, bool& tooLarge);
   // Queues the plain reply `code` holding the item's document, and the error record (30) after it when the
   // document was too large.

@@ -1,8 +1,14 @@
 // The item tree's document written straight from the fields: the bytes TMyXmlBase::serialize makes through a
 // document tree (indented by one space a level, the escapes and empty-element forms of that writer), without
 // building the tree, whose nodes cost many times the document's size in memory and most of a large listing's
-// time.
+// time. One writer serves three ends: counting the bytes (so a reply's buffer is sized once, and a tree past the
+// cap is known before anything is written), appending to an array, and handing fixed pieces to a consumer.
 #include <QMutexLocker>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <memory>
 
 #include "filetransfer/ftp_file_header.h"
 #include "foundation/global_const.h"
@@ -10,130 +16,275 @@
 
 namespace {
 
-// Appends `text` as UTF-8 with the document writer's escapes: "<" and "&" always, ">" after "]]", and in an
-// attribute value also the double quote, tab, line feed and carriage return; in element text the carriage return.
-void appendEscaped(QByteArray& out, QStringView text, bool attribute) {
-  qsizetype start = 0;
-  const qsizetype length = text.size();
-  auto flush = [&](qsizetype end) {
-    if (end > start) out.append(text.mid(start, end - start).toUtf8());
-  };
-  for (qsizetype i = 0; i < length; ++i) {
-    const char16_t c = text[i].unicode();
-    const char* replacement = nullptr;
-    switch (c) {
-      case u'<':
-        replacement = "&lt;";
-        break;
-      case u'&':
-        replacement = "&amp;";
-        break;
-      case u'>':
-        if (i >= 2 && text[i - 1] == u']' && text[i - 2] == u']') replacement = "&gt;";
-        break;
-      case u'"':
-        if (attribute) replacement = "&quot;";
-        break;
-      case u'\r':
-        replacement = "&#xd;";
-        break;
-      case u'\n':
-        if (attribute) replacement = "&#xa;";
-        break;
-      case u'\t':
-        if (attribute) replacement = "&#x9;";
-        break;
-      default:
-        break;
+constexpr qsizetype kDocumentPieceBytes = TMyFtpFileHeader::kDocumentPieceBytes;
+
+// Counts what would be written.
+class TCountSink {
+ public:
+  void put(const char*, qsizetype n) { fSize += n; }
+  void put(char) { ++fSize; }
+  void fill(char, qsizetype n) { fSize += n; }
+  qint64 size() const { return fSize; }
+  static constexpr bool kWrites = false;
+
+ private:
+  qint64 fSize = 0;
+};
+
+// Appends to an array.
+class TArraySink {
+ public:
+  explicit TArraySink(QByteArray& out) : fOut(out) {}
+  void put(const char* p, qsizetype n) { fOut.append(p, n); }
+  void put(char c) { fOut.append(c); }
+  void fill(char c, qsizetype n) { fOut.append(n, c); }
+  qint64 size() const { return fOut.size(); }
+  static constexpr bool kWrites = true;
+
+ private:
+  QByteArray& fOut;
+};
+
+// Fills one reused buffer and hands it on whenever it is full, so the document itself is never held whole.
+class TPieceSink {
+ public:
+  explicit TPieceSink(const std::function<void(const char*, qsizetype)>& sink)
+      : fSink(sink), fBuffer(new char[kDocumentPieceBytes]) {}
+  void put(const char* p, qsizetype n) {
+    while (n > 0) {
+      if (fUsed == kDocumentPieceBytes) flush();
+      const qsizetype take = std::min(n, kDocumentPieceBytes - fUsed);
+      std::memcpy(fBuffer.get() + fUsed, p, size_t(take));
+      fUsed += take;
+      p += take;
+      n -= take;
     }
-    if (!replacement) continue;
-    flush(i);
-    out.append(replacement);
-    start = i + 1;
   }
-  flush(length);
+  void put(char c) {
+    if (fUsed == kDocumentPieceBytes) flush();
+    fBuffer[fUsed++] = c;
+  }
+  void fill(char c, qsizetype n) {
+    for (; n > 0; --n) put(c);
+  }
+  void flush() {
+    if (fUsed > 0) fSink(fBuffer.get(), fUsed);
+    fHanded += fUsed;
+    fUsed = 0;
+  }
+  qint64 size() const { return fHanded + fUsed; }
+  static constexpr bool kWrites = true;
+
+ private:
+  const std::function<void(const char*, qsizetype)>& fSink;
+  std::unique_ptr<char[]> fBuffer;
+  qsizetype fUsed = 0;
+  qint64 fHanded = 0;
+};
+
+// Puts `text` as UTF-8 with the document writer's escapes: "<" and "&" always, ">" after "]]", and in an
+// attribute value also the double quote, tab, line feed and carriage return; in element text the carriage return.
+// A surrogate without its pair becomes "?", as QString::toUtf8 writes it.
+template <class Sink>
+void putEscaped(Sink& out, QStringView text, bool attribute) {
+  const char16_t* const s = text.utf16();
+  const qsizetype length = text.size();
+  for (qsizetype i = 0; i < length; ++i) {
+    const char16_t c = s[i];
+    if (c < 0x80) {
+      switch (c) {
+        case u'<':
+          out.put("&lt;", 4);
+          continue;
+        case u'&':
+          out.put("&amp;", 5);
+          continue;
+        case u'>':
+          if (i >= 2 && s[i - 1] == u']' && s[i - 2] == u']') {
+            out.put("&gt;", 4);
+            continue;
+          }
+          break;
+        case u'"':
+          if (attribute) {
+            out.put("&quot;", 6);
+            continue;
+          }
+          break;
+        case u'\r':
+          out.put("&#xd;", 5);
+          continue;
+        case u'\n':
+          if (attribute) {
+            out.put("&#xa;", 5);
+            continue;
+          }
+          break;
+        case u'\t':
+          if (attribute) {
+            out.put("&#x9;", 5);
+            continue;
+          }
+          break;
+        default:
+          break;
+      }
+      out.put(char(c));
+    } else if (c < 0x800) {
+      const char bytes[2] = {char(0xc0 | (c >> 6)), char(0x80 | (c & 0x3f))};
+      out.put(bytes, 2);
+    } else if (QChar::isHighSurrogate(c) && i + 1 < length && QChar::isLowSurrogate(s[i + 1])) {
+      const char32_t u = QChar::surrogateToUcs4(c, s[i + 1]);
+      ++i;
+      const char bytes[4] = {char(0xf0 | (u >> 18)), char(0x80 | ((u >> 12) & 0x3f)), char(0x80 | ((u >> 6) & 0x3f)),
+                             char(0x80 | (u & 0x3f))};
+      out.put(bytes, 4);
+    } else if (QChar::isSurrogate(c)) {
+      out.put('?');
+    } else {
+      const char bytes[3] = {char(0xe0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3f)), char(0x80 | (c & 0x3f))};
+      out.put(bytes, 3);
+    }
+  }
 }
 
-void appendIndent(QByteArray& out, int depth) { out.append(qsizetype(depth), ' '); }
+template <class Sink>
+void putTagged(Sink& out, int depth, const char* tag, size_t tagLength, const char* text, size_t textLength) {
+  out.fill(' ', depth);
+  out.put('<');
+  out.put(tag, qsizetype(tagLength));
+  out.put('>');
+  out.put(text, qsizetype(textLength));
+  out.put("</", 2);
+  out.put(tag, qsizetype(tagLength));
+  out.put(">\n", 2);
+}
 
 // One field element, "<tag>text</tag>": every field holds a text node, even an empty one.
-void appendField(QByteArray& out, int depth, const char* tag, QStringView text) {
-  appendIndent(out, depth);
-  out.append('<').append(tag).append('>');
-  appendEscaped(out, text, false);
-  out.append("</").append(tag).append(">\n");
+template <class Sink>
+void putField(Sink& out, int depth, const char* tag, QStringView text) {
+  const size_t tagLength = std::strlen(tag);
+  out.fill(' ', depth);
+  out.put('<');
+  out.put(tag, qsizetype(tagLength));
+  out.put('>');
+  putEscaped(out, text, false);
+  out.put("</", 2);
+  out.put(tag, qsizetype(tagLength));
+  out.put(">\n", 2);
 }
 
-void appendNumber(QByteArray& out, int depth, const char* tag, qint64 value) {
-  appendIndent(out, depth);
-  out.append('<').append(tag).append('>').append(QByteArray::number(value)).append("</").append(tag).append(">\n");
+template <class Sink>
+void putNumber(Sink& out, int depth, const char* tag, qint64 value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  putTagged(out, depth, tag, std::strlen(tag), digits, size_t(end - digits));
 }
 
-void appendBool(QByteArray& out, int depth, const char* tag, bool value) {
-  appendField(out, depth, tag, value ? GlobalConst::sTrue : GlobalConst::sFalse);
+template <class Sink>
+void putBool(Sink& out, int depth, const char* tag, bool value) {
+  putField(out, depth, tag, value ? GlobalConst::sTrue : GlobalConst::sFalse);
 }
+
+constexpr char kDeclaration[] = "<?xml version='1.0'?>\n";
 
 }  // namespace
 
-bool TMyFtpFileHeader::writeDocument(QByteArray& out, qint64 limit) {
-  out.clear();
-  out.append("<?xml version='1.0'?>\n");
-  QMutexLocker locker(&fMutex);
-  return writeItem(out, 0, limit);
-}
-
-bool TMyFtpFileHeader::writeItem(QByteArray& out, int depth, qint64 limit) {
+template <class Sink>
+bool TMyFtpFileHeader::writeItemTo(Sink& out, int depth, qint64 limit) {
   const int field = depth * 2 + 1;
-  appendIndent(out, depth * 2);
-  out.append('<').append(kItemTagBytes);
-  if (depth == 0) out.append(" version=\"").append(QByteArray::number(GlobalConst::VersionNumber)).append('"');
-  out.append(" id=\"");
-  appendEscaped(out, fId, true);
-  out.append("\" p_id=\"");
-  appendEscaped(out, fParentId, true);
-  out.append("\">\n");
-  appendField(out, field, "fn", fFileName);
-  appendNumber(out, field, "i_k", fItemKind);
-  appendNumber(out, field, "s", fSize);
-  appendNumber(out, field, "e", fError);
-  appendNumber(out, field, "dt_w", fDateWrite);
-  appendNumber(out, field, "dt_c", fDateCreate);
-  appendNumber(out, field, "dr_k", fDriveKind);
-  appendNumber(out, field, "src_pl", fSourcePlatform);
-  appendBool(out, field, "win_v", fWinAttrValid);
-  if (fWinAttrValid) appendNumber(out, field, "win_a", fWinAttr);
-  appendBool(out, field, "px_v", fPosixValid);
-  if (fPosixValid) {
-    appendNumber(out, field, "px_m", fPosixMode);
-    appendNumber(out, field, "px_u", fPosixUid);
-    appendNumber(out, field, "px_g", fPosixGid);
-    appendField(out, field, "px_un", fPosixUserName);
-    appendField(out, field, "px_gn", fPosixGroupName);
+  out.fill(' ', depth * 2);
+  out.put('<');
+  out.put(kItemTagBytes, qsizetype(std::strlen(kItemTagBytes)));
+  if (depth == 0) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, GlobalConst::VersionNumber).ptr;
+    out.put(" version=\"", 10);
+    out.put(digits, end - digits);
+    out.put('"');
   }
-  appendField(out, field, "desc", fDescription);
-  appendNumber(out, field, "icn_idx", fIconIndex);
-  appendBool(out, field, "ovwr", fOverwrite);
-  appendField(out, field, "s_f", fSpecialFolder);
+  out.put(" id=\"", 5);
+  putEscaped(out, fId, true);
+  out.put("\" p_id=\"", 8);
+  putEscaped(out, fParentId, true);
+  out.put("\">\n", 3);
+  putField(out, field, "fn", fFileName);
+  putNumber(out, field, "i_k", fItemKind);
+  putNumber(out, field, "s", fSize);
+  putNumber(out, field, "e", fError);
+  putNumber(out, field, "dt_w", fDateWrite);
+  putNumber(out, field, "dt_c", fDateCreate);
+  putNumber(out, field, "dr_k", fDriveKind);
+  putNumber(out, field, "src_pl", fSourcePlatform);
+  putBool(out, field, "win_v", fWinAttrValid);
+  if (fWinAttrValid) putNumber(out, field, "win_a", fWinAttr);
+  putBool(out, field, "px_v", fPosixValid);
+  if (fPosixValid) {
+    putNumber(out, field, "px_m", fPosixMode);
+    putNumber(out, field, "px_u", fPosixUid);
+    putNumber(out, field, "px_g", fPosixGid);
+    putField(out, field, "px_un", fPosixUserName);
+    putField(out, field, "px_gn", fPosixGroupName);
+  }
+  putField(out, field, "desc", fDescription);
+  putNumber(out, field, "icn_idx", fIconIndex);
+  putBool(out, field, "ovwr", fOverwrite);
+  putField(out, field, "s_f", fSpecialFolder);
 
-  appendIndent(out, field);
+  out.fill(' ', field);
   const bool deeper = depth >= kMaxFileTreeDepth && !fItems.isEmpty();
-  if (deeper) {
+  if (deeper && Sink::kWrites) {
     // Our reader would refuse the whole document; the peer gets this item without the levels below it.
     TSimpleLogTech::log("TMyFtpFileHeader::writeDocument: tree deeper than the cap, lower levels left out");
   }
+  const qsizetype listTagLength = qsizetype(std::strlen(kListTagBytes));
   if (fItems.isEmpty() || deeper) {
-    out.append('<').append(kListTagBytes).append("/>\n");
+    out.put('<');
+    out.put(kListTagBytes, listTagLength);
+    out.put("/>\n", 3);
   } else {
-    out.append('<').append(kListTagBytes).append(">\n");
+    out.put('<');
+    out.put(kListTagBytes, listTagLength);
+    out.put(">\n", 2);
     for (TMyFtpFileHeader* child : fItems) {
       QMutexLocker locker(&child->fMutex);
-      if (!child->writeItem(out, depth + 1, limit)) return false;
+      if (!child->writeItemTo(out, depth + 1, limit)) return false;
       if (limit >= 0 && out.size() > limit) return false;
     }
-    appendIndent(out, field);
-    out.append("</").append(kListTagBytes).append(">\n");
+    out.fill(' ', field);
+    out.put("</", 2);
+    out.put(kListTagBytes, listTagLength);
+    out.put(">\n", 2);
   }
-  appendIndent(out, depth * 2);
-  out.append("</").append(kItemTagBytes).append(">\n");
+  out.fill(' ', depth * 2);
+  out.put("</", 2);
+  out.put(kItemTagBytes, qsizetype(std::strlen(kItemTagBytes)));
+  out.put(">\n", 2);
   return limit < 0 || out.size() <= limit;
+}
+
+bool TMyFtpFileHeader::writeDocument(QByteArray& out, qint64 limit) {
+  out.clear();
+  TArraySink sink(out);
+  sink.put(kDeclaration, qsizetype(sizeof kDeclaration - 1));
+  QMutexLocker locker(&fMutex);
+  return writeItemTo(sink, 0, limit);
+}
+
+qint64 TMyFtpFileHeader::documentBytes(qint64 limit) {
+  TCountSink sink;
+  sink.put(kDeclaration, qsizetype(sizeof kDeclaration - 1));
+  QMutexLocker locker(&fMutex);
+  writeItemTo(sink, 0, limit);
+  return sink.size();
+}
+
+void TMyFtpFileHeader::writeDocumentPieces(const std::function<void(const char*, qsizetype)>& sink) {
+  TPieceSink pieces(sink);
+  pieces.put(kDeclaration, qsizetype(sizeof kDeclaration - 1));
+  {
+    QMutexLocker locker(&fMutex);
+    writeItemTo(pieces, 0, -1);
+  }
+  pieces.flush();
 }

@@ -131,6 +131,12 @@ void TMsgTransportThread::send(int code, QByteArray& payload) {
   fOutput->queueRecord(code, payload);
 }
 
+void TMsgTransportThread::send(int code, QByteArray&& payload) {
+  QMutexLocker locker(&fWorkersMutex);
+  if (isInterruptionRequested() || !isRunning() || fOutput == nullptr) return;
+  fOutput->queueRecord(code, std::move(payload));
+}
+
 bool TMsgTransportThread::read(int& code, QByteArray& payload) {
   QMutexLocker locker(&fWorkersMutex);
   if (isInterruptionRequested() || !isRunning() || fInput == nullptr) return false;
@@ -311,6 +317,23 @@ void TMsgTransportThread::TOutputDataThread::queueRecord(int code, QByteArray& p
   QByteArray record;
   record.reserve(kRecordHeaderBytes + payload.size());
   writeMessage(code, &payload, record);
+  enqueue(std::move(record));
+}
+
+void TMsgTransportThread::TOutputDataThread::queueRecord(int code, QByteArray&& payload) {
+  if (isInterruptionRequested() || isFinished()) return;
+  char header[kRecordHeaderBytes];
+  qToLittleEndian<qint32>(code, header);
+  qToLittleEndian<qint64>(payload.size(), header + 4);
+  QByteArray record = std::move(payload);
+  payload = QByteArray();
+  // In place when the array has the room in front (Qt keeps the space a removal from the start left); otherwise
+  // one copy, as for a payload that is only lent.
+  record.prepend(header, kRecordHeaderBytes);
+  enqueue(std::move(record));
+}
+
+void TMsgTransportThread::TOutputDataThread::enqueue(QByteArray&& record) {
   QMutexLocker locker(&fBufferMutex);
   fQueuedBytes += record.size();
   fSendQueue.enqueue(std::move(record));

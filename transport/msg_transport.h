@@ -57,6 +57,9 @@ class TMsgTransportThread : public QThread {
   bool waitForInit();
   // Queues one record for the next frame; ignored once the transport stops.
   void send(int code, QByteArray& payload);
+  // The same, taking the payload: one made with kRecordHeaderBytes of room in front of its start (an array whose
+  // leading bytes were removed) gets the record header there, so a large record is never copied.
+  void send(int code, QByteArray&& payload);
   // Takes the first complete record from the receive buffer; never blocks on the stream.
   bool read(int& code, QByteArray& payload);
   // True while the records queued for sending, the frame being written included, hold kMaxQueuedBytes or more:
@@ -158,6 +161,7 @@ class TMsgTransportThread::TOutputDataThread : public QThread {
                     const TTiming& timing, QSemaphore* drained);
   // Appends one record to the send buffer and wakes the worker.
   void queueRecord(int code, QByteArray& payload);
+  void queueRecord(int code, QByteArray&& payload);
   // Bytes of queued records, the batch being written included.
   qint64 queuedBytes() const { return fQueuedBytes.load(); }
 
@@ -168,6 +172,8 @@ class TMsgTransportThread::TOutputDataThread : public QThread {
   void run() override;
 
  private:
+  void enqueue(QByteArray&& record);
+
   network::TIOHandlerQt& fStream;
   TIOSynchronizer& fSync;
   const bool fUseZstd;

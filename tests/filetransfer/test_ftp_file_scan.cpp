@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <thread>
 
@@ -143,6 +145,16 @@ TEST_F(FtpScan, OneLevelListsFoldersFirstThenFilesByNameAndDropsWhatIsNeither) {
       ASSERT_EQ(::lstat(native(root).append('/').append(kNotUtf8).constData(), &own), 0);
     } else {
       ASSERT_EQ(::lstat(native(child->fFileName).constData(), &own), 0);
+    }
+    // Sizes and times are those of what the entry names (QFileInfo follows links), the birth time only where
+    // the listed name opens the entry.
+    if (child->fFileName != root + "/" + QFile::decodeName(kNotUtf8)) {
+      const QFileInfo info(child->fFileName);
+      EXPECT_EQ(child->fSize, child->fItemKind == H::Item_Kind_File ? info.size() : 0);
+      EXPECT_EQ(child->fDateWrite, info.lastModified().toSecsSinceEpoch());
+      EXPECT_EQ(child->fDateCreate, info.birthTime().isValid() ? info.birthTime().toSecsSinceEpoch() : 0);
+    } else {
+      EXPECT_EQ(child->fDateCreate, 0);
     }
     EXPECT_TRUE(child->fPosixValid);
     EXPECT_EQ(child->fPosixMode, unsigned(own.st_mode & 07777));

@@ -134,6 +134,54 @@ TEST(FtpTreeWriter, SameBytesAsTheDocumentTree) {
   }
 }
 
+// The counted length, the pieces and the reply record written from them are the document writeDocument makes,
+// for texts of every kind (a surrogate without its pair included) and for documents of many pieces, so the
+// base64 groups cut between two pieces are carried over.
+TEST(FtpTreeWriter, CountAndPiecesAreTheWholeDocument) {
+  const QString lone = QString(QChar(0xd800)) + "x" + QChar(0xdc00) + QChar(0xd83d);
+  const QString awkward = QStringLiteral("<b> & \"c\" ]]> \r\n\t \u00e9 \u0800 \uffff \U0001F600 ") + lone;
+  struct Case {
+    const char* name;
+    int children;
+    QString text;
+  };
+  const Case cases[] = {
+      {"a lone item", 0, QString()},
+      {"awkward texts", 3, awkward},
+      {"texts longer than a piece", 1, QString(int(TMyFtpFileHeader::kDocumentPieceBytes) - 1300, QChar('a'))},
+      {"many pieces", 900, QStringLiteral("/some/folder/") + QString(40, QChar(0x3b1))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMyFtpFileHeader item;
+    item.fFileName = c.text;
+    item.fPosixValid = true;
+    item.fPosixUserName = c.text;
+    for (int i = 0; i < c.children; ++i) {
+      child(item, c.text + QString::number(i), TMyFtpFileHeader::Item_Kind_File)->fDescription = c.text;
+    }
+    const QByteArray whole = direct(item);
+    EXPECT_EQ(item.documentBytes(), whole.size());
+    QByteArray joined;
+    qsizetype pieces = 0;
+    item.writeDocumentPieces([&](const char* p, qsizetype n) {
+      EXPECT_LE(n, TMyFtpFileHeader::kDocumentPieceBytes);
+      joined.append(p, n);
+      ++pieces;
+    });
+    EXPECT_EQ(firstDifference(joined, whole), "");
+    EXPECT_EQ(pieces, (whole.size() + TMyFtpFileHeader::kDocumentPieceBytes - 1) / TMyFtpFileHeader::kDocumentPieceBytes);
+    for (const qsizetype room : {qsizetype(0), qsizetype(12)}) {
+      QByteArray record = TMyFtpTaskHost::treeReplyRecord(20, item, whole.size(), room);
+      EXPECT_EQ(record, TMyFtpTaskHost::plainReplyRecord(20, whole));
+      EXPECT_EQ(record.data_ptr().freeSpaceAtBegin(), room);
+    }
+    // A length that is not the tree's gives no record rather than a broken one.
+    EXPECT_TRUE(TMyFtpTaskHost::treeReplyRecord(20, item, whole.size() - 1, 0).isEmpty());
+    EXPECT_TRUE(TMyFtpTaskHost::treeReplyRecord(20, item, whole.size() + 1, 0).isEmpty());
+  }
+}
+
 TEST(FtpTreeWriter, StopsPastItsLimit) {
   TMyFtpFileHeader item;
   item.fFileName = QStringLiteral("/f");
@@ -146,6 +194,11 @@ TEST(FtpTreeWriter, StopsPastItsLimit) {
   // It stops soon after the limit, not at the end of the tree.
   EXPECT_FALSE(item.writeDocument(out, 1000));
   EXPECT_LT(out.size(), 2000);
+  // The count stops alike: past the limit, soon after it.
+  EXPECT_EQ(item.documentBytes(whole.size()), whole.size());
+  EXPECT_GT(item.documentBytes(whole.size() - 1), whole.size() - 1);
+  EXPECT_GT(item.documentBytes(1000), 1000);
+  EXPECT_LT(item.documentBytes(1000), 2000);
 }
 
 // The tree replies' message record, written around the document: the bytes the record writer makes.

@@ -113,14 +113,28 @@ TEST_F(MsgTransportPair, RecordsTravelBothWaysInEveryCodec) {
     auto b = startOn(*fEndB, c.encrypted ? key : 0, c.zstd);
     const std::vector<TRecord> sent = {{1, "first"}, {2, QByteArray()}, {3, QByteArray(200000, 'z')}};
     for (auto r : sent) a->send(r.code, r.payload);
+    // Taken rather than lent: one with room in front of its start (the record header goes there), one still
+    // shared with a copy the caller keeps, and an empty one. Each arrives as it was, in order; the copy is kept.
+    QByteArray roomy(300012, 'r');
+    roomy.remove(0, 12);
+    QByteArray shared("shared");
+    const QByteArray kept = shared;
+    a->send(4, std::move(roomy));
+    a->send(5, std::move(shared));
+    a->send(6, QByteArray());
     QByteArray reply("reply");
     b->send(-9, reply);
-    for (const auto& expected : sent) {
+    std::vector<TRecord> expectedAll = sent;
+    expectedAll.push_back({4, QByteArray(300000, 'r')});
+    expectedAll.push_back({5, "shared"});
+    expectedAll.push_back({6, QByteArray()});
+    for (const auto& expected : expectedAll) {
       TRecord got;
       ASSERT_TRUE(receive(*b, got));
       EXPECT_EQ(got.code, expected.code);
       EXPECT_EQ(got.payload, expected.payload);
     }
+    EXPECT_EQ(kept, "shared");
     TRecord back;
     ASSERT_TRUE(receive(*a, back));
     EXPECT_EQ(back.code, -9);
