@@ -95,6 +95,14 @@ void TScreenInputThread::run() {
       if (!connectIpc(ipc)) continue;
       needConnect = false;
       fLastKeepAlive = TTickCount::getTickCount();
+      if (!fPendingEvents.isEmpty()) {
+        QByteArray events;
+        events.swap(fPendingEvents);
+        if (!sendSub(*ipc, kSubEvents, events)) {
+          needConnect = true;
+          continue;
+        }
+      }
     }
     if (!sendQueued(*ipc)) {
       needConnect = true;
@@ -229,8 +237,8 @@ TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<
   }
   switch (parser.code()) {
     case screenwire::kViewerEvents: {
-      if (!linkAlive) return TStep::Reconnect;
-      if (parser.payload().isEmpty() || paused) return TStep::Next;
+      const TStep after = linkAlive ? TStep::Next : TStep::Reconnect;
+      if (parser.payload().isEmpty() || paused) return after;
       QByteArray block = parser.payload();
       if (!TMyEncryptionQt::decryptData(fKeyHandle, block)) return TStep::End;
       QByteArray events;
@@ -238,7 +246,12 @@ TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<
                                   : TMyZLibCompressor::gzipDecompress(block, events, kMaxEventBytes);
       if (!inflated) return TStep::End;
       const QByteArray filtered = processEventsPacket(events);
-      if (filtered.isEmpty() || !ipc) return TStep::Next;
+      if (filtered.isEmpty()) return after;
+      if (!linkAlive || !ipc) {
+        // Typing is not lost to a link that broke before it could go: it goes first on the next link.
+        if (fPendingEvents.size() + filtered.size() <= kMaxEventBytes) fPendingEvents += filtered;
+        return TStep::Reconnect;
+      }
       return sendSub(*ipc, kSubEvents, filtered) ? TStep::Next : TStep::Reconnect;
     }
     case screenwire::kViewerStop:

@@ -94,4 +94,6 @@ class TScreenInputThread : public QThread {
   std::unique_ptr<TMyMessage> fUnsent;
   QByteArray fUnsentBytes;
   int fUnsentAttempts = 0;
+  // Input events read while the link to the work process was found broken; they go first on the next link.
+  QByteArray fPendingEvents;
 };

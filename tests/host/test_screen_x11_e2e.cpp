@@ -265,6 +265,12 @@ class ScreenOnXvfb : public cmdtest::CommandEndToEnd {
     qputenv("DISPLAY", fXvfb.display().toLatin1());
   }
 
+  void TearDown() override {
+    // What the host saw is the first thing to look at when a test here fails on a busy machine.
+    if (HasFailure()) std::fprintf(stderr, "The host's technical log:\n%s\n", qPrintable(techLog()));
+    cmdtest::CommandEndToEnd::TearDown();
+  }
+
   void openScreen(TScriptedViewer& v, TScreenViewer& screen, const TWireScreenConfig& ours = TWireScreenConfig()) {
     int found = -1;
     bool hostProved = false;

@@ -131,6 +131,8 @@ class TFakeWorkProcess {
   int fInputConnections = 0;
   // The next input connection that gets a message ends there, without taking it (a link that breaks under it).
   bool fBreakAtNextMessage = false;
+  // Likewise at the next keep-alive, without answering it.
+  bool fBreakAtNextKeepAlive = false;
 
  private:
   void acceptLoop() {
@@ -207,6 +209,13 @@ class TFakeWorkProcess {
         }
       }
       if (kind == 7) {
+        {
+          std::lock_guard<std::mutex> lock(fMutex);
+          if (fBreakAtNextKeepAlive) {
+            fBreakAtNextKeepAlive = false;
+            return;
+          }
+        }
         if (!writeFd(fd, be(7))) return;
         std::lock_guard<std::mutex> lock(fMutex);
         ++fKeepAlives;
@@ -612,6 +621,32 @@ TEST_F(ScreenThreads, AMessageWhoseLinkBreaksGoesOnTheNextLink) {
     forwarded.unSerialize(fWork->fSubMessages.at(0).second);
     EXPECT_EQ(forwarded.code, 7);
     EXPECT_EQ(forwarded.string_param, QStringLiteral("paste"));
+  }
+  fInput->requestInterruption();
+  EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
+}
+
+// Typing read while the work process's link is found broken (its keep-alive unanswered halfway through the viewer's
+// command) is not lost: it goes first on the next link.
+TEST_F(ScreenThreads, EventsReadWhileTheLinkBrokeGoOnTheNextLink) {
+  startInput();
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
+  const QByteArray command = eventsCommand(event(3));
+  {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    fWork->fBreakAtNextKeepAlive = true;
+  }
+  // The command's code now, the rest once a keep-alive is due: the thread is inside the command when it finds
+  // the link gone.
+  ASSERT_TRUE(sendViewer(command.left(4)));
+  QThread::msleep(TScreenInputThread::kKeepAliveMs + 500);
+  ASSERT_TRUE(sendViewer(command.mid(4)));
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fSubMessages.size() == 1; }));
+  {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    EXPECT_EQ(fWork->fInputConnections, 2);
+    EXPECT_EQ(fWork->fSubMessages.at(0).first, 1);
+    EXPECT_EQ(fWork->fSubMessages.at(0).second, event(3));
   }
   fInput->requestInterruption();
   EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
