@@ -43,7 +43,7 @@ constexpr int kWaitMs = 20000;
 constexpr int kMatchWaitMs = 120000;
 // The largest clipboards (tens of megabytes through several encodings, a sanitizer build and a busy machine)
 // may take this long each way.
-constexpr int kLargeWaitMs = 150000;
+constexpr int kLargeWaitMs = 300000;
 constexpr int kPosition = 65535;  // the far edge of the display in event coordinates
 
 QByteArray mouseMove(int x, int y) { return viewer::inputEvent(1, 0, x, y, 0x01); }
