@@ -23,6 +23,7 @@
 #include "host/power_control.h"
 #include "host/screen_services.h"
 #include "host/text_message.h"
+#include "host/work_process_link.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
 
@@ -142,18 +143,28 @@ bool readRecordBlob(network::TIOHandlerQt& stream, qint32 cap, QByteArray& out) 
   return stream.readData(size, out);
 }
 
-bool readAck(network::TIOHandlerQt& stream) {
+// The host service's acknowledgement; after `grace` bytes of messages it has still to pass on to the viewer,
+// it may come that much later.
+bool readAck(TIpcSocket& stream, qsizetype& grace) {
   int unused = 0;
-  return stream.readInt32(unused, kBigEndian);
+  const bool ok = THostWorkModule::readAnswer(stream, grace, unused);
+  grace = 0;
+  return ok;
 }
 
 // Sends every message queued on the send side, one at a time; the queue's lock is held only for the removal.
 // A message over `cap`, which the host service would refuse by ending the link, is dropped alone.
-bool drainQueue(TIpcSocket& stream, TMsgManager<TMyMessage>& queues, int recordKind, qint32 cap) {
+bool drainQueue(TIpcSocket& stream, TMsgManager<TMyMessage>& queues, int recordKind, qint32 cap, qsizetype& sent) {
   while (TMyMessage* taken = queues.sendMessageTake()) {
     std::unique_ptr<TMyMessage> message(taken);
     QByteArray bytes;
-    message->serialize(bytes);
+    // A clipboard reply's document takes a while to write; the host service hears keep-alives meanwhile, as it
+    // would while no frame is ready.
+    const bool alive = workipc::runBeside([&message, &bytes] { message->serialize(bytes); },
+                                          THostWorkModule::kFrameWaitMs, [&stream] {
+                                            return stream.writeInt32(THostWorkModule::kOutputKeepAlive, kBigEndian);
+                                          });
+    if (!alive) return false;
     if (bytes.size() > cap) {
       TSimpleLogTech::log(QStringLiteral("THostWorkModule: a message (code %1) of %2 bytes, more than %3, was dropped")
                               .arg(message->code)
@@ -164,8 +175,10 @@ bool drainQueue(TIpcSocket& stream, TMsgManager<TMyMessage>& queues, int recordK
     }
     int answer = 0;
     if (!stream.writeInt32(recordKind, kBigEndian) || !stream.writeInt32(int(bytes.size()), kBigEndian) ||
-        !stream.writeData(bytes) || !THostWorkModule::readAnswer(stream, bytes.size(), answer))
+        !stream.writeData(bytes) || !THostWorkModule::readAnswer(stream, bytes.size(), answer)) {
       return false;
+    }
+    sent += bytes.size();
   }
   return true;
 }
@@ -258,6 +271,8 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
 
   // Why the loop ended, for the technical log: the session's end also ends its input request.
   QString brokenStream;
+  // Bytes of messages sent since the last acknowledgement (see readAck).
+  qsizetype ackGrace = 0;
   while (capture->isRunning() && channel.isRunning() && !session->fStop.load()) {
     if (viewerVersion >= kMonitorListViewerVersion) {
       // Any change of the display list (a display added, removed or resized) raises the capture's list version.
@@ -271,7 +286,7 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
           list.serialize(document);
           if (!socket.writeInt32(kOutputMonitors, kBigEndian) ||
               !socket.writeInt32(int(document.size()), kBigEndian) || !socket.writeData(document) ||
-              !readAck(socket)) {
+              !readAck(socket, ackGrace)) {
             brokenStream = QStringLiteral("the display list was not taken");
             break;
           }
@@ -291,8 +306,8 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
       session->fMessageQueues.sendMessageAdd(message);
     }
 
-    if (!drainQueue(socket, session->fMessageQueues, kOutputMessage, kMaxMessageRecordBytes) ||
-        !drainQueue(socket, session->fDataQueues, kOutputData, kMaxInputRecordBytes)) {
+    if (!drainQueue(socket, session->fMessageQueues, kOutputMessage, kMaxMessageRecordBytes, ackGrace) ||
+        !drainQueue(socket, session->fDataQueues, kOutputData, kMaxInputRecordBytes, ackGrace)) {
       brokenStream = QStringLiteral("a message was not taken");
       break;
     }
@@ -313,7 +328,7 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
     // The capture may prepare its next frame while this one goes out.
     if (capture->fAck.available() == 0) capture->fAck.release();
     if (!socket.writeInt32(kOutputFrame, kBigEndian) || !socket.writeSize32(frame.size(), kBigEndian) ||
-        !socket.writeData(frame) || !readAck(socket)) {
+        !socket.writeData(frame) || !readAck(socket, ackGrace)) {
       brokenStream = QStringLiteral("a frame was not taken");
       break;
     }
@@ -403,9 +418,12 @@ void THostWorkModule::processIpcInput(TIpcChannel& channel) {
         if (size < 1) break;
         if (size > (kind == kInputMessage ? kMaxMessageRecordBytes : kMaxInputRecordBytes)) return;
         QByteArray bytes;
-        if (!socket.readData(size, bytes) || !socket.writeInt32(size, kBigEndian)) return;
+        if (!socket.readData(size, bytes)) return;
         auto message = std::make_unique<TMyMessage>();
         message->unSerialize(bytes);
+        // The answer comes once the document has been read: the host service waits for it as long as a record
+        // of this size needs, where a keep-alive's answer would be expected at once.
+        if (!socket.writeInt32(size, kBigEndian)) return;
         const bool added = withInputThread([&message, kind](TControlSession& session, TScreenEvent&) {
           TMsgManager<TMyMessage>& queues = kind == kInputData ? session.fDataQueues : session.fMessageQueues;
           queues.receiveMessageAdd(message.release());

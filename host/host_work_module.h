@@ -50,9 +50,10 @@ class THostWorkModule : public QObject {
   // Messages on the input and screen connections carry the clipboard, up to the clipboard's own limit.
   static constexpr qint32 kMaxMessageRecordBytes = qint32(kMaxClipboardMessageBytes);
 
-  // The answer to a record comes once the peer has read all of it: a large one (a clipboard message) is given
-  // this much more time per MiB on top of the connection's read time-out.
-  static constexpr int kAnswerWaitMsPerMiB = 1000;
+  // The answer to a record comes once the peer has read all of it (a message: read and parsed): a large one (a
+  // clipboard message) is given this much more time per MiB on top of the connection's read time-out. Parsing a
+  // document of tens of megabytes takes seconds, many more on a machine that is busy.
+  static constexpr int kAnswerWaitMsPerMiB = 4000;
   // Reads the int32 answer to a record of `recordBytes` just written, waiting accordingly.
   static bool readAnswer(TIpcSocket& socket, qsizetype recordBytes, int& answer);
 

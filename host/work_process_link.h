@@ -5,6 +5,9 @@
 #include <QMutex>
 #include <QString>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
 
 #include "host/term_session_manager.h"
@@ -39,6 +42,19 @@ bool readParsed(network::TIOHandlerQt& stream, Parser& parser) {
     parser.feed(bytes);
   }
   return true;
+}
+
+// Runs `work` on a helper thread; until it has returned, the calling thread calls `tick` every `stepMs` (to keep
+// a link it owns alive while a large document is parsed or written). After a failing tick no more are called.
+// False when a tick failed.
+inline bool runBeside(const std::function<void()>& work, int stepMs, const std::function<bool()>& tick) {
+  std::future<void> done = std::async(std::launch::async, work);
+  bool ok = true;
+  while (done.wait_for(std::chrono::milliseconds(stepMs)) != std::future_status::ready) {
+    if (ok && tick) ok = tick();
+  }
+  done.get();
+  return ok;
 }
 
 // A text handed between the channel and a running thread: the id of the current work process.

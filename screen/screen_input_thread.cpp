@@ -54,7 +54,7 @@ QByteArray TScreenInputThread::processEventsPacket(const QByteArray& events) {
 }
 
 void TScreenInputThread::run() {
-  qint64 lastKeepAlive = TTickCount::getTickCount();
+  fLastKeepAlive = TTickCount::getTickCount();
   THostSession* session = TGlobalHost::fSessionManager.getSessionById(fSessionId, false);
   if (!session) {
     requestInterruption();
@@ -94,14 +94,22 @@ void TScreenInputThread::run() {
       firstConnect = false;
       if (!connectIpc(ipc)) continue;
       needConnect = false;
-      lastKeepAlive = TTickCount::getTickCount();
+      fLastKeepAlive = TTickCount::getTickCount();
+      if (!fPendingEvents.isEmpty()) {
+        QByteArray events;
+        events.swap(fPendingEvents);
+        if (!sendSub(*ipc, kSubEvents, events)) {
+          needConnect = true;
+          continue;
+        }
+      }
     }
-    if (!sendQueued(*ipc, lastKeepAlive)) {
+    if (!sendQueued(*ipc)) {
       needConnect = true;
       continue;
     }
     // Bounded waits let the keep-alive, the queue and the stop request run on time.
-    if (!fViewer.checkForDataOnSource(viewerWaitMs(TTickCount::getTickCount(), lastCommand, lastKeepAlive))) {
+    if (!fViewer.checkForDataOnSource(viewerWaitMs(TTickCount::getTickCount(), lastCommand, fLastKeepAlive))) {
       if (!fViewer.connected()) break;
       continue;
     }
@@ -142,35 +150,74 @@ bool TScreenInputThread::sendSub(TIpcSocket& ipc, int kind, const QByteArray& by
   return THostWorkModule::readAnswer(ipc, bytes.size(), answer);
 }
 
-bool TScreenInputThread::sendQueued(TIpcSocket& ipc, qint64& lastKeepAlive) {
-  while (TMyMessage* taken = fToWorkProcess.sendMessageTake()) {
-    std::unique_ptr<TMyMessage> message(taken);
-    QByteArray bytes;
-    message->serialize(bytes);
-    if (bytes.size() > kMaxClipboardMessageBytes) {
-      // The work process would refuse it and end the link; drop it alone.
-      logTech(QStringLiteral("TScreenInputThread: a message of %1 bytes for the work process, more than %2, was "
-                             "dropped. IP: %3")
-                  .arg(bytes.size())
-                  .arg(kMaxClipboardMessageBytes)
-                  .arg(fAddress));
-      continue;
-    }
-    if (!sendSub(ipc, kSubMessage, bytes)) return false;
-  }
-  const qint64 now = TTickCount::getTickCount();
-  if (now - lastKeepAlive < kKeepAliveMs) return true;
+bool TScreenInputThread::keepAlive(TIpcSocket* ipc) {
+  if (!ipc) return false;
+  if (TTickCount::getTickCount() - fLastKeepAlive < kKeepAliveMs) return true;
   int answer = 0;
-  if (!ipc.writeInt32(kSubKeepAlive, kBigEndian) || !ipc.readInt32(answer, kBigEndian)) return false;
-  lastKeepAlive = now;
+  if (!ipc->writeInt32(kSubKeepAlive, kBigEndian) || !ipc->readInt32(answer, kBigEndian)) return false;
+  fLastKeepAlive = TTickCount::getTickCount();
   return true;
+}
+
+bool TScreenInputThread::keepAliveDuring(TIpcSocket* ipc, const std::function<void()>& work) {
+  return workipc::runBeside(work, kKeepAliveStepMs, [this, ipc] { return keepAlive(ipc); });
+}
+
+bool TScreenInputThread::sendQueued(TIpcSocket& ipc) {
+  for (;;) {
+    if (!fUnsent) {
+      TMyMessage* taken = fToWorkProcess.sendMessageTake();
+      if (!taken) break;
+      fUnsent.reset(taken);
+      fUnsentBytes.clear();
+      fUnsentAttempts = 0;
+      // A clipboard message's document takes a while to write; the link must not go quiet meanwhile.
+      TMyMessage& message = *fUnsent;
+      const bool alive = keepAliveDuring(&ipc, [&message, this] { message.serialize(fUnsentBytes); });
+      if (fUnsentBytes.size() > kMaxClipboardMessageBytes) {
+        // The work process would refuse it and end the link; drop it alone.
+        logTech(QStringLiteral("TScreenInputThread: a message of %1 bytes for the work process, more than %2, was "
+                               "dropped. IP: %3")
+                    .arg(fUnsentBytes.size())
+                    .arg(kMaxClipboardMessageBytes)
+                    .arg(fAddress));
+        fUnsent.reset();
+        fUnsentBytes.clear();
+        continue;
+      }
+      if (!alive) return false;  // the message goes on the next link
+    }
+    if (!sendSub(ipc, kSubMessage, fUnsentBytes)) {
+      // The link broke: the message goes again on the next one, unless it has already failed as often.
+      if (++fUnsentAttempts >= kMessageSendAttempts) {
+        logTech(QStringLiteral("TScreenInputThread: a message (code %1) could not be handed to the work process and "
+                               "was dropped. IP: %2")
+                    .arg(fUnsent->code)
+                    .arg(fAddress));
+        fUnsent.reset();
+        fUnsentBytes.clear();
+      }
+      return false;
+    }
+    fUnsent.reset();
+    fUnsentBytes.clear();
+  }
+  return keepAlive(&ipc);
 }
 
 TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<TIpcSocket>& ipc, bool& paused) {
   screenwire::TViewerCommandParser parser;
+  // The work process's link is kept alive between the pieces; a link that broke meanwhile is renewed once the
+  // command has been dealt with.
+  bool linkAlive = true;
   {
     QMutexLocker readLock(&fSync.fReadLock);
-    if (!workipc::readParsed(fViewer, parser)) return TStep::End;
+    while (!parser.done() && !parser.refused()) {
+      QByteArray bytes;
+      if (!fViewer.readData(qMin<qsizetype>(parser.bytesWanted(), kViewerReadPieceBytes), bytes)) return TStep::End;
+      parser.feed(bytes);
+      if (linkAlive) linkAlive = keepAlive(ipc.get());
+    }
   }
   if (parser.refused()) {
     logTech(QStringLiteral("TScreenInputThread: command %1 with a payload of %2 bytes refused. IP: %3")
@@ -186,11 +233,12 @@ TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<
                 .arg(parser.value())
                 .arg(screenwire::kMaxViewerMessageBytes)
                 .arg(fAddress));
-    return TStep::Next;
+    return linkAlive ? TStep::Next : TStep::Reconnect;
   }
   switch (parser.code()) {
     case screenwire::kViewerEvents: {
-      if (parser.payload().isEmpty() || paused) return TStep::Next;
+      const TStep after = linkAlive ? TStep::Next : TStep::Reconnect;
+      if (parser.payload().isEmpty() || paused) return after;
       QByteArray block = parser.payload();
       if (!TMyEncryptionQt::decryptData(fKeyHandle, block)) return TStep::End;
       QByteArray events;
@@ -198,28 +246,44 @@ TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<
                                   : TMyZLibCompressor::gzipDecompress(block, events, kMaxEventBytes);
       if (!inflated) return TStep::End;
       const QByteArray filtered = processEventsPacket(events);
-      if (filtered.isEmpty() || !ipc) return TStep::Next;
+      if (filtered.isEmpty()) return after;
+      if (!linkAlive || !ipc) {
+        // Typing is not lost to a link that broke before it could go: it goes first on the next link.
+        if (fPendingEvents.size() + filtered.size() <= kMaxEventBytes) fPendingEvents += filtered;
+        return TStep::Reconnect;
+      }
       return sendSub(*ipc, kSubEvents, filtered) ? TStep::Next : TStep::Reconnect;
     }
     case screenwire::kViewerStop:
       return TStep::End;
     case screenwire::kViewerPause:
       paused = parser.value() != 0;
-      return TStep::Next;
+      return linkAlive ? TStep::Next : TStep::Reconnect;
     case screenwire::kViewerFrameAck:
       // Never more than the starting permits, however many acknowledgements arrive.
       if (fSync.fFrames.available() < TIOSynchronizer::kFramesInFlight) fSync.fFrames.release();
-      return TStep::Next;
+      return linkAlive ? TStep::Next : TStep::Reconnect;
     case screenwire::kViewerMessage: {
       if (parser.payload().isEmpty()) return TStep::Next;
       QByteArray bytes = parser.payload();
-      if (!TMyEncryptionQt::decryptData(fKeyHandle, bytes)) return TStep::End;
-      auto* message = new TMyMessage();
-      message->unSerialize(bytes);
-      fFromViewer.receiveMessageAdd(message);
-      return TStep::Next;
+      auto message = std::make_unique<TMyMessage>();
+      bool decrypted = false;
+      // A clipboard message of tens of megabytes takes a while to decrypt and read.
+      const auto read = [&] {
+        decrypted = TMyEncryptionQt::decryptData(fKeyHandle, bytes);
+        if (decrypted) message->unSerialize(bytes);
+      };
+      if (linkAlive) {
+        linkAlive = keepAliveDuring(ipc.get(), read);
+      } else {
+        read();
+      }
+      if (!decrypted) return TStep::End;
+      fFromViewer.receiveMessageAdd(message.release());
+      return linkAlive ? TStep::Next : TStep::Reconnect;
     }
     case screenwire::kViewerData: {
+      if (!linkAlive) return TStep::Reconnect;
       if (parser.payload().isEmpty()) return TStep::Next;
       QByteArray bytes = parser.payload();
       if (!TMyEncryptionQt::decryptData(fKeyHandle, bytes)) return TStep::End;
@@ -227,6 +291,6 @@ TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<
       return sendSub(*ipc, kSubData, bytes) ? TStep::Next : TStep::Reconnect;
     }
     default:
-      return TStep::Next;
+      return linkAlive ? TStep::Next : TStep::Reconnect;
   }
 }

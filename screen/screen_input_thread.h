@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "foundation/message.h"
@@ -35,6 +36,13 @@ class TScreenInputThread : public QThread {
   static constexpr int kViewerActiveMs = 1000;
   // The work process takes no event batch above this; a packet that inflates past it ends the channel.
   static constexpr int kMaxEventBytes = 1 << 20;
+  // A viewer command's payload is read in pieces of at most this, each with the socket's own read time-out: a
+  // large message on a slow link is not cut off, and the work process's link gets its keep-alives meanwhile.
+  static constexpr int kViewerReadPieceBytes = 64 << 10;
+  // How often a large document being read or written on a helper thread lets this thread look at the keep-alive.
+  static constexpr int kKeepAliveStepMs = 100;
+  // A message for the work process whose link broke under it goes again on the next link, this often at most.
+  static constexpr int kMessageSendAttempts = 2;
 
   TScreenInputThread(network::TIOHandlerQt& viewer, QString sessionId, TIOSynchronizer& sync,
                      TMsgManager<TMyMessage>& toWorkProcess, TMsgManager<TMyMessage>& fromViewer, unsigned int token,
@@ -60,8 +68,12 @@ class TScreenInputThread : public QThread {
  private:
   enum class TStep { Next, Reconnect, End };
   bool connectIpc(std::unique_ptr<TIpcSocket>& ipc);
-  // Queued messages to the work process, then a keep-alive when one is due.
-  bool sendQueued(TIpcSocket& ipc, qint64& lastKeepAlive);
+  // Queued messages to the work process, then a keep-alive when one is due; false when the link broke.
+  bool sendQueued(TIpcSocket& ipc);
+  // A keep-alive when one is due; false when the link broke (or there is none).
+  bool keepAlive(TIpcSocket* ipc);
+  // Runs `work` on a helper thread while this thread keeps the link alive; false when the link broke.
+  bool keepAliveDuring(TIpcSocket* ipc, const std::function<void()>& work);
   // How long to wait for the viewer now.
   static int viewerWaitMs(qint64 now, qint64 lastCommand, qint64 lastKeepAlive);
   TStep readViewerCommand(std::unique_ptr<TIpcSocket>& ipc, bool& paused);
@@ -77,4 +89,11 @@ class TScreenInputThread : public QThread {
   QString fAddress;
   TMsgManager<TMyMessage>& fToWorkProcess;
   TMsgManager<TMyMessage>& fFromViewer;
+  qint64 fLastKeepAlive = 0;
+  // The message being handed to the work process, its bytes and how often a link broke under it.
+  std::unique_ptr<TMyMessage> fUnsent;
+  QByteArray fUnsentBytes;
+  int fUnsentAttempts = 0;
+  // Input events read while the link to the work process was found broken; they go first on the next link.
+  QByteArray fPendingEvents;
 };

@@ -48,7 +48,12 @@ void TScreenOutputThread::loadConfig(const QByteArray& document) {
 
 bool TScreenOutputThread::writeToViewer(const QByteArray& bytes) {
   QMutexLocker writeLock(&fSync.fWriteLock);
-  return fViewer.writeData(bytes);
+  if (bytes.size() <= kViewerWritePieceBytes) return fViewer.writeData(bytes);
+  // Each piece has the socket's write time-out: a large block on a slow link is not cut off.
+  for (qsizetype at = 0; at < bytes.size(); at += kViewerWritePieceBytes) {
+    if (!fViewer.writeData(bytes.mid(at, kViewerWritePieceBytes))) return false;
+  }
+  return true;
 }
 
 bool TScreenOutputThread::getTermSessionParameters(QString ipcId, base::TXmlRspConfigMsg& config) {
@@ -145,7 +150,10 @@ TScreenOutputThread::TStep TScreenOutputThread::handleItem(TIpcSocket& ipc) {
                 .arg(item.length()));
     return TStep::Reconnect;
   }
-  if (item.hasPayload() && !ipc.writeInt32(1, kBigEndian)) return TStep::Reconnect;
+  // A message is answered once its document has been read (the work process waits for that as long as its
+  // size needs); everything else at once.
+  if (item.hasPayload() && item.kind() != screenwire::kItemMessage && !ipc.writeInt32(1, kBigEndian))
+    return TStep::Reconnect;
   switch (item.kind()) {
     case screenwire::kItemIdle:
       return writeToViewer(screenwire::commandWord(screenwire::kHostIdle)) ? TStep::Next : TStep::End;
@@ -180,7 +188,7 @@ TScreenOutputThread::TStep TScreenOutputThread::handleItem(TIpcSocket& ipc) {
       } else {
         delete message;
       }
-      return TStep::Next;
+      return ipc.writeInt32(1, kBigEndian) ? TStep::Next : TStep::Reconnect;
     }
     case screenwire::kItemMonitors: {
       if (fViewerVersionNumber < kMonitorListViewerVersion) return TStep::Next;

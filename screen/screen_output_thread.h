@@ -30,6 +30,8 @@ class TScreenOutputThread : public QThread {
   static constexpr int kWholeFrameViewerVersion = 70250;
   // A viewer that stops acknowledging still gets a frame about this often.
   static constexpr int kFramePermitWaitMs = 1000;
+  // A block for the viewer is written in pieces of at most this, each with the socket's own write time-out.
+  static constexpr int kViewerWritePieceBytes = 64 << 10;
   // The screen-size answer is one small document.
   static constexpr int kMaxScreenSizeBytes = 1 << 20;
   static constexpr int kZstdLevel = 3;

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QThread>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -39,6 +41,9 @@ constexpr int kWaitMs = 20000;
 // Reaching a matching picture may take a work process's start (a restart after a kill too) and a full-screen key
 // frame from a sanitizer build on a busy machine: a generous bound on a condition, not a speed check.
 constexpr int kMatchWaitMs = 120000;
+// The largest clipboards (tens of megabytes through several encodings, a sanitizer build and a busy machine)
+// may take this long each way.
+constexpr int kLargeWaitMs = 300000;
 constexpr int kPosition = 65535;  // the far edge of the display in event coordinates
 
 QByteArray mouseMove(int x, int y) { return viewer::inputEvent(1, 0, x, y, 0x01); }
@@ -94,6 +99,34 @@ QString bigText(qsizetype length, int seed) {
   while (text.size() < length) text += words + QString::number(line++) + QLatin1Char(' ');
   text.truncate(length);
   return text;
+}
+
+// A full-screen picture that no codec shrinks to nothing: a gradient with noise in every pixel.
+QImage bigImage(int seed) {
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  quint32 state = 2654435761u * quint32(seed);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      state = state * 1664525u + 1013904223u;
+      row[x] = qRgb((x / 8 + int(state >> 29)) & 0xff, (y / 5 + int((state >> 26) & 7)) & 0xff, int(state >> 24));
+    }
+  }
+  return image;
+}
+
+QByteArray encodeImage(const QImage& image, const char* format) {
+  QByteArray out;
+  QBuffer buffer(&out);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return out;
+}
+
+// Whether `bytes` hold `expected` in the image format `format`, pixel for pixel.
+bool sameImage(const QByteArray& bytes, const char* format, const QImage& expected) {
+  const QImage image = QImage::fromData(bytes, format);
+  return !image.isNull() && image.convertToFormat(QImage::Format_RGB32) == expected;
 }
 
 // A focused window on the test display that collects what is typed into it.
@@ -232,6 +265,12 @@ class ScreenOnXvfb : public cmdtest::CommandEndToEnd {
     qputenv("DISPLAY", fXvfb.display().toLatin1());
   }
 
+  void TearDown() override {
+    // What the host saw is the first thing to look at when a test here fails on a busy machine.
+    if (HasFailure()) std::fprintf(stderr, "The host's technical log:\n%s\n", qPrintable(techLog()));
+    cmdtest::CommandEndToEnd::TearDown();
+  }
+
   void openScreen(TScriptedViewer& v, TScreenViewer& screen, const TWireScreenConfig& ours = TWireScreenConfig()) {
     int found = -1;
     bool hostProved = false;
@@ -255,6 +294,26 @@ class ScreenOnXvfb : public cmdtest::CommandEndToEnd {
         return true;
     }
     return false;
+  }
+
+  // Reads host commands until a message with `code` arrives; false when `ms` pass without one.
+  bool waitForMessageFor(TScreenViewer& screen, int code, viewer::TWireMessage& out, int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+      THostCommand command;
+      if (!screen.readCommand(command)) return false;
+      if (command.code == viewer::kScreenMessage && viewer::decodeMessage(command.plain, out) && out.code == code)
+        return true;
+    }
+    return false;
+  }
+
+  static viewer::TWireMessage clipboardItemMessage(int code, const QString& format, const QByteArray& data) {
+    viewer::TWireMessage m;
+    m.code = code;
+    m.data = viewer::encodeClipboardItem(format, data);
+    return m;
   }
 
   static viewer::TWireMessage clipboardMessage(int code, const QString& text) {
@@ -371,11 +430,11 @@ TEST_F(ScreenOnXvfb, FastTypingLosesChangesAndReordersNothingWhateverModifiersAr
   EXPECT_TRUE(v.waitForHostClose(kWaitMs));
 }
 
-// Clipboards far above the old 1 MiB link limit go whole both ways (kLargeTextChars characters of text).
-// Content over the clipboard's limit is dropped alone. Throughout, the channel stays up and
-// the work process is never replaced. (7 million characters, within the limit too, take minutes through this
-// sanitizer build: more than a test here may take.)
-constexpr qsizetype kLargeTextChars = 2000000;
+// A viewer's and the desktop's clipboards at the sizes people copy go whole both ways: kLargeTextChars characters
+// of text (14 MB as UTF-16, near the clipboard's limit) and a full-screen image. Content over the clipboard's
+// limit is dropped alone. Throughout, the channel stays up, the work process is never replaced, and frames
+// still come at the end.
+constexpr qsizetype kLargeTextChars = 7000000;
 TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) GTEST_SKIP() << "xclip is not installed";
   // The work process holds the X clipboard itself, as on a desktop.
@@ -394,42 +453,65 @@ TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   ASSERT_EQ(work.size(), 1);
   TXclip xclip;
 
-  // Asks until the host's clipboard holds an item of `format` that `matches`, or the time runs out.
+  // Asks until the host's clipboard holds an item of `format` that `matches`, or the time runs out. One question
+  // at a time: a reply of tens of megabytes may take a while, and every question asked gets one.
   auto askUntil = [&](const QString& format, const std::function<bool(const QByteArray&)>& matches) {
     QElapsedTimer asked;
     asked.start();
-    while (asked.elapsed() < kMatchWaitMs) {
+    while (asked.elapsed() < kLargeWaitMs) {
       if (!screen.sendMessage(clipboardMessage(6, QString()))) return false;
       viewer::TWireMessage reply;
-      if (!waitForMessage(screen, 6, reply, 40)) continue;
+      if (!waitForMessageFor(screen, 6, reply, kLargeWaitMs - int(asked.elapsed()))) return false;
       QByteArray data;
       if (viewer::decodeClipboardItem(reply.data, format, data) && matches(data)) return true;
+      QThread::msleep(200);
     }
     return false;
   };
   auto waitForDesktop = [&](const QStringList& arguments, const std::function<bool(const QByteArray&)>& matches) {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < kMatchWaitMs) {
+    while (waited.elapsed() < kLargeWaitMs) {
       if (matches(xclip.get(arguments, kMatchWaitMs))) return true;
       QThread::msleep(200);
     }
     return false;
   };
+  auto step = [&](const char* what) {
+    std::fprintf(stderr, "[%6.1f s] %s\n", double(timer.elapsed()) / 1000.0, what);
+  };
 
-  // Viewer to desktop.
+  // Text, viewer to desktop.
+  step("text to the desktop");
   const QString text = bigText(kLargeTextChars, 1);
+  const QByteArray textUtf8 = text.toUtf8();
   ASSERT_TRUE(screen.sendMessage(clipboardMessage(7, text)));
-  EXPECT_TRUE(waitForDesktop({}, [&](const QByteArray& out) { return out == text.toUtf8(); }));
+  EXPECT_TRUE(waitForDesktop({}, [&](const QByteArray& out) { return out == textUtf8; }));
 
-  // Desktop to viewer.
+  // Text, desktop to viewer.
+  step("text to the viewer");
   const QString hostText = bigText(kLargeTextChars, 2);
   xclip.set({}, hostText.toUtf8());
   const QByteArray hostUnits = QByteArray(reinterpret_cast<const char*>(hostText.utf16()), hostText.size() * 2);
   EXPECT_TRUE(askUntil(QStringLiteral("text"), [&](const QByteArray& data) { return data == hostUnits; }));
+
+  // An image, viewer to desktop: a BMP file in the "bitmap" item, offered to desktop programs as PNG.
+  step("image to the desktop");
+  const QImage image = bigImage(1);
+  ASSERT_TRUE(screen.sendMessage(clipboardItemMessage(7, QStringLiteral("bitmap"), encodeImage(image, "BMP"))));
+  EXPECT_TRUE(waitForDesktop({"-t", "image/png"}, [&](const QByteArray& out) { return sameImage(out, "PNG", image); }));
+
+  // An image, desktop to viewer: a PNG on the desktop comes as a BMP file.
+  step("image to the viewer");
+  const QImage hostImage = bigImage(2);
+  xclip.set({"-t", "image/png"}, encodeImage(hostImage, "PNG"));
+  EXPECT_TRUE(askUntil(QStringLiteral("bitmap"),
+                       [&](const QByteArray& data) { return sameImage(data, "BMP", hostImage); }));
+
   // Over the limit: a viewer message of 40 MB is read and dropped, a desktop text of 9 million characters
   // (18 MB) is not sent (the work process says so in its own log); a small clipboard still goes both ways
   // afterwards.
+  step("over the limit");
   ASSERT_TRUE(screen.sendMessageBytes(QByteArray(40 << 20, 'x')));
   xclip.set({}, bigText(9000000, 3).toUtf8());
   EXPECT_TRUE(waitForDesktop({}, [&](const QByteArray& out) { return out.size() == 9000000; }));
@@ -439,6 +521,13 @@ TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   EXPECT_TRUE(askUntil(QStringLiteral("text"), [&](const QByteArray& data) { return data == smallUnits; }));
   EXPECT_TRUE(techLog().contains(QStringLiteral("was read and dropped")));
 
+  // The channel is still the one from the start and still carries the screen: a frame acknowledged now is
+  // followed by another.
+  step("frames");
+  ASSERT_TRUE(screen.sendAck());
+  QByteArray frame;
+  EXPECT_TRUE(screen.readFrame(frame, kMatchWaitMs));
+  EXPECT_TRUE(screen.readFrame(frame, kMatchWaitMs));
   EXPECT_FALSE(techLog().contains(QStringLiteral("bytes refused")));
   EXPECT_FALSE(techLog().contains(QStringLiteral("from the work process refused")));
   EXPECT_EQ(workChildren(fProcess.processId()), work);

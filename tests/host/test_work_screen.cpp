@@ -447,3 +447,44 @@ TEST_F(WorkScreen, ClipboardPollReportsOnlyChanges) {
   EXPECT_EQ(hosttest::readLog(folder, QStringLiteral("tech")).count(line), 1);
   EXPECT_EQ(fModule->fLastChangeCount, 11);
 }
+
+// A clipboard reply of megabytes keeps the host service busy passing it on to the viewer: the next frame's
+// acknowledgement may come that much later than a plain one without ending the session.
+TEST_F(WorkScreen, AFrameAfterALargeMessageMayBeAcknowledgedLate) {
+  asHostService([&] {
+    TLocalClient screen;
+    ASSERT_TRUE(sendHello(screen, 43, 69109));
+    qint32 word = -1;
+    ASSERT_TRUE(screen.readInt(word));
+    TScriptedCapture* capture = fCapture.load();
+    ASSERT_NE(capture, nullptr);
+    TControlSession* s = session(43);
+    ASSERT_NE(s, nullptr);
+    auto* reply = new TMyMessage();
+    reply->code = 6;
+    reply->data = QByteArray(8 << 20, 'r');
+    s->fMessageQueues.sendMessageAdd(reply);
+    qint32 kind = -1;
+    QByteArray body;
+    ASSERT_TRUE(nextRecord(screen, kind, body));
+    EXPECT_EQ(kind, THostWorkModule::kOutputMessage);
+
+    // The frame is taken, its acknowledgement held back past a plain acknowledgement's wait.
+    capture->pushFrame("late");
+    do {
+      ASSERT_TRUE(screen.readInt(kind));
+    } while (kind == THostWorkModule::kOutputKeepAlive);
+    ASSERT_EQ(kind, THostWorkModule::kOutputFrame);
+    qint32 size = 0;
+    ASSERT_TRUE(screen.readInt(size));
+    ASSERT_TRUE(screen.read(size, body));
+    QThread::msleep(TIpcSocket().fReadTimeoutMs + 2000);
+    ASSERT_TRUE(screen.writeInt(0));
+
+    capture->pushFrame("next");
+    ASSERT_TRUE(nextRecord(screen, kind, body));
+    EXPECT_EQ(kind, THostWorkModule::kOutputFrame);
+    EXPECT_EQ(body, QByteArray("next"));
+    EXPECT_NE(session(43), nullptr);
+  });
+}

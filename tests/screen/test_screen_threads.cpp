@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QThread>
 #include <QtEndian>
 
 #include <condition_variable>
@@ -127,6 +128,11 @@ class TFakeWorkProcess {
   QByteArray fHelloConfig;
   QList<QPair<int, QByteArray>> fSubMessages;  // kind and bytes of input sub-messages
   int fKeepAlives = 0;
+  int fInputConnections = 0;
+  // The next input connection that gets a message ends there, without taking it (a link that breaks under it).
+  bool fBreakAtNextMessage = false;
+  // Likewise at the next keep-alive, without answering it.
+  bool fBreakAtNextKeepAlive = false;
 
  private:
   void acceptLoop() {
@@ -187,10 +193,29 @@ class TFakeWorkProcess {
   void serveInput(int fd) {
     qint32 token = 0;
     if (!readWord(fd, token)) return;
+    {
+      std::lock_guard<std::mutex> lock(fMutex);
+      ++fInputConnections;
+      fChanged.notify_all();
+    }
     while (!fStop) {
       qint32 kind = 0;
       if (!readWord(fd, kind)) return;
+      if (kind == 3) {
+        std::lock_guard<std::mutex> lock(fMutex);
+        if (fBreakAtNextMessage) {
+          fBreakAtNextMessage = false;
+          return;
+        }
+      }
       if (kind == 7) {
+        {
+          std::lock_guard<std::mutex> lock(fMutex);
+          if (fBreakAtNextKeepAlive) {
+            fBreakAtNextKeepAlive = false;
+            return;
+          }
+        }
         if (!writeFd(fd, be(7))) return;
         std::lock_guard<std::mutex> lock(fMutex);
         ++fKeepAlives;
@@ -524,6 +549,105 @@ TEST_F(ScreenThreads, AQuietViewerStillGetsItsQueueCommandsAndStop) {
     EXPECT_EQ(fWork->fSubMessages.at(1).first, 1);
   }
   ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 6; }));
+  fInput->requestInterruption();
+  EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
+}
+
+// A large message that takes the viewer a while to send (a big paste on a slow link) is read in pieces: the work
+// process's link hears its keep-alives all along, and the message arrives whole.
+TEST_F(ScreenThreads, TheWorkProcessLinkStaysAliveWhileALargeMessageTricklesIn) {
+  startInput();
+  TMyMessage message;
+  message.code = 7;
+  message.data = QByteArray(3 << 20, 'c');
+  QByteArray document;
+  message.serialize(document);
+  ASSERT_TRUE(TMyEncryptionQt::encryptData(fSession->keyHandle(), document));
+  const QByteArray command = screenwire::commandBlock(13, document);
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
+
+  // The block goes in small pieces until the work process has heard two more keep-alives meanwhile (or the time
+  // is up), then the rest at once.
+  int before = 0;
+  {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    before = fWork->fKeepAlives;
+  }
+  constexpr qsizetype kPiece = 16 << 10;
+  qsizetype sent = 0;
+  QElapsedTimer timer;
+  timer.start();
+  auto keepAlivesSince = [this, before] {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    return fWork->fKeepAlives - before;
+  };
+  while (sent + kPiece < command.size() && keepAlivesSince() < 2 && timer.elapsed() < kWaitMs) {
+    ASSERT_TRUE(sendViewer(command.mid(sent, kPiece)));
+    sent += kPiece;
+    QThread::msleep(20);
+  }
+  EXPECT_GE(keepAlivesSince(), 2) << "no keep-alives while the message came in";
+  ASSERT_TRUE(sendViewer(command.mid(sent)));
+  std::unique_ptr<TMyMessage> fromViewer;
+  ASSERT_TRUE(testsupport::eventually(
+      [&] {
+        fromViewer.reset(fViewerQueues.receiveMessageTake());
+        return fromViewer != nullptr;
+      },
+      kWaitMs));
+  EXPECT_EQ(fromViewer->data, message.data);
+  ::shutdown(fViewerFd, SHUT_RDWR);
+  EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
+}
+
+// A message for the work process whose link breaks as it goes is not lost: it goes again on the next link.
+TEST_F(ScreenThreads, AMessageWhoseLinkBreaksGoesOnTheNextLink) {
+  {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    fWork->fBreakAtNextMessage = true;
+  }
+  startInput();
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
+  auto* queued = new TMyMessage();
+  queued->code = 7;
+  queued->string_param = QStringLiteral("paste");
+  fWorkQueues.sendMessageAdd(queued);
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fSubMessages.size() == 1; }));
+  {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    EXPECT_EQ(fWork->fInputConnections, 2);
+    EXPECT_EQ(fWork->fSubMessages.at(0).first, 3);
+    TMyMessage forwarded;
+    forwarded.unSerialize(fWork->fSubMessages.at(0).second);
+    EXPECT_EQ(forwarded.code, 7);
+    EXPECT_EQ(forwarded.string_param, QStringLiteral("paste"));
+  }
+  fInput->requestInterruption();
+  EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
+}
+
+// Typing read while the work process's link is found broken (its keep-alive unanswered halfway through the viewer's
+// command) is not lost: it goes first on the next link.
+TEST_F(ScreenThreads, EventsReadWhileTheLinkBrokeGoOnTheNextLink) {
+  startInput();
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
+  const QByteArray command = eventsCommand(event(3));
+  {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    fWork->fBreakAtNextKeepAlive = true;
+  }
+  // The command's code now, the rest once a keep-alive is due: the thread is inside the command when it finds
+  // the link gone.
+  ASSERT_TRUE(sendViewer(command.left(4)));
+  QThread::msleep(TScreenInputThread::kKeepAliveMs + 500);
+  ASSERT_TRUE(sendViewer(command.mid(4)));
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fSubMessages.size() == 1; }));
+  {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    EXPECT_EQ(fWork->fInputConnections, 2);
+    EXPECT_EQ(fWork->fSubMessages.at(0).first, 1);
+    EXPECT_EQ(fWork->fSubMessages.at(0).second, event(3));
+  }
   fInput->requestInterruption();
   EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
 }
