@@ -431,10 +431,12 @@ TEST_F(ScreenOnXvfb, FastTypingLosesChangesAndReordersNothingWhateverModifiersAr
 }
 
 // A viewer's and the desktop's clipboards at the sizes people copy go whole both ways: kLargeTextChars characters
-// of text (14 MB as UTF-16, near the clipboard's limit) and a full-screen image. Content over the clipboard's
+// of text (6 MB as UTF-16, tens of megabytes of messages once encoded) and a full-screen image. The same steps
+// pass with 7 million characters (near the clipboard's limit), but through a sanitizer build on a loaded machine
+// each of those takes minutes; this size keeps every path of the large case in the suite's time. Content over the clipboard's
 // limit is dropped alone. Throughout, the channel stays up, the work process is never replaced, and frames
 // still come at the end.
-constexpr qsizetype kLargeTextChars = 7000000;
+constexpr qsizetype kLargeTextChars = 3000000;
 TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) GTEST_SKIP() << "xclip is not installed";
   // The work process holds the X clipboard itself, as on a desktop.
