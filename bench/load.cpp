@@ -4,13 +4,16 @@
 // the password hash sets (scrypt checks per second on all cores, measured in the same run), failures, logon
 // latency (p50, p99), the host's peak memory, and beside them the TLS handshakes per second `openssl s_time`
 // makes against the same certificate. One logon alone (the sequential ones, step by step) is held against one
-// scrypt check plus one TLS handshake measured in the same run. The machine's load average is printed at the
-// start and the end; a run above kMaxValidLoad is marked as not valid for the goals. Exits non-zero when any
-// viewer failed or the host did not survive.
+// scrypt check plus one TLS handshake measured in the same run. Where one logon's time goes is printed step by
+// step, for the burst and alone; the host's own part of the password step (waiting for a checking thread, the
+// check) comes from its technical log, which notes every check that had to wait. The machine's load average is
+// printed at the start and the end; a run above kMaxValidLoad is marked as not valid for the goals. Exits non-zero
+// when any viewer failed or the host did not survive.
 //
 //   load [--viewers N] [--seconds S] [--sequential N] [--host PATH] [--keep 1]
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -23,7 +26,11 @@
 #include <algorithm>
 #include <atomic>
 #include <barrier>
+#include <unistd.h>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -32,6 +39,7 @@
 #include "foundation/certificate.h"
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
+#include "foundation/openssl_work_memory.h"
 #include "host/host_opt.h"
 #include "host/password_check_pool.h"
 #include "tests/viewer/command_wire.h"
@@ -77,10 +85,21 @@ struct TOptions {
   bool keep = false;  // leaves the sysroot (options, logs) behind for a look afterwards
 };
 
+// When each step of one logon ended, in milliseconds since its connect began.
+struct TLogonSteps {
+  double connected = 0;
+  double plain = 0;     // preamble and plain exchange
+  double tls = 0;       // handshake and version words
+  double offer = 0;
+  double accepted = 0;  // credentials sent, the host's check, its acceptance
+  double done = 0;      // version and key, proof, the host's close
+};
+
 struct TViewerResult {
   bool loggedOn = false;
   qint64 logonMs = 0;
   qint64 logonDoneAtMs = 0;  // since the common start
+  TLogonSteps steps;
   int commands = 0;
   int commandFailures = 0;
   QString failure;  // the first failure, for the report
@@ -102,6 +121,59 @@ qint64 memoryKiB(qint64 pid, const char* field) {
 }
 
 qint64 peakMemoryKiB(qint64 pid) { return memoryKiB(pid, "VmHWM"); }
+
+// CPU seconds (user + system) from a /proc stat line: the fields after the command's closing parenthesis.
+double statCpuSeconds(const QByteArray& stat) {
+  const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+  // utime and stime are the 14th and 15th fields of the whole line, the 12th and 13th after the command.
+  if (fields.size() < 13) return 0;
+  return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The host's CPU so far: the whole process (threads that ended included) and each live thread by its id.
+struct TCpuSnapshot {
+  double process = 0;
+  std::map<QString, std::pair<QString, double>> threads;  // id -> (name, seconds)
+};
+
+TCpuSnapshot cpuOf(qint64 pid) {
+  TCpuSnapshot snapshot;
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (stat.open(QIODevice::ReadOnly)) snapshot.process = statCpuSeconds(stat.readAll());
+  const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+  for (const QString& id : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile threadStat(tasks + "/" + id + "/stat");
+    QFile comm(tasks + "/" + id + "/comm");
+    if (!threadStat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly)) continue;
+    snapshot.threads[id] = {QString::fromUtf8(comm.readAll()).trimmed(), statCpuSeconds(threadStat.readAll())};
+  }
+  return snapshot;
+}
+
+// Where the host's CPU went between two snapshots: per thread name for threads alive at the end, the rest
+// (threads that ended in between, such as connection threads) in one line.
+void printCpuBetween(const TCpuSnapshot& before, const TCpuSnapshot& after, int logons, int checks) {
+  std::map<QString, std::pair<int, double>> byName;  // name -> (threads, seconds)
+  double live = 0;
+  for (const auto& [id, thread] : after.threads) {
+    const auto earlier = before.threads.find(id);
+    const double used = thread.second - (earlier == before.threads.end() ? 0.0 : earlier->second.second);
+    if (used <= 0) continue;
+    auto& entry = byName[thread.first];
+    ++entry.first;
+    entry.second += used;
+    live += used;
+  }
+  const double total = after.process - before.process;
+  std::printf("host CPU in the burst    %.2f s, %.1f ms per logon\n", total, logons > 0 ? total * 1000 / logons : 0.0);
+  for (const auto& [name, entry] : byName) {
+    std::printf("  %-22s %.2f s on %d threads%s\n", qPrintable(name), entry.second, entry.first,
+                name == QLatin1String("password-check") && checks > 0
+                    ? qPrintable(QStringLiteral(", %1 ms per check").arg(entry.second * 1000 / checks, 0, 'f', 1))
+                    : "");
+  }
+  std::printf("  %-22s %.2f s (connection threads among them)\n", "threads that ended", std::max(0.0, total - live));
+}
 
 // The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them.
 QString loadAverages() {
@@ -166,27 +238,25 @@ double scryptChecksPerSecond(int seconds) {
   return double(checks.load()) * 1000.0 / double(clock.elapsed());
 }
 
-// When each step of one logon ended, in milliseconds since its connect began.
-struct TLogonSteps {
-  double connected = 0;
-  double plain = 0;  // preamble and plain exchange
-  double tls = 0;    // handshake and version words
-  double offer = 0;
-  double done = 0;   // credentials, check, version and key, proof, the host's close
-};
+qint64 steadyNowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
-// One whole logon from connect to proof; false (with the step in `failure`) when a step fails.
-bool logOnce(int port, QByteArray& key, QString& failure, TLogonSteps& steps) {
-  QElapsedTimer clock;
-  clock.start();
-  auto at = [&clock] { return double(clock.nsecsElapsed()) / 1e6; };
+// One whole logon from connect to proof, from `from` (empty: any local address) with session id `id`; false
+// (with the step in `failure`) when a step fails.
+bool logOnce(const QString& from, int port, const QString& id, QByteArray& key, QString& failure,
+             TLogonSteps& steps) {
+  const qint64 startNs = steadyNowNs();
+  auto at = [startNs] { return double(steadyNowNs() - startNs) / 1e6; };
   viewer::TScriptedViewer v;
   v.setTimeoutMs(kStepTimeoutMs);
   viewer::TPlainReply reply;
   viewer::TWireMessage offer;
   int error = 0;
-  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  if (!v.connectTo(kLoopback, quint16(port), kStepTimeoutMs)) {
+  const bool connected = from.isEmpty() ? v.connectTo(kLoopback, quint16(port), kStepTimeoutMs)
+                                        : v.connectFrom(from, kLoopback, quint16(port), kStepTimeoutMs);
+  if (!connected) {
     failure = QStringLiteral("connect");
   } else if (steps.connected = at(), !v.sendPreamble(viewer::kChannelLogon, id) || !v.logonPlainExchange(777, reply)) {
     failure = QStringLiteral("plain exchange");
@@ -198,6 +268,7 @@ bool logOnce(int port, QByteArray& key, QString& failure, TLogonSteps& steps) {
     failure = QStringLiteral("logon (error %1)").arg(error);
   } else {
     steps.done = at();
+    steps.accepted = double(v.fLogonAcceptedAtNs - startNs) / 1e6;
     return true;
   }
   return false;
@@ -210,36 +281,24 @@ QString viewerAddress(int index) {
 }
 
 // One viewer: the logon to the end, then command connections (echo and keep-alive in turn) until the deadline.
-void runViewer(int index, int port, std::barrier<>& start, std::barrier<>& allIn, const QElapsedTimer& clock,
+// Called once every viewer's logon is over, before any command.
+struct TAllInDone {
+  std::function<void()> call;
+  void operator()() noexcept { call(); }
+};
+using TAllIn = std::barrier<TAllInDone>;
+
+void runViewer(int index, int port, std::barrier<>& start, TAllIn& allIn, const QElapsedTimer& clock,
                int commandSeconds, TViewerResult& result) {
   using viewer::TScriptedViewer;
   const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   QByteArray key;
   start.arrive_and_wait();
-  {
-    QElapsedTimer logonTimer;
-    logonTimer.start();
-    TScriptedViewer v;
-    v.setTimeoutMs(kStepTimeoutMs);
-    viewer::TPlainReply reply;
-    viewer::TWireMessage offer;
-    int error = 0;
-    // Each viewer from its own loopback address, as that many viewers on as many machines would come.
-    if (!v.connectFrom(viewerAddress(index), kLoopback, quint16(port), kStepTimeoutMs)) {
-      result.failure = QStringLiteral("connect");
-    } else if (!v.sendPreamble(viewer::kChannelLogon, id) || !v.logonPlainExchange(777, reply)) {
-      result.failure = QStringLiteral("plain exchange");
-    } else if (!v.startTls()) {
-      result.failure = QStringLiteral("TLS");
-    } else if (!v.waitFor(2, offer, kStepTimeoutMs)) {
-      result.failure = QStringLiteral("offer");
-    } else if (!v.logon(1, kPassword, QString(), key, error, kStepTimeoutMs)) {
-      result.failure = QStringLiteral("logon (error %1)").arg(error);
-    } else {
-      result.loggedOn = true;
-      result.logonMs = logonTimer.elapsed();
-      result.logonDoneAtMs = clock.elapsed();
-    }
+  // Each viewer from its own loopback address, as that many viewers on as many machines would come.
+  if (logOnce(viewerAddress(index), port, id, key, result.failure, result.steps)) {
+    result.loggedOn = true;
+    result.logonMs = qint64(result.steps.done + 0.5);
+    result.logonDoneAtMs = clock.elapsed();
   }
   // Commands start once every viewer's logon is over, so the logon figures are not mixed with command traffic.
   allIn.arrive_and_wait();
@@ -335,18 +394,54 @@ double opensslHandshakesPerSecond(const QString& folder, const QByteArray& certi
   return match.captured(1).toDouble() / match.captured(2).toDouble();
 }
 
-qint64 percentile(std::vector<qint64> values, double p) {
-  if (values.empty()) return 0;
+template <typename T>
+T percentile(std::vector<T> values, double p) {
+  if (values.empty()) return T();
   std::sort(values.begin(), values.end());
   const size_t at = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
   return values[at];
+}
+
+// The host's own part of the password step, per viewer address: how long the check waited for a checking thread
+// and how long it took, as the host's technical log notes every check that had to wait.
+struct THostCheck {
+  double waitedMs = 0;
+  double checkMs = 0;
+};
+
+std::map<QString, THostCheck> hostChecksFromLogs(const QString& root) {
+  static const QRegularExpression line(
+      QStringLiteral("password check for (\\S+) waited (\\d+) ms for a checking thread, took (\\d+) ms"));
+  std::map<QString, THostCheck> checks;
+  QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    if (!file.fileName().contains(QStringLiteral("log"), Qt::CaseInsensitive) || !file.open(QIODevice::ReadOnly))
+      continue;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (auto it = line.globalMatch(text); it.hasNext();) {
+      const auto match = it.next();
+      checks[match.captured(1)] = THostCheck{match.captured(2).toDouble(), match.captured(3).toDouble()};
+    }
+  }
+  return checks;
+}
+
+// One row of the logon timeline: a step's duration at p50 and p99 over the burst and at p50 alone.
+void printStep(const char* name, const std::vector<double>& burst, const std::vector<double>& alone) {
+  auto cell = [](const std::vector<double>& values, double p) {
+    return values.empty() ? std::string("-") : QString::number(percentile(values, p), 'f', 1).toStdString();
+  };
+  std::printf("  %-44s %10s %10s %10s\n", name, cell(burst, 0.5).c_str(), cell(burst, 0.99).c_str(),
+              cell(alone, 0.5).c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  // The host's heap set-up, for the checks this program makes itself.
+  // The host's memory set-up, for the checks this program makes itself (the first before OpenSSL allocates).
+  const bool workMemory = TOpenSslWorkMemory::install();
   TPasswordCheckPool::setUpHeaps();
   TOptions options;
   const QStringList args = app.arguments();
@@ -437,7 +532,7 @@ int main(int argc, char** argv) {
     QByteArray key;
     QString failure;
     TLogonSteps steps;
-    if (!logOnce(port, key, failure, steps)) {
+    if (!logOnce(QString(), port, QUuid::createUuid().toString(QUuid::WithoutBraces), key, failure, steps)) {
       ++sequentialFailures;
       if (sequentialFailure.isEmpty()) sequentialFailure = failure;
     } else {
@@ -457,11 +552,12 @@ int main(int argc, char** argv) {
   };
   const double singleLogonMs = stepMedian(&TLogonSteps::done);
   std::printf("load: one logon alone, p50 of the sequential ones: connected %.1f, plain exchange %.1f, TLS %.1f, "
-              "offer %.1f, done %.1f ms\n",
+              "offer %.1f, accepted %.1f, done %.1f ms\n",
               stepMedian(&TLogonSteps::connected), stepMedian(&TLogonSteps::plain), stepMedian(&TLogonSteps::tls),
-              stepMedian(&TLogonSteps::offer), singleLogonMs);
+              stepMedian(&TLogonSteps::offer), stepMedian(&TLogonSteps::accepted), singleLogonMs);
   const double checkMs = singleCheckMs();
-  std::printf("load: one scrypt check alone %.1f ms\n", checkMs);
+  std::printf("load: one scrypt check alone %.1f ms (work buffer kept per thread: %s)\n", checkMs,
+              workMemory ? "yes" : "NO, OpenSSL had allocated before");
   std::fflush(stdout);
 
   // The ceiling, on the same machine in the same run, while the host is idle: once just before the burst and
@@ -471,9 +567,12 @@ int main(int argc, char** argv) {
               std::thread::hardware_concurrency());
   std::fflush(stdout);
 
+  const TCpuSnapshot cpuBefore = cpuOf(host.processId());
   std::vector<TViewerResult> results(size_t(options.viewers));
   std::barrier<> start(options.viewers + 1);
-  std::barrier<> allIn(options.viewers);
+  // The host's CPU once every logon is over, before the commands add theirs.
+  TCpuSnapshot cpuAfter;
+  TAllIn allIn(options.viewers, TAllInDone{[&cpuAfter, &host] { cpuAfter = cpuOf(host.processId()); }});
   QElapsedTimer clock;
   std::vector<std::thread> threads;
   threads.reserve(size_t(options.viewers));
@@ -495,6 +594,7 @@ int main(int argc, char** argv) {
     host.waitForFinished();
   }
 
+  const std::map<QString, THostCheck> hostChecks = hostChecksFromLogs(root.path());
   std::vector<qint64> latencies;
   qint64 lastLogonAtMs = 0;
   int logonFailures = 0;
@@ -515,6 +615,46 @@ int main(int argc, char** argv) {
   const double handshakes = opensslHandshakesPerSecond(root.path(), QByteArray::fromStdString(certificate),
                                                        QByteArray::fromStdString(privateKey));
 
+  // Where one logon's time goes, step by step: durations, not times since the start.
+  {
+    using TField = double TLogonSteps::*;
+    const TField order[] = {&TLogonSteps::connected, &TLogonSteps::plain, &TLogonSteps::tls,
+                            &TLogonSteps::offer,     &TLogonSteps::accepted, &TLogonSteps::done};
+    auto durations = [&order](const std::vector<TLogonSteps>& all, size_t step) {
+      std::vector<double> values;
+      for (const TLogonSteps& s : all) values.push_back(s.*order[step] - (step == 0 ? 0.0 : s.*order[step - 1]));
+      return values;
+    };
+    std::vector<TLogonSteps> burst;
+    std::vector<double> waited;
+    std::vector<double> checked;
+    for (int i = 0; i < options.viewers; ++i) {
+      const TViewerResult& r = results[size_t(i)];
+      if (!r.loggedOn) continue;
+      burst.push_back(r.steps);
+      const auto host = hostChecks.find(viewerAddress(i));
+      // A check the host did not note found a checking thread free at once.
+      waited.push_back(host == hostChecks.end() ? 0.0 : host->second.waitedMs);
+      if (host != hostChecks.end()) checked.push_back(host->second.checkMs);
+    }
+    std::vector<double> whole;
+    std::vector<double> wholeAlone;
+    for (const TLogonSteps& s : burst) whole.push_back(s.done);
+    for (const TLogonSteps& s : sequentialSteps) wholeAlone.push_back(s.done);
+    std::printf("one logon's steps, ms                            burst p50  burst p99 alone p50\n");
+    printStep("connect (the host's accept)", durations(burst, 0), durations(sequentialSteps, 0));
+    printStep("preamble and plain exchange", durations(burst, 1), durations(sequentialSteps, 1));
+    printStep("TLS handshake and version words", durations(burst, 2), durations(sequentialSteps, 2));
+    printStep("offer", durations(burst, 3), durations(sequentialSteps, 3));
+    printStep("password sent until accepted", durations(burst, 4), durations(sequentialSteps, 4));
+    printStep("  host: waiting for a checking thread", waited, {});
+    printStep("  host: the check", checked, {checkMs});
+    printStep("version, key, proof and the host's close", durations(burst, 5), durations(sequentialSteps, 5));
+    printStep("whole logon", whole, wholeAlone);
+    std::printf("  (the host noted %zu of %zu burst checks as waiting; alone, the check is this program's own)\n",
+                checked.size(), burst.size());
+  }
+  printCpuBetween(cpuBefore, cpuAfter, int(latencies.size()), int(latencies.size()));
   std::printf("viewers                 %d\n", options.viewers);
   std::printf("logons                  %zu in %.2f s\n", latencies.size(), double(lastLogonAtMs) / 1000.0);
   std::printf("logons per second       %.1f\n", logonsPerSecond);

@@ -794,13 +794,21 @@ bool TAuthProtocol::checkOnPool(const std::function<bool(const THostOptSecurity:
   const THostOptSecurity::TPasswordHasher hasher = [this, &tookThread](const QString& password, QString& hash) {
     if (fHashPassword) return fHashPassword(password, hash);
     bool hashed = false;
+    TPasswordCheckPool::TTimes times;
     tookThread = TPasswordCheckPool::global().run(
         [&] {
           QByteArray digest;
           hashed = TSCrypt::scrypt(password, digest);
           if (hashed) hash = QString::fromLatin1(digest.toHex());
         },
-        TPasswordCheckPool::kWaitMs, [this] { return fStopRequested.load(); });
+        TPasswordCheckPool::kWaitMs, [this] { return fStopRequested.load(); }, &times);
+    if (tookThread && times.queued) {
+      // Only when every checking thread was busy: a burst of logons, and where its time went.
+      logTech(QStringLiteral("Logon: password check for %1 waited %2 ms for a checking thread, took %3 ms")
+                  .arg(fPeerIp)
+                  .arg(times.waitedMs)
+                  .arg(times.checkMs));
+    }
     return tookThread && hashed;
   };
   matched = check(hasher);

@@ -5,8 +5,10 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <pthread.h>
 #endif
 
+#include "foundation/openssl_work_memory.h"
 #include "foundation/tick_count.h"
 
 namespace {
@@ -17,6 +19,13 @@ constexpr qint64 kStopPollMs = 100;
 void trimHeaps() {
 #if defined(__GLIBC__)
   malloc_trim(0);
+#endif
+}
+
+// The checking threads' name, so per-thread figures (top -H, /proc/<pid>/task) tell them apart.
+void nameThisThread() {
+#if defined(__GLIBC__)
+  pthread_setname_np(pthread_self(), "password-check");
 #endif
 }
 
@@ -31,6 +40,9 @@ struct TPasswordCheckPool::TJob {
   const TCheck* check = nullptr;
   bool started = false;
   bool done = false;
+  // Under the pool's mutex: when a thread took it and when it was done (tick counts).
+  qint64 startedAt = 0;
+  qint64 doneAt = 0;
 };
 
 struct TPasswordCheckPool::TWorker {
@@ -42,11 +54,9 @@ struct TPasswordCheckPool::TWorker {
 
 void TPasswordCheckPool::setUpHeaps() {
 #if defined(__GLIBC__)
-  // Fixed thresholds, so glibc never raises them on its own after a large free. Above the scrypt buffer, so a
-  // checking thread reuses its heap's chunk instead of mapping and faulting in 16 MiB per check; the heaps'
-  // free memory goes back with malloc_trim once the checking threads are idle.
-  mallopt(M_MMAP_THRESHOLD, kHeapBlockBytes);
-  mallopt(M_TRIM_THRESHOLD, kHeapBlockBytes);
+  // Fixed, so glibc never raises it on its own after a large free: with a raised threshold a freed 16 MiB
+  // buffer would stay in a heap for good, and a heap top below the raised trim threshold is never handed back.
+  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
 #endif
 }
 
@@ -93,26 +103,33 @@ void TPasswordCheckPool::dispatchLocked() {
     } else if (fStarted < fWorkers.size()) {
       // Threads start as checks come: a host that is never logged on to has none.
       worker = fWorkers[fStarted++].get();
-      worker->thread = std::thread([this, worker] { workerLoop(*worker); });
+      worker->thread = std::thread([this, worker] {
+        nameThisThread();
+        workerLoop(*worker);
+      });
     } else {
       return;
     }
     TJob* job = fQueue.front();
     fQueue.pop_front();
     job->started = true;
+    job->startedAt = TTickCount::getTickCount();
     worker->job = job;
     worker->wake.notify_one();
   }
 }
 
-bool TPasswordCheckPool::run(const TCheck& check, qint64 waitMs, const std::function<bool()>& stop) {
-  const qint64 deadline = TTickCount::getTickCount() + std::max<qint64>(0, waitMs);
+bool TPasswordCheckPool::run(const TCheck& check, qint64 waitMs, const std::function<bool()>& stop,
+                             TTimes* times) {
+  const qint64 calledAt = TTickCount::getTickCount();
+  const qint64 deadline = calledAt + std::max<qint64>(0, waitMs);
   TJob job;
   job.check = &check;
   std::unique_lock<std::mutex> lock(fMutex);
   if (fStopping) return false;
   fQueue.push_back(&job);
   dispatchLocked();
+  if (times) times->queued = !job.started;
   while (!job.done) {
     if (!job.started) {
       const qint64 left = deadline - TTickCount::getTickCount();
@@ -126,6 +143,10 @@ bool TPasswordCheckPool::run(const TCheck& check, qint64 waitMs, const std::func
       fJobDone.wait(lock);
     }
   }
+  if (times) {
+    times->waitedMs = job.startedAt - calledAt;
+    times->checkMs = job.doneAt - job.startedAt;
+  }
   return true;
 }
 
@@ -137,28 +158,39 @@ void TPasswordCheckPool::workerLoop(TWorker& worker) {
         worker.wake.wait(lock);
       } else if (!worker.wake.wait_for(lock, std::chrono::milliseconds(fKeepWorkMs),
                                        [&] { return worker.job != nullptr || fStopping; })) {
-        // No check for a while: the heaps' free memory (this thread's work buffer among it) goes back to the
-        // system. Outside the lock: it walks every heap.
+        // No check for a while: this thread's work buffer and the heaps' free memory go back to the system.
+        // Outside the lock: the trim walks every heap.
         worker.warm = false;
         lock.unlock();
+        TOpenSslWorkMemory::releaseThreadBlock();
         trimHeaps();
         lock.lock();
       }
     }
-    if (!worker.job) return;
+    if (!worker.job) {
+      lock.unlock();
+      TOpenSslWorkMemory::releaseThreadBlock();
+      return;
+    }
     TJob* job = worker.job;
     lock.unlock();
-    (*job->check)();
+    {
+      // OpenSSL's work buffer comes from this thread's kept block, made on its first check.
+      TOpenSslWorkMemory::TKeep keep;
+      (*job->check)();
+    }
     lock.lock();
     worker.warm = true;
     worker.job = nullptr;
     job->done = true;
+    job->doneAt = TTickCount::getTickCount();
     fJobDone.notify_all();
     if (!fQueue.empty() && !fStopping) {
       // The next in line, on this thread at once.
       worker.job = fQueue.front();
       fQueue.pop_front();
       worker.job->started = true;
+      worker.job->startedAt = job->doneAt;
     } else {
       fIdle.push_back(&worker);
     }

@@ -1,9 +1,9 @@
 #pragma once
 // Password hashes for logons on a fixed set of checking threads, about one per core, taken in arrival order: a
 // burst of logons costs threads x 16 MiB of scrypt memory and finishes in order instead of all at once and slowly.
-// OpenSSL's scrypt takes its 16 MiB work buffer from malloc for each check; with glibc set up by global() the
-// buffer stays in the checking thread's heap between checks (faulting in 16 MiB afresh costs more than the hash
-// itself), and once no check has come for a few seconds the pool hands free heap memory back to the system.
+// OpenSSL's scrypt takes its 16 MiB work buffer with one allocation per check; each checking thread keeps that
+// buffer between its checks (TOpenSslWorkMemory, installed at the start of main: faulting in 16 MiB afresh costs
+// more than the hash itself), and frees it once no check has come for a few seconds.
 #include <QtGlobal>
 
 #include <condition_variable>
@@ -22,16 +22,23 @@ class TPasswordCheckPool {
   static constexpr qint64 kWaitMs = 15000;
   // A thread idle this long gives its work memory back.
   static constexpr qint64 kKeepWorkMs = 2000;
-  // The smallest block glibc maps on its own instead of taking it from a heap, and the free space at a heap's top
-  // it keeps: above scrypt's 16 MiB work buffer (128 * r * N bytes for the stored hash, plus a few KiB).
-  static constexpr int kHeapBlockBytes = 64 << 20;
+  // The smallest block glibc maps on its own instead of taking it from a heap: a kept work buffer is then a
+  // mapping of its own, wholly gone when freed, and no large block stays behind in a heap.
+  static constexpr int kMappedBlockBytes = 1 << 20;
 
   using TCheck = std::function<void()>;
+  // Where a check's time went, in milliseconds.
+  struct TTimes {
+    qint64 waitedMs = 0;   // from the call until a thread took the check
+    qint64 checkMs = 0;    // the check itself
+    bool queued = false;   // no thread was free at the call
+  };
 
   // The process-wide pool, one thread per core; never destroyed, since connection threads may still check while
   // the process ends. Its threads start with the first checks. Calls setUpHeaps() on first use.
   static TPasswordCheckPool& global();
-  // Sets glibc's mmap and trim thresholds to kHeapBlockBytes, for the whole process.
+  // Fixes glibc's mmap threshold at kMappedBlockBytes, for the whole process (so glibc never raises it on its
+  // own after a large free; its trim threshold then stays at its default too).
   static void setUpHeaps();
 
   explicit TPasswordCheckPool(int threads, qint64 keepWorkMs = kKeepWorkMs);
@@ -40,14 +47,14 @@ class TPasswordCheckPool {
   TPasswordCheckPool(const TPasswordCheckPool&) = delete;
   TPasswordCheckPool& operator=(const TPasswordCheckPool&) = delete;
 
-  // Runs `check` on a checking thread and returns once it is done. False, without
-  // running it, when no thread took it within `waitMs` or `stop` returned true (polled while waiting).
-  bool run(const TCheck& check, qint64 waitMs, const std::function<bool()>& stop = {});
+  // Runs `check` on a checking thread and returns once it is done, with its times in `times` when given. False,
+  // without running it, when no thread took it within `waitMs` or `stop` returned true (polled while waiting).
+  bool run(const TCheck& check, qint64 waitMs, const std::function<bool()>& stop = {}, TTimes* times = nullptr);
 
   int threadCount() const { return int(fWorkers.size()); }
   // Checks waiting for a thread now.
   int waitingCount() const;
-  // Threads that have checked and not yet been idle for their keep time (whose work memory the heap may hold).
+  // Threads that have checked and not yet been idle for their keep time (that may keep a work buffer).
   int warmThreadCount() const;
 
  private:

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -18,10 +19,14 @@
 #include <vector>
 
 #include "foundation/hash_utils.h"
+#include "foundation/openssl_work_memory.h"
 #include "host/password_check_pool.h"
 #include "tests/common/test_support.h"
 
 namespace {
+
+// Before OpenSSL's first allocation, as the host's main does it.
+const bool gWorkMemory = TOpenSslWorkMemory::install();
 
 // A check that holds its thread until the test lets it go.
 class TLatch {
@@ -51,7 +56,18 @@ long threadFaults() {
   return usage.ru_minflt;
 }
 
-// The sanitizers bring their own allocator, which glibc's thresholds do not reach.
+// Resident memory of this process, in KiB.
+long residentKiB() {
+  long pages = 0;
+  long resident = 0;
+  FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return -1;
+  const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+  std::fclose(statm);
+  return read ? resident * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+// The sanitizers bring their own allocator, which holds freed memory back for a while.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kOwnAllocator = true;
 #elif defined(__has_feature)
@@ -168,7 +184,7 @@ TEST(PasswordCheckPool, ATrickleOfChecksKeepsToOneThreadThatGoesColdWhenIdle) {
 }
 
 TEST(PasswordCheckPool, ALaterCheckOnTheSameThreadDoesNotFaultInTheWorkBufferAgain) {
-  if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator maps large blocks afresh each time";
+  ASSERT_TRUE(gWorkMemory);
   TPasswordCheckPool::setUpHeaps();
   // Never cold during the test.
   TPasswordCheckPool pool(1, 600000);
@@ -187,8 +203,46 @@ TEST(PasswordCheckPool, ALaterCheckOnTheSameThreadDoesNotFaultInTheWorkBufferAga
   }
   ASSERT_EQ(faults.size(), 4u);
   std::printf("page faults per check: %ld %ld %ld %ld\n", faults[0], faults[1], faults[2], faults[3]);
-  // The first check (on a thread whose heap has not had the buffer) takes it from the system; by the last the
-  // heap's free chunk is reused, where a buffer mapped per check faults in all of it each time.
+  // The first check takes the buffer from the system; the later ones reuse the thread's, where a buffer mapped
+  // per check faults in all of it each time.
   EXPECT_GE(faults.front(), kBufferPages / 2) << faults.front();
   EXPECT_LT(faults.back(), kBufferPages / 8) << faults.back();
+}
+
+TEST(PasswordCheckPool, EachThreadKeepsOneWorkBufferAndGivesItBackOnceIdle) {
+  ASSERT_TRUE(gWorkMemory);
+  TPasswordCheckPool::setUpHeaps();
+  constexpr int kThreads = 3;
+  constexpr size_t kBufferBytes = size_t(16) << 20;
+  // Short, so the test does not wait long (a thread that goes cold between rounds only makes its buffer again).
+  constexpr qint64 kKeepMs = 1500;
+  const long residentBefore = residentKiB();
+  TPasswordCheckPool pool(kThreads, kKeepMs);
+  for (int round = 0; round < 4; ++round) {
+    std::vector<std::thread> callers;
+    for (int i = 0; i < kThreads; ++i) {
+      callers.emplace_back([&] {
+        EXPECT_TRUE(pool.run(
+            [] {
+              QByteArray hash;
+              EXPECT_TRUE(TSCrypt::scrypt(QStringLiteral("secret"), hash));
+              // Small allocations between checks, as a logon makes them, split no kept buffer.
+              std::vector<std::unique_ptr<char[]>> small;
+              for (int n = 0; n < 64; ++n) small.push_back(std::make_unique<char[]>(size_t(512 + 64 * n)));
+            },
+            60000));
+      });
+    }
+    for (auto& caller : callers) caller.join();
+    // One buffer per thread that checked, however many checks it made.
+    EXPECT_GE(TOpenSslWorkMemory::keptBytes(), kBufferBytes) << round;
+    EXPECT_LE(TOpenSslWorkMemory::keptBytes(), kThreads * (kBufferBytes + (1 << 20))) << round;
+  }
+  ASSERT_TRUE(testsupport::eventually([&] { return pool.warmThreadCount() == 0; }));
+  ASSERT_TRUE(testsupport::eventually([&] { return TOpenSslWorkMemory::keptBytes() == 0; }));
+  if (kOwnAllocator) return;  // the sanitizer keeps freed blocks in its quarantine
+  // The buffers are gone from the process, not only from the count: well under one of them is left.
+  const long residentAfter = residentKiB();
+  std::printf("resident memory: %ld KiB before, %ld KiB once idle\n", residentBefore, residentAfter);
+  EXPECT_LT(residentAfter - residentBefore, long(kBufferBytes / 1024 / 2));
 }

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -388,6 +389,9 @@ bool TScriptedViewer::logon(int kind, const QString& password, const QString& us
       if (fInbox[i].code == 6) {
         fInbox.removeAt(i);
         accepted = true;
+        fLogonAcceptedAtNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
         break;
       }
     }

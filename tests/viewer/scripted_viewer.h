@@ -114,6 +114,9 @@ class TScriptedViewer {
   // The session key and the host's version record of the last logon.
   QByteArray fHostVersionRecord;
   QString fHostMac;
+  // When the last logon's acceptance (message 6) arrived, in std::chrono::steady_clock nanoseconds (0: none
+  // yet), so a caller can split the logon's time at the password check.
+  qint64 fLogonAcceptedAtNs = 0;
 
   // The session proof of a channel after a preamble of that kind with protocol version 8: the host's "found"
   // word, the phrase under `key`, the host's phrase back and the acknowledgement. `found` and `hostProved` tell
