@@ -242,9 +242,10 @@ void TScreenCaptureBase::applyQuality(const TVideoQoS& qos) {
   fAppliedQoSQuality = qos.fQuality;
   fAppliedCodecQuality = codecQuality;
   if (!fVpxAllowed) return;
-  // The encoder takes the level on its running codec; only when it cannot does the stream restart.
+  // The level is read when the codec is created, so a new one starts a fresh codec (and a key frame).
   const unsigned level = codecQuality != 0 ? codecQuality : unsigned(qos.fQuality);
-  if (!fEncoder->setQuality(level)) fEncoder->fReinitialise = true;
+  fEncoder->setQuality(level);
+  fEncoder->fReinitialise = true;
 }
 
 bool TScreenCaptureBase::takeRefreshRequest() {

@@ -29,15 +29,6 @@ TVpxEncoder::~TVpxEncoder() { uninitCodec(); }
 bool TVpxEncoder::setQuality(unsigned level) {
   QMutexLocker locker(&fLock);
   fQuality = level >= 1 && level <= 3 ? level : kDefaultQuality;
-  if (!fInitialised || fVp9) return true;
-  // A new codec would mean a key frame of the whole screen (over 100 ms of CPU at 1920x1080) for what is only
-  // a new quantiser range.
-  setVp8Quantisers();
-  const vpx_codec_err_t result = vpx_codec_enc_config_set(&fCodec, &fConfig);
-  if (result != VPX_CODEC_OK) {
-    logCode("vpx_codec_enc_config_set failed: ", result);
-    return false;
-  }
   return true;
 }
 

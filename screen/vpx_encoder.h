@@ -31,8 +31,8 @@ class TVpxEncoder {
   TVpxEncoder(const TVpxEncoder&) = delete;
   TVpxEncoder& operator=(const TVpxEncoder&) = delete;
 
-  // A live codec takes the level's quantisers at once, without a new key frame; otherwise the level is used at
-  // the next initialisation. A level outside 1..3 is stored as the default. False when the live codec refused it.
+  // Takes effect when the codec is next created: the owner sets fReinitialise after it, so the new level starts
+  // with a key frame. A level outside 1..3 is stored as the default. Always true.
   bool setQuality(unsigned level);
   unsigned quality();
 

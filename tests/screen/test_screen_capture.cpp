@@ -646,9 +646,9 @@ TEST(ScreenCapture, QualityAndRefreshReachTheEncoder) {
   };
   const Case kCases[] = {
       {"nothing changed", true, 0, 2, 2, false},
-      {"measured level", true, 0, 3, 3, false},
-      {"viewer's level wins", true, 1, 3, 1, false},
-      {"viewer's level out of range", true, 40, 2, 2, false},
+      {"measured level", true, 0, 3, 3, true},
+      {"viewer's level wins", true, 1, 3, 1, true},
+      {"viewer's level out of range", true, 40, 2, 2, true},
       {"bitmap session leaves the encoder", false, 1, 3, 2, false},
   };
   for (const Case& c : kCases) {
@@ -671,6 +671,67 @@ TEST(ScreenCapture, QualityAndRefreshReachTheEncoder) {
   EXPECT_TRUE(capture.fEncoder->fReinitialise);
   EXPECT_EQ(capture.fRefreshRequest.load(), 0);
   EXPECT_FALSE(capture.takeRefreshRequest());
+}
+
+TEST(ScreenCapture, AQualityChangeSendsAKeyFrameAtTheNewLevel) {
+  struct Case {
+    const char* name;
+    uint32_t codecQuality;
+    int qosQuality;
+    int32_t level;
+    unsigned minQ, maxQ;
+  };
+  const Case kCases[] = {
+      {"measured level, better", 0, 1, 1, 5, 18},
+      {"measured level, cheaper", 0, 3, 3, 20, 45},
+      {"viewer's level", 3, 1, 3, 20, 45},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TTestCapture capture;
+    capture.fVpxAllowed = true;
+    capture.fConfig.codec_type = 1;
+    QImage screen = desktopImage(96, 64);
+    QList<QRect> rects = {screen.rect()};
+    QByteArray out;
+    ASSERT_EQ(capture.writeFrame(screen, rects, out), TScreenCaptureBase::TFrameResult::Written);
+    screen.setPixel(40, 30, qRgb(255, 0, 0));
+    rects = {QRect(40, 30, 1, 1)};
+    out.clear();
+    ASSERT_EQ(capture.writeFrame(screen, rects, out), TScreenCaptureBase::TFrameResult::Written);
+    auto records = parseRecords(out);
+    ASSERT_TRUE(records && records->size() == 1u);
+    ASSERT_EQ(records->front().vpx.key, 0);
+    ASSERT_EQ(records->front().vpx.quality, 2);
+
+    capture.fConfig.codec_quality = c.codecQuality;
+    TVideoQoS qos([] { return qint64(0); });
+    qos.fQuality = c.qosQuality;
+    capture.applyQuality(qos);
+    screen.setPixel(41, 30, qRgb(0, 255, 0));
+    rects = {QRect(41, 30, 1, 1)};
+    out.clear();
+    ASSERT_EQ(capture.writeFrame(screen, rects, out), TScreenCaptureBase::TFrameResult::Written);
+    records = parseRecords(out);
+    ASSERT_TRUE(records && records->size() == 1u);
+    const TVpxPayload& frame = records->front().vpx;
+    EXPECT_EQ(frame.key, 1);
+    EXPECT_EQ(frame.quality, c.level);
+    EXPECT_EQ(frame.rects, std::vector<TRect>({TRect(0, 0, 96, 64)}));
+    EXPECT_EQ(capture.fEncoder->config().rc_min_quantizer, c.minQ);
+    EXPECT_EQ(capture.fEncoder->config().rc_max_quantizer, c.maxQ);
+
+    // The level holds on: the next frame is a change again.
+    screen.setPixel(42, 30, qRgb(0, 0, 255));
+    rects = {QRect(42, 30, 1, 1)};
+    out.clear();
+    capture.applyQuality(qos);
+    ASSERT_EQ(capture.writeFrame(screen, rects, out), TScreenCaptureBase::TFrameResult::Written);
+    records = parseRecords(out);
+    ASSERT_TRUE(records && records->size() == 1u);
+    EXPECT_EQ(records->front().vpx.key, 0);
+    EXPECT_EQ(records->front().vpx.quality, c.level);
+  }
 }
 
 // ---- publishing ---------------------------------------------------------------------------------------------

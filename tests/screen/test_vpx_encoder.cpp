@@ -267,7 +267,7 @@ TEST(VpxEncoder, QualityLevelPicksTheQuantisers) {
   }
 }
 
-TEST(VpxEncoder, RunningCodecTakesANewLevelWithoutAKeyFrame) {
+TEST(VpxEncoder, ANewLevelStartsAFreshCodecWithAKeyFrame) {
   struct Case {
     unsigned level;
     unsigned minQ, maxQ;
@@ -282,15 +282,21 @@ TEST(VpxEncoder, RunningCodecTakesANewLevelWithoutAKeyFrame) {
   ASSERT_TRUE(key);
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
+    const unsigned runningMinQ = encoder.config().rc_min_quantizer;
     ASSERT_TRUE(encoder.setQuality(c.level));
-    EXPECT_EQ(encoder.config().rc_min_quantizer, c.minQ);
-    EXPECT_EQ(encoder.config().rc_max_quantizer, c.maxQ);
+    // The running codec keeps its quantisers until it is created again.
+    EXPECT_EQ(encoder.config().rc_min_quantizer, runningMinQ);
+    encoder.fReinitialise = true;
     frame.data()[c.level * 4] = 0xff;  // a changed pixel
     region = TRegion(TRect(int(c.level), 0, int(c.level) + 1, 1));
     out.clear();
-    key = true;
+    key = false;
     ASSERT_TRUE(encoder.encode(frame.data(), TRect(0, 0, 64, 48), 4, region, out, key));
-    EXPECT_FALSE(key);
+    EXPECT_TRUE(key);
+    EXPECT_EQ(rectsOf(region), std::vector<TRect>({TRect(0, 0, 64, 48)}));
+    EXPECT_EQ(encoder.framesSinceKeyFrame(), 1);
+    EXPECT_EQ(encoder.config().rc_min_quantizer, c.minQ);
+    EXPECT_EQ(encoder.config().rc_max_quantizer, c.maxQ);
     EXPECT_FALSE(out.empty());
     EXPECT_EQ(encoder.quality(), c.level);
   }
