@@ -9,7 +9,11 @@
 // that shows it (p50, p99). For the host, where that time went step by step (the capture notes its steps' times
 // on the machine's monotonic clock into the trace file the benchmark makes under the host's sysroot).
 //
-//   screen_e2e [--seconds S] [--host PATH] [--no-vnc]
+// The idle workload runs --idle-seconds (30 by default), long enough that the host's few periodic wake-ups (2 s
+// heartbeats, 2.2 s keep-alives, 3 s status polls) average out; its wake-ups a second (voluntary sleeps of every
+// thread of every host process, or of the VNC server) are printed after the table.
+//
+//   screen_e2e [--seconds S] [--idle-seconds S] [--host PATH] [--no-vnc]
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
@@ -83,7 +87,7 @@ int freePort() {
   return probe.serverPort();
 }
 
-// CPU time of a process and its children that are alive now (utime + stime), in milliseconds.
+// CPU time of one process (utime + stime), in milliseconds.
 qint64 cpuMsOf(qint64 pid) {
   QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return 0;
@@ -94,17 +98,44 @@ qint64 cpuMsOf(qint64 pid) {
   return (f.at(11).toLongLong() + f.at(12).toLongLong()) * 1000 / ticks;
 }
 
-qint64 cpuMsOfTree(qint64 root) {
-  qint64 total = cpuMsOf(root);
+// `root` and every process below it alive now (children of children too: every process of the host).
+std::vector<qint64> processTree(qint64 root) {
+  std::vector<std::pair<qint64, qint64>> parents;  // pid, parent pid
   for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
     bool numeric = false;
     const qint64 pid = entry.toLongLong(&numeric);
-    if (!numeric || pid == root) continue;
+    if (!numeric) continue;
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly)) continue;
     const QByteArray text = stat.readAll();
     const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (f.size() > 1 && f.at(1).toLongLong() == root) total += cpuMsOf(pid);
+    if (f.size() > 1) parents.emplace_back(pid, f.at(1).toLongLong());
+  }
+  std::vector<qint64> tree = {root};
+  for (size_t i = 0; i < tree.size(); ++i) {
+    for (const auto& [pid, parent] : parents)
+      if (parent == tree[i]) tree.push_back(pid);
+  }
+  return tree;
+}
+
+qint64 cpuMsOfTree(qint64 root) {
+  qint64 total = 0;
+  for (qint64 pid : processTree(root)) total += cpuMsOf(pid);
+  return total;
+}
+
+// Times the threads of the tree went to sleep (voluntary context switches): each is a wake-up later.
+qint64 sleepsOfTree(qint64 root) {
+  qint64 total = 0;
+  for (qint64 pid : processTree(root)) {
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QFile status(tasks + QLatin1Char('/') + tid + QStringLiteral("/status"));
+      if (!status.open(QIODevice::ReadOnly)) continue;
+      for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:")) total += line.mid(24).trimmed().toLongLong();
+    }
   }
   return total;
 }
@@ -322,6 +353,7 @@ struct TRow {
   double p50 = -1;
   double p99 = -1;
   int changes = 0;
+  double sleepsPerSecond = 0;
 };
 
 const char* scenarioName(TWorkload::TKind kind) {
@@ -483,11 +515,13 @@ TRow runHostScenario(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, 
   const qint64 frames0 = frames.load();
   const qint64 bytes0 = bytes.load();
   const qint64 cpu0 = cpuMsOfTree(hostPid);
+  const qint64 sleeps0 = sleepsOfTree(hostPid);
   const qint64 t0 = nowMs(clock);
   workload.run(kind, seconds);
   QThread::msleep(500);  // the last changes still travel
   const qint64 elapsed = nowMs(clock) - t0;
   const qint64 cpu = cpuMsOfTree(hostPid) - cpu0;
+  const qint64 sleeps = sleepsOfTree(hostPid) - sleeps0;
   const qint64 n = frames.load() - frames0;
   const qint64 b = bytes.load() - bytes0;
   stop.store(true);
@@ -496,6 +530,7 @@ TRow runHostScenario(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, 
   TRow row;
   row.peer = QStringLiteral("kelvane");
   row.scenario = QString::fromLatin1(scenarioName(kind));
+  row.sleepsPerSecond = double(sleeps) * 1000.0 / double(elapsed);
   row.fps = double(n) * 1000.0 / double(elapsed);
   row.bytesPerFrame = n > 0 ? double(b) / double(n) : 0;
   row.cpuMsPerFrame = n > 0 ? double(cpu) / double(n) : 0;
@@ -552,11 +587,13 @@ TRow runVncScenario(rfbClient* client, qint64 serverPid, const QString& display,
   const qint64 frames0 = gVnc.frames.load();
   const qint64 bytes0 = bytesReceived(client->sock);
   const qint64 cpu0 = cpuMsOfTree(serverPid);
+  const qint64 sleeps0 = sleepsOfTree(serverPid);
   const qint64 t0 = nowMs(clock);
   workload.run(kind, seconds);
   QThread::msleep(500);
   const qint64 elapsed = nowMs(clock) - t0;
   const qint64 cpu = cpuMsOfTree(serverPid) - cpu0;
+  const qint64 sleeps = sleepsOfTree(serverPid) - sleeps0;
   const qint64 n = gVnc.frames.load() - frames0;
   const qint64 b = bytesReceived(client->sock) - bytes0;
   stop.store(true);
@@ -566,6 +603,7 @@ TRow runVncScenario(rfbClient* client, qint64 serverPid, const QString& display,
   TRow row;
   row.peer = QStringLiteral("x0vncserver");
   row.scenario = QString::fromLatin1(scenarioName(kind));
+  row.sleepsPerSecond = double(sleeps) * 1000.0 / double(elapsed);
   row.fps = double(n) * 1000.0 / double(elapsed);
   row.bytesPerFrame = n > 0 ? double(b) / double(n) : 0;
   row.cpuMsPerFrame = n > 0 ? double(cpu) / double(n) : 0;
@@ -581,6 +619,10 @@ void printRows(const std::vector<TRow>& rows) {
     std::printf("| %s | %s | %.1f | %.0f | %.2f | %.2f | %.0f | %.0f | %d |\n", qPrintable(r.scenario),
                 qPrintable(r.peer), r.fps, r.bytesPerFrame, r.cpuMsPerFrame, r.cpuPercent, r.p50, r.p99, r.changes);
   }
+  for (const TRow& r : rows) {
+    if (r.scenario == QLatin1String("idle"))
+      std::printf("idle wake-ups a second, %s: %.1f\n", qPrintable(r.peer), r.sleepsPerSecond);
+  }
   std::fflush(stdout);
 }
 
@@ -589,11 +631,13 @@ void printRows(const std::vector<TRow>& rows) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int seconds = 10;
+  int idleSeconds = 30;
   QString hostExe = QString::fromLocal8Bit(kDefaultHost);
   bool withVnc = true;
   const QStringList args = QCoreApplication::arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == QStringLiteral("--seconds") && i + 1 < args.size()) seconds = args[++i].toInt();
+    else if (args[i] == QStringLiteral("--idle-seconds") && i + 1 < args.size()) idleSeconds = args[++i].toInt();
     else if (args[i] == QStringLiteral("--host") && i + 1 < args.size()) hostExe = args[++i];
     else if (args[i] == QStringLiteral("--no-vnc")) withVnc = false;
   }
@@ -674,8 +718,8 @@ int main(int argc, char** argv) {
     }
     viewer::TFrameDecoder decoder;
     for (TWorkload::TKind kind : kinds) {
-      rows.push_back(
-          runHostScenario(v, screen, decoder, host.processId(), display, kind, seconds, clock, tracePath));
+      rows.push_back(runHostScenario(v, screen, decoder, host.processId(), display, kind,
+                                     kind == TWorkload::TKind::Idle ? idleSeconds : seconds, clock, tracePath));
       printRows({rows.back()});
     }
     screen.sendStop();
@@ -709,7 +753,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "libvncclient could not connect\n");
       } else {
         for (TWorkload::TKind kind : kinds) {
-          rows.push_back(runVncScenario(client, vnc.processId(), display, kind, seconds, clock));
+          rows.push_back(runVncScenario(client, vnc.processId(), display, kind,
+                                        kind == TWorkload::TKind::Idle ? idleSeconds : seconds, clock));
           printRows({rows.back()});
         }
         rfbClientCleanup(client);
