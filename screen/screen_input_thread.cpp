@@ -110,7 +110,7 @@ void TScreenInputThread::run() {
     if (step == TStep::End) break;
     if (step == TStep::Reconnect) needConnect = true;
   }
-  workipc::stopSocket(ipc);
+  stopIpcSocket(ipc);
 }
 
 int TScreenInputThread::viewerWaitMs(qint64 now, qint64 lastCommand, qint64 lastKeepAlive) {
@@ -120,7 +120,7 @@ int TScreenInputThread::viewerWaitMs(qint64 now, qint64 lastCommand, qint64 last
 }
 
 bool TScreenInputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
-  workipc::stopSocket(ipc);
+  stopIpcSocket(ipc);
   const QString id = fIpcId.get();
   ipc = workipc::connectWorkProcess(id);
   if (!ipc) {
@@ -129,7 +129,7 @@ bool TScreenInputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
     return false;
   }
   if (!ipc->writeInt32(kRequestInput, kBigEndian) || !ipc->writeInt32(fToken, kBigEndian)) {
-    workipc::stopSocket(ipc);
+    stopIpcSocket(ipc);
     return false;
   }
   return true;
