@@ -20,7 +20,7 @@
 
 #include "platform/x11_screen_source.h"
 #include "screen/screen_capture_linux.h"
-#include "tests/platform/xvfb_server.h"
+#include "tests/common/xvfb_server.h"
 #include "tests/screen/capture_consumer.h"
 
 namespace {

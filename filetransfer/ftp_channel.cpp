@@ -152,7 +152,7 @@ void TFtpChannel::bridge(network::TIOHandlerQt& stream, THostSession* session, T
   control->waitForProcessStarted(kWorkStartWaitMs);
 
   std::unique_ptr<TIpcSocket> ipc;
-  TScopeGuard stopIpc([&] { workipc::stopSocket(ipc); });
+  TScopeGuard stopIpc([&] { stopIpcSocket(ipc); });
   for (int attempt = 0; attempt < kIpcConnectAttempts && !ipc; ++attempt) {
     if (control->isFinished() || control->isInterruptionRequested()) return;
     ipc = workipc::connectWorkProcess(ipcId);

@@ -40,18 +40,10 @@ std::unique_ptr<TIpcSocket> connectWorkProcess(const QString& ipcId) {
   socket->fServerName = TIpcChannel::prepareIpcName(workIpcName(ipcId), socket->fExpectedServerUid);
   socket->start(QThread::InheritPriority);
   if (!socket->waitConnected(kIpcConnectWaitMs)) {
-    stopSocket(socket);
+    stopIpcSocket(socket);
     return nullptr;
   }
   return socket;
-}
-
-void stopSocket(std::unique_ptr<TIpcSocket>& socket) {
-  if (!socket) return;
-  socket->requestInterruption();
-  socket->myTerminate();
-  socket->wait();
-  socket.reset();
 }
 
 }  // namespace workipc

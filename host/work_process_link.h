@@ -29,8 +29,6 @@ QString workIpcName(const QString& ipcId);
 // A socket connected to the work process with that id, or null (after up to kIpcConnectWaitMs). The daemon
 // accepts only a socket owned by the console user it started the process for.
 std::unique_ptr<TIpcSocket> connectWorkProcess(const QString& ipcId);
-// Stops and frees a socket.
-void stopSocket(std::unique_ptr<TIpcSocket>& socket);
 
 // Feeds `parser` from `stream` exactly as many bytes as it asks for, until it is done or refuses. False when a
 // read fails.

@@ -118,7 +118,7 @@ void TScreenInputThread::run() {
     if (step == TStep::End) break;
     if (step == TStep::Reconnect) needConnect = true;
   }
-  workipc::stopSocket(ipc);
+  stopIpcSocket(ipc);
 }
 
 int TScreenInputThread::viewerWaitMs(qint64 now, qint64 lastCommand, qint64 lastKeepAlive) {
@@ -128,7 +128,7 @@ int TScreenInputThread::viewerWaitMs(qint64 now, qint64 lastCommand, qint64 last
 }
 
 bool TScreenInputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
-  workipc::stopSocket(ipc);
+  stopIpcSocket(ipc);
   const QString id = fIpcId.get();
   ipc = workipc::connectWorkProcess(id);
   if (!ipc) {
@@ -137,7 +137,7 @@ bool TScreenInputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
     return false;
   }
   if (!ipc->writeInt32(kRequestInput, kBigEndian) || !ipc->writeInt32(fToken, kBigEndian)) {
-    workipc::stopSocket(ipc);
+    stopIpcSocket(ipc);
     return false;
   }
   return true;

@@ -64,7 +64,7 @@ bool TScreenOutputThread::getTermSessionParameters(QString ipcId, base::TXmlRspC
   const bool ok = socket->writeInt32(kRequestScreenSize, kBigEndian) && socket->readInt32(length, kBigEndian) &&
                   length > 0 && length <= kMaxScreenSizeBytes && socket->readData(length, document) &&
                   socket->writeInt32(0, kBigEndian);
-  workipc::stopSocket(socket);
+  stopIpcSocket(socket);
   if (!ok) return false;
   config.unSerialize(document);
   return true;
@@ -85,7 +85,7 @@ bool TScreenOutputThread::sendFrameData(QByteArray& frame) {
 }
 
 bool TScreenOutputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
-  workipc::stopSocket(ipc);
+  stopIpcSocket(ipc);
   const QString id = fIpcId.get();
   ipc = workipc::connectWorkProcess(id);
   if (!ipc) {
@@ -106,7 +106,7 @@ bool TScreenOutputThread::connectIpc(std::unique_ptr<TIpcSocket>& ipc) {
                     ipc->writeData(fViewerVersionDocument) && ipc->writeInt32(fZstd ? 1 : 0, kBigEndian) &&
                     ipc->writeInt32(fVpx ? 1 : 0, kBigEndian) &&
                     ipc->writeInt32(options.general.clipboard_transfer_mode, kBigEndian);
-  if (!sent) workipc::stopSocket(ipc);
+  if (!sent) stopIpcSocket(ipc);
   return sent;
 }
 
@@ -135,7 +135,7 @@ void TScreenOutputThread::run() {
     }
     if (!sendViewerMessages()) break;
   }
-  workipc::stopSocket(ipc);
+  stopIpcSocket(ipc);
 }
 
 TScreenOutputThread::TStep TScreenOutputThread::handleItem(TIpcSocket& ipc) {

@@ -87,6 +87,14 @@ TIpcSocket::~TIpcSocket() {
   }
 }
 
+void stopIpcSocket(std::unique_ptr<TIpcSocket>& socket) {
+  if (!socket) return;
+  socket->requestInterruption();
+  socket->myTerminate();
+  socket->wait();
+  socket.reset();
+}
+
 bool TIpcSocket::serverUidAllowed(quint32 uid) const {
   if (fExpectedServerUid >= 0) return qint64(uid) == fExpectedServerUid;
   return uid == 0 || uid == platform::effectiveUid();

@@ -4,6 +4,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <memory>
+
 #include "transport/my_socket_base.h"
 
 class TIpcServer : public QLocalServer {
@@ -51,3 +53,7 @@ class TIpcSocket : public TMySocketBase {
   // Client side: connection attempts within the overall budget; true once connected to a server we trust.
   bool connectWithRetries(QLocalSocket& socket);
 };
+
+// Stops a socket's thread and frees it (interruption, terminate, wait); a null socket is left as it is. Every
+// owner of a client socket ends it this way.
+void stopIpcSocket(std::unique_ptr<TIpcSocket>& socket);

@@ -25,15 +25,6 @@ QMutex& defaultSourceMutex() {
   return mutex;
 }
 
-// Stops a socket's thread and frees it: interruption, terminate, wait.
-void stopSocket(std::unique_ptr<TIpcSocket>& socket) {
-  if (!socket) return;
-  socket->requestInterruption();
-  socket->myTerminate();
-  socket->wait();
-  socket.reset();
-}
-
 }  // namespace
 
 // ---- worker ----
@@ -83,11 +74,11 @@ void TMyProcessIpc::TWorkerThread::run() {
   for (int attempt = 1;; ++attempt) {
     if (stopRequested()) {
       reportError(ErrStopped);
-      stopSocket(socket);
+      stopIpcSocket(socket);
       return;
     }
     pause(fTiming.attemptPauseMs);
-    stopSocket(socket);
+    stopIpcSocket(socket);
     if (stopRequested()) continue;  // reported at the top of the loop
     socket = std::make_unique<TIpcSocket>();
     socket->fServerName = endpoint;
@@ -96,7 +87,7 @@ void TMyProcessIpc::TWorkerThread::run() {
     socket->fReadTimeoutMs = fTiming.readTimeoutMs;
     socket->start(QThread::InheritPriority);
     if (socket->waitConnected(fTiming.connectWaitMs)) break;
-    stopSocket(socket);
+    stopIpcSocket(socket);
     if (attempt >= fTiming.connectAttempts) {
       reportError(ErrNoAgent);
       return;
@@ -105,7 +96,7 @@ void TMyProcessIpc::TWorkerThread::run() {
 
   const auto end = [&](int code) {
     reportError(code);
-    stopSocket(socket);
+    stopIpcSocket(socket);
   };
   if (stopRequested()) return end(ErrStopped);
   reportStarted();
@@ -125,7 +116,7 @@ void TMyProcessIpc::TWorkerThread::run() {
       if (!socket->readInt32(exitCode, true)) return end(ErrReadExitCode);
       if (!socket->readInt32(exitStatus, true)) return end(ErrReadExitStatus);
       reportFinished(exitCode, exitStatus == runprogram::kExitStatusNormal);
-      stopSocket(socket);
+      stopIpcSocket(socket);
       return;
     }
     if (stopRequested()) return end(ErrStopped);

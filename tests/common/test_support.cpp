@@ -1,11 +1,15 @@
 #include "tests/common/test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <sys/stat.h>
 
 #include <semaphore.h>
@@ -13,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/sysroot.h"
+#include "tests/common/xvfb_server.h"
 
 namespace testsupport {
 
@@ -77,6 +82,64 @@ bool eventually(const std::function<bool()>& condition, int waitMs) {
     QThread::msleep(20);
   }
   return true;
+}
+
+QProcessEnvironment hostEnvironment(const QString& root) {
+  const QString base = root.isEmpty() ? sysroot() : root;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KELVANE_SYSROOT", base);
+  env.insert("HOME", base + "/home");
+  env.insert("XDG_DATA_HOME", base + "/home/share");
+  env.insert("XDG_RUNTIME_DIR", base + "/runtime");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  QDir().mkpath(base + "/runtime");
+  QFile::setPermissions(base + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return env;
+}
+
+QProcessEnvironment hostEnvironmentOn(const QString& display) {
+  QProcessEnvironment env = hostEnvironment();
+  env.insert("DISPLAY", display);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.remove("QT_SCALE_FACTOR");
+  return env;
+}
+
+void startXvfbForTest(TXvfbServer& server, const QString& screen) {
+  if (server.start(screen)) return;
+  if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+  FAIL() << "Xvfb did not come up on a display of its own";
+}
+
+QStringList windowTitles(const QString& display) {
+  QProcess xwininfo;
+  xwininfo.start(QStringLiteral("xwininfo"), {"-root", "-tree", "-display", display});
+  if (!xwininfo.waitForFinished(30000)) return {};
+  QStringList titles;
+  static const QRegularExpression named(QStringLiteral("^\\s*0x[0-9a-f]+ \"(.*)\": \\("));
+  for (const QString& line : QString::fromLocal8Bit(xwininfo.readAllStandardOutput()).split('\n')) {
+    const QRegularExpressionMatch match = named.match(line);
+    if (match.hasMatch()) titles << match.captured(1);
+  }
+  return titles;
+}
+
+qulonglong windowId(const QString& display, const QString& title) {
+  QProcess xwininfo;
+  xwininfo.start(QStringLiteral("xwininfo"), {"-display", display, "-name", title, "-int"});
+  if (!xwininfo.waitForFinished(30000)) return 0;
+  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Window id: (\\d+)"))
+                                            .match(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
+  return match.hasMatch() ? match.captured(1).toULongLong() : 0;
+}
+
+void stopProcess(QProcess& process, int graceMs) {
+  if (process.state() == QProcess::NotRunning) return;
+  process.terminate();
+  if (!process.waitForFinished(graceMs)) {
+    process.kill();
+    process.waitForFinished();
+  }
 }
 
 void startAsUser(QProcess& process, quint32 uid, const QString& program, const QStringList& arguments) {

@@ -2,6 +2,7 @@
 // Shared fixtures of the test suites: every test process runs under its own temporary sysroot.
 #include <QByteArray>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,6 +10,8 @@
 class QProcess;
 
 namespace testsupport {
+
+class TXvfbServer;
 
 // The temporary sysroot of this test process (set as KELVANE_SYSROOT before any test runs).
 QString sysroot();
@@ -31,8 +34,29 @@ int removeSharedMemoryOf(const QString& root = QString());
 QList<qint64> childProcessesWith(qint64 parent, const QByteArray& option);
 
 // Checks `condition` every 20 ms until it holds (true) or `waitMs` have passed (false): for effects another process
-// or thread brings about after the reply a test waits for.
-bool eventually(const std::function<bool()>& condition, int waitMs = 20000);
+// or thread brings about after the reply a test waits for. The default is a bound for a loaded machine, never a
+// measure.
+bool eventually(const std::function<bool()>& condition, int waitMs = 60000);
+
+// The environment of a host program under test: the sysroot `root` (this test's when empty), a home and runtime
+// folder below it (the runtime folder is made, private to its owner; the agent's user folder is below the home)
+// and the offscreen platform.
+QProcessEnvironment hostEnvironment(const QString& root = QString());
+// The same on the X display `display` (":N"): the X platform there, and no scale factor from the desktop the
+// tests were started on.
+QProcessEnvironment hostEnvironmentOn(const QString& display);
+
+// For a fixture's set-up, which returns when the test was skipped or failed: starts `server` with `screen` (as
+// Xvfb takes it), skips the test where Xvfb is not installed and fails it when the server does not come up.
+void startXvfbForTest(TXvfbServer& server, const QString& screen);
+
+// The titles of the windows on the X display `display` (":N"), as the window system shows them (xwininfo).
+QStringList windowTitles(const QString& display);
+// The id of the window titled `title` on `display`; 0 when there is none.
+qulonglong windowId(const QString& display, const QString& title);
+
+// Ends a process a test started: asks it to end, and kills it when it is still there after `graceMs`.
+void stopProcess(QProcess& process, int graceMs = 5000);
 
 // Another local account for the tests that check what a second user can do: "nobody".
 inline constexpr quint32 kStrangerUid = 65534;

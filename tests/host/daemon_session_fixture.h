@@ -5,70 +5,36 @@
 // "nobody" (the daemon starts nothing for root); otherwise it is this test's own user.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QUuid>
-#include <functional>
-#include <grp.h>
-#include <memory>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "foundation/certificate.h"
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
-#include "platform/local_peer.h"
+#include "tests/common/console_user.h"
+#include "tests/common/host_programs.h"
 #include "tests/common/test_support.h"
+#include "tests/common/xvfb_server.h"
 #include "tests/host/host_test_support.h"
 #include "tests/viewer/command_wire.h"
 #include "tests/viewer/scripted_viewer.h"
-#include "transport/app_instance.h"
-#include "transport/ipc_channel.h"
-#include "transport/my_process_ipc.h"
 
 namespace daemontest {
 
-#if defined(KELVANE_HOST_EXE) && defined(SESSION_AGENT)
-inline constexpr bool kHavePrograms = true;
-inline const QString kHostExe = QStringLiteral(KELVANE_HOST_EXE);
-inline const QString kSessionAgent = QStringLiteral(SESSION_AGENT);
-#else
-inline constexpr bool kHavePrograms = false;
-inline const QString kHostExe;
-inline const QString kSessionAgent;
-#endif
-
-inline constexpr int kStartWaitMs = 30000;
+inline constexpr bool kHavePrograms = testsupport::kHaveHost && testsupport::kHaveSessionAgent;
+inline constexpr int kStartWaitMs = 60000;
 inline const QString kPassword = QStringLiteral("daemon password");
-
-struct TestUser {
-  QString name;
-  uid_t uid = 0;
-  gid_t gid = 0;
-};
-
-inline TestUser testUser() {
-  if (::geteuid() != 0) return {TAppInstanceThread::getCurrentUserName(), ::geteuid(), ::getegid()};
-  const passwd* entry = ::getpwnam("nobody");
-  if (!entry) return {};
-  return {QString::fromLocal8Bit(entry->pw_name), entry->pw_uid, entry->pw_gid};
-}
-
-inline QString globalFolder() {
-  return TCommonUtils::includeTrailingPathDelimiter(TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost));
-}
 
 class DaemonSessionEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!kHavePrograms) GTEST_SKIP() << "the host programs are not built";
-    fUser = testUser();
     ASSERT_FALSE(fUser.name.isEmpty());
-    startXvfb();
+    testsupport::startXvfbForTest(fXvfb, QStringLiteral("1280x800x24"));
+    if (HasFatalFailure() || IsSkipped()) return;
+    fDisplay = fXvfb.display();
+    prepareDesktop();
     if (HasFatalFailure() || IsSkipped()) return;
     prepareSysroot();
     if (HasFatalFailure()) return;
@@ -78,52 +44,20 @@ class DaemonSessionEndToEnd : public ::testing::Test {
   }
 
   void TearDown() override {
-    for (QProcess* process : {&fDaemon, &fAgent, &fXvfb}) {
-      if (process->state() == QProcess::NotRunning) continue;
-      process->terminate();
-      if (!process->waitForFinished(5000)) {
-        process->kill();
-        process->waitForFinished();
-      }
-    }
-    // Roles ended by a signal leave their single-instance records; this test's sysroot names them.
-    TAppInstanceThread::killMutex(
-        TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent));
+    for (QProcess* process : {&fDaemon, &fAgent}) testsupport::stopProcess(*process);
+    fXvfb.stop();
+    fUser.removeInstanceRecords();
   }
 
-  void startXvfb() {
-    fXvfb.setProgram(QStringLiteral("Xvfb"));
-    fXvfb.setArguments({"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-    fXvfb.start();
-    if (!fXvfb.waitForStarted()) GTEST_SKIP() << "Xvfb is not available";
-    QElapsedTimer timer;
-    timer.start();
-    while (!fXvfb.canReadLine() && timer.elapsed() < kStartWaitMs) fXvfb.waitForReadyRead(200);
-    const QString number = QString::fromLatin1(fXvfb.readLine()).trimmed();
-    ASSERT_FALSE(number.isEmpty()) << "Xvfb named no display";
-    fDisplay = ":" + number;
-  }
+  // Fixtures whose desktop needs more than the bare display (a tray host, say) start it here.
+  virtual void prepareDesktop() {}
 
-  // The user's folders, the shared ones the user writes to, the console-user stand-in and the daemon's options.
+  // The user's folders, the console-user stand-in and the daemon's options.
   void prepareSysroot() {
-    const QString root = testsupport::sysroot();
-    fHome = root + "/user-home";
-    fRuntime = root + "/user-runtime";
-    for (const QString& folder : {fHome + "/share", fRuntime, root + "/tmp"}) QDir().mkpath(folder);
-    ::chmod(root.toLocal8Bit().constData(), 0777);
-    ::chmod((root + "/tmp").toLocal8Bit().constData(), 01777);
-    ::chmod(fRuntime.toLocal8Bit().constData(), 0700);
-    for (const QString& path : {fHome, fHome + "/share", fRuntime}) {
-      if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(path.toLocal8Bit().constData(), fUser.uid, fUser.gid), 0);
-      }
-    }
-    ASSERT_TRUE(testsupport::writeSysrootFile("/run/kelvane/console_user",
-                                              QStringLiteral("%1 %2\n").arg(fUser.name).arg(fUser.uid).toUtf8()));
-
+    ASSERT_TRUE(fUser.settle());
     fPort = hosttest::freePort();
     ASSERT_GT(fPort, 0);
-    THostOpt options(globalFolder() + THostOpt::OptionsFileName);
+    THostOpt options(hosttest::globalFolder() + THostOpt::OptionsFileName);
     options.general.port = fPort;
     options.security.auth_kind = THostOptSecurity::akSinglePassword;
     options.security.pwd_hash = THostOptSecurity::makePasswordHash(kPassword);
@@ -140,39 +74,26 @@ class DaemonSessionEndToEnd : public ::testing::Test {
   // Fixtures that need other options than the plain password logon change them here.
   virtual void adjustOptions(THostOpt& options) { (void)options; }
 
+  // The environment of the user's session agent, which the work processes it starts inherit: the user's, on the
+  // test's display with the X platform. Fixtures may change it here.
+  virtual void adjustAgentEnvironment(QProcessEnvironment& env) { (void)env; }
+
   // The user's session agent on the test's display: the work processes it starts inherit that display.
   void startSessionAgent() {
-    QProcessEnvironment env = hosttest::hostEnvironment();
-    env.insert("HOME", fHome);
-    env.insert("XDG_DATA_HOME", fHome + "/share");
-    env.insert("XDG_RUNTIME_DIR", fRuntime);
-    env.insert("USER", fUser.name);
-    env.insert("LOGNAME", fUser.name);
+    QProcessEnvironment env = fUser.environment();
     env.insert("DISPLAY", fDisplay);
     env.insert("QT_QPA_PLATFORM", "xcb");
+    adjustAgentEnvironment(env);
     fAgent.setProcessEnvironment(env);
-    if (::geteuid() == 0) {
-      const TestUser user = fUser;
-      fAgent.setChildProcessModifier([user] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) ::_exit(125);
-      });
-    }
+    if (const std::function<void()> becomeUser = fUser.becomeUser()) fAgent.setChildProcessModifier(becomeUser);
     fAgent.setProcessChannelMode(QProcess::ForwardedChannels);
-    fAgent.start(kSessionAgent, {"--host", kHostExe});
+    fAgent.start(testsupport::kSessionAgent, {"--host", testsupport::kHostExe});
     ASSERT_TRUE(fAgent.waitForStarted(10000));
-    const QString path = TIpcChannel::prepareIpcName(TMyProcessIpc::sessionAgentIpcName(fUser.name), fUser.uid);
-    ASSERT_TRUE(hosttest::eventuallyHolds([&] {
-      quint32 owner = 0;
-      return platform::localSocketFile(path, owner) == platform::LocalSocketFile::Socket;
-    }));
+    ASSERT_TRUE(fUser.waitForSessionAgent());
   }
 
   void startDaemon() {
-    fDaemon.setProcessEnvironment(hosttest::hostEnvironment());
-    fDaemon.setProcessChannelMode(QProcess::ForwardedChannels);
-    fDaemon.start(kHostExe, {"-daemon"});
-    ASSERT_TRUE(fDaemon.waitForStarted());
-    ASSERT_TRUE(hosttest::waitUntilListening(fDaemon, fPort, kStartWaitMs)) << "the daemon did not listen";
+    ASSERT_TRUE(hosttest::startListeningHost(fDaemon, fPort, kStartWaitMs, {"-daemon"})) << "the daemon did not listen";
   }
 
   // A password logon; the session id and key are kept for the commands.
@@ -208,18 +129,16 @@ class DaemonSessionEndToEnd : public ::testing::Test {
     return reply;
   }
 
-  QString techLog() { return hosttest::readLog(globalFolder() + "log", QStringLiteral("tech")); }
-  QString userLog() { return hosttest::readLog(globalFolder() + "log", QStringLiteral("user")); }
-  QStringList windowTitles() const { return hosttest::windowTitles(fDisplay); }
+  QString techLog() { return hosttest::readLog(hosttest::globalFolder() + "log", QStringLiteral("tech")); }
+  QString userLog() { return hosttest::readLog(hosttest::globalFolder() + "log", QStringLiteral("user")); }
+  QStringList windowTitles() const { return testsupport::windowTitles(fDisplay); }
 
-  TestUser fUser;
-  QString fHome;
-  QString fRuntime;
+  testsupport::TConsoleUser fUser;
+  testsupport::TXvfbServer fXvfb;
   QString fDisplay;
   int fPort = 0;
   QString fId;
   QByteArray fKey;
-  QProcess fXvfb;
   QProcess fAgent;
   QProcess fDaemon;
 };

@@ -1,10 +1,10 @@
 #pragma once
-// Shared pieces of the host tests: the host executable's path, big-endian words, log-file reading, options files and a free port.
+// Shared pieces of the host tests: big-endian words, log-file reading, the option folders and files, and a free
+// port. The programs' paths, the host's environment and waiting are in tests/common.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
 #include <QElapsedTimer>
@@ -14,23 +14,17 @@
 #include <functional>
 
 #include "foundation/certificate.h"
+#include "foundation/common_utils.h"
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
+#include "tests/common/host_programs.h"
+#include "tests/common/test_support.h"
 #include <QString>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QtEndian>
 
 namespace hosttest {
-
-// The real kelvane-host, where the test program was built with its path; tests without it skip.
-#ifdef KELVANE_HOST_EXE
-inline constexpr bool kHaveHost = true;
-inline const QString kHostExe = QStringLiteral(KELVANE_HOST_EXE);
-#else
-inline constexpr bool kHaveHost = false;
-inline const QString kHostExe;
-#endif
 
 inline QByteArray be32(qint32 v) {
   QByteArray out(4, '\0');
@@ -67,24 +61,14 @@ inline int freePort() {
   return 0;
 }
 
-// The environment of a host process under test: this test's sysroot, a home and runtime folder below it (so the
-// agent's user folder is there too) and the offscreen platform.
-inline QProcessEnvironment hostEnvironment() {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  const QString root = qEnvironmentVariable("KELVANE_SYSROOT");
-  env.insert("KELVANE_SYSROOT", root);
-  env.insert("HOME", root + "/home");
-  env.insert("XDG_DATA_HOME", root + "/home/share");
-  env.insert("XDG_RUNTIME_DIR", root + "/runtime");
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  QDir().mkpath(root + "/runtime");
-  QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  return env;
-}
-
-// The agent's options folder under the environment above.
+// The agent's options folder under the host's environment (testsupport::hostEnvironment).
 inline QString agentFolder() {
   return qEnvironmentVariable("KELVANE_SYSROOT") + "/home/share/" + GlobalConst::AppNameHost + "/";
+}
+
+// The daemon's options folder, the system-wide one below the sysroot.
+inline QString globalFolder() {
+  return TCommonUtils::includeTrailingPathDelimiter(TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost));
 }
 
 // Writes the agent's options: the port, a single password, whatever `edit` adds, and the identity an installed
@@ -125,6 +109,16 @@ inline bool waitUntilListening(QProcess& process, int port, int waitMs) {
   return false;
 }
 
+// Starts kelvane-host with `arguments` (the agent role when none) in `env` and waits until it listens on the
+// loopback `port`; false when it did not start or did not listen within `waitMs`.
+inline bool startListeningHost(QProcess& process, int port, int waitMs, const QStringList& arguments = {},
+                               const QProcessEnvironment& env = testsupport::hostEnvironment()) {
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.start(testsupport::kHostExe, arguments);
+  return process.waitForStarted() && waitUntilListening(process, port, waitMs);
+}
+
 // A recording stub tool at `path` below the sysroot: each run appends one line to <sysroot>/tool_calls, its own
 // path as the host names it, then its arguments, joined by "|".
 inline bool installRecordingTool(const QString& path) {
@@ -147,31 +141,6 @@ inline QStringList recordedToolCalls() {
   QFile file(qEnvironmentVariable("KELVANE_SYSROOT") + "/tool_calls");
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
-// The titles of the windows on X display `display` (":N"), as the window system shows them (xwininfo).
-inline QStringList windowTitles(const QString& display) {
-  QProcess xwininfo;
-  xwininfo.start(QStringLiteral("xwininfo"), {"-root", "-tree", "-display", display});
-  if (!xwininfo.waitForFinished(30000)) return {};
-  QStringList titles;
-  static const QRegularExpression named(QStringLiteral("^\\s*0x[0-9a-f]+ \"(.*)\": \\("));
-  for (const QString& line : QString::fromLocal8Bit(xwininfo.readAllStandardOutput()).split('\n')) {
-    const QRegularExpressionMatch match = named.match(line);
-    if (match.hasMatch()) titles << match.captured(1);
-  }
-  return titles;
-}
-
-// Waits (no assertion on time) until `condition` holds.
-inline bool eventuallyHolds(const std::function<bool()>& condition, int ms = 30000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > ms) return false;
-    QThread::msleep(50);
-  }
-  return true;
 }
 
 }  // namespace hosttest

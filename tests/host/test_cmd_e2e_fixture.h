@@ -24,18 +24,10 @@ using viewer::TCommandReply;
 using viewer::TScriptedViewer;
 
 
-#ifdef KELVANE_HOST_EXE
-inline constexpr bool kHaveHost = true;
-inline const QString kHostExe = QStringLiteral(KELVANE_HOST_EXE);
-#else
-inline constexpr bool kHaveHost = false;
-inline const QString kHostExe;
-#endif
+using testsupport::kHaveHost;
 
 inline constexpr int kStartWaitMs = 30000;
 inline const QString kPassword = QStringLiteral("command password");
-
-inline QString userFolder() { return testsupport::sysroot() + "/home/share/" + GlobalConst::AppNameHost + "/"; }
 
 class CommandEndToEnd : public ::testing::Test {
  protected:
@@ -61,13 +53,9 @@ class CommandEndToEnd : public ::testing::Test {
       s.disabled_modes = disabledModes;
     }));
 
-    QProcessEnvironment environment = hosttest::hostEnvironment();
+    QProcessEnvironment environment = testsupport::hostEnvironment();
     for (auto it = fHostEnvironment.cbegin(); it != fHostEnvironment.cend(); ++it) environment.insert(it.key(), it.value());
-    fProcess.setProcessEnvironment(environment);
-    fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
-    fProcess.start(kHostExe, {});
-    ASSERT_TRUE(fProcess.waitForStarted());
-    ASSERT_TRUE(hosttest::waitUntilListening(fProcess, fPort, kStartWaitMs))
+    ASSERT_TRUE(hosttest::startListeningHost(fProcess, fPort, kStartWaitMs, {}, environment))
         << "the host did not listen on port " << fPort;
   }
 
@@ -117,8 +105,8 @@ class CommandEndToEnd : public ::testing::Test {
     return !v.readInt32(word, true) && !v.lastReadTimedOut();
   }
 
-  QString userLog() { return hosttest::readLog(userFolder() + "log", QStringLiteral("user")); }
-  QString techLog() { return hosttest::readLog(userFolder() + "log", QStringLiteral("tech")); }
+  QString userLog() { return hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("user")); }
+  QString techLog() { return hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech")); }
 
   int fPort = 0;
   QProcess fProcess;

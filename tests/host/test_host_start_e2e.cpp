@@ -34,8 +34,8 @@ using viewer::TWireMessage;
 
 namespace {
 
-using hosttest::kHaveHost;
-using hosttest::kHostExe;
+using testsupport::kHaveHost;
+using testsupport::kHostExe;
 
 // A first start (key generation included) stays well inside this.
 constexpr int kStartWaitMs = 30000;
@@ -60,15 +60,7 @@ class TOwnRoot {
   }
   ~TOwnRoot() { testsupport::removeSharedMemoryOf(fPath); }
 
-  QProcessEnvironment environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KELVANE_SYSROOT", fPath);
-    env.insert("HOME", fPath + "/home");
-    env.insert("XDG_DATA_HOME", fPath + "/home/share");
-    env.insert("XDG_RUNTIME_DIR", fPath + "/runtime");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    return env;
-  }
+  QProcessEnvironment environment() const { return testsupport::hostEnvironment(fPath); }
   QString agentFolder() const { return fPath + "/home/share/" + GlobalConst::AppNameHost; }
   QString daemonFolder() const {
     QString name = GlobalConst::AppNameHost.toLower();

@@ -32,10 +32,8 @@ namespace {
 // Start-up of a role, the 5 s look at a stale mutex included, stays well inside this.
 constexpr int kStartWaitMs = 30000;
 
-QString userFolder() { return testsupport::sysroot() + "/home/share/" + GlobalConst::AppNameHost + "/"; }
-QString globalFolder() {
-  return TCommonUtils::includeTrailingPathDelimiter(TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost));
-}
+using hosttest::agentFolder;
+using hosttest::globalFolder;
 QString userMutex(const QString& prefix) {
   return TAppInstanceThread::correctMutexName(prefix + TAppInstanceThread::getCurrentUserName());
 }
@@ -57,7 +55,7 @@ class TMutexSweep : public ::testing::Environment {
 
 // Both options files (machine-wide and the user's) name the same port.
 void writeOptions(int port) {
-  for (const QString& folder : {userFolder(), globalFolder()}) {
+  for (const QString& folder : {agentFolder(), globalFolder()}) {
     THostOpt options(folder + THostOpt::OptionsFileName);
     options.general.port = port;
     ASSERT_TRUE(options.save(true));
@@ -67,8 +65,8 @@ void writeOptions(int port) {
 class THostProcess {
  public:
   explicit THostProcess(const QStringList& args) {
-    fProcess.setProcessEnvironment(hosttest::hostEnvironment());
-    fProcess.start(QStringLiteral(KELVANE_HOST_EXE), args);
+    fProcess.setProcessEnvironment(testsupport::hostEnvironment());
+    fProcess.start(testsupport::kHostExe, args);
     fProcess.waitForStarted();
   }
   ~THostProcess() {
@@ -133,7 +131,7 @@ TEST_P(RoleChoice, StartsTheRoleAndEndsAsSpecifiedOnSigterm) {
       started = [&] { return portListens(port) && logHas(globalFolder(), "tech", "Host started. Version: 70884"); };
       break;
     case Seen::Agent:
-      started = [&] { return portListens(port) && logHas(userFolder(), "tech", "Host started. Version: 70884"); };
+      started = [&] { return portListens(port) && logHas(agentFolder(), "tech", "Host started. Version: 70884"); };
       break;
     case Seen::Settings:
       started = [] { return TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Config)); };
@@ -192,7 +190,7 @@ TEST(KelvaneHost, RejectedCommandLinesEndWithStatus1AndStartNothing) {
     EXPECT_EQ(host.fProcess.exitCode(), 1);
     EXPECT_FALSE(host.errors().isEmpty());
   }
-  EXPECT_FALSE(QDir(userFolder()).exists());
+  EXPECT_FALSE(QDir(agentFolder()).exists());
   EXPECT_FALSE(QDir(globalFolder()).exists());
 }
 

@@ -22,8 +22,7 @@
 
 namespace {
 
-using hosttest::kHaveHost;
-using hosttest::kHostExe;
+using testsupport::kHaveHost;
 
 constexpr int kStartWaitMs = 30000;
 // More than the unauthenticated places, each from an address of its own, so no per-source cap is met.
@@ -65,11 +64,7 @@ class LogonCrowd : public ::testing::Test {
     fPort = hosttest::freePort();
     ASSERT_GT(fPort, 0);
     ASSERT_TRUE(hosttest::writeAgentOptions(fPort, kPassword));
-    fProcess.setProcessEnvironment(hosttest::hostEnvironment());
-    fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
-    fProcess.start(kHostExe, {});
-    ASSERT_TRUE(fProcess.waitForStarted());
-    ASSERT_TRUE(hosttest::waitUntilListening(fProcess, fPort, kStartWaitMs));
+    ASSERT_TRUE(hosttest::startListeningHost(fProcess, fPort, kStartWaitMs));
   }
 
   void TearDown() override {

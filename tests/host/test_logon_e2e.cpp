@@ -23,14 +23,11 @@ using viewer::TWireMessage;
 
 namespace {
 
-using hosttest::kHaveHost;
-using hosttest::kHostExe;
+using testsupport::kHaveHost;
 
 // The agent's start-up (certificate, listeners, single-instance checks) stays well inside this.
 constexpr int kStartWaitMs = 30000;
 const QString kPassword = QStringLiteral("e2e password");
-
-QString userFolder() { return testsupport::sysroot() + "/home/share/" + GlobalConst::AppNameHost + "/"; }
 
 TWireMessage authRequest(int kind, const QString& password, const QString& user = QString()) {
   TWireMessage m;
@@ -62,11 +59,7 @@ class LogonEndToEnd : public ::testing::Test {
   void startHost(const std::function<void(THostOptSecurity&)>& edit = nullptr) {
     ASSERT_TRUE(hosttest::writeAgentOptions(fPort, kPassword, edit));
 
-    fProcess.setProcessEnvironment(hosttest::hostEnvironment());
-    fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
-    fProcess.start(kHostExe, {});
-    ASSERT_TRUE(fProcess.waitForStarted());
-    ASSERT_TRUE(hosttest::waitUntilListening(fProcess, fPort, kStartWaitMs))
+    ASSERT_TRUE(hosttest::startListeningHost(fProcess, fPort, kStartWaitMs))
         << "the host did not listen on port " << fPort;
   }
 
@@ -93,7 +86,7 @@ class LogonEndToEnd : public ::testing::Test {
     return v.proveSession(key, found, hostProved) && hostProved;
   }
 
-  QString userLog() { return hosttest::readLog(userFolder() + "log", QStringLiteral("user")); }
+  QString userLog() { return hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("user")); }
 
   int fPort = 0;
   QProcess fProcess;

@@ -20,8 +20,8 @@
 #include <utility>
 
 #include "tests/common/test_support.h"
+#include "tests/common/xvfb_server.h"
 #include "tests/host/test_cmd_e2e_fixture.h"
-#include "tests/platform/xvfb_server.h"
 #include "tests/viewer/frame_decoder.h"
 #include "tests/viewer/screen_wire.h"
 
@@ -261,7 +261,8 @@ class ScreenOnXvfb : public cmdtest::CommandEndToEnd {
   void SetUp() override {
     cmdtest::CommandEndToEnd::SetUp();
     if (IsSkipped()) return;
-    ASSERT_TRUE(fXvfb.start(QStringLiteral("1920x1080x24"))) << "Xvfb could not be started";
+    testsupport::startXvfbForTest(fXvfb, QStringLiteral("1920x1080x24"));
+    if (HasFatalFailure() || IsSkipped()) return;
     qputenv("DISPLAY", fXvfb.display().toLatin1());
   }
 

@@ -3,19 +3,14 @@
 // Run as root the test user is "nobody" (the daemon starts no tray for root); otherwise it is this test's user.
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
-#include <grp.h>
-#include <pwd.h>
-#include <unistd.h>
-
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
 #include "host/host_tray_module.h"
-#include "platform/local_peer.h"
+#include "tests/common/console_user.h"
+#include "tests/common/host_programs.h"
 #include "tests/host/host_test_support.h"
 #include "tests/host/tray_test_support.h"
-#include "transport/my_process_ipc.h"
 
 using namespace traytest;
 
@@ -24,35 +19,7 @@ namespace {
 // The daemon waits 5 s before a launch and 5 s after it, and its watchdog ticks every 5 s.
 constexpr int kTrayWaitMs = 120000;
 
-QString globalFolder() {
-  return TCommonUtils::includeTrailingPathDelimiter(TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost));
-}
-
-struct TestUser {
-  QString name;
-  uid_t uid = 0;
-  gid_t gid = 0;
-};
-
-TestUser testUser() {
-  if (::geteuid() != 0) return {TAppInstanceThread::getCurrentUserName(), ::geteuid(), ::getegid()};
-  const passwd* entry = ::getpwnam("nobody");
-  if (!entry) return {};
-  return {QString::fromLocal8Bit(entry->pw_name), entry->pw_uid, entry->pw_gid};
-}
-
-// Roles ended by a signal leave their single-instance records; this test's sysroot names them.
-class TMutexSweep : public ::testing::Environment {
- public:
-  void TearDown() override {
-    const QString user = testUser().name;
-    for (const QString& name : {hostMutexName(), TAppInstanceThread::correctMutexName(
-                                                     TAppInstanceThread::Mutex_VYX_User_Tray + user)}) {
-      TAppInstanceThread::killMutex(name);
-    }
-  }
-};
-[[maybe_unused]] ::testing::Environment* const kMutexSweep = ::testing::AddGlobalTestEnvironment(new TMutexSweep);
+using hosttest::globalFolder;
 
 struct CloseCase {
   const char* name;
@@ -65,62 +32,30 @@ void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 class DaemonTrayFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    fUser = testUser();
     ASSERT_FALSE(fUser.name.isEmpty());
-    const QString root = testsupport::sysroot();
     {
       THostOpt options(globalFolder() + THostOpt::OptionsFileName);
       options.general.port = hosttest::freePort();
       ASSERT_TRUE(options.save(true));
     }
-    const QString file = root + "/run/kelvane/console_user";
-    QDir().mkpath(QFileInfo(file).path());
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QStringLiteral("%1 %2\n").arg(fUser.name).arg(fUser.uid).toUtf8());
-    out.close();
+    ASSERT_TRUE(fUser.settle());
+  }
 
-    // The test user's own folders, and the shared ones it writes to (the panel's records, the socket folder).
-    const QString home = root + "/user-home";
-    const QString runtime = root + "/user-runtime";
-    for (const QString& folder : {home + "/share", runtime, root + "/tmp"}) QDir().mkpath(folder);
-    ::chmod(root.toLocal8Bit().constData(), 0777);
-    ::chmod((root + "/tmp").toLocal8Bit().constData(), 01777);
-    ::chmod(runtime.toLocal8Bit().constData(), 0700);
-    for (const QString& path : {home, home + "/share", runtime}) {
-      if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(path.toLocal8Bit().constData(), fUser.uid, fUser.gid), 0);
-      }
-    }
-    fUserEnv = hostEnvironment();
-    fUserEnv.insert("HOME", home);
-    fUserEnv.insert("XDG_DATA_HOME", home + "/share");
-    fUserEnv.insert("XDG_RUNTIME_DIR", runtime);
-    fUserEnv.insert("USER", fUser.name);
-    fUserEnv.insert("LOGNAME", fUser.name);
+  void TearDown() override {
+    fSessionAgent.reset();
+    fUser.removeInstanceRecords();
   }
 
   // The session agent of the test user; its environment reaches the tray it starts.
   void startSessionAgent(int panelCode) {
-    QProcessEnvironment env = fUserEnv;
+    QProcessEnvironment env = fUser.environment();
     if (panelCode != 0) env.insert("KELVANE_TEST_PANEL_SEND", QString::number(panelCode));
-    std::function<void()> asUser;
-    if (::geteuid() == 0) {
-      const TestUser user = fUser;
-      asUser = [user] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) ::_exit(125);
-      };
-    }
-    fSessionAgent = std::make_unique<TProgram>(SESSION_AGENT, QStringList{"--host", SCRIPTED_HOST}, env, asUser);
-    const QString path = TIpcChannel::prepareIpcName(TMyProcessIpc::sessionAgentIpcName(fUser.name), fUser.uid);
-    ASSERT_TRUE(eventually([&] {
-      quint32 owner = 0;
-      return platform::localSocketFile(path, owner) == platform::LocalSocketFile::Socket;
-    }));
+    fSessionAgent = std::make_unique<TProgram>(testsupport::kSessionAgent, QStringList{"--host", SCRIPTED_HOST}, env,
+                                               fUser.becomeUser());
+    ASSERT_TRUE(fUser.waitForSessionAgent());
   }
 
-  TestUser fUser;
-  QProcessEnvironment fUserEnv;
+  testsupport::TConsoleUser fUser;
   std::unique_ptr<TProgram> fSessionAgent;
 };
 

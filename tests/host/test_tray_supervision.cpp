@@ -171,14 +171,12 @@ TEST_F(TrayMessages, SettingsRequestsAndUnknownCodesChangeNothing) {
 
 // ---- end to end ----
 
-QString userFolder() { return testsupport::sysroot() + "/home/share/" + GlobalConst::AppNameHost + "/"; }
-QString globalFolder() {
-  return TCommonUtils::includeTrailingPathDelimiter(TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost));
-}
+using hosttest::agentFolder;
+using hosttest::globalFolder;
 
 void writeOptions() {
   const int port = hosttest::freePort();
-  for (const QString& folder : {userFolder(), globalFolder()}) {
+  for (const QString& folder : {agentFolder(), globalFolder()}) {
     THostOpt options(folder + THostOpt::OptionsFileName);
     options.general.port = port;
     ASSERT_TRUE(options.save(true));
@@ -230,7 +228,7 @@ TEST_P(AgentTray, TheAgentStartsItsTrayAndEndsOnTheTraysRequest) {
   EXPECT_TRUE(readFile(sysrootFile("panel_started")).contains(" 1\n"));  // agent mode
   // The host's own close request ended the tray too.
   EXPECT_TRUE(eventually([&] { return processGone(trays.first()); }));
-  EXPECT_TRUE(hosttest::readLog(userFolder() + "log", "tech").contains(c.logged));
+  EXPECT_TRUE(hosttest::readLog(agentFolder() + "log", "tech").contains(c.logged));
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, AgentTray, ::testing::ValuesIn(kCloseCases),

@@ -27,6 +27,7 @@
 #include "host/rsp_config_msg.h"
 #include "platform/sysroot.h"
 #include "tests/common/test_support.h"
+#include "tests/common/xvfb_server.h"
 #include "tests/host/host_test_support.h"
 #include "transport/app_instance.h"
 #include "tests/viewer/local_client.h"
@@ -34,33 +35,22 @@
 
 namespace {
 
-using hosttest::kHaveHost;
-using hosttest::kHostExe;
+using testsupport::kHaveHost;
+using testsupport::kHostExe;
 
 constexpr int kStartWaitMs = 30000;
 
 using viewer::TLocalClient;
 
-QString configFolder() {
-  return TCommonUtils::includeTrailingPathDelimiter(TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost));
-}
-
 class WorkEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
-    fXvfb.setProgram(QStringLiteral("Xvfb"));
-    fXvfb.setArguments({"-displayfd", "1", "-screen", "0", "1440x900x24", "-nolisten", "tcp"});
-    fXvfb.start();
-    if (!fXvfb.waitForStarted()) GTEST_SKIP() << "Xvfb is not available";
-    QElapsedTimer timer;
-    timer.start();
-    while (!fXvfb.canReadLine() && timer.elapsed() < kStartWaitMs) fXvfb.waitForReadyRead(200);
-    fDisplay = QString::fromLatin1(fXvfb.readLine()).trimmed();
-    ASSERT_FALSE(fDisplay.isEmpty()) << "Xvfb named no display";
+    testsupport::startXvfbForTest(fXvfb, QStringLiteral("1440x900x24"));
+    if (HasFatalFailure() || IsSkipped()) return;
 
     // With an options file the work role writes its technical log.
-    THostOpt options(configFolder() + THostOpt::OptionsFileName);
+    THostOpt options(hosttest::globalFolder() + THostOpt::OptionsFileName);
     ASSERT_TRUE(options.save(true));
   }
 
@@ -72,13 +62,7 @@ class WorkEndToEnd : public ::testing::Test {
       }
     }
     releaseHostMutex();
-    if (fXvfb.state() != QProcess::NotRunning) {
-      fXvfb.terminate();
-      if (!fXvfb.waitForFinished(5000)) {
-        fXvfb.kill();
-        fXvfb.waitForFinished();
-      }
-    }
+    fXvfb.stop();
   }
 
   // Plays the host service for the work process's instance control.
@@ -99,17 +83,8 @@ class WorkEndToEnd : public ::testing::Test {
   QProcess* startWork(int captureResMode, const QString& scale = QString()) {
     fId = QUuid::createUuid().toString(QUuid::Id128);
     auto process = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString root = testsupport::sysroot();
-    env.insert("KELVANE_SYSROOT", root);
-    env.insert("HOME", root + "/home");
-    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
-    env.insert("DISPLAY", fDisplay.startsWith(':') ? fDisplay : ":" + fDisplay);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.remove("QT_SCALE_FACTOR");
+    QProcessEnvironment env = testsupport::hostEnvironmentOn(fXvfb.display());
     if (!scale.isEmpty()) env.insert("QT_SCALE_FACTOR", scale);
-    QDir().mkpath(root + "/runtime");
-    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start(kHostExe, {"-work", "-ipc", fId, "-capture-res", QString::number(captureResMode)});
@@ -158,10 +133,8 @@ class WorkEndToEnd : public ::testing::Test {
     EXPECT_EQ(process->exitCode(), 0);
   }
 
-  QString techLog() { return hosttest::readLog(configFolder() + "log", QStringLiteral("tech")); }
-  QStringList windowTitles() const {
-    return hosttest::windowTitles(fDisplay.startsWith(':') ? fDisplay : ":" + fDisplay);
-  }
+  QString techLog() { return hosttest::readLog(hosttest::globalFolder() + "log", QStringLiteral("tech")); }
+  QStringList windowTitles() const { return testsupport::windowTitles(fXvfb.display()); }
 
   // The next record of kind `wanted` from a screen request: keep-alives are skipped, other records (frames,
   // display lists, messages) are acknowledged and counted in `others`. False on a read failure or after
@@ -186,8 +159,7 @@ class WorkEndToEnd : public ::testing::Test {
     return false;
   }
 
-  QProcess fXvfb;
-  QString fDisplay;
+  testsupport::TXvfbServer fXvfb;
   QString fId;
   std::vector<std::unique_ptr<QProcess>> fWorks;
   std::unique_ptr<TAppInstanceThread> fHostMutex;
@@ -258,9 +230,9 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
     EXPECT_EQ(reply, 1);
   }
   // Both windows are open on the work process's display.
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(QStringLiteral("Message from bob")); }))
+  EXPECT_TRUE(testsupport::eventually([&] { return windowTitles().contains(QStringLiteral("Message from bob")); }))
       << windowTitles().join('|').toStdString();
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(QStringLiteral("Message from ")); }));
+  EXPECT_TRUE(testsupport::eventually([&] { return windowTitles().contains(QStringLiteral("Message from ")); }));
   for (const QByteArray& bad : {hosttest::be32(-1), hosttest::be32((16 << 20) + 1),
                                 hosttest::be32(2) + QByteArray("hi") + hosttest::be32(-7)}) {
     TLocalClient client;
@@ -408,7 +380,7 @@ TEST_F(WorkEndToEnd, AClipboardChangeReachesScreenSessionsThatWantIt) {
   // Another client of the display takes the clipboard.
   QProcess xclip;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", fDisplay.startsWith(':') ? fDisplay : ":" + fDisplay);
+  env.insert("DISPLAY", fXvfb.display());
   xclip.setProcessEnvironment(env);
   const QString copied = platform::sysrootPath(QStringLiteral("/copied.txt"));
   ASSERT_TRUE(testsupport::writeSysrootFile(QStringLiteral("/copied.txt"), "copied at the host"));

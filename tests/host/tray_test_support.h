@@ -1,7 +1,6 @@
 #pragma once
 // Shared pieces of the tray tests: the scripted host program as a process under this test's sysroot, the host's
 // side of a tray channel, the scripted panel's records, and an owner of a single-instance mutex.
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -22,14 +21,7 @@
 
 namespace traytest {
 
-inline bool eventually(const std::function<bool()>& condition, int ms = 60000) {
-  QDeadlineTimer deadline(ms);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QThread::msleep(50);
-  }
-  return true;
-}
+using testsupport::eventually;
 
 inline QString sysrootFile(const QString& name) { return testsupport::sysroot() + "/" + name; }
 
@@ -58,7 +50,7 @@ inline QList<qint64> trayPids() {
 
 inline bool processGone(qint64 pid) { return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
 
-using hosttest::hostEnvironment;
+using testsupport::hostEnvironment;
 
 class TProgram {
  public:

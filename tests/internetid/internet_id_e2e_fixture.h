@@ -20,13 +20,7 @@ namespace idtest {
 using fakeid::TFakeIdServer;
 using viewer::TScriptedViewer;
 
-#ifdef KELVANE_HOST_EXE
-inline constexpr bool kHaveHost = true;
-inline const QString kHostExe = QStringLiteral(KELVANE_HOST_EXE);
-#else
-inline constexpr bool kHaveHost = false;
-inline const QString kHostExe;
-#endif
+using testsupport::kHaveHost;
 
 inline constexpr int kStartWaitMs = 30000;
 // A link is re-dialled after at most a few failed attempts and back-off pauses.
@@ -73,11 +67,7 @@ class InternetIdEndToEnd : public ::testing::Test {
     entry->pin = kPin;
     ASSERT_TRUE(options.save(true));
 
-    fProcess.setProcessEnvironment(hosttest::hostEnvironment());
-    fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
-    fProcess.start(kHostExe, {});
-    ASSERT_TRUE(fProcess.waitForStarted());
-    ASSERT_TRUE(hosttest::waitUntilListening(fProcess, fPort, kStartWaitMs));
+    ASSERT_TRUE(hosttest::startListeningHost(fProcess, fPort, kStartWaitMs));
   }
 
   // Asks the host for a relay link and connects the viewer to the relay's viewer side.

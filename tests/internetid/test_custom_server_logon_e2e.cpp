@@ -26,8 +26,7 @@ using viewer::TWireMessage;
 
 namespace {
 
-using hosttest::kHaveHost;
-using hosttest::kHostExe;
+using testsupport::kHaveHost;
 
 constexpr int kStartWaitMs = 30000;
 // Bound of a wait that covers the host's own 20-second custom-server waits.
@@ -126,11 +125,7 @@ class CustomServerLogonEndToEnd : public ::testing::Test {
       s.selected_custom_server_id = kServerId;
       s.custom_server_access = kAccessList;
     }));
-    fProcess.setProcessEnvironment(hosttest::hostEnvironment());
-    fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
-    fProcess.start(kHostExe, {});
-    ASSERT_TRUE(fProcess.waitForStarted());
-    ASSERT_TRUE(hosttest::waitUntilListening(fProcess, fPort, kStartWaitMs));
+    ASSERT_TRUE(hosttest::startListeningHost(fProcess, fPort, kStartWaitMs));
   }
 
   bool openLogon(TScriptedViewer& v, const QString& id) {

@@ -10,8 +10,9 @@
 
 #include "platform/screen_source.h"
 #include "platform/x11_screen_source.h"
+#include "tests/common/test_support.h"
 #include "tests/platform/x11_test_client.h"
-#include "tests/platform/xvfb_server.h"
+#include "tests/common/xvfb_server.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ constexpr int kEventWaitMs = 50;
 class X11ScreenSource : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fServer.start()) GTEST_SKIP() << "Xvfb is not available";
+    testsupport::startXvfbForTest(fServer, QStringLiteral("1920x1080x24"));
+    if (HasFatalFailure() || IsSkipped()) return;
     fDrawer = std::make_unique<testsupport::TX11Drawer>(fServer.display());
     ASSERT_TRUE(fDrawer->ok());
     fSource = std::make_unique<TX11ScreenSource>(fServer.display());

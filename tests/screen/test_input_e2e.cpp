@@ -30,7 +30,9 @@
 #include "host/input_event.h"
 #include "host/rsp_config_msg.h"
 #include "platform/sysroot.h"
+#include "tests/common/host_programs.h"
 #include "tests/common/test_support.h"
+#include "tests/common/xvfb_server.h"
 #include "tests/viewer/local_client.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
@@ -47,13 +49,12 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
-#if defined(KELVANE_HOST_EXE) && defined(INPUT_PROBE)
-constexpr bool kHaveHost = true;
-const QString kHostExe = QStringLiteral(KELVANE_HOST_EXE);
+using testsupport::kHostExe;
+#ifdef INPUT_PROBE
+constexpr bool kHaveHost = testsupport::kHaveHost;
 const QString kProbeExe = QStringLiteral(INPUT_PROBE);
 #else
 constexpr bool kHaveHost = false;
-const QString kHostExe;
 const QString kProbeExe;
 #endif
 
@@ -104,16 +105,9 @@ class InputEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
-    fXvfb.setProgram(QStringLiteral("Xvfb"));
-    fXvfb.setArguments({"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
-    fXvfb.start();
-    if (!fXvfb.waitForStarted()) GTEST_SKIP() << "Xvfb is not available";
-    QElapsedTimer timer;
-    timer.start();
-    while (!fXvfb.canReadLine() && timer.elapsed() < kWaitMs) fXvfb.waitForReadyRead(200);
-    const QString number = QString::fromLatin1(fXvfb.readLine()).trimmed();
-    ASSERT_FALSE(number.isEmpty()) << "Xvfb named no display";
-    fDisplayName = ":" + number;
+    testsupport::startXvfbForTest(fXvfb, QStringLiteral("1920x1080x24"));
+    if (HasFatalFailure() || IsSkipped()) return;
+    fDisplayName = fXvfb.display();
     fDisplay = XOpenDisplay(fDisplayName.toLatin1().constData());
     ASSERT_NE(fDisplay, nullptr);
 
@@ -138,28 +132,10 @@ class InputEndToEnd : public ::testing::Test {
       fHostMutex->wait();
     }
     if (fDisplay) XCloseDisplay(fDisplay);
-    if (fXvfb.state() != QProcess::NotRunning) {
-      fXvfb.terminate();
-      if (!fXvfb.waitForFinished(5000)) {
-        fXvfb.kill();
-        fXvfb.waitForFinished();
-      }
-    }
+    fXvfb.stop();
   }
 
-  QProcessEnvironment environment() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString root = testsupport::sysroot();
-    env.insert("KELVANE_SYSROOT", root);
-    env.insert("HOME", root + "/home");
-    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
-    env.insert("DISPLAY", fDisplayName);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.remove("QT_SCALE_FACTOR");
-    QDir().mkpath(root + "/runtime");
-    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return env;
-  }
+  QProcessEnvironment environment() { return testsupport::hostEnvironmentOn(fDisplayName); }
 
   QString socketPath() const { return TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_") + fId); }
 
@@ -359,7 +335,7 @@ class InputEndToEnd : public ::testing::Test {
     return !content.isEmpty();
   }
 
-  QProcess fXvfb;
+  testsupport::TXvfbServer fXvfb;
   QString fDisplayName;
   Display* fDisplay = nullptr;
   std::unique_ptr<TAppInstanceThread> fHostMutex;

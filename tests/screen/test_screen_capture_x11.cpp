@@ -6,8 +6,9 @@
 
 #include "platform/x11_screen_source.h"
 #include "screen/screen_capture_linux.h"
+#include "tests/common/test_support.h"
 #include "tests/platform/x11_test_client.h"
-#include "tests/platform/xvfb_server.h"
+#include "tests/common/xvfb_server.h"
 #include "tests/screen/capture_consumer.h"
 
 namespace {
@@ -22,7 +23,8 @@ constexpr int kMaxVpxError = 24;  // largest colour error of flat areas after VP
 class CaptureOnXvfb : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fServer.start(QStringLiteral("640x480x24"))) GTEST_SKIP() << "Xvfb is not available";
+    testsupport::startXvfbForTest(fServer, QStringLiteral("640x480x24"));
+    if (HasFatalFailure() || IsSkipped()) return;
     fDrawer = std::make_unique<testsupport::TX11Drawer>(fServer.display());
     ASSERT_TRUE(fDrawer->ok());
   }

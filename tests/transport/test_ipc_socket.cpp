@@ -331,6 +331,24 @@ TEST(IpcSocketTest, ClientKeepsTryingUntilItsBudgetEnds) {
   EXPECT_FALSE(client->connected());
 }
 
+// Every owner ends its client sockets through one stop: a socket still trying to connect, a connected one and
+// none at all.
+TEST(IpcSocketTest, StopEndsTheThreadAndFreesTheSocketInEveryState) {
+  std::unique_ptr<TIpcSocket> trying = ipctest::startClient(TIpcChannel::prepareIpcName("nobody_listens_stop"));
+  ASSERT_TRUE(trying->isRunning());
+  stopIpcSocket(trying);
+  EXPECT_EQ(trying, nullptr);
+
+  TPair pair = connectedPair("stopped", 600000);
+  ASSERT_TRUE(pair.client && pair.server);
+  stopIpcSocket(pair.client);
+  EXPECT_EQ(pair.client, nullptr);
+
+  std::unique_ptr<TIpcSocket> none;
+  stopIpcSocket(none);
+  EXPECT_EQ(none, nullptr);
+}
+
 TEST(IpcSocketTest, ListenerSocketIsPrivateToItsOwner) {
   TAcceptor acceptor("private_mode");
   ASSERT_TRUE(acceptor.listen());

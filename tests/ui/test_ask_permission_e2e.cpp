@@ -40,16 +40,7 @@ std::string confirmationName(const ::testing::TestParamInfo<Confirmation>& info)
   return info.param.allowByDefault ? "AllowByDefault" : "DenyByDefault";
 }
 
-// The id and owning process of the window titled `title` on `display`; 0 when there is none.
-qulonglong windowId(const QString& display, const QString& title) {
-  QProcess xwininfo;
-  xwininfo.start(QStringLiteral("xwininfo"), {"-display", display, "-name", title, "-int"});
-  if (!xwininfo.waitForFinished(30000)) return 0;
-  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Window id: (\\d+)"))
-                                            .match(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
-  return match.hasMatch() ? match.captured(1).toULongLong() : 0;
-}
-
+// The process that owns the window `id` on `display` (its _NET_WM_PID); 0 when unknown.
 qint64 windowPid(const QString& display, qulonglong id) {
   QProcess xprop;
   xprop.start(QStringLiteral("xprop"), {"-display", display, "-id", QString::number(id), "_NET_WM_PID"});
@@ -130,7 +121,7 @@ class Answered : public AskPermissionEndToEnd {};
 TEST_P(CountDown, TheDefaultDecidesWhenNobodyAnswers) {
   startLogon();
   // The dialog comes up on the user's display and goes when the count-down has run out.
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(kDialogTitle) || fDone; }));
+  EXPECT_TRUE(testsupport::eventually([&] { return windowTitles().contains(kDialogTitle) || fDone; }));
   finishLogon();
   ASSERT_TRUE(fDone);
   EXPECT_EQ(fAllowed, GetParam().allowByDefault);
@@ -145,10 +136,10 @@ INSTANTIATE_TEST_SUITE_P(Defaults, CountDown, ::testing::Values(Confirmation{tru
 TEST_P(Answered, EnterOnTheDialogRefuses) {
   startLogon();
   // The window may not take keys until it is mapped and shown: press again until the logon has its answer.
-  ASSERT_TRUE(hosttest::eventuallyHolds(
+  ASSERT_TRUE(testsupport::eventually(
       [&] {
         if (fDone) return true;
-        const qulonglong id = windowId(fDisplay, kDialogTitle);
+        const qulonglong id = testsupport::windowId(fDisplay, kDialogTitle);
         if (id) pressEnter(fDisplay, id);
         QThread::msleep(200);
         return fDone.load();
@@ -157,13 +148,13 @@ TEST_P(Answered, EnterOnTheDialogRefuses) {
   finishLogon();
   EXPECT_FALSE(fAllowed);
   EXPECT_EQ(fError, kErrDeniedByUser);
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return !windowTitles().contains(kDialogTitle); }));
+  EXPECT_TRUE(testsupport::eventually([&] { return !windowTitles().contains(kDialogTitle); }));
 }
 
 TEST_P(Answered, AKilledWorkProcessLeavesThePresetDefault) {
   startLogon();
   qulonglong id = 0;
-  ASSERT_TRUE(hosttest::eventuallyHolds([&] { return (id = windowId(fDisplay, kDialogTitle)) != 0; }, 60000));
+  ASSERT_TRUE(testsupport::eventually([&] { return (id = testsupport::windowId(fDisplay, kDialogTitle)) != 0; }));
   const qint64 pid = windowPid(fDisplay, id);
   ASSERT_GT(pid, 0);
   ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);

@@ -174,11 +174,6 @@ TIconColour colourOf(const QImage& image) {
   return TIconColour::Other;
 }
 
-// The processes whose parent is `parent` and whose command line holds `option`.
-QList<qint64> childrenWith(qint64 parent, const QByteArray& option) {
-  return testsupport::childProcessesWith(parent, option);
-}
-
 // trayer as the display's tray host, along its top edge.
 bool startTrayer(QProcess& trayer, const QString& display) {
   trayer.setProgram(QStringLiteral("trayer"));
@@ -193,38 +188,25 @@ bool startTrayer(QProcess& trayer, const QString& display) {
 
 class NotificationPanelEndToEnd : public DaemonSessionEndToEnd {
  protected:
-  void SetUp() override {
-    if (!daemontest::kHavePrograms) GTEST_SKIP() << "the host programs are not built";
-    fUser = daemontest::testUser();
-    ASSERT_FALSE(fUser.name.isEmpty());
-    startXvfb();
-    if (HasFatalFailure() || IsSkipped()) return;
+  void prepareDesktop() override {
     if (!startTrayer(fTrayer, fDisplay)) GTEST_SKIP() << "trayer is not installed (scripts/install-deps.sh)";
     fX = std::make_unique<TDisplay>(fDisplay);
     ASSERT_TRUE(fX->isOpen());
-    ASSERT_TRUE(hosttest::eventuallyHolds([&] { return fX->hasSystemTray(); }, kWaitMs)) << "no tray host";
-    // Every widget of the tray gets a window of its own, so the test finds the panel's buttons on the display.
-    qputenv("QT_USE_NATIVE_WINDOWS", "1");
-    prepareSysroot();
-    if (HasFatalFailure()) return;
-    startSessionAgent();
-    qunsetenv("QT_USE_NATIVE_WINDOWS");
-    if (HasFatalFailure()) return;
-    startDaemon();
+    ASSERT_TRUE(testsupport::eventually([&] { return fX->hasSystemTray(); }, kWaitMs)) << "no tray host";
   }
+
+  // Every widget of the tray gets a window of its own, so the test finds the panel's buttons on the display.
+  void adjustAgentEnvironment(QProcessEnvironment& env) override { env.insert("QT_USE_NATIVE_WINDOWS", "1"); }
 
   void TearDown() override {
     fX.reset();
     DaemonSessionEndToEnd::TearDown();
-    if (fTrayer.state() != QProcess::NotRunning) {
-      fTrayer.kill();
-      fTrayer.waitForFinished();
-    }
+    testsupport::stopProcess(fTrayer);
   }
 
   // The daemon's tray in the user's session, once its icon is in the tray host.
   qint64 trayPid() {
-    const QList<qint64> trays = childrenWith(fAgent.processId(), "-tray");
+    const QList<qint64> trays = testsupport::childProcessesWith(fAgent.processId(), "-tray");
     return trays.size() == 1 ? trays.first() : 0;
   }
   bool findIcon(qint64& pid, Window& icon) {
@@ -300,9 +282,9 @@ class NotificationPanelEndToEnd : public DaemonSessionEndToEnd {
 TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEndsTheSession) {
   qint64 pid = 0;
   Window icon = 0;
-  ASSERT_TRUE(hosttest::eventuallyHolds([&] { return findIcon(pid, icon); }, kWaitMs))
+  ASSERT_TRUE(testsupport::eventually([&] { return findIcon(pid, icon); }, kWaitMs))
       << "the tray icon never showed up in the tray host";
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return iconColour() == TIconColour::Blue; }, kWaitMs));
+  EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Blue; }, kWaitMs));
 
   logon();
   ASSERT_FALSE(HasFatalFailure());
@@ -312,12 +294,12 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
     viewer::TScreenViewer screen(v, fKey);
     openScreen(v, screen);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(hosttest::eventuallyHolds([&] { return iconColour() == TIconColour::Red; }, kWaitMs))
+    EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Red; }, kWaitMs))
         << "red while the remote desktop is open";
     ASSERT_TRUE(screen.sendStop());
     EXPECT_TRUE(v.waitForHostClose(kWaitMs));
   }
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return iconColour() == TIconColour::Blue; }, kWaitMs))
+  EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Blue; }, kWaitMs))
       << "blue once it ended";
 
   // With a channel open again, the panel's row for the session ends it all.
@@ -325,7 +307,7 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
   viewer::TScreenViewer screen(v, fKey);
   openScreen(v, screen);
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(hosttest::eventuallyHolds([&] { return iconColour() == TIconColour::Red; }, kWaitMs));
+  ASSERT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Red; }, kWaitMs));
 
   // The daemon's panel is hidden until the icon is double-clicked; the session's row is the list's first, its
   // channels' rows come below it. The panel settles its size just after it shows, so a click that came too early
@@ -339,10 +321,12 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
     if (!shown) {
       fX->click(iconRect(tray, iconWindow).center(), 2);
       // Another double click before this one took effect would hide the panel again.
-      hosttest::eventuallyHolds([&] {
-        panelButtons(tray, shown);
-        return shown;
-      });
+      testsupport::eventually(
+          [&] {
+            panelButtons(tray, shown);
+            return shown;
+          },
+          30000);
       return;
     }
     if (buttons.size() < 2) return;
@@ -352,7 +336,7 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
     }
     fX->click(sessionButton.center());
   };
-  EXPECT_TRUE(hosttest::eventuallyHolds(
+  EXPECT_TRUE(testsupport::eventually(
       [&] {
         clickSessionRow();
         return !sessionKnown();
@@ -360,7 +344,7 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
       kWaitMs))
       << "the session's row never ended the session";
   EXPECT_TRUE(v.waitForHostClose(kWaitMs)) << "the viewer's channel ends with its session";
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return iconColour() == TIconColour::Blue; }, kWaitMs));
+  EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Blue; }, kWaitMs));
   EXPECT_EQ(fDaemon.state(), QProcess::Running) << "ending a session is not a quit";
 }
 
@@ -370,52 +354,34 @@ class AgentTrayEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!daemontest::kHavePrograms) GTEST_SKIP() << "the host programs are not built";
-    fXvfb.setProgram(QStringLiteral("Xvfb"));
-    fXvfb.setArguments({"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-    fXvfb.start();
-    if (!fXvfb.waitForStarted()) GTEST_SKIP() << "Xvfb is not available";
-    ASSERT_TRUE(hosttest::eventuallyHolds([&] {
-      if (!fXvfb.canReadLine()) fXvfb.waitForReadyRead(50);
-      return fXvfb.canReadLine();
-    }, kWaitMs));
-    fDisplay = QStringLiteral(":") + QString::fromLatin1(fXvfb.readLine()).trimmed();
+    testsupport::startXvfbForTest(fXvfb, QStringLiteral("1280x800x24"));
+    if (HasFatalFailure() || IsSkipped()) return;
+    fDisplay = fXvfb.display();
     if (!startTrayer(fTrayer, fDisplay)) GTEST_SKIP() << "trayer is not installed (scripts/install-deps.sh)";
     fX = std::make_unique<TDisplay>(fDisplay);
     ASSERT_TRUE(fX->isOpen());
-    ASSERT_TRUE(hosttest::eventuallyHolds([&] { return fX->hasSystemTray(); }, kWaitMs)) << "no tray host";
+    ASSERT_TRUE(testsupport::eventually([&] { return fX->hasSystemTray(); }, kWaitMs)) << "no tray host";
 
     const int port = hosttest::freePort();
     ASSERT_GT(port, 0);
     ASSERT_TRUE(hosttest::writeAgentOptions(port, QStringLiteral("single-Pass1")));
-    QProcessEnvironment env = hosttest::hostEnvironment();
-    env.insert("DISPLAY", fDisplay);
-    env.insert("QT_QPA_PLATFORM", "xcb");
+    QProcessEnvironment env = testsupport::hostEnvironmentOn(fDisplay);
     // Every widget of the tray gets a window of its own, so the test finds the panel's close button.
     env.insert("QT_USE_NATIVE_WINDOWS", "1");
-    fAgent.setProcessEnvironment(env);
-    fAgent.setProcessChannelMode(QProcess::ForwardedChannels);
-    fAgent.start(daemontest::kHostExe, {});
-    ASSERT_TRUE(fAgent.waitForStarted());
-    ASSERT_TRUE(hosttest::waitUntilListening(fAgent, port, kWaitMs)) << "the agent did not listen";
+    ASSERT_TRUE(hosttest::startListeningHost(fAgent, port, kWaitMs, {}, env)) << "the agent did not listen";
   }
 
   void TearDown() override {
     fX.reset();
-    for (QProcess* process : {&fAgent, &fTrayer, &fXvfb}) {
-      if (process->state() == QProcess::NotRunning) continue;
-      process->terminate();
-      if (!process->waitForFinished(5000)) {
-        process->kill();
-        process->waitForFinished();
-      }
-    }
+    for (QProcess* process : {&fAgent, &fTrayer}) testsupport::stopProcess(*process);
+    fXvfb.stop();
     for (const QString& prefix : {TAppInstanceThread::Mutex_VYX_User_Agent + TAppInstanceThread::getCurrentUserName(),
                                   TAppInstanceThread::Mutex_VYX_Global_Host_Agent})
       TAppInstanceThread::killMutex(TAppInstanceThread::correctMutexName(prefix));
   }
 
   qint64 trayPid() {
-    const QList<qint64> trays = childrenWith(fAgent.processId(), "-tray");
+    const QList<qint64> trays = testsupport::childProcessesWith(fAgent.processId(), "-tray");
     return trays.size() == 1 ? trays.first() : 0;
   }
   // The icon of tray `pid`, taken in by the tray host.
@@ -457,8 +423,8 @@ class AgentTrayEndToEnd : public ::testing::Test {
     return best;
   }
 
+  testsupport::TXvfbServer fXvfb;
   QString fDisplay;
-  QProcess fXvfb;
   QProcess fTrayer;
   QProcess fAgent;
   std::unique_ptr<TDisplay> fX;
@@ -466,17 +432,17 @@ class AgentTrayEndToEnd : public ::testing::Test {
 
 TEST_F(AgentTrayEndToEnd, ClosingThePanelKeepsTheIconAndAnEndedTrayComesBack) {
   qint64 pid = 0;
-  ASSERT_TRUE(hosttest::eventuallyHolds([&] { return (pid = trayPid()) != 0 && icon(pid) && panel(pid); }, kWaitMs))
+  ASSERT_TRUE(testsupport::eventually([&] { return (pid = trayPid()) != 0 && icon(pid) && panel(pid); }, kWaitMs))
       << "the agent's tray never showed its icon and panel";
 
   // The panel's close button hides it; the tray and its icon stay.
-  ASSERT_TRUE(hosttest::eventuallyHolds(
+  ASSERT_TRUE(testsupport::eventually(
       [&] {
         const Window top = panel(pid);
         if (!top) return true;
         const QRect button = closeButton(top);
         if (!button.isNull()) fX->click(button.center());
-        return hosttest::eventuallyHolds([&] { return panel(pid) == 0; }, 2000);
+        return testsupport::eventually([&] { return panel(pid) == 0; }, 2000);
       },
       kWaitMs))
       << "the close button never hid the panel";
@@ -485,11 +451,11 @@ TEST_F(AgentTrayEndToEnd, ClosingThePanelKeepsTheIconAndAnEndedTrayComesBack) {
   ASSERT_NE(kept, Window(0)) << "the icon went with the panel";
 
   // A double click on the icon brings the panel back.
-  EXPECT_TRUE(hosttest::eventuallyHolds(
+  EXPECT_TRUE(testsupport::eventually(
       [&] {
         if (panel(pid)) return true;
         fX->click(onScreen(pid, icon(pid)).center(), 2);
-        return hosttest::eventuallyHolds([&] { return panel(pid) != 0; }, 2000);
+        return testsupport::eventually([&] { return panel(pid) != 0; }, 2000);
       },
       kWaitMs))
       << "the icon never brought the panel back";
@@ -497,7 +463,7 @@ TEST_F(AgentTrayEndToEnd, ClosingThePanelKeepsTheIconAndAnEndedTrayComesBack) {
   // A tray that ends without Quit is started again, icon and all.
   ::kill(pid_t(pid), SIGKILL);
   qint64 again = 0;
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return (again = trayPid()) != 0 && again != pid && icon(again); },
+  EXPECT_TRUE(testsupport::eventually([&] { return (again = trayPid()) != 0 && again != pid && icon(again); },
                                         kWaitMs))
       << "the agent never started its tray again";
   EXPECT_EQ(fAgent.state(), QProcess::Running);

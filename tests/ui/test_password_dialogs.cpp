@@ -550,8 +550,8 @@ TEST_F(PasswordDialogs, CancelLeavesTheCallersListAlone) {
 
 // ---- a user added through the dialogs logs on to the real host ----
 
-#ifdef KELVANE_HOST_EXE
 TEST(PasswordUsersEndToEnd, AUserAddedInTheDialogLogsOn) {
+  if (!testsupport::kHaveHost) GTEST_SKIP() << "the host program is not built";
   const QString password = QStringLiteral("Tr0ub4dor&3");
   TUserPwdAccessList list;
   {
@@ -579,11 +579,7 @@ TEST(PasswordUsersEndToEnd, AUserAddedInTheDialogLogsOn) {
   file.close();
 
   QProcess host;
-  host.setProcessEnvironment(hosttest::hostEnvironment());
-  host.setProcessChannelMode(QProcess::ForwardedChannels);
-  host.start(QStringLiteral(KELVANE_HOST_EXE), {});
-  ASSERT_TRUE(host.waitForStarted());
-  ASSERT_TRUE(hosttest::waitUntilListening(host, port, 30000));
+  ASSERT_TRUE(hosttest::startListeningHost(host, port, 30000));
 
   struct Attempt {
     const char* name;
@@ -627,6 +623,5 @@ TEST(PasswordUsersEndToEnd, AUserAddedInTheDialogLogsOn) {
   host.kill();
   host.waitForFinished();
 }
-#endif
 
 }  // namespace

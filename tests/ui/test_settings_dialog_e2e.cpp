@@ -19,7 +19,9 @@
 #include "host/host_opt.h"
 #include "host/internet_id_settings_server.h"
 #include "internetid/internet_id_settings_client.h"
+#include "tests/common/host_programs.h"
 #include "tests/common/test_support.h"
+#include "tests/common/xvfb_server.h"
 #include "tests/host/host_test_support.h"
 #include "ui/settings_dialog.h"
 
@@ -59,14 +61,14 @@ bool infoSeen(const QString& line) {
 // This process sees the same home, data and runtime folders as the host it starts, so the agent's window and the
 // agent share one options file and one socket folder.
 void shareTheHostsFolders() {
-  const QProcessEnvironment env = hosttest::hostEnvironment();
+  const QProcessEnvironment env = testsupport::hostEnvironment();
   for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
     qputenv(name, env.value(QString::fromLatin1(name)).toUtf8());
   QCoreApplication::setApplicationName(GlobalConst::AppNameHost);
 }
 
-#ifdef KELVANE_HOST_EXE
 TEST(SettingsDialogEndToEnd, OkSavesOnlyWithTheAgentsAnswerAndKeepsItsInternetId) {
+  if (!testsupport::kHaveHost) GTEST_SKIP() << "the host program is not built";
   TMyEncryption::initSimpleEncryption(
       std::vector<unsigned char>(GlobalConst::SimpleCryptKey.begin(), GlobalConst::SimpleCryptKey.end()));
   shareTheHostsFolders();
@@ -76,11 +78,7 @@ TEST(SettingsDialogEndToEnd, OkSavesOnlyWithTheAgentsAnswerAndKeepsItsInternetId
   const QString file = hosttest::agentFolder() + THostOpt::OptionsFileName;
 
   QProcess host;
-  host.setProcessEnvironment(hosttest::hostEnvironment());
-  host.setProcessChannelMode(QProcess::ForwardedChannels);
-  host.start(QStringLiteral(KELVANE_HOST_EXE), {});
-  ASSERT_TRUE(host.waitForStarted());
-  ASSERT_TRUE(hosttest::waitUntilListening(host, port, kWaitMs));
+  ASSERT_TRUE(hosttest::startListeningHost(host, port, kWaitMs));
   ASSERT_TRUE(waitFor([] { return !TInternetIdSettingsClient::findHostIpc().isEmpty(); }));
 
   gPrevious = qInstallMessageHandler(collect);
@@ -151,30 +149,23 @@ TEST(SettingsDialogEndToEnd, OkSavesOnlyWithTheAgentsAnswerAndKeepsItsInternetId
 }
 
 TEST(SettingsDialogEndToEnd, ConfigShowsTheTitledWindowOnTheDisplay) {
-  QProcess xvfb;
-  xvfb.setProgram(QStringLiteral("Xvfb"));
-  xvfb.setArguments({"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-  xvfb.start();
-  if (!xvfb.waitForStarted()) GTEST_SKIP() << "Xvfb is not available";
-  ASSERT_TRUE(waitFor([&] {
-    if (!xvfb.canReadLine()) xvfb.waitForReadyRead(50);
-    return xvfb.canReadLine();
-  }));
-  const QString display = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine()).trimmed();
+  if (!testsupport::kHaveHost) GTEST_SKIP() << "the host program is not built";
+  testsupport::TXvfbServer xvfb;
+  testsupport::startXvfbForTest(xvfb, QStringLiteral("1280x800x24"));
+  if (HasFatalFailure() || IsSkipped()) return;
+  const QString display = xvfb.display();
 
-  QProcessEnvironment env = hosttest::hostEnvironment();
-  env.insert(QStringLiteral("DISPLAY"), display);
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  QProcessEnvironment env = testsupport::hostEnvironmentOn(display);
   env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
   QProcess config;
   config.setProcessEnvironment(env);
   config.setProcessChannelMode(QProcess::ForwardedChannels);
-  config.start(QStringLiteral(KELVANE_HOST_EXE), {QStringLiteral("-config")});
+  config.start(testsupport::kHostExe, {QStringLiteral("-config")});
   ASSERT_TRUE(config.waitForStarted());
   QStringList titles;
   const bool shown = waitFor([&] {
-    titles = hosttest::windowTitles(display);
+    titles = testsupport::windowTitles(display);
     return titles.contains(QStringLiteral("Kelvane Host - Configuration")) || config.state() == QProcess::NotRunning;
   });
   EXPECT_TRUE(shown && titles.contains(QStringLiteral("Kelvane Host - Configuration")))
@@ -184,9 +175,6 @@ TEST(SettingsDialogEndToEnd, ConfigShowsTheTitledWindowOnTheDisplay) {
   if (!config.waitForFinished(kWaitMs)) config.kill();
   config.waitForFinished();
   testsupport::removeSharedMemoryOf();
-  xvfb.terminate();
-  xvfb.waitForFinished();
 }
-#endif
 
 }  // namespace

@@ -10,16 +10,6 @@ namespace {
 
 using daemontest::DaemonSessionEndToEnd;
 
-// The id of the window titled `title` on `display`; 0 when there is none.
-qulonglong windowId(const QString& display, const QString& title) {
-  QProcess xwininfo;
-  xwininfo.start(QStringLiteral("xwininfo"), {"-display", display, "-name", title, "-int"});
-  if (!xwininfo.waitForFinished(30000)) return 0;
-  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Window id: (\\d+)"))
-                                            .match(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
-  return match.hasMatch() ? match.captured(1).toULongLong() : 0;
-}
-
 // Runs the probe against the window `id` with the text and sender it should show; its exit status.
 int probe(const QString& display, qulonglong id, const QString& text, const QString& sender) {
   QProcess probe;
@@ -41,30 +31,30 @@ TEST_F(DaemonSessionEndToEnd, AMessageOpensItsWindowOnTheConsoleUsersDisplay) {
   EXPECT_TRUE(
       testsupport::eventually([&] { return userLog().contains("Text message. From: " + sender + ". IP: 127.0.0.1"); }));
   const QString title = "Message from " + sender;
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return windowTitles().contains(title); }))
+  EXPECT_TRUE(testsupport::eventually([&] { return windowTitles().contains(title); }))
       << windowTitles().join('|').toStdString();
   // The window outlives the request: it stays until the user closes it.
   EXPECT_TRUE(windowTitles().contains(title));
   // Its text area looks exactly like a window of ours given the text as it was sent, and unlike one given the
   // text as markup would have rendered it. Either window's first paint may reach the server late on a loaded
   // machine, so the probe looks again until they match.
-  const qulonglong id = windowId(fDisplay, title);
+  const qulonglong id = testsupport::windowId(fDisplay, title);
   ASSERT_NE(id, 0u);
   const auto sameAsSent = [&] { return probe(fDisplay, id, "<b>hi</b> & bye\nsecond line", sender) == 0; };
-  EXPECT_TRUE(hosttest::eventuallyHolds(sameAsSent, 120000));
+  EXPECT_TRUE(testsupport::eventually(sameAsSent, 120000));
   EXPECT_EQ(probe(fDisplay, id, "hi & bye\nsecond line", sender), 1);
 
   ASSERT_TRUE(testsupport::writeSysrootFile("/run/kelvane/console_user", "loginwindow\n"));
   const QString dropped = "Text message: no active user session, message is not shown.";
   // The host notices the new console user on its own schedule: messages sent before that are still shown.
-  ASSERT_TRUE(hosttest::eventuallyHolds([&] {
+  ASSERT_TRUE(testsupport::eventually([&] {
     command({"again", "Probe", "16"});
     return techLog().contains(dropped);
   }));
   // From then on, a message is dropped and opens no window.
   const qsizetype droppedBefore = techLog().count(dropped);
   command({"again", "Ann", "16"});
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return techLog().count(dropped) > droppedBefore; }));
+  EXPECT_TRUE(testsupport::eventually([&] { return techLog().count(dropped) > droppedBefore; }));
   EXPECT_FALSE(windowTitles().contains("Message from Ann"));
 }
 
@@ -76,12 +66,12 @@ TEST_F(DaemonSessionEndToEnd, MessagesShareOneProcessAndEachViewerSessionIsCappe
   for (int i = 1; i <= kSent; ++i) command({QStringLiteral("message %1").arg(i), QStringLiteral("S%1").arg(i), "16"});
   const QString dropped =
       QStringLiteral("already has %1 message windows open, message is not shown.").arg(ui::kMaxWindowsPerViewerSession);
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return techLog().count(dropped) == kSent - ui::kMaxWindowsPerViewerSession; }))
+  EXPECT_TRUE(testsupport::eventually([&] { return techLog().count(dropped) == kSent - ui::kMaxWindowsPerViewerSession; }))
       << techLog().count(dropped);
   const auto shown = [&] {
     return windowTitles().filter(QRegularExpression(QStringLiteral("^Message from S\\d+$"))).size();
   };
-  EXPECT_TRUE(hosttest::eventuallyHolds([&] { return shown() == ui::kMaxWindowsPerViewerSession; }))
+  EXPECT_TRUE(testsupport::eventually([&] { return shown() == ui::kMaxWindowsPerViewerSession; }))
       << windowTitles().join('|').toStdString();
   EXPECT_EQ(testsupport::childProcessesWith(fAgent.processId(), "-work").size(), 1);
   for (int i = ui::kMaxWindowsPerViewerSession + 1; i <= kSent; ++i) {

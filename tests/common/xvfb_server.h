@@ -1,6 +1,7 @@
 #pragma once
-// A private Xvfb for tests that read or draw on a screen: started on a free display number (the server picks it
-// and names it on a pipe), local connections only, stopped with the fixture.
+// A private Xvfb for tests (and benchmarks) that read or draw on a screen or show windows: started on a free
+// display number (the server picks it and names it on a pipe), local connections only, stopped with its owner.
+// A fixture that needs it starts it through testsupport::startXvfbForTest, which skips or fails the test.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
@@ -11,7 +12,7 @@ namespace testsupport {
 class TXvfbServer {
  public:
   // `screen` as Xvfb takes it, e.g. "1920x1080x24". The root window is plain black (-br), so pictures compare
-  // without the default stipple. False when Xvfb cannot be started.
+  // without the default stipple. False when Xvfb cannot be started or names no display.
   bool start(const QString& screen = QStringLiteral("1920x1080x24")) {
     fProcess.setProgram(QStringLiteral("Xvfb"));
     fProcess.setArguments({"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-br"});
