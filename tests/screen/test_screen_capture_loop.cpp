@@ -288,10 +288,28 @@ TEST_F(CaptureLoop, MostOfThePictureChangedAfterALongRunRestartsTheCodec) {
     fScreen = std::make_shared<TFakeScreen>();
     start(base::TXmlRspConfigMsg::kCodecVpx, true);
     ASSERT_TRUE(waitForKind(kKindVpx, 1));
-    for (int i = 0; i < c.smallFramesBefore; ++i) {
+    // A step of the measured quality makes a fresh codec (and a key frame) too; the run counts from the last
+    // key frame, so small frames go on until that many followed it.
+    const auto vpxRecords = [&] {
+      Records vpx;
+      for (const TCaptureRecord& r : fConsumer->records()) {
+        if (r.kind == kKindVpx) vpx.push_back(r);
+      }
+      return vpx;
+    };
+    const auto sinceKeyFrame = [&] {
+      const Records vpx = vpxRecords();
+      int n = 0;
+      for (auto it = vpx.rbegin(); it != vpx.rend() && !it->keyFrame; ++it) ++n;
+      return n;
+    };
+    for (int i = 0; i < c.smallFramesBefore || (c.smallFramesBefore >= kGap && sinceKeyFrame() < kGap); ++i) {
+      ASSERT_LT(i, 8 * kGap) << "the quality kept changing";
+      const qsizetype before = qsizetype(vpxRecords().size());
       fScreen->fill(QRect(8 * (i % 30), 200, 6, 10), (i / 30) % 2 ? Qt::white : Qt::black);
-      ASSERT_TRUE(waitForKind(kKindVpx, 2 + i));
+      ASSERT_TRUE(waitForKind(kKindVpx, before + 1));
     }
+    const qsizetype beforeChange = qsizetype(vpxRecords().size());
     {
       QMutexLocker locker(&fScreen->lock);
       QPainter painter(&fScreen->screen);
@@ -302,11 +320,13 @@ TEST_F(CaptureLoop, MostOfThePictureChangedAfterALongRunRestartsTheCodec) {
       }
       fScreen->damage += c.change;
     }
-    ASSERT_TRUE(waitForKind(kKindVpx, 2 + c.smallFramesBefore));
-    const Records records = fConsumer->records();
-    const TCaptureRecord& last =
-        *std::find_if(records.rbegin(), records.rend(), [](auto& r) { return r.kind == kKindVpx; });
-    EXPECT_EQ(last.keyFrame, c.key);
+    ASSERT_TRUE(waitForKind(kKindVpx, beforeChange + 1));
+    const Records vpx = vpxRecords();
+    const TCaptureRecord& last = vpx.back();
+    // A quality step in the same frame also makes a key frame, whatever the change; only the frame says which.
+    if (vpx.size() < 2 || vpx[vpx.size() - 2].quality == last.quality) {
+      EXPECT_EQ(last.keyFrame, c.key);
+    }
     if (!c.text) {
       EXPECT_LE(testsupport::maxChannelError(decodeAll(), c.change.adjusted(2, 2, -2, -2), QColor(Qt::yellow).rgb()),
                 kMaxVpxError);
