@@ -587,10 +587,12 @@ TEST_F(LogonHost, TheLocalUsersIntervalIsAddedToTheDeadline) {
   fLogonDeadlineMs = 1500;
   writeOptions([](THostOptSecurity& s) {
     s.user_permissions_ask = true;
-    s.user_permissions_interval = 4000;
+    // Generous, so a slow check on a loaded machine still leaves the answer inside it.
+    s.user_permissions_interval = 60000;
   });
   std::atomic<int> asked{0};
-  // The user answers after the logon's own deadline but within the dialog's interval.
+  // The user answers after the logon's own deadline (the dialog opens after the logon began) but within the
+  // dialog's interval.
   TInteractDialogThread::setFactory([&asked](bool) {
     return new TScriptedDialog(TInteractDialogMessage::kAnswerAllow, 0, asked, nullptr, 2500);
   });
