@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/common/test_support.h"
+
 #include "host/screen_services.h"
 
 namespace testsupport {
@@ -107,13 +109,9 @@ class TCaptureConsumer {
   bool malformed() const { return fMalformed.load(); }
 
   // Waits (bounded, for a stuck loop) until `done` holds for the records so far.
+  // Waits with the suite's generous bound: a 4K picture under the sanitizers on a loaded machine takes a while.
   bool waitFor(const std::function<bool(const std::vector<TCaptureRecord>&)>& done) {
-    constexpr int kRounds = 1000;
-    for (int round = 0; round < kRounds; ++round) {
-      if (done(records())) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return testsupport::eventually([&] { return done(records()); });
   }
 
  private:

@@ -104,6 +104,24 @@ class AskPermissionEndToEnd : public DaemonSessionEndToEnd, public ::testing::Wi
   void finishLogon() {
     if (fLogon.joinable()) fLogon.join();
   }
+  // Starts logons until one brings the dialog up; its window id, or 0. The dialog runs in a work process the
+  // daemon starts for it; one that misses its start and connection waits (an instrumented build on a loaded
+  // machine) leaves the preset answer to decide without a dialog, as described, and the viewer would just log on
+  // again. So a logon that ended without a dialog is tried again, a few times at most.
+  qulonglong startLogonUntilTheDialogShows() {
+    constexpr int kTries = 4;
+    for (int i = 0; i < kTries; ++i) {
+      fDone = false;
+      fAllowed = false;
+      fError = 0;
+      startLogon();
+      qulonglong id = 0;
+      testsupport::eventually([&] { return (id = testsupport::windowId(fDisplay, kDialogTitle)) != 0 || fDone; });
+      if (id != 0) return id;
+      finishLogon();
+    }
+    return 0;
+  }
   void TearDown() override {
     finishLogon();
     DaemonSessionEndToEnd::TearDown();
@@ -134,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, CountDown, ::testing::Values(Confirmation{tru
                          confirmationName);
 
 TEST_P(Answered, EnterOnTheDialogRefuses) {
-  startLogon();
+  ASSERT_NE(startLogonUntilTheDialogShows(), 0u) << techLog().toStdString();
   // The window may not take keys until it is mapped and shown: press again until the logon has its answer.
   ASSERT_TRUE(testsupport::eventually(
       [&] {
@@ -152,9 +170,8 @@ TEST_P(Answered, EnterOnTheDialogRefuses) {
 }
 
 TEST_P(Answered, AKilledWorkProcessLeavesThePresetDefault) {
-  startLogon();
-  qulonglong id = 0;
-  ASSERT_TRUE(testsupport::eventually([&] { return (id = testsupport::windowId(fDisplay, kDialogTitle)) != 0; }));
+  const qulonglong id = startLogonUntilTheDialogShows();
+  ASSERT_NE(id, 0u) << techLog().toStdString();
   const qint64 pid = windowPid(fDisplay, id);
   ASSERT_GT(pid, 0);
   ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
