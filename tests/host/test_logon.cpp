@@ -584,24 +584,28 @@ TEST_F(LogonHost, ALogonThatNeverSendsCredentialsEndsAtItsDeadline) {
 }
 
 TEST_F(LogonHost, TheLocalUsersIntervalIsAddedToTheDeadline) {
-  fLogonDeadlineMs = 1500;
+  // Long enough for the check before the dialog under the sanitizers on a loaded machine.
+  constexpr int kDeadlineMs = 8000;
+  fLogonDeadlineMs = kDeadlineMs;
   writeOptions([](THostOptSecurity& s) {
     s.user_permissions_ask = true;
-    // Generous, so a slow check on a loaded machine still leaves the answer inside it.
+    // Generous, so the answer below always falls inside it.
     s.user_permissions_interval = 60000;
   });
   std::atomic<int> asked{0};
-  // The user answers after the logon's own deadline (the dialog opens after the logon began) but within the
-  // dialog's interval.
-  TInteractDialogThread::setFactory([&asked](bool) {
-    return new TScriptedDialog(TInteractDialogMessage::kAnswerAllow, 0, asked, nullptr, 2500);
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  // The user answers a second after the logon's own deadline, but within the dialog's interval.
+  TInteractDialogThread::setFactory([&asked, &sinceStart](bool) {
+    const int delayMs = int(qMax<qint64>(0, kDeadlineMs + 1000 - sinceStart.elapsed()));
+    return new TScriptedDialog(TInteractDialogMessage::kAnswerAllow, 0, asked, nullptr, delayMs);
   });
   TScriptedViewer v;
   const QString id = newId();
   ASSERT_TRUE(openLogon(v, id));
   QByteArray key;
   int error = 0;
-  EXPECT_TRUE(v.logon(1, kPassword, QString(), key, error, 30000)) << "error " << error;
+  EXPECT_TRUE(v.logon(1, kPassword, QString(), key, error, 120000)) << "error " << error;
   EXPECT_EQ(asked.load(), 1);
   EXPECT_NE(listed(id), nullptr);
 }
