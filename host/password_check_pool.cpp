@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -18,6 +19,11 @@ constexpr qint64 kStopPollMs = 100;
 
 void trimHeaps() {
 #if defined(__GLIBC__)
+  // One trim at a time: threads going idle together would otherwise trim at once, and where another allocator
+  // stands in for glibc's (the sanitizer builds) the first trim also sets glibc's heaps up, which is not safe to
+  // run twice at the same time (seen as a crash inside the trim).
+  static std::mutex trimming;
+  const std::lock_guard<std::mutex> lock(trimming);
   malloc_trim(0);
 #endif
 }

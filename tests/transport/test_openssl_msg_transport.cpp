@@ -239,7 +239,9 @@ TEST_F(TlsPair, PeerThatLeavesDuringTheVersionExchangeEndsWith10) {
 }
 
 TEST_F(TlsPair, SilentPeerFailsTheReadTurnAtTheSocketTimeOut) {
-  fAccepted->fReadTimeoutMs = 300;
+  // Well under the patience, so only the time-out can end it in time; long enough for the handshake (bounded by
+  // the same time-out) on a loaded machine under the sanitizers.
+  fAccepted->fReadTimeoutMs = kPatienceMs / 4;
   T& server = startServer();
   ASSERT_TRUE(scriptedHello(*fOutgoing, false));
   ASSERT_TRUE(ready(server));

@@ -163,8 +163,12 @@ bool QThread::isRunning() const {
 // Queued calls and posted events: Qt's event queues are guarded inside the library. Whatever a thread did before
 // it queued a call or posted an event is ordered before every event delivered afterwards (one order for all
 // queues: coarser than Qt's, never finer).
+// A blocking queued call also orders the other way: the caller goes on only after the receiving thread has run
+// the call (Qt releases the caller from inside the library), so what the call did is ordered before the caller's
+// next step. Only blocking calls take that edge; a plain queued call's caller learns nothing of the receiver.
 namespace {
 char gEventOrder;
+char gEventDone;
 }
 
 void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority) {
@@ -179,7 +183,9 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
   static const auto f = real<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
       "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
   __tsan_release(&gEventOrder);
-  return f(object, slot, type, ret);
+  const bool invoked = f(object, slot, type, ret);
+  if (type == Qt::BlockingQueuedConnection) __tsan_acquire(&gEventDone);
+  return invoked;
 }
 
 void QMetaObject::activate(QObject* sender, const QMetaObject* m, int localSignalIndex, void** argv) {
@@ -198,7 +204,9 @@ void QMetaObject::activate(QObject* sender, int signalOffset, int localSignalInd
 bool QObject::event(QEvent* event) {
   static const auto f = real<bool (*)(QObject*, QEvent*)>("_ZN7QObject5eventEP6QEvent");
   __tsan_acquire(&gEventOrder);
-  return f(this, event);
+  const bool handled = f(this, event);
+  __tsan_release(&gEventDone);
+  return handled;
 }
 
 // The application object's events (queued calls to it among them) never reach the definition above: inside Qt's
@@ -207,11 +215,15 @@ bool QObject::event(QEvent* event) {
 bool QCoreApplication::event(QEvent* event) {
   static const auto f = real<bool (*)(QCoreApplication*, QEvent*)>("_ZN16QCoreApplication5eventEP6QEvent");
   __tsan_acquire(&gEventOrder);
-  return f(this, event);
+  const bool handled = f(this, event);
+  __tsan_release(&gEventDone);
+  return handled;
 }
 
 bool QThread::event(QEvent* event) {
   static const auto f = real<bool (*)(QThread*, QEvent*)>("_ZN7QThread5eventEP6QEvent");
   __tsan_acquire(&gEventOrder);
-  return f(this, event);
+  const bool handled = f(this, event);
+  __tsan_release(&gEventDone);
+  return handled;
 }
