@@ -66,7 +66,7 @@ class TMsgTransportThread : public QThread {
   bool peekRecordBytes(qint64& bytes);
   // True while the records queued for sending, the frame being written included, hold kMaxQueuedBytes or more:
   // the owner takes no new request until they drain (or the write time-out ends the transport). The arrival
-  // signal is released when the queue falls below the bound again.
+  // signal is released after every written frame, so an owner waiting for room looks again.
   bool sendQueueFull();
   // Bytes queued for sending, the frame being written included.
   qint64 queuedSendBytes();
