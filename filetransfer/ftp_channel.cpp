@@ -62,14 +62,20 @@ using TPumpHolder = std::unique_ptr<TMsgTransportThread, TPumpRelease>;
 
 bool pumpEnded(TMsgTransportThread& pump) { return pump.isInterruptionRequested() || pump.isFinished(); }
 
-// Moves the records the source has received to the destination's send queue while that queue has room; true
-// when there was one. What stays behind fills the source's receive queue, whose bound stops its reading.
+// Moves the records the source has received to the destination's send queue while they fit under its bound (a
+// record larger than the bound goes alone into an empty queue, so a reply already built always goes on); true when
+// one moved. What stays behind waits in the source's receive queue, whose small bound stops its reading, so the
+// peer's own bounded send queue holds the rest rather than this process.
 bool forward(TMsgTransportThread& from, TMsgTransportThread& to) {
   bool any = false;
   int code = 0;
+  qint64 next = 0;
   QByteArray payload;
-  while (!to.sendQueueFull() && from.read(code, payload)) {
-    to.send(code, payload);
+  while (from.peekRecordBytes(next)) {
+    const qint64 queued = to.queuedSendBytes();
+    if (queued > 0 && queued + next > TMsgTransportThread::kMaxQueuedBytes) break;
+    if (!from.read(code, payload)) break;
+    to.send(code, std::move(payload));
     any = true;
   }
   return any;
@@ -170,14 +176,19 @@ void TFtpChannel::bridge(network::TIOHandlerQt& stream, THostSession* session, T
   QSemaphore arrival(0);
   TPumpHolder viewer(new TMsgTransportThread(stream, session->keyHandle()));
   viewer->fUseZstd = session->r_version.isZstdSupported();
-  viewer->fArrivalSignal = &arrival;
+  prepareLeg(*viewer, &arrival);
   TPumpHolder work(new TMsgTransportThread(*ipc, 0));
   work->fUseZstd = false;
-  work->fArrivalSignal = &arrival;
+  prepareLeg(*work, &arrival);
   viewer->start(QThread::InheritPriority);
   work->start(QThread::InheritPriority);
   if (!viewer->waitForInit() || !work->waitForInit()) return;
   pump(*viewer, *work, mode, &arrival);
+}
+
+void TFtpChannel::prepareLeg(TMsgTransportThread& leg, QSemaphore* arrival) {
+  leg.fArrivalSignal = arrival;
+  leg.fMaxReceivedBytes = kBridgeReadAheadBytes;
 }
 
 void TFtpChannel::pump(TMsgTransportThread& viewer, TMsgTransportThread& work, THostSessionMode& mode,

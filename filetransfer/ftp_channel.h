@@ -35,6 +35,10 @@ class TFtpChannel {
   static constexpr int kIpcConnectAttempts = 3;
   // The bridge looks at the session mode's closed flag this often.
   static constexpr int kModeCheckMs = 1000;
+  // Received records the bridge leaves untaken on either leg before that leg stops reading: records only pass
+  // through, and the far side's send queue already holds up to its bound, so each leg reads ahead only a little
+  // (and one record however large).
+  static constexpr qint64 kBridgeReadAheadBytes = qint64(8) << 20;
 
   // Runs the whole channel under `mode`, the session mode the dispatch listed for this connection; returns when
   // it has ended (the caller closes the socket).
@@ -48,6 +52,9 @@ class TFtpChannel {
   // Writes the encrypted code-180 record with its length.
   static bool writeConfirmation(network::TIOHandlerQt& stream, unsigned keyHandle);
 
+  // Sets one of the bridge's two transports up before its start: it signals `arrival` and reads ahead only
+  // kBridgeReadAheadBytes.
+  static void prepareLeg(TMsgTransportThread& leg, QSemaphore* arrival);
   // Passes records between the viewer's and the work process's transports until either ends or `mode` closes.
   // While idle it backs off, waiting on `arrival` (when given; both transports signal it) rather than sleeping.
   static void pump(TMsgTransportThread& viewer, TMsgTransportThread& work, THostSessionMode& mode,

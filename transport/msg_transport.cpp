@@ -143,9 +143,20 @@ bool TMsgTransportThread::read(int& code, QByteArray& payload) {
   return fInput->takeRecord(code, payload);
 }
 
+bool TMsgTransportThread::peekRecordBytes(qint64& bytes) {
+  QMutexLocker locker(&fWorkersMutex);
+  if (isInterruptionRequested() || !isRunning() || fInput == nullptr) return false;
+  return fInput->peekRecord(bytes);
+}
+
 qint64 TMsgTransportThread::queuedSendBytes() {
   QMutexLocker locker(&fWorkersMutex);
   return fOutput == nullptr ? 0 : fOutput->queuedBytes();
+}
+
+qint64 TMsgTransportThread::queuedReceivedBytes() {
+  QMutexLocker locker(&fWorkersMutex);
+  return fInput == nullptr ? 0 : fInput->queuedBytes();
 }
 
 bool TMsgTransportThread::sendQueueFull() { return queuedSendBytes() >= kMaxQueuedBytes; }
@@ -161,6 +172,7 @@ void TMsgTransportThread::run() {
     fOutput = output.get();
   }
   input->fMaxInflatedFrameBytes = fMaxInflatedFrameBytes;
+  input->fMaxReceivedBytes = fMaxReceivedBytes;
   input->start(QThread::InheritPriority);
   output->start(QThread::InheritPriority);
   fInited.store(true);
@@ -203,6 +215,17 @@ qint64 TMsgTransportThread::TInputDataThread::now() const {
   return fTiming.clock ? fTiming.clock() : TTickCount::getTickCount();
 }
 
+bool TMsgTransportThread::TInputDataThread::peekRecord(qint64& bytes) {
+  QMutexLocker locker(&fBufferMutex);
+  while (!fReceivedFrames.isEmpty() && fReceiveOffset >= fReceivedFrames.head().size()) {
+    fReceivedFrames.dequeue();
+    fReceiveOffset = 0;
+  }
+  if (fReceivedFrames.isEmpty()) return false;
+  bytes = kRecordHeaderBytes + qFromLittleEndian<qint64>(fReceivedFrames.head().constData() + fReceiveOffset + 4);
+  return true;
+}
+
 bool TMsgTransportThread::TInputDataThread::takeRecord(int& code, QByteArray& payload) {
   payload.clear();
   QMutexLocker locker(&fBufferMutex);
@@ -222,6 +245,7 @@ bool TMsgTransportThread::TInputDataThread::takeRecord(int& code, QByteArray& pa
     payload = fReceivedFrames.dequeue();
     fQueuedBytes -= payload.size();
     payload.remove(0, kRecordHeaderBytes);
+    if (fRoom.available() == 0) fRoom.release();
     return true;
   }
   payload = QByteArray(record + kRecordHeaderBytes, length);
@@ -230,6 +254,7 @@ bool TMsgTransportThread::TInputDataThread::takeRecord(int& code, QByteArray& pa
     fQueuedBytes -= frame.size();
     fReceivedFrames.dequeue();
     fReceiveOffset = 0;
+    if (fRoom.available() == 0) fRoom.release();
   }
   return true;
 }
@@ -263,10 +288,10 @@ TMsgTransportThread::TInputDataThread::TReadResult TMsgTransportThread::TInputDa
 void TMsgTransportThread::TInputDataThread::run() {
   qint64 lastHeader = now();
   while (fStream.connected() && !isInterruptionRequested()) {
-    if (fQueuedBytes.load() >= kMaxQueuedBytes) {
+    if (fQueuedBytes.load() >= fMaxReceivedBytes) {
       // The owner has not taken what came: leave the rest on the stream, so the peer's own writes wait. The
       // quiet meanwhile is ours, not the peer's.
-      QThread::msleep(kInputPollMs);
+      fRoom.tryAcquire(1, kInputPollMs);
       lastHeader = now();
       continue;
     }
@@ -374,13 +399,15 @@ void TMsgTransportThread::TOutputDataThread::run() {
         default:
           return;
       }
+      // The body stands for the batch from here on: a write that waits for a slow peer holds one copy, not two.
+      const qint64 batchBytes = batch.size();
+      batch = QByteArray();
       if (!fStream.writeInt64(body.size(), true) || !fStream.writeData(body)) return;
       idleRounds = 0;
-      // Counted until written: a frame the peer does not take still holds its memory.
-      const qint64 before = fQueuedBytes.fetch_sub(batch.size());
-      if (before >= kMaxQueuedBytes && before - batch.size() < kMaxQueuedBytes && fDrained &&
-          fDrained->available() == 0)
-        fDrained->release();
+      // Counted until written: a frame the peer does not take still holds its memory. An owner waiting for room
+      // (below the bound, or for one more large record) looks again.
+      fQueuedBytes -= batchBytes;
+      if (fDrained && fDrained->available() == 0) fDrained->release();
     }
     if (isInterruptionRequested()) return;
   }

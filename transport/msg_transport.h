@@ -62,12 +62,16 @@ class TMsgTransportThread : public QThread {
   void send(int code, QByteArray&& payload);
   // Takes the first complete record from the receive buffer; never blocks on the stream.
   bool read(int& code, QByteArray& payload);
+  // The bytes (header and payload) of the record read() would take next; false when none is readable.
+  bool peekRecordBytes(qint64& bytes);
   // True while the records queued for sending, the frame being written included, hold kMaxQueuedBytes or more:
   // the owner takes no new request until they drain (or the write time-out ends the transport). The arrival
-  // signal is released when the queue falls below the bound again.
+  // signal is released after every written frame, so an owner waiting for room looks again.
   bool sendQueueFull();
   // Bytes queued for sending, the frame being written included.
   qint64 queuedSendBytes();
+  // Bytes of received records not yet taken.
+  qint64 queuedReceivedBytes();
 
   // Record buffers: append one record (a null payload is length 0) / take the first complete one. A record
   // with a negative length is never taken (the input worker refuses frames holding one).
@@ -104,8 +108,12 @@ class TMsgTransportThread : public QThread {
   // Set before start: what one received frame may inflate to. A user whose peer only ever sends small records
   // (a settings request) lowers it, so a small frame cannot cost it the full cap.
   qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
-  // Set before start, optional: released (up to one permit) whenever received records become readable or the
-  // send queue falls below kMaxQueuedBytes, so an owner that polls can wait on it instead of sleeping blind. One
+  // Set before start: received records not yet taken past which the input worker stops reading frames. An owner
+  // that only passes records on to another transport lowers it, so what the far side's queue cannot take yet
+  // waits in the peer's own bounded send queue instead of being held here as well.
+  qint64 fMaxReceivedBytes = kMaxQueuedBytes;
+  // Set before start, optional: released (up to one permit) whenever received records become readable or a frame
+  // has been written (the send queue shrank), so an owner that polls can wait on it instead of sleeping blind. One
   // signal may serve several transports.
   QSemaphore* fArrivalSignal = nullptr;
 
@@ -125,13 +133,16 @@ class TMsgTransportThread::TInputDataThread : public QThread {
                    const TTiming& timing, QSemaphore* arrival);
   // Takes the first complete record out of the receive buffer.
   bool takeRecord(int& code, QByteArray& payload);
+  // The size of the record takeRecord would take, header included.
+  bool peekRecord(qint64& bytes);
   // Bytes of received frames not yet wholly taken.
   qint64 queuedBytes() const { return fQueuedBytes.load(); }
 
   std::atomic<uint32_t> fKeyHandle;
   std::atomic<int32_t> fErrorCode{0};
-  // Set before start (see TMsgTransportThread::fMaxInflatedFrameBytes).
+  // Set before start (see TMsgTransportThread::fMaxInflatedFrameBytes and fMaxReceivedBytes).
   qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
+  qint64 fMaxReceivedBytes = kMaxQueuedBytes;
 
  protected:
   void run() override;
@@ -153,6 +164,8 @@ class TMsgTransportThread::TInputDataThread : public QThread {
   QQueue<QByteArray> fReceivedFrames;
   qint64 fReceiveOffset = 0;
   std::atomic<qint64> fQueuedBytes{0};
+  // Released when a taken record emptied a frame, so a worker waiting for room reads on at once.
+  QSemaphore fRoom{0};
 };
 
 class TMsgTransportThread::TOutputDataThread : public QThread {

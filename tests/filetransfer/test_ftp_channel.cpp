@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSemaphore>
 #include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <memory>
@@ -276,19 +278,23 @@ class FtpBridgePump : public ::testing::Test {
     std::unique_ptr<TMsgTransportThread> nearTransport;
     std::unique_ptr<TMsgTransportThread> farTransport;
 
-    // The near ends signal `arrival`, as the bridge's two pumps share one signal.
-    void open(unsigned keyHandle, bool zstd, QSemaphore* arrival) {
+    // The near ends signal `arrival`, as the bridge's two pumps share one signal, and read ahead as the bridge
+    // sets them. A far side that does not read leaves its end of the pair untouched, so the near end's writes
+    // stall and meet `writeTimeoutMs`.
+    void open(unsigned keyHandle, bool zstd, QSemaphore* arrival, bool farReads = true,
+              int writeTimeoutMs = kPatienceMs) {
       auto ends = TSocketPairStream::makePair();
       near = std::move(ends.first);
       far = std::move(ends.second);
-      near->fTimeoutMs = kPatienceMs;
+      near->fTimeoutMs = writeTimeoutMs;
       far->fTimeoutMs = kPatienceMs;
       nearTransport = std::make_unique<TMsgTransportThread>(*near, keyHandle);
-      farTransport = std::make_unique<TMsgTransportThread>(*far, keyHandle);
       nearTransport->fUseZstd = zstd;
-      farTransport->fUseZstd = zstd;
-      nearTransport->fArrivalSignal = arrival;
+      TFtpChannel::prepareLeg(*nearTransport, arrival);
       nearTransport->start();
+      if (!farReads) return;
+      farTransport = std::make_unique<TMsgTransportThread>(*far, keyHandle);
+      farTransport->fUseZstd = zstd;
       farTransport->start();
     }
     void close() {
@@ -304,9 +310,9 @@ class FtpBridgePump : public ::testing::Test {
 
   void SetUp() override {
     fKeyHandle = TMyEncryption::addOpenSSLKey(std::vector<unsigned char>(32, 3));
-    fViewer.open(fKeyHandle, true, &fArrival);
+    fViewer.open(fKeyHandle, true, &fArrival, fViewerReads, fViewerWriteTimeoutMs);
     fWork.open(0, false, &fArrival);
-    ASSERT_TRUE(fViewer.nearTransport->waitForInit() && fViewer.farTransport->waitForInit());
+    ASSERT_TRUE(fViewer.nearTransport->waitForInit() && (!fViewerReads || fViewer.farTransport->waitForInit()));
     ASSERT_TRUE(fWork.nearTransport->waitForInit() && fWork.farTransport->waitForInit());
     fPump = std::thread([this] {
       TFtpChannel::pump(*fViewer.nearTransport, *fWork.nearTransport, fMode, &fArrival);
@@ -326,6 +332,8 @@ class FtpBridgePump : public ::testing::Test {
     return eventually([&] { return t.read(code, bytes); });
   }
 
+  bool fViewerReads = true;
+  int fViewerWriteTimeoutMs = kPatienceMs;
   unsigned fKeyHandle = 0;
   QSemaphore fArrival{0};  // outlives the legs' transports
   Leg fViewer;
@@ -338,7 +346,10 @@ class FtpBridgePump : public ::testing::Test {
 TEST_F(FtpBridgePump, RecordsPassBothWaysUnchangedAndInOrder) {
   const QList<std::pair<int, QByteArray>> toWork = {
       {10, "start"}, {60, QByteArray(300000, 'a')}, {20, QByteArray()}, {-5, QByteArray(1, '\0')}};
-  const QList<std::pair<int, QByteArray>> toViewer = {{60, QByteArray(2 << 20, 'b')}, {130, "done"}};
+  // A reply larger than the send queue's bound still goes on whole.
+  const QList<std::pair<int, QByteArray>> toViewer = {{60, QByteArray(2 << 20, 'b')},
+                                                      {60, QByteArray(TMsgTransportThread::kMaxQueuedBytes + 5, 'c')},
+                                                      {130, "done"}};
   for (auto [code, bytes] : toWork) fViewer.farTransport->send(code, bytes);
   for (auto [code, bytes] : toViewer) fWork.farTransport->send(code, bytes);
   for (const auto& [code, bytes] : toWork) {
@@ -368,6 +379,47 @@ TEST_F(FtpBridgePump, EndsWhenTheWorkProcessGoes) {
   fWork.farTransport->wait();
   fWork.far->closeFd();
   EXPECT_TRUE(eventually([this] { return fPumped.load(); }));
+}
+
+// A viewer that never reads while the work process sends large replies. The bridge's copies of them (the viewer's
+// send queue, the frame being written included, and the records the work leg has received and not passed on) stay
+// within the send queue's bound, the read-ahead and one record; the rest waits in the work process's own queue.
+// The bridge ends at the viewer's write time-out.
+class FtpBridgeStalledViewer : public FtpBridgePump {
+ protected:
+  FtpBridgeStalledViewer() {
+    fViewerReads = false;
+    fViewerWriteTimeoutMs = kStallTimeoutMs;
+  }
+  // Long enough for the work process's replies to fill every queue they can reach before it strikes.
+  static constexpr int kStallTimeoutMs = 10000;
+};
+
+TEST_F(FtpBridgeStalledViewer, HoldsAtMostTheQueueBoundTheReadAheadAndOneRecordUntilTheWriteTimeOut) {
+  constexpr qint64 kRecordBytes = qint64(16) << 20;
+  constexpr int kRecords = 12;  // 192 MiB, far past what every bound together may hold
+  // Bytes that do not compress, so the frames toward the viewer are as large as the records and fill its socket.
+  QByteArray noise(kRecordBytes, Qt::Uninitialized);
+  QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+  for (int i = 0; i < kRecords; ++i) fWork.farTransport->send(60, noise);
+  qint64 most = 0;
+  QElapsedTimer timer;
+  timer.start();
+  while (!fPumped.load() && timer.elapsed() < kPatienceMs) {
+    most = std::max(most, fViewer.nearTransport->queuedSendBytes() + fWork.nearTransport->queuedReceivedBytes());
+    QThread::msleep(5);
+  }
+  EXPECT_TRUE(fPumped.load()) << "the bridge outlived the viewer's write time-out";
+  const qint64 headers = 4 * TMsgTransportThread::kRecordHeaderBytes;
+  EXPECT_LE(most, TMsgTransportThread::kMaxQueuedBytes + TFtpChannel::kBridgeReadAheadBytes + kRecordBytes + headers);
+  // It was under pressure: the viewer's queue took what fit.
+  EXPECT_GE(most, 2 * kRecordBytes);
+  // Most of what the work process sent is still in its own queue.
+  EXPECT_GT(fWork.farTransport->queuedSendBytes(), kRecords * kRecordBytes / 2);
+  // The work process's writes wait on the bridge's leg; closing it lets them fail at once.
+  fWork.nearTransport->requestInterruption();
+  fWork.nearTransport->wait();
+  fWork.near->closeFd();
 }
 
 }  // namespace

@@ -34,35 +34,44 @@ QByteArray frame(int code, QByteArray payload) {
 }
 
 TEST(MsgTransportQueues, AnOwnerThatTakesNothingStopsTheReadingAndThePeersWritesWait) {
-  auto ends = TSocketPairStream::makePair();
-  ends.first->fTimeoutMs = 60000;
-  // The peer gives up once its writes have waited this long without progress.
-  ends.second->fTimeoutMs = 3000;
-  TMsgTransportThread transport(*ends.first, 0);
-  transport.start();
-  ASSERT_TRUE(transport.waitForInit());
+  // The default bound, and the small read-ahead of an owner that only passes records on.
+  for (const qint64 bound : {TMsgTransportThread::kMaxQueuedBytes, 4 * kRecordBytes}) {
+    SCOPED_TRACE(bound);
+    auto ends = TSocketPairStream::makePair();
+    ends.first->fTimeoutMs = 60000;
+    // The peer gives up once its writes have waited this long without progress.
+    ends.second->fTimeoutMs = 3000;
+    TMsgTransportThread transport(*ends.first, 0);
+    transport.fMaxReceivedBytes = bound;
+    transport.start();
+    ASSERT_TRUE(transport.waitForInit());
 
-  const QByteArray oneFrame = frame(7, noise(kRecordBytes, 1));
-  // Far more than the bound: without one the peer writes all of it.
-  const qint64 limit = 4 * TMsgTransportThread::kMaxQueuedBytes;
-  qint64 written = 0;
-  while (written < limit && ends.second->writeData(oneFrame)) written += kRecordBytes;
-  EXPECT_LT(written, limit);
-  // Socket buffers and the frame being read hold a few records beyond the bound.
-  EXPECT_LE(written, TMsgTransportThread::kMaxQueuedBytes + 16 * kRecordBytes);
+    const QByteArray oneFrame = frame(7, noise(kRecordBytes, 1));
+    // Far more than the bound: without one the peer writes all of it.
+    const qint64 limit = 4 * TMsgTransportThread::kMaxQueuedBytes;
+    qint64 written = 0;
+    while (written < limit && ends.second->writeData(oneFrame)) written += kRecordBytes;
+    EXPECT_LT(written, limit);
+    // Socket buffers and the frame being read hold a few records beyond the bound.
+    EXPECT_LE(written, bound + 16 * kRecordBytes);
+    EXPECT_LE(transport.queuedReceivedBytes(), bound + kRecordBytes);
 
-  // What was read stays whole and readable in order.
-  int code = 0;
-  QByteArray payload;
-  qint64 taken = 0;
-  while (transport.read(code, payload)) {
-    EXPECT_EQ(code, 7);
-    EXPECT_EQ(payload.size(), kRecordBytes);
-    taken += payload.size();
+    // What was read stays whole and readable in order.
+    int code = 0;
+    QByteArray payload;
+    qint64 taken = 0;
+    while (transport.read(code, payload)) {
+      EXPECT_EQ(code, 7);
+      EXPECT_EQ(payload.size(), kRecordBytes);
+      taken += payload.size();
+    }
+    EXPECT_GE(taken, bound);
+    EXPECT_EQ(transport.queuedReceivedBytes(), 0);
+    // The peer gave up inside a frame, which the input worker waits for: closing its end ends that wait.
+    ends.second->closeFd();
+    transport.requestInterruption();
+    transport.wait();
   }
-  EXPECT_GE(taken, TMsgTransportThread::kMaxQueuedBytes);
-  transport.requestInterruption();
-  transport.wait();
 }
 
 TEST(MsgTransportQueues, ASendQueueOverItsBoundSaysSoUntilThePeerReadsAndThenSignals) {
