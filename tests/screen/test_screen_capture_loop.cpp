@@ -397,7 +397,8 @@ TEST_F(CaptureLoop, ReportedPointerMotionLetsAStillPointerSleep) {
   fScreen->reportsMotion = true;
   start(base::TXmlRspConfigMsg::kCodecVpx, true);
   ASSERT_TRUE(waitForKind(kKindVpx, 1));
-  ASSERT_TRUE(waitForWaits(40));  // well past the pointer's still time
+  // Over a second of the loop's clock at the short pace, so the pointer counts as still, then a few passes more.
+  ASSERT_TRUE(waitForWaits(110));
   {
     QMutexLocker locker(&fScreen->lock);
     EXPECT_EQ(std::vector<int>(fScreen->waits.end() - 3, fScreen->waits.end()), std::vector<int>(3, longWait));
