@@ -53,7 +53,7 @@ using TControlThreadHolder = std::unique_ptr<TSessionProccessControlThread, TCon
 // A transport pump stopped and waited for on release.
 struct TPumpRelease {
   void operator()(TMsgTransportThread* pump) const {
-    pump->requestInterruption();
+    pump->stop();
     pump->wait();
     delete pump;
   }

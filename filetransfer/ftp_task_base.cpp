@@ -136,7 +136,7 @@ void TMyFtpTaskBase::handler(network::TIOHandlerQt& stream, unsigned int keyHand
   transport->fArrivalSignal = &arrival;
   transport->start();
   auto stopTransport = [&transport] {
-    transport->requestInterruption();
+    transport->stop();
     transport->wait();
   };
   if (!transport->waitForInit()) {

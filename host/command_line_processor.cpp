@@ -108,7 +108,7 @@ struct THeartbeatGuard {
   ~THeartbeatGuard() { stop(); }
   void stop() {
     if (!thread) return;
-    thread->requestInterruption();
+    thread->stop();
     thread->wait();
     delete thread;
     thread = nullptr;

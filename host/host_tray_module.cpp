@@ -18,9 +18,6 @@
 
 namespace {
 
-// Pass of the instance watch's pauses, so a module going away stops it soon.
-constexpr int kStopCheckMs = 100;
-
 void quitApplicationLater() {
   if (QCoreApplication* app = QCoreApplication::instance()) {
     QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
@@ -33,6 +30,7 @@ THostTrayModule::THostTrayModule(QObject* parent) : QObject(parent) {}
 
 THostTrayModule::~THostTrayModule() {
   if (fInstanceControlThread) fInstanceControlThread->requestInterruption();
+  fInstanceControlStop->release();
   // The channels call back into this module: they end while it is still whole.
   fIpcManager.closeAllChannelsAndWait();
   delete fPanel.data();
@@ -101,7 +99,7 @@ void THostTrayModule::processXmlMsg(TIpcChannel& aChannel, int aMsgCode, QByteAr
 }
 
 void THostTrayModule::startInstanceControlThread() {
-  QThread* thread = QThread::create([] {
+  QThread* thread = QThread::create([stop = fInstanceControlStop] {
     const QString configMutex =
         TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Config +
                                              TAppInstanceThread::getCurrentUserName());
@@ -109,9 +107,8 @@ void THostTrayModule::startInstanceControlThread() {
     QThread* self = QThread::currentThread();
     int misses = 0;
     while (!self->isInterruptionRequested()) {
-      for (int slept = 0; slept < kInstanceCheckMs && !self->isInterruptionRequested(); slept += kStopCheckMs) {
-        QThread::msleep(kStopCheckMs);
-      }
+      // Asleep until the next check; the module's end wakes it.
+      stop->tryAcquire(1, kInstanceCheckMs);
       if (self->isInterruptionRequested()) return;
       const bool alive = TAppInstanceThread::isMutexAlive(configMutex, kMutexAliveWaitMs) ||
                          TAppInstanceThread::isMutexAlive(hostMutex, kMutexAliveWaitMs);

@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QSemaphore>
 #include <QString>
 #include <QThread>
 #include <atomic>
+#include <memory>
 
 #include "transport/ipc_manager.h"
 
@@ -57,4 +59,6 @@ class THostTrayModule : public QObject {
  private:
   // Asked to stop when the module goes; it deletes itself once finished.
   QPointer<QThread> fInstanceControlThread;
+  // Wakes the instance watch when the module goes; shared, since the thread may outlive the module.
+  std::shared_ptr<QSemaphore> fInstanceControlStop = std::make_shared<QSemaphore>(0);
 };

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
+#include <QSemaphore>
+#include <atomic>
 
 template <class T>
 class TMsgManager {
@@ -14,15 +16,18 @@ class TMsgManager {
   virtual ~TMsgManager() { clearMsgQueues(); }
 
   void receiveMessageAdd(T* m) {
-    QMutexLocker locker(&fReceiveLock);
-    fReceiveList.append(m);
+    {
+      QMutexLocker locker(&fReceiveLock);
+      fReceiveList.append(m);
+    }
+    if (QSemaphore* signal = fReceiveSignal.load(); signal && signal->available() == 0) signal->release();
   }
   void sendMessageAdd(T* m) {
     QMutexLocker locker(&fSendLock);
     fSendList.append(m);
   }
   // The first message of a side, now owned by the caller; null when the side is empty. Null entries are
-  // skipped. There is no blocking wait: consumers poll.
+  // skipped. There is no blocking wait: consumers poll, or sleep on fReceiveSignal.
   T* receiveMessageTake() { return takeFirst(fReceiveLock, fReceiveList); }
   T* sendMessageTake() { return takeFirst(fSendLock, fSendList); }
 
@@ -39,6 +44,10 @@ class TMsgManager {
       fReceiveList.clear();
     }
   }
+
+  // Optional: released (up to one permit) after every receiveMessageAdd, so the receive side's consumer can sleep
+  // until something comes. Its owner clears it before the semaphore goes.
+  std::atomic<QSemaphore*> fReceiveSignal{nullptr};
 
   QRecursiveMutex fReceiveLock;
   QRecursiveMutex fSendLock;

@@ -74,4 +74,7 @@ void TInternetIdSettingsClient::stopSignals() {
   fManager.blockSignals(true);
 }
 
-void TInternetIdSettingsClient::disconnectChannelHandler(TIpcChannel& aChannel) { fManager.removeChannel(&aChannel); }
+void TInternetIdSettingsClient::disconnectChannelHandler(TIpcChannel& aChannel) {
+  fManager.removeChannel(&aChannel);
+  emit channelEnded();
+}

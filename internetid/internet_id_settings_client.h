@@ -39,6 +39,8 @@ class TInternetIdSettingsClient : public QObject {
 
  signals:
   void processXmlMsg(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData);
+  // A channel ended (or never connected); emitted on that channel's thread.
+  void channelEnded();
 
  public slots:
   void disconnectChannelHandler(TIpcChannel& aChannel);

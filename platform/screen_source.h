@@ -41,7 +41,7 @@ class TScreenSource {
   virtual bool alive() const = 0;
 
   // Handles what the server reported; when nothing is pending, waits up to `timeoutMs` for it. True when a
-  // screen change, monitor change or cursor change arrived.
+  // screen change, monitor change, cursor change or (see reportsPointerMotion) pointer motion arrived.
   virtual bool waitForEvents(int timeoutMs) = 0;
   // Adds the areas changed since the last call (root coordinates) to `region`.
   virtual void takeDamage(QRegion& region) = 0;
@@ -58,6 +58,9 @@ class TScreenSource {
 
   // Pointer position in root coordinates; false when the pointer is on another screen.
   virtual bool pointer(QPoint& position) = 0;
+  // True when every pointer motion of an input device ends waitForEvents, so a still pointer need only be looked
+  // at now and then (a program's warp of the pointer is no device motion).
+  virtual bool reportsPointerMotion() const { return false; }
   // The current cursor shape; false when it cannot be read or is empty or larger than kMaxCursorSide.
   virtual bool cursor(TCursorShape& shape) = 0;
 };

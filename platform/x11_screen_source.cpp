@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
@@ -24,6 +25,10 @@ namespace {
 // RandR 1.5 is the first version that lists monitors (a monitor may span or split outputs).
 constexpr int kRandrMonitorsMajor = 1;
 constexpr int kRandrMonitorsMinor = 5;
+// XInput raw device events reach a client whatever window the pointer is in; from 2.1 on also while another
+// client holds a grab (a menu, a drag). A server with 2.0 only answers 2.0, which still does.
+constexpr int kXInputMajor = 2;
+constexpr int kXInputMinor = 2;
 
 // Xlib's default error handler ends the process; protocol errors on our connections (a read of an area that a
 // resize just took away, a refused shared-memory attach) are recorded on the connection instead. Errors of other
@@ -103,6 +108,10 @@ struct TX11ScreenSource::TState {
   int randrEventBase = 0;
   bool monitorsChanged = false;
 
+  // Raw pointer motion of every device, so a still pointer need not be polled.
+  bool motionEvents = false;
+  int xinputOpcode = 0;
+
   bool shmWanted = true;
   bool shmUsable = false;
   XShmSegmentInfo shm{};
@@ -172,6 +181,10 @@ struct TX11ScreenSource::TState {
       XRRUpdateConfiguration(&event);
       monitorsChanged = true;
       changed = true;
+    } else if (motionEvents && event.type == GenericEvent && event.xcookie.extension == xinputOpcode &&
+               event.xcookie.evtype == XI_RawMotion) {
+      // Only the fact counts: the position is read with the pointer itself.
+      changed = true;
     }
   }
 };
@@ -236,6 +249,21 @@ bool TX11ScreenSource::open() {
     XRRSelectInput(display, d->root, RRScreenChangeNotifyMask);
   }
 
+  int xinputEvent = 0;
+  int xinputError = 0;
+  int xinputMajor = kXInputMajor;
+  int xinputMinor = kXInputMinor;
+  if (XQueryExtension(display, "XInputExtension", &d->xinputOpcode, &xinputEvent, &xinputError) &&
+      XIQueryVersion(display, &xinputMajor, &xinputMinor) == Success) {
+    unsigned char bits[XIMaskLen(XI_RawMotion)] = {};
+    XISetMask(bits, XI_RawMotion);
+    XIEventMask mask{XIAllDevices, int(sizeof(bits)), bits};
+    tLastError = 0;
+    XISelectEvents(display, d->root, &mask, 1);
+    XSync(display, False);
+    d->motionEvents = tLastError == 0;
+  }
+
   int shmMajor = 0;
   int shmMinor = 0;
   Bool sharedPixmaps = False;
@@ -256,6 +284,8 @@ bool TX11ScreenSource::open() {
 }
 
 bool TX11ScreenSource::alive() const { return d->display && !d->lost; }
+
+bool TX11ScreenSource::reportsPointerMotion() const { return d->motionEvents && !d->lost; }
 
 bool TX11ScreenSource::usesSharedMemory() const { return d->shmUsable; }
 

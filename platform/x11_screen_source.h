@@ -21,6 +21,7 @@ class TX11ScreenSource final : public TScreenSource {
   QList<TScreenMonitor> monitors() override;
   bool grab(QImage& image, const QRect& area, const QPoint& origin) override;
   bool pointer(QPoint& position) override;
+  bool reportsPointerMotion() const override;
   bool cursor(TCursorShape& shape) override;
 
   // False after open() when the server has no usable MIT-SHM and grabs go through XGetImage.

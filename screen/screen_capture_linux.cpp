@@ -448,7 +448,7 @@ void TScreenCaptureLinux::run() {
     const int wait = needCursor ? kCursorWaitMs : kIdleWaitMs;
     const bool pointerStill = fClock.now() - fPointerMovedAt >= kPointerStillMs;
     if (n >= kThirdWaitPass && pointerStill) {
-      if (waitForWork(kStillWaitMs)) n = 0;
+      if (waitForWork(fSource->reportsPointerMotion() ? kReportedStillWaitMs : kStillWaitMs)) n = 0;
     } else if (n > kNoWaitPasses) {
       if (waitForWork(kShortWaitMs)) {
         n = 0;

@@ -30,11 +30,14 @@ class TScreenCaptureLinux : public TScreenCaptureBase {
   static constexpr int kShortWaitMs = 10;
   static constexpr int kCursorWaitMs = 16;  // the cursor is polled: stay responsive
   static constexpr int kIdleWaitMs = 100;
-  // X tells nothing of pointer moves without extensions we do not use, so the pointer is polled: at the pace above
-  // while it moves, and once it has kept still this long, one wait of kStillWaitMs per pass, which still shows a
-  // move within about 100 ms and costs a few wake-ups a second instead of a hundred.
+  // Core X tells nothing of pointer moves, so the pointer is polled: at the pace above while it moves, and once it
+  // has kept still this long, one wait of kStillWaitMs per pass, which still shows a move within about 100 ms.
+  // A source that reports every device motion (reportsPointerMotion) ends the wait itself; there the pass only
+  // looks again after kReportedStillWaitMs, for a program's warp of the pointer (no device motion), a refresh
+  // request and a stop, so an unchanged screen costs about two passes a second.
   static constexpr int kPointerStillMs = 1000;
   static constexpr int kStillWaitMs = 90;
+  static constexpr int kReportedStillWaitMs = 500;
   static constexpr int kCursorShapeMs = 49;        // the shape is looked at again after this
   static constexpr int kMonitorRefreshMs = 2000;   // the display list is read again after this
   static constexpr int kMinGrabIntervalMs = 16;    // reads of the screen at most about 60 times a second

@@ -1,6 +1,7 @@
 #include "screen/screen_channel.h"
 
 #include <QMutexLocker>
+#include <QSemaphore>
 #include <QThread>
 #include <QtGlobal>
 
@@ -68,6 +69,11 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
   const bool zstd = session->r_version.isZstdSupported() && TVersion::current()->isZstdSupported();
   const bool vpx = session->r_version.isVpxSupported() && TVersion::current()->isVpxSupported();
   const unsigned int token = TRandomGenerator::next();
+  // Wakes the supervision below: a message from either side, or the end of one of its threads.
+  QSemaphore wake{0};
+  const auto wakeUp = [&wake] {
+    if (wake.available() == 0) wake.release();
+  };
   TScreenInputThread input(stream, session->fId, sync, screen.fWorkQueues, screen.fViewerQueues, token, zstd);
   TScreenOutputThread output(session->r_version, stream, session->fId, sync, screen.fWorkQueues,
                              screen.fViewerQueues, token, zstd, vpx);
@@ -78,7 +84,12 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
     qWarning("transportScreen: termSession is nullptr");
     return;
   }
+  QObject::connect(&input, &QThread::finished, &input, wakeUp, Qt::DirectConnection);
+  QObject::connect(&output, &QThread::finished, &output, wakeUp, Qt::DirectConnection);
+  screen.fWorkQueues.fReceiveSignal.store(&wake);
+  screen.fViewerQueues.fReceiveSignal.store(&wake);
   auto work = std::make_unique<TWorkProcess>(ipcId, *console);
+  QObject::connect(&work->fThread, &QThread::finished, &work->fThread, wakeUp, Qt::DirectConnection);
   work->fThread.start(QThread::InheritPriority);
   work->fThread.waitForProcessStarted(kFirstStartWaitMs);
 
@@ -88,6 +99,9 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
     output.requestInterruption();
     input.wait();
     output.wait();
+    // The threads that queue messages have ended.
+    screen.fWorkQueues.fReceiveSignal.store(nullptr);
+    screen.fViewerQueues.fReceiveSignal.store(nullptr);
     if ((input.fCaptureFlags.load() & screenwire::kLockAtEndFlag) != 0) {
       TPowerControl::perform(TPowerControl::kActionLock, 0);
     }
@@ -145,6 +159,7 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
       }
       ipcId = TCommonUtils::generateIpcIdWork();
       work = std::make_unique<TWorkProcess>(ipcId, *console);
+      QObject::connect(&work->fThread, &QThread::finished, &work->fThread, wakeUp, Qt::DirectConnection);
       work->fThread.start(QThread::InheritPriority);
       work->fThread.waitForProcessStarted(kRestartStartWaitMs);
       input.setIpcId(ipcId);
@@ -180,7 +195,8 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
     // The input thread stores view-only before it says the rights are known.
     if (input.fRightsKnown.load()) screen.setRights(input.fViewOnly.load());
     screen.routeViewerMessages();
-    QThread::msleep(kSuperviseMs);
+    // Until the rights are known the viewer's messages stay queued: look again soon.
+    wake.tryAcquire(1, input.fRightsKnown.load() ? kSuperviseWaitMs : kSuperviseMs);
   }
 }
 

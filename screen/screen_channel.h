@@ -23,7 +23,11 @@ class TScreenChannel {
  public:
   // The viewer's configuration is a small document.
   static constexpr qint64 kMaxViewerConfigBytes = 1 << 20;
+  // A pass while a work process winds down after a console change.
   static constexpr int kSuperviseMs = 100;
+  // The supervision's longest sleep: messages queued for it and the end of any of its threads wake it before;
+  // only a mode closed from elsewhere and a console change wait for this.
+  static constexpr int kSuperviseWaitMs = 500;
   static constexpr int kFirstStartWaitMs = 1000;
   static constexpr int kRestartStartWaitMs = 3000;
   // Work-process restarts are at least this far apart.

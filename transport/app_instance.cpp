@@ -292,6 +292,11 @@ mode_t TAppInstanceThread::recordMode(const QString& name) {
   return name == Mutex_VYX_Global_Host_Agent ? 0644 : 0600;
 }
 
+void TAppInstanceThread::stop() {
+  requestInterruption();
+  if (fStopSignal.available() == 0) fStopSignal.release();
+}
+
 void TAppInstanceThread::run() {
   // An existing record is never taken over: its owner (or the one who removes it as stale) decides.
   if (mutexOwner(fName) >= 0) {
@@ -313,7 +318,10 @@ void TAppInstanceThread::run() {
   QElapsedTimer sinceStamp;
   sinceStamp.start();
   while (!isInterruptionRequested()) {
-    QThread::msleep(fTiming.pollMs);
+    // Asleep until the next stamp is due; stop() wakes it.
+    const qint64 left = fTiming.heartbeatMs - sinceStamp.elapsed();
+    if (left > 0) fStopSignal.tryAcquire(1, int(left));
+    if (isInterruptionRequested()) break;
     if (sinceStamp.elapsed() < fTiming.heartbeatMs) continue;
     if (shm.size() < size_t(kRecordSize) || !shm.lock(fTiming.lockTimeoutMs)) break;
     writeRecord(shm.data(), fMarker, fTiming.nowMs());
@@ -353,7 +361,15 @@ bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& 
     } else if (*stamp != 0 && *stamp != *first) {
       return true;
     }
-    QThread::msleep(timing.pollMs);
+    // The owner writes its next stamp a heartbeat after this one: looking before then only costs wake-ups.
+    qint64 pause = timing.pollMs;
+    if (*first != 0 && *stamp == *first) {
+      pause = qBound(qint64(timing.pollMs), *first + timing.heartbeatMs - timing.nowMs(), qint64(timing.heartbeatMs));
+    }
+    // One more look just before the window closes.
+    const qint64 left = ms - watched.elapsed() - 1;
+    if (left < pause) pause = std::max<qint64>(left, 1);
+    QThread::msleep(quint64(pause));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Single-instance mutexes: a small named shared-memory record with a heartbeat, guarded by a named semaphore.
 // A crashed owner never blocks the next start, because a record whose stamp stops moving counts as stale.
+#include <QSemaphore>
 #include <QString>
 #include <QThread>
 #include <QtGlobal>
@@ -14,7 +15,7 @@
 // shorter ones (and a shifted clock) so that liveness can be checked in milliseconds.
 struct TMutexTiming {
   int heartbeatMs = 2000;       // the owner rewrites its stamp this often
-  int pollMs = 200;             // sleep between looks at the stop request or at a moving stamp
+  int pollMs = 200;             // sleep between looks at a stamp that is due to move
   int lockTimeoutMs = 1000;     // nobody holds the semaphore longer than one read or write: longer means a dead holder
   int zeroStampGraceMs = 5000;  // a record not stamped yet counts as alive this long after it was made
   std::function<qint64()> clock;  // milliseconds since the Unix epoch; empty = the system clock
@@ -78,13 +79,16 @@ class TPosixSharedMemory {
 };
 
 // The owner's heartbeat thread, plus the static operations everybody else uses to look at a mutex.
-// Owners stop the thread (interruption request, wait) before anything else touches the record: the thread
+// Owners stop the thread (stop, wait) before anything else touches the record: the thread
 // removes its own record when it ends, and removing it earlier could let the departing thread remove a
 // successor's record.
 class TAppInstanceThread : public QThread {
   Q_OBJECT
  public:
   TAppInstanceThread(QString name, int marker, TMutexTiming timing = {});
+
+  // Asks the thread to end and wakes it. (A bare requestInterruption is noticed at the next stamp.)
+  void stop();
 
   static const QString Mutex_VYX_Global_Host_Agent;
   static const QString Mutex_VYX_User_Agent;
@@ -126,4 +130,5 @@ class TAppInstanceThread : public QThread {
   QString fName;
   qint32 fMarker;
   TMutexTiming fTiming;
+  QSemaphore fStopSignal{0};
 };

@@ -17,6 +17,11 @@ class TIOHandlerQt {
   virtual bool connected() = 0;
   // True as soon as a byte can be read, false after `ms` or when closed; consumes nothing.
   virtual bool checkForDataOnSource(int ms) = 0;
+  // True when wakeWaitingReader works: it ends the current (or the next) checkForDataOnSource wait of another
+  // thread early, which then returns false, so a reader that was asked to stop need not wait out its step. On
+  // other streams readers wait in short steps to notice a stop request.
+  virtual bool canWakeWaitingReader() const { return false; }
+  virtual void wakeWaitingReader() {}
   virtual QString peerIp() = 0;
 
   // `swap` true: big-endian on the stream; false: host order (little-endian on every supported machine).

@@ -48,9 +48,13 @@ void TIpcChannel::sendMsg(TMyMessage* message) {
   message->serialize(bytes);
   QMutexLocker lock(&fSendMutex);
   fSendQueue.emplace_back(int32_t(message->code), std::move(bytes));
+  if (fWake.available() == 0) fWake.release();
 }
 
-void TIpcChannel::myTerminate() { fTerminated.store(true); }
+void TIpcChannel::myTerminate() {
+  fTerminated.store(true);
+  if (fWake.available() == 0) fWake.release();
+}
 
 void TIpcChannel::run() {
   auto socket = std::make_shared<TIpcSocket>();

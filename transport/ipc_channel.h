@@ -4,6 +4,7 @@
 // outgoing messages, which the conversation sends.
 #include <QByteArray>
 #include <QRecursiveMutex>
+#include <QSemaphore>
 #include <QString>
 #include <QThread>
 
@@ -31,10 +32,10 @@ class TIpcChannel : public QThread {
   // user it belongs to (platform::userSocketFolder), `ownerUid`'s or, when negative, our own.
   static QString prepareIpcName(QString name, qint64 ownerUid = -1);
 
-  // Serializes and queues; never touches the socket. Messages still queued when the conversation ends are
-  // never sent.
+  // Serializes and queues; never touches the socket, but wakes the conversation. Messages still queued when
+  // the conversation ends are never sent.
   void sendMsg(TMyMessage* message);
-  // The conversation notices at its next check.
+  // The conversation notices at once.
   void myTerminate();
   bool isTerminated() const { return fTerminated.load(); }
 
@@ -61,6 +62,9 @@ class TIpcChannel : public QThread {
   QString fName;
   std::deque<std::pair<int32_t, QByteArray>> fSendQueue;
   std::atomic<bool> fTerminated{false};
+  // Released (up to one permit) by sendMsg, myTerminate and the conversation's transport, so the conversation
+  // sleeps while none of them has anything for it.
+  QSemaphore fWake{0};
   // Set once run has handed the accepted descriptor to a socket; until then the channel must close it.
   bool fDescriptorTaken = false;
 };

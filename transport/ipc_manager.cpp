@@ -138,6 +138,7 @@ void TIpcManager::defProcessXmlMsg(TIpcChannel& channel, bool client) {
   TMsgTransportThread transport(*socket, 0);
   transport.fUseZstd = false;
   transport.fMaxInflatedFrameBytes = fMaxInflatedFrameBytes;
+  transport.fArrivalSignal = &channel.fWake;
   transport.start(QThread::InheritPriority);
   if (!transport.waitForInit()) return;
 
@@ -145,7 +146,9 @@ void TIpcManager::defProcessXmlMsg(TIpcChannel& channel, bool client) {
   QElapsedTimer sinceMessage;
   sinceMessage.start();
   for (;;) {
-    if (!transport.isRunning() || !socket->connected() || socket->isTerminated() || channel.isTerminated()) return;
+    if (!transport.isRunning() || transport.ended() || !socket->connected() || socket->isTerminated() ||
+        channel.isTerminated())
+      return;
     if (idleCloseMs > 0 && sinceMessage.elapsed() > idleCloseMs) {
       TSimpleLogTech::log(QStringLiteral("Local IPC: closed a connection that sent nothing for %1 ms")
                               .arg(idleCloseMs)
@@ -160,7 +163,11 @@ void TIpcManager::defProcessXmlMsg(TIpcChannel& channel, bool client) {
       if (channel.isTerminated() || channel.isFinished()) return;
       payload.clear();
     }
-    QThread::msleep(kIdlePassMs);
+    // Sleeps until something arrives, is queued or ends (a permit left from a message already handled only
+    // costs one pass).
+    int waitMs = kIdlePassMs;
+    if (idleCloseMs > 0) waitMs = int(qBound(qint64(1), idleCloseMs - sinceMessage.elapsed() + 1, qint64(kIdlePassMs)));
+    channel.fWake.tryAcquire(1, waitMs);
     QMutexLocker lock(&channel.fSendMutex);
     while (!channel.fSendQueue.empty()) {
       auto& entry = channel.fSendQueue.front();

@@ -30,8 +30,9 @@ class TIpcManager : public QObject {
  public:
   // The word each side sends first, big-endian.
   static constexpr int32_t kHandshakeValue = 1;
-  // The conversation's pass when nothing was received.
-  static constexpr int kIdlePassMs = 100;
+  // The conversation's longest sleep: received records, queued messages, a terminate request and the
+  // transport's end all wake it before; only a closed socket nobody told it about waits for this.
+  static constexpr int kIdlePassMs = 5000;
 
   TIpcManager();
   ~TIpcManager() override;

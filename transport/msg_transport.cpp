@@ -1,5 +1,6 @@
 #include "transport/msg_transport.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QtEndian>
 
@@ -13,10 +14,20 @@
 
 namespace {
 
-// The supervisor's round: how quickly a stopped worker, a closed stream or a new key handle is noticed.
-constexpr unsigned long kSupervisorRoundMs = 100;
-// How long the input worker waits for a frame before it looks at the clock and the stop request again.
-constexpr int kInputPollMs = 100;
+// Releases a wake-up semaphore that needs no more than one permit.
+void wake(QSemaphore* signal) {
+  if (signal && signal->available() == 0) signal->release();
+}
+
+// Marks a worker done and wakes the supervisor, however the worker's run ends.
+struct TEndNotice {
+  std::atomic<bool>& done;
+  QSemaphore* signal;
+  ~TEndNotice() {
+    done.store(true);
+    wake(signal);
+  }
+};
 
 std::string peerText(network::TIOHandlerQt& stream) { return stream.peerIp().toStdString(); }
 
@@ -116,8 +127,13 @@ TMsgTransportThread::TMsgTransportThread(network::TIOHandlerQt& stream, unsigned
     : fIOHandler(stream), fKeyHandle(keyHandle) {}
 
 TMsgTransportThread::~TMsgTransportThread() {
-  requestInterruption();
+  stop();
   wait();
+}
+
+void TMsgTransportThread::stop() {
+  requestInterruption();
+  wake(&fSupervisorWake);
 }
 
 bool TMsgTransportThread::waitForInit() {
@@ -164,8 +180,10 @@ bool TMsgTransportThread::sendQueueFull() { return queuedSendBytes() >= kMaxQueu
 void TMsgTransportThread::run() {
   TIOSynchronizer sync;
   uint32_t key = fKeyHandle.load();
-  auto input = std::make_unique<TInputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming, fArrivalSignal);
-  auto output = std::make_unique<TOutputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming, fArrivalSignal);
+  auto input = std::make_unique<TInputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming, fArrivalSignal,
+                                                  &fSupervisorWake);
+  auto output = std::make_unique<TOutputDataThread>(fIOHandler, sync, key, fUseZstd, fTiming, fArrivalSignal,
+                                                    &fSupervisorWake);
   {
     QMutexLocker locker(&fWorkersMutex);
     fInput = input.get();
@@ -173,25 +191,23 @@ void TMsgTransportThread::run() {
   }
   input->fMaxInflatedFrameBytes = fMaxInflatedFrameBytes;
   input->fMaxReceivedBytes = fMaxReceivedBytes;
+  input->fKeySource = &fKeyHandle;
+  output->fKeySource = &fKeyHandle;
   input->start(QThread::InheritPriority);
   output->start(QThread::InheritPriority);
   fInited.store(true);
 
+  // Nothing to do while both workers run: they take a new key themselves and end when the stream closes, and
+  // a worker that ends or a stop wakes this at once.
   for (;;) {
     if (isInterruptionRequested() || !fIOHandler.connected()) break;
-    if (!input->isRunning() || !output->isRunning()) break;
+    if (input->done() || output->done()) break;
     if (input->isInterruptionRequested() || output->isInterruptionRequested()) break;
-    const uint32_t current = fKeyHandle.load();
-    if (current != key) {
-      key = current;
-      input->fKeyHandle.store(key);
-      output->fKeyHandle.store(key);
-    }
-    QThread::msleep(kSupervisorRoundMs);
+    fSupervisorWake.tryAcquire(1, kSupervisorRoundMs);
   }
 
-  input->requestInterruption();
-  output->requestInterruption();
+  input->stop();
+  output->stop();
   input->wait();
   output->wait();
   if (output->fErrorCode.load() != 0)
@@ -199,17 +215,38 @@ void TMsgTransportThread::run() {
   else if (input->fErrorCode.load() != 0)
     fErrorCode.store(input->fErrorCode.load());
 
-  QMutexLocker locker(&fWorkersMutex);
-  fInput = nullptr;
-  fOutput = nullptr;
+  {
+    QMutexLocker locker(&fWorkersMutex);
+    fInput = nullptr;
+    fOutput = nullptr;
+  }
+  // An owner waiting for records learns that none will come.
+  fEnded.store(true);
+  wake(fArrivalSignal);
 }
 
 // ---- input worker ----
 
 TMsgTransportThread::TInputDataThread::TInputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync,
                                                         unsigned keyHandle, bool useZstd, const TTiming& timing,
-                                                        QSemaphore* arrival)
-    : fKeyHandle(keyHandle), fStream(stream), fSync(sync), fUseZstd(useZstd), fTiming(timing), fArrival(arrival) {}
+                                                        QSemaphore* arrival, QSemaphore* ended)
+    : fKeyHandle(keyHandle),
+      fStream(stream),
+      fSync(sync),
+      fUseZstd(useZstd),
+      fTiming(timing),
+      fArrival(arrival),
+      fEnded(ended) {}
+
+void TMsgTransportThread::TInputDataThread::stop() {
+  requestInterruption();
+  fStream.wakeWaitingReader();
+}
+
+uint32_t TMsgTransportThread::TInputDataThread::currentKey() {
+  if (fKeySource) fKeyHandle.store(fKeySource->load());
+  return fKeyHandle.load();
+}
 
 qint64 TMsgTransportThread::TInputDataThread::now() const {
   return fTiming.clock ? fTiming.clock() : TTickCount::getTickCount();
@@ -262,7 +299,13 @@ bool TMsgTransportThread::TInputDataThread::takeRecord(int& code, QByteArray& pa
 TMsgTransportThread::TInputDataThread::TReadResult TMsgTransportThread::TInputDataThread::readFrame(
     QByteArray& body, qint64& lastHeader) {
   QMutexLocker locker(&fSync.fReadLock);
-  if (!fStream.checkForDataOnSource(kInputPollMs)) return TReadResult::Idle;
+  // A stream that wakes its reader on a stop is waited on until the peer's silence would end the transport;
+  // another (or one whose clock a test drives) is looked at in short steps.
+  const int waitMs =
+      fStream.canWakeWaitingReader() && !fTiming.clock
+          ? int(qBound(qint64(1), fTiming.silenceTimeoutMs - (now() - lastHeader) + 1, qint64(fTiming.silenceTimeoutMs)))
+          : kInputPollMs;
+  if (!fStream.checkForDataOnSource(waitMs)) return TReadResult::Idle;
   long long length = 0;
   if (!fStream.readInt64(length, true)) {
     requestInterruption();
@@ -286,6 +329,7 @@ TMsgTransportThread::TInputDataThread::TReadResult TMsgTransportThread::TInputDa
 }
 
 void TMsgTransportThread::TInputDataThread::run() {
+  const TEndNotice notice{fDone, fEnded};
   qint64 lastHeader = now();
   while (fStream.connected() && !isInterruptionRequested()) {
     if (fQueuedBytes.load() >= fMaxReceivedBytes) {
@@ -306,7 +350,7 @@ void TMsgTransportThread::TInputDataThread::run() {
     if (result != TReadResult::Frame) continue;
 
     QByteArray records;
-    switch (decodeFrameBody(body, fUseZstd, fKeyHandle.load(), records, fMaxInflatedFrameBytes)) {
+    switch (decodeFrameBody(body, fUseZstd, currentKey(), records, fMaxInflatedFrameBytes)) {
       case TFrameStatus::Ok:
         break;
       case TFrameStatus::CryptoFailed:
@@ -334,8 +378,19 @@ void TMsgTransportThread::TInputDataThread::run() {
 
 TMsgTransportThread::TOutputDataThread::TOutputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync,
                                                           unsigned keyHandle, bool useZstd, const TTiming& timing,
-                                                          QSemaphore* drained)
-    : fKeyHandle(keyHandle), fStream(stream), fSync(sync), fUseZstd(useZstd), fTiming(timing), fDrained(drained) {}
+                                                          QSemaphore* drained, QSemaphore* ended)
+    : fKeyHandle(keyHandle),
+      fStream(stream),
+      fSync(sync),
+      fUseZstd(useZstd),
+      fTiming(timing),
+      fDrained(drained),
+      fEnded(ended) {}
+
+void TMsgTransportThread::TOutputDataThread::stop() {
+  requestInterruption();
+  wake(&fWake);
+}
 
 void TMsgTransportThread::TOutputDataThread::queueRecord(int code, QByteArray& payload) {
   if (isInterruptionRequested() || isFinished()) return;
@@ -366,18 +421,21 @@ void TMsgTransportThread::TOutputDataThread::enqueue(QByteArray&& record) {
 }
 
 void TMsgTransportThread::TOutputDataThread::run() {
-  int idleRounds = 0;
+  const TEndNotice notice{fDone, fEnded};
+  // Sleeps until the next keep-alive is due; queued records and a stop wake it before.
+  const qint64 keepAliveMs = qint64(fTiming.outputWaitMs) * (fTiming.keepAliveRounds + 1);
+  QElapsedTimer sinceWrite;
+  sinceWrite.start();
   while (fStream.connected()) {
-    fWake.tryAcquire(1, fTiming.outputWaitMs);
-    if (idleRounds < fTiming.keepAliveRounds) {
-      ++idleRounds;
-    } else {
+    const qint64 left = keepAliveMs - sinceWrite.elapsed();
+    if (left > 0) fWake.tryAcquire(1, int(left));
+    if (sinceWrite.elapsed() >= keepAliveMs) {
       bool written;
       {
         QMutexLocker locker(&fSync.fWriteLock);
         written = fStream.writeInt64(0, true);
       }
-      idleRounds = 0;
+      sinceWrite.restart();
       if (!written) return;
     }
 
@@ -390,6 +448,7 @@ void TMsgTransportThread::TOutputDataThread::run() {
     }
     if (!batch.isEmpty()) {
       QByteArray body;
+      if (fKeySource) fKeyHandle.store(fKeySource->load());
       switch (encodeFrameBody(batch, fUseZstd, fKeyHandle.load(), body)) {
         case TFrameStatus::Ok:
           break;
@@ -403,7 +462,7 @@ void TMsgTransportThread::TOutputDataThread::run() {
       const qint64 batchBytes = batch.size();
       batch = QByteArray();
       if (!fStream.writeInt64(body.size(), true) || !fStream.writeData(body)) return;
-      idleRounds = 0;
+      sinceWrite.restart();
       // Counted until written: a frame the peer does not take still holds its memory. An owner waiting for room
       // (below the bound, or for one more large record) looks again.
       fQueuedBytes -= batchBytes;

@@ -43,8 +43,10 @@ class TMsgTransportThread : public QThread {
   // The clocks of the two workers; tests shorten them or drive time by hand.
   struct TTiming {
     int silenceTimeoutMs = 30000;  // the peer keeps alive every ~2.2 s; this much quiet means it is gone
-    int outputWaitMs = 200;        // one idle round of the output worker
-    int keepAliveRounds = 10;      // idle rounds before a keep-alive (sent on the round after)
+    // A keep-alive goes out once nothing was written for (keepAliveRounds + 1) x outputWaitMs (2.2 s); the
+    // output worker sleeps until then unless records or a stop wake it.
+    int outputWaitMs = 200;
+    int keepAliveRounds = 10;
     std::function<qint64()> clock;  // monotonic milliseconds; empty = TTickCount
   };
 
@@ -55,6 +57,12 @@ class TMsgTransportThread : public QThread {
 
   // Polls every 10 ms until both workers run (true), or the transport stopped or was asked to (false).
   bool waitForInit();
+  // Asks the transport to stop and wakes its threads, so it ends at once. (A bare requestInterruption is
+  // noticed too, within kSupervisorRoundMs.)
+  void stop();
+  // True once the transport has stopped working (set before the arrival signal is released for the last time),
+  // even while its thread is still finishing.
+  bool ended() const { return fEnded.load(); }
   // Queues one record for the next frame; ignored once the transport stops.
   void send(int code, QByteArray& payload);
   // The same, taking the payload: one made with kRecordHeaderBytes of room in front of its start (an array whose
@@ -112,10 +120,17 @@ class TMsgTransportThread : public QThread {
   // that only passes records on to another transport lowers it, so what the far side's queue cannot take yet
   // waits in the peer's own bounded send queue instead of being held here as well.
   qint64 fMaxReceivedBytes = kMaxQueuedBytes;
-  // Set before start, optional: released (up to one permit) whenever received records become readable or a frame
-  // has been written (the send queue shrank), so an owner that polls can wait on it instead of sleeping blind. One
-  // signal may serve several transports.
+  // Set before start, optional: released (up to one permit) whenever received records become readable, a frame
+  // has been written (the send queue shrank) or the transport ends, so an owner that polls can wait on it instead
+  // of sleeping blind. One signal may serve several transports.
   QSemaphore* fArrivalSignal = nullptr;
+
+  // The supervisor's longest sleep. Everything it watches wakes it (stop, a worker's end, which is how a closed
+  // stream shows); only a bare requestInterruption waits for this.
+  static constexpr int kSupervisorRoundMs = 1000;
+  // The input worker's wait for a frame on a stream that cannot be woken (see TIOHandlerQt::wakeWaitingReader):
+  // how soon it notices a stop request there.
+  static constexpr int kInputPollMs = 100;
 
  protected:
   void run() override;
@@ -125,12 +140,15 @@ class TMsgTransportThread : public QThread {
   QRecursiveMutex fWorkersMutex;
   TInputDataThread* fInput = nullptr;
   TOutputDataThread* fOutput = nullptr;
+  // Released by stop and by a worker that ends.
+  QSemaphore fSupervisorWake{0};
+  std::atomic<bool> fEnded{false};
 };
 
 class TMsgTransportThread::TInputDataThread : public QThread {
  public:
   TInputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync, unsigned keyHandle, bool useZstd,
-                   const TTiming& timing, QSemaphore* arrival);
+                   const TTiming& timing, QSemaphore* arrival, QSemaphore* ended = nullptr);
   // Takes the first complete record out of the receive buffer.
   bool takeRecord(int& code, QByteArray& payload);
   // The size of the record takeRecord would take, header included.
@@ -143,6 +161,13 @@ class TMsgTransportThread::TInputDataThread : public QThread {
   // Set before start (see TMsgTransportThread::fMaxInflatedFrameBytes and fMaxReceivedBytes).
   qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
   qint64 fMaxReceivedBytes = kMaxQueuedBytes;
+  // Set before start, optional: the owner's key, taken for every frame instead of fKeyHandle, so a new key
+  // applies from the next frame without anybody handing it on.
+  const std::atomic<uint32_t>* fKeySource = nullptr;
+  // Asks the worker to stop and ends its wait for data when the stream can.
+  void stop();
+  // True once run has ended or is ending.
+  bool done() const { return fDone.load(); }
 
  protected:
   void run() override;
@@ -153,11 +178,15 @@ class TMsgTransportThread::TInputDataThread : public QThread {
   TReadResult readFrame(QByteArray& body, qint64& lastHeader);
   qint64 now() const;
 
+  uint32_t currentKey();
+
   network::TIOHandlerQt& fStream;
   TIOSynchronizer& fSync;
   const bool fUseZstd;
   const TTiming fTiming;
   QSemaphore* const fArrival;
+  QSemaphore* const fEnded;
+  std::atomic<bool> fDone{false};
   QRecursiveMutex fBufferMutex;
   // Decoded frames (whole records each) in arrival order, and where the next record starts in the first one:
   // taking a record copies only its payload, never what is still queued behind it.
@@ -171,7 +200,7 @@ class TMsgTransportThread::TInputDataThread : public QThread {
 class TMsgTransportThread::TOutputDataThread : public QThread {
  public:
   TOutputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync, unsigned keyHandle, bool useZstd,
-                    const TTiming& timing, QSemaphore* drained);
+                    const TTiming& timing, QSemaphore* drained, QSemaphore* ended = nullptr);
   // Appends one record to the send buffer and wakes the worker.
   void queueRecord(int code, QByteArray& payload);
   void queueRecord(int code, QByteArray&& payload);
@@ -180,6 +209,11 @@ class TMsgTransportThread::TOutputDataThread : public QThread {
 
   std::atomic<uint32_t> fKeyHandle;
   std::atomic<int32_t> fErrorCode{0};
+  // As the input worker's.
+  const std::atomic<uint32_t>* fKeySource = nullptr;
+  // Asks the worker to stop and wakes it.
+  void stop();
+  bool done() const { return fDone.load(); }
 
  protected:
   void run() override;
@@ -192,6 +226,8 @@ class TMsgTransportThread::TOutputDataThread : public QThread {
   const bool fUseZstd;
   const TTiming fTiming;
   QSemaphore* const fDrained;
+  QSemaphore* const fEnded;
+  std::atomic<bool> fDone{false};
   QRecursiveMutex fBufferMutex;
   // Encoded records (header and payload each) waiting for the next frame; a frame of one record sends that
   // record's bytes as they are.

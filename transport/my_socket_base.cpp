@@ -231,12 +231,19 @@ bool TMySocketBase::checkForDataOnSource(int ms) {
       if (!fReadBuffer.isEmpty()) return true;
       if (over) return false;
     }
+    if (fReaderWakeUp.exchange(false)) return false;
     if (ms >= 1 && waited.elapsed() >= ms) return false;
     // Woken by the socket's thread as soon as bytes arrive or the connection ends, instead of looking every
     // 10 ms (an idle connection cost 100 wake-ups a second at each end); the step bounds a missed wake-up.
     const qint64 left = ms >= 1 ? ms - waited.elapsed() : kDataWaitStepMs;
     fReadSignal.tryAcquire(1, int(qBound(qint64(1), left, qint64(kDataWaitStepMs))));
   }
+}
+
+void TMySocketBase::wakeWaitingReader() {
+  fReaderWakeUp.store(true);
+  QMutexLocker lock(&fReadMutex);
+  if (fReadSignal.available() == 0) fReadSignal.release();
 }
 
 bool TMySocketBase::waitConnected(int ms) {

@@ -58,6 +58,8 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
 
   // Blocking side: any thread but the socket's own.
   bool checkForDataOnSource(int ms) override;
+  bool canWakeWaitingReader() const override { return true; }
+  void wakeWaitingReader() override;
   virtual void flush();
   bool readData(long long n, QByteArray& out) override;
   // Queues `data` for the socket's thread. While kMaxQueuedWriteBytes or more are queued and not yet taken by the
@@ -146,8 +148,11 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
 
   QRecursiveMutex fReadMutex;
   QSemaphore fReadSignal{0};
-  // Longest single wait for bytes in checkForDataOnSource.
-  static constexpr int kDataWaitStepMs = 50;
+  // Longest single wait for bytes in checkForDataOnSource. Arrivals, the end of the connection and
+  // wakeWaitingReader all end the wait at once; the step only bounds a wake-up that never came.
+  static constexpr int kDataWaitStepMs = 1000;
+  // Set by wakeWaitingReader, taken by the wait it ends.
+  std::atomic<bool> fReaderWakeUp{false};
   std::atomic<bool> fConnected{false};
   std::atomic<bool> fTerminated{false};
   QElapsedTimer fElapsed;

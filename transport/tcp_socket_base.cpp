@@ -421,8 +421,10 @@ bool TTcpSocketBase::writeFrom(const void* data, size_t n) {
 bool TTcpSocketBase::isDataOnSource(int ms) {
   if (fAsyncUsed.load()) return false;
   const auto start = std::chrono::steady_clock::now();
-  // Longest single wait for the socket to become readable: a connection closed meanwhile is noticed after it.
-  constexpr auto kWaitStep = milliseconds(100);
+  // Longest single wait for the socket to become readable: a connection closed here meanwhile (which does not end
+  // the wait) is noticed after it; the peer's close and arriving bytes end it at once. A reader that waits long
+  // for an idle viewer wakes this often.
+  constexpr auto kWaitStep = milliseconds(500);
   constexpr auto kPollStep = milliseconds(10);
   int fd = -1;
   bool woken = false;

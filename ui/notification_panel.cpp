@@ -143,9 +143,13 @@ TNotificationPanel::TNotificationPanel(bool agentMode, TIpcManager& trayChannel,
   fStatusTimer.start();
 
   // The host may come up after the tray, or restart under it: whenever no settings channel runs, look again.
+  // The look runs only then; the channel's end starts it again.
   connect(&fFindHostTimer, &QTimer::timeout, this, &TNotificationPanel::findHost);
   fFindHostTimer.setInterval(kFindHostMs);
   fFindHostTimer.start();
+  connect(&fSettingsClient, &TInternetIdSettingsClient::channelEnded, this, [this] {
+    if (!fClosing.load()) fFindHostTimer.start();
+  }, Qt::QueuedConnection);
   QTimer::singleShot(kFirstRequestMs, this, [this] {
     fFirstRequestsDue = true;
     sendSettings(kMsgStatus);
@@ -201,10 +205,14 @@ void TNotificationPanel::sendSettings(int code) {
 
 void TNotificationPanel::findHost() {
   fSettingsClient.fManager.releaseFinishedChannels();
-  if (fSettingsClient.fManager.getActiveChannelCount() > 0) return;
+  if (fSettingsClient.fManager.getActiveChannelCount() > 0) {
+    fFindHostTimer.stop();
+    return;
+  }
   const QString name = TInternetIdSettingsClient::findHostIpc();
   if (name.isEmpty()) return;
   if (!fSettingsClient.connectIpc(name)) return;
+  fFindHostTimer.stop();
   // A host found late, or come back with a state of its own: ask at once rather than a whole poll later.
   if (fFirstRequestsDue) {
     sendSettings(kMsgStatus);
@@ -250,11 +258,15 @@ void TNotificationPanel::processXmlMsgIpcClientUI(TIpcChannel& aChannel, int aMs
     useInternetId = fStatus.fInternetIdSettings.use_internet_id;
     internetId = fStatus.fInternetIdSettings.internet_id;
   }
+  // Texts are set only when they differ, so an unchanged label is not drawn again.
+  const auto setText = [](QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+  };
   if (useInternetId) {
     ui->pnInternetId->show();
     ui->pnStatus->show();
-    ui->lbInternetId->setText(TCommonUtils::decorateInternetId(internetId));
-    ui->lbStatusText->setText(fStatus.getStatusText());
+    setText(ui->lbInternetId, TCommonUtils::decorateInternetId(internetId));
+    setText(ui->lbStatusText, fStatus.getStatusText());
     if (fAgentMode) ui->pnIpAddress->hide();
   } else {
     ui->pnInternetId->hide();
@@ -267,7 +279,7 @@ void TNotificationPanel::processXmlMsgIpcClientUI(TIpcChannel& aChannel, int aMs
   if (fAgentMode) {
     ui->lbPasswordTitle->show();
     ui->pnPassword->show();
-    ui->lbPassword->setText(fStatus.agent_pwd);
+    setText(ui->lbPassword, fStatus.agent_pwd);
     ui->sbNewPassword->setEnabled(true);
   } else {
     ui->lbPasswordTitle->hide();
@@ -275,12 +287,38 @@ void TNotificationPanel::processXmlMsgIpcClientUI(TIpcChannel& aChannel, int aMs
   }
   updateStatusIcon();
   updateTrayIcon();
+  const QString key = layoutKey();
+  if (key == fLastLayoutKey) {
+    // Same rows, same parts: only a text of another length can ask for another size.
+    if (sizeHint() != size()) {
+      QTimer::singleShot(kResizeDelayMs, this, [this] {
+        adjustSize();
+        updateVisibleRegion();
+      });
+    }
+    return;
+  }
+  fLastLayoutKey = key;
   QTimer::singleShot(kResizeDelayMs, this, [this] {
     syncList();
     updateVisibleRegion();
     update();
     QTimer::singleShot(kResizeDelayMs, this, [this] { adjustSize(); });
   });
+}
+
+QString TNotificationPanel::layoutKey() const {
+  QString key;
+  const QWidget* const parts[] = {ui->pnInternetId, ui->pnStatus, ui->pnIpAddress, ui->pnPassword,
+                                  ui->lbPasswordTitle};
+  for (const QWidget* part : parts) key += part->isVisibleTo(this) ? QLatin1Char('1') : QLatin1Char('0');
+  for (const THostSession* session : fStatus.sessions) {
+    key += QLatin1Char('\n') + session->fId + QLatin1Char('|') + session->r_version.device_name + QLatin1Char('|') +
+           session->ip + QLatin1Char('|') + QString::number(session->is_direct_connection ? 1 : 0);
+    for (const THostSessionMode* mode : session->modes)
+      key += QLatin1Char('|') + QString::number(mode->mode) + QLatin1Char(':') + mode->fId;
+  }
+  return key;
 }
 
 void TNotificationPanel::updateStatusIcon() {
@@ -290,6 +328,9 @@ void TNotificationPanel::updateStatusIcon() {
   } else if (fStatus.connecting) {
     image = QStringLiteral(":/images/tick-yellow.svg");
   }
+  // A style sheet set again, even the same one, polishes and repaints the label.
+  if (image == fStatusIconPath) return;
+  fStatusIconPath = image;
   ui->lbStatuIcon->setStyleSheet(imageStyle(image));
 }
 

@@ -113,6 +113,8 @@ class TNotificationPanel : public QWidget {
   void updateStatusIcon();
   void updateTrayIcon();
   void updateIpAddressInfo();
+  // The session rows and which parts are shown, as one text: equal texts build equal lists and shapes.
+  QString layoutKey() const;
 
   // What a test or the documentation renderer looks at.
   QSystemTrayIcon* trayIcon() const { return fTrayIcon.get(); }
@@ -167,6 +169,10 @@ class TNotificationPanel : public QWidget {
   TInternetIdSettingsClient fSettingsClient;
   THostSessionManager fStatus;
   QByteArray fLastStatusBytes;
+  // What the session list and the panel's shape were last built from; a status that changes only texts and
+  // icons leaves them alone, so the panel repaints only what changed.
+  QString fLastLayoutKey;
+  QString fStatusIconPath;
   QTimer fStatusTimer;
   QTimer fFindHostTimer;
   THostOptNotificationPanel fPanelOptions;

@@ -9,6 +9,7 @@
 #include <X11/cursorfont.h>
 
 #include "platform/screen_source.h"
+#include "platform/x11_input_injector.h"
 #include "platform/x11_screen_source.h"
 #include "tests/common/test_support.h"
 #include "tests/platform/x11_test_client.h"
@@ -197,6 +198,27 @@ TEST_F(X11ScreenSource, PointerAndCursorShape) {
   EXPECT_NE(second.shapeId, 0u);
   EXPECT_NE(second.shapeId, first.shapeId);
   EXPECT_TRUE(QRect(QPoint(0, 0), second.image.size()).contains(second.hotspot));
+}
+
+// A device's motion (XTest moves the pointer as a device does) ends a wait, so a capture need not poll a still
+// pointer.
+TEST_F(X11ScreenSource, DeviceMotionEndsTheWait) {
+  ASSERT_TRUE(fSource->reportsPointerMotion());
+  // Whatever the server reported so far goes first.
+  for (QDeadlineTimer patience(kEventPatienceMs); !patience.hasExpired() && fSource->waitForEvents(kEventWaitMs);) {
+  }
+  qputenv("DISPLAY", fServer.display().toLocal8Bit());
+  platform::TX11InputInjector injector;
+  bool reported = false;
+  int step = 0;
+  for (QDeadlineTimer patience(kEventPatienceMs); !patience.hasExpired() && !reported; ++step) {
+    injector.postMouseEvent(platform::TInputInjector::TMouseEvent::Moved, QPoint(200 + step % 2 * 40, 300), 0, 0, 0);
+    reported = fSource->waitForEvents(kEventWaitMs);
+  }
+  EXPECT_TRUE(reported);
+  QPoint position;
+  ASSERT_TRUE(fSource->pointer(position));
+  EXPECT_EQ(position.y(), 300);
 }
 
 TEST_F(X11ScreenSource, LostServerEndsTheSourceNotTheProcess) {

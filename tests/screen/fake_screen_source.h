@@ -28,6 +28,9 @@ struct TFakeScreen {
   bool alive = true;
   bool onScreen = true;
   QPoint pointer{50, 60};
+  // A source that reports device motion ends a wait when the pointer moves (movePointer).
+  bool reportsMotion = false;
+  bool motionPending = false;
   platform::TCursorShape cursor;
   // Parts of a change still being drawn: each lands during the next wait the loop makes, one per wait, as a
   // program's later requests reach the server while the capture waits.
@@ -58,6 +61,13 @@ struct TFakeScreen {
     cursorChanged = true;
   }
 
+  // Moves the pointer as a device does: a source that reports motion reports it.
+  void movePointer(const QPoint& by) {
+    QMutexLocker locker(&lock);
+    pointer += by;
+    motionPending = reportsMotion;
+  }
+
   // Draws on the screen and reports the area as changed, as the X server would.
   void fill(const QRect& rect, const QColor& color) {
     QMutexLocker locker(&lock);
@@ -83,8 +93,10 @@ class TFakeScreenSource : public platform::TScreenSource {
   bool waitForEvents(int timeoutMs) override {
     {
       QMutexLocker locker(&fScreen->lock);
-      if (!fScreen->damage.isEmpty() || fScreen->monitorsChanged || fScreen->cursorChanged) {
+      if (!fScreen->damage.isEmpty() || fScreen->monitorsChanged || fScreen->cursorChanged ||
+          fScreen->motionPending) {
         fScreen->cursorChanged = false;
+        fScreen->motionPending = false;
         return true;
       }
       if (timeoutMs <= 0) return false;
@@ -135,6 +147,10 @@ class TFakeScreenSource : public platform::TScreenSource {
     fScreen->pointerReads.push_back(fScreen->clock.load());
     position = fScreen->pointer;
     return fScreen->onScreen && fScreen->alive;
+  }
+  bool reportsPointerMotion() const override {
+    QMutexLocker locker(&fScreen->lock);
+    return fScreen->reportsMotion;
   }
   bool cursor(platform::TCursorShape& shape) override {
     QMutexLocker locker(&fScreen->lock);

@@ -390,6 +390,39 @@ TEST_F(CaptureLoop, IdlePacingAndNoWorkOnAnUnchangedScreen) {
   }
 }
 
+// A source that reports every device motion: a still screen and pointer cost one long wait per pass, and a move
+// ends the wait it falls into, so it shows at once instead of a long wait later.
+TEST_F(CaptureLoop, ReportedPointerMotionLetsAStillPointerSleep) {
+  const int longWait = TScreenCaptureLinux::kReportedStillWaitMs;
+  fScreen->reportsMotion = true;
+  start(base::TXmlRspConfigMsg::kCodecVpx, true);
+  ASSERT_TRUE(waitForKind(kKindVpx, 1));
+  // Over a second of the loop's clock at the short pace, so the pointer counts as still, then a few passes more.
+  ASSERT_TRUE(waitForWaits(110));
+  {
+    QMutexLocker locker(&fScreen->lock);
+    EXPECT_EQ(std::vector<int>(fScreen->waits.end() - 3, fScreen->waits.end()), std::vector<int>(3, longWait));
+  }
+  size_t readsBefore = 0;
+  qint64 movedAt = 0;
+  {
+    QMutexLocker locker(&fScreen->lock);
+    readsBefore = fScreen->pointerReads.size();
+    movedAt = fScreen->clock.load();
+  }
+  fScreen->movePointer(QPoint(7, 3));
+  // The move is looked at before the loop's clock moves on by another long wait.
+  ASSERT_TRUE(fConsumer->waitFor([&](const Records&) {
+    QMutexLocker locker(&fScreen->lock);
+    return fScreen->pointerReads.size() > readsBefore && !fScreen->motionPending;
+  }));
+  QMutexLocker locker(&fScreen->lock);
+  const auto firstAfter = std::find_if(fScreen->pointerReads.begin() + qsizetype(readsBefore),
+                                       fScreen->pointerReads.end(), [&](qint64 at) { return at >= movedAt; });
+  ASSERT_NE(firstAfter, fScreen->pointerReads.end());
+  EXPECT_LT(*firstAfter - movedAt, longWait);
+}
+
 TEST_F(CaptureLoop, ShapeAndDisplayListArePacedOnTheClock) {
   start(base::TXmlRspConfigMsg::kCodecVpx, true);
   ASSERT_TRUE(waitForKind(kKindVpx, 1));

@@ -2,7 +2,11 @@
 // release of finished channels, and what a misbehaving peer does to it (nothing but end its own channel).
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QtEndian>
+
+#include <unistd.h>
 
 #include "ipc_test_support.h"
 #include "transport/msg_transport.h"
@@ -268,4 +272,51 @@ TEST(IpcNamesTest, EveryRoleNameIsBuiltFromItsParts) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.actual, c.expected);
   }
+}
+
+namespace {
+
+// Times the threads of this process other than the calling (main) one went to sleep of their own accord: each
+// is a wake-up later. Threads that ended meanwhile are not counted.
+qint64 otherThreadsSleeps() {
+  qint64 total = 0;
+  const QString self = QString::number(::getpid());
+  for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (tid == self) continue;
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(tid));
+    if (!status.open(QIODevice::ReadOnly)) continue;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith("voluntary_ctxt_switches:")) total += line.mid(24).trimmed().toLongLong();
+    }
+  }
+  return total;
+}
+
+}  // namespace
+
+TEST(IpcManagerTest, AnIdleConversationSleepsUntilItHasWork) {
+  TEchoServer server("idle_sleeps");
+  ASSERT_TRUE(server.listening);
+  TManagerSide client(true);
+  TIpcChannel* channel = client.startChannel(0, "idle_sleeps", -1, {});
+  ASSERT_NE(channel, nullptr);
+  auto first = makeMessage(1, "first");
+  channel->sendMsg(first.get());
+  ASSERT_TRUE(pumpUntil([&] { return client.receivedCount() >= 1; }));
+
+  // Both ends' conversations, transports and sockets, idle: only the keep-alive frames every 2.2 s each way
+  // wake anybody (a few threads each). Looking every 100 ms, as they once did, costs over 40 wake-ups a second
+  // at each end.
+  constexpr int kWindowMs = 4000;
+  constexpr qint64 kMostSleeps = 60;
+  const qint64 before = otherThreadsSleeps();
+  QThread::msleep(kWindowMs);
+  const qint64 sleeps = otherThreadsSleeps() - before;
+  EXPECT_LT(sleeps, kMostSleeps);
+
+  // And work still wakes it at once: a message queued now is answered.
+  auto second = makeMessage(2, "second");
+  channel->sendMsg(second.get());
+  ASSERT_TRUE(pumpUntil([&] { return client.receivedCount() >= 2; }));
+  EXPECT_EQ(client.received()[1].code, 1002);
 }
