@@ -463,6 +463,19 @@ bool TTcpSocketBase::writeFrom(const void* data, size_t n) {
   return true;
 }
 
+size_t TTcpSocketBase::peekPlain(void* data, size_t n) {
+  if (fAsyncUsed.load() || n == 0) return 0;
+  std::lock_guard<std::mutex> lock(fReadMutex);
+  if (!fConnected.load() || fTlsActive.load()) return 0;
+  ssize_t got = 0;
+  // On the I/O thread, where the descriptor is closed, so it is never one that was reused meanwhile.
+  runOnContext(*fIoContext, [this, data, n, &got] {
+    if (!hasTlsStream() && fSocket.is_open())
+      got = ::recv(int(fSocket.native_handle()), data, n, MSG_PEEK | MSG_DONTWAIT);
+  });
+  return got > 0 ? size_t(got) : 0;
+}
+
 bool TTcpSocketBase::isDataOnSource(int ms) {
   if (fAsyncUsed.load()) return false;
   const auto start = std::chrono::steady_clock::now();

@@ -82,6 +82,9 @@ class TTcpSocketBase : public IByteStream {
   bool readInto(void* data, size_t n);
   bool writeFrom(const void* data, size_t n);
   bool isDataOnSource(int ms);
+  // Copies up to n bytes that have arrived on a connection without TLS into data, without consuming them or
+  // waiting; 0 when none have, with TLS on, or once closed.
+  size_t peekPlain(void* data, size_t n);
   // True once the peer has closed its end (seen without taking a byte) or the socket is no longer open. For
   // listeners that only wait for the peer: no data and a live peer look alike to isDataOnSource.
   bool peerClosed();

@@ -1,6 +1,7 @@
 // The TCP socket with TLS and its byte-stream handle, against fake loopback peers and OpenSSL's own tools.
 #include "transport/tcp_socket.h"
 
+#include "tests/common/test_support.h"
 #include "tests/transport/fixtures/peers.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,28 @@ TEST(TcpSocketIo, DataOnSource) {
   EXPECT_FALSE(socket.checkForDataOnSource(0));
   EXPECT_FALSE(socket.checkForDataOnSource(50));
   socket.close();  // again: nothing happens
+}
+
+// Looking at what has arrived takes nothing: the reads after it still get every byte, in order.
+TEST(TcpSocketIo, PeekingAtArrivedBytesConsumesNothing) {
+  FakePeer peer([](asio::ip::tcp::socket& s) {
+    writeBytes(s, bytesOf("id\r\nrest"));
+    idle(s);
+  });
+  TTCPSocket socket;
+  ASSERT_TRUE(socket.connectToHost(QString("127.0.0.1"), peer.port(), 0));
+  char seen[64];
+  ASSERT_TRUE(testsupport::eventually([&] { return socket.peekArrived(seen, sizeof seen) == 8; }));
+  EXPECT_EQ(QByteArray(seen, 8), "id\r\nrest");
+  EXPECT_EQ(socket.peekArrived(seen, 3), 3);
+  QByteArray in;
+  ASSERT_TRUE(socket.readData(4, in));
+  EXPECT_EQ(in, "id\r\n");
+  ASSERT_EQ(socket.peekArrived(seen, sizeof seen), 4);
+  EXPECT_EQ(QByteArray(seen, 4), "rest");
+  ASSERT_TRUE(socket.readData(4, in));
+  EXPECT_EQ(in, "rest");
+  EXPECT_EQ(socket.peekArrived(seen, sizeof seen), 0);
 }
 
 TEST(TcpSocketIo, AcceptedSocketKnowsBothAddresses) {
