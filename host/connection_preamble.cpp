@@ -41,6 +41,17 @@ int TConnectionPreambleParser::bytesWanted() const {
   return 0;
 }
 
+qsizetype TConnectionPreambleParser::idLineBytesIn(const char* data, qsizetype size) const {
+  if (fState != TState::NeedMore || fStage != TStage::IdLine || size <= 0) return 0;
+  const qsizetype room = kMaxIdLineBytes - fLine.size();
+  char last = fLine.isEmpty() ? '\0' : fLine.back();
+  for (qsizetype i = 0; i < size && i < room; ++i) {
+    if (last == '\r' && data[i] == '\n') return i + 1;
+    last = data[i];
+  }
+  return std::min(size, room);
+}
+
 qsizetype TConnectionPreambleParser::feed(const char* data, qsizetype size) {
   qsizetype taken = 0;
   while (taken < size && fState == TState::NeedMore) {
@@ -100,6 +111,17 @@ QString TConnectionPreambleParser::sessionId() const {
 
 bool TConnectionPreambleParser::readFrom(network::TIOHandlerQt& stream, TStage stopAt) {
   while (fState == TState::NeedMore && fStage != stopAt) {
+    if (fStage == TStage::IdLine) {
+      // Each read of one byte is a turn of the socket's I/O thread: a whole UUID line took forty of them.
+      char arrived[kMaxIdLineBytes];
+      const qsizetype n = idLineBytesIn(arrived, stream.peekArrived(arrived, sizeof arrived));
+      if (n > 0) {
+        QByteArray bytes;
+        if (!stream.readData(n, bytes)) return false;
+        feed(bytes);
+        continue;
+      }
+    }
     if (!readWanted(stream, *this)) return false;
   }
   return true;

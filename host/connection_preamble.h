@@ -42,6 +42,10 @@ class TConnectionPreambleParser {
 
   // How many bytes may be read next without reading past the preamble; 0 once it is decided.
   int bytesWanted() const;
+  // In the id line's stage: how many of the bytes that follow on the stream (`data`, as far as they have
+  // arrived) belong to the line, up to its terminator or the line's limit; every one of them may be read at
+  // once. 0 in other stages, or when `data` is empty.
+  qsizetype idLineBytesIn(const char* data, qsizetype size) const;
   TState state() const { return fState; }
   TStage stage() const { return fStage; }
   // True once the version is known (it may be refused).
@@ -56,6 +60,7 @@ class TConnectionPreambleParser {
   bool hasIdLine() const { return fHasIdLine; }
 
   // Reads from a blocking stream until `stopAt` is reached or the preamble is decided. False when a read fails.
+  // The id line is read as far as it has arrived (one read for a whole line), not byte by byte.
   bool readFrom(network::TIOHandlerQt& stream, TStage stopAt = TStage::Done);
 
  private:

@@ -63,6 +63,7 @@ void TPasswordCheckPool::setUpHeaps() {
   // Fixed, so glibc never raises it on its own after a large free: with a raised threshold a freed 16 MiB
   // buffer would stay in a heap for good, and a heap top below the raised trim threshold is never handed back.
   mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapTopBytes);
 #endif
 }
 

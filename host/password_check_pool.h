@@ -25,6 +25,12 @@ class TPasswordCheckPool {
   // The smallest block glibc maps on its own instead of taking it from a heap: a kept work buffer is then a
   // mapping of its own, wholly gone when freed, and no large block stays behind in a heap.
   static constexpr int kMappedBlockBytes = 1 << 20;
+  // The free top a thread's heap keeps instead of handing it back. Fixing the mmap threshold also fixes glibc's
+  // trim threshold, at 128 KiB: every block of a few hundred KiB (a zlib stream's state, a TLS record buffer)
+  // then grew a heap on its malloc and shrank it on its free, and each shrink (madvise) stops every core that
+  // runs one of the process's threads to flush its TLB, the checking threads among them, and the next malloc
+  // faults the pages in again. A top below one mapped block is kept: anything larger is mapped anyway.
+  static constexpr int kKeptHeapTopBytes = kMappedBlockBytes;
 
   using TCheck = std::function<void()>;
   // Where a check's time went, in milliseconds.
@@ -37,8 +43,8 @@ class TPasswordCheckPool {
   // The process-wide pool, one thread per core; never destroyed, since connection threads may still check while
   // the process ends. Its threads start with the first checks. Calls setUpHeaps() on first use.
   static TPasswordCheckPool& global();
-  // Fixes glibc's mmap threshold at kMappedBlockBytes, for the whole process (so glibc never raises it on its
-  // own after a large free; its trim threshold then stays at its default too).
+  // Fixes glibc's mmap threshold at kMappedBlockBytes and its trim threshold at kKeptHeapTopBytes, for the
+  // whole process (so glibc never raises them on its own after a large free).
   static void setUpHeaps();
 
   explicit TPasswordCheckPool(int threads, qint64 keepWorkMs = kKeepWorkMs);

@@ -22,6 +22,14 @@ class TIOHandlerQt {
   // other streams readers wait in short steps to notice a stop request.
   virtual bool canWakeWaitingReader() const { return false; }
   virtual void wakeWaitingReader() {}
+  // Copies up to `max` bytes that have arrived and are not yet read into `out`, without consuming them or
+  // waiting; 0 when none have or the stream cannot tell. Lets a reader that must not read past a terminator
+  // take what is already there in one read instead of byte by byte.
+  virtual qsizetype peekArrived(char* out, qsizetype max) {
+    (void)out;
+    (void)max;
+    return 0;
+  }
   virtual QString peerIp() = 0;
 
   // `swap` true: big-endian on the stream; false: host order (little-endian on every supported machine).

@@ -20,6 +20,10 @@ bool TTCPSocket::readData(long long n, QByteArray& out) {
   return true;
 }
 
+qsizetype TTCPSocket::peekArrived(char* out, qsizetype max) {
+  return max > 0 ? qsizetype(peekPlain(out, size_t(max))) : 0;
+}
+
 bool TTCPSocket::writeData(QByteArray data) { return writeFrom(data.constData(), size_t(data.size())); }
 
 bool TTCPSocket::connected() { return fConnected.load(); }

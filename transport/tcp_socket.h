@@ -22,6 +22,8 @@ class TTCPSocket : public TTcpSocketBase, public TIOHandlerQt {
   bool writeData(QByteArray data) override;
   bool connected() override;
   bool checkForDataOnSource(int ms) override;
+  // Before TLS only (TLS records cannot be looked into without taking them): 0 once TLS is on.
+  qsizetype peekArrived(char* out, qsizetype max) override;
   QString peerIp() override;
   // The host's own address on this connection.
   QString localIp();

@@ -49,7 +49,6 @@ asio::ssl::context TTcpSocketBase::makeSslContext() {
 TTcpSocketBase::TTcpSocketBase()
     : fOwnIoContext(std::make_unique<asio::io_context>()),
       fIoContext(fOwnIoContext.get()),
-      fSslContext(makeSslContext()),
       fSocket(*fIoContext) {
   initStrand();
   startIoContext();
@@ -57,7 +56,6 @@ TTcpSocketBase::TTcpSocketBase()
 
 TTcpSocketBase::TTcpSocketBase(asio::ip::tcp::socket&& s)
     : fIoContext(&static_cast<asio::io_context&>(s.get_executor().context())),
-      fSslContext(makeSslContext()),
       fSocket(std::move(s)) {
   fAccepted = true;
   fConnected = true;
@@ -239,7 +237,7 @@ bool TTcpSocketBase::runHandshake(asio::ssl::stream_base::handshake_type role, m
   const TDeadlineResult r = runWithDeadline(
       *fIoContext, timeout,
       [this, role](TDeadlineHandler done) {
-        fSslStream = std::make_unique<TSslStream>(std::move(fSocket), fSslContext);
+        fSslStream = std::make_unique<TSslStream>(std::move(fSocket), *fSslContext);
         if (role == asio::ssl::stream_base::server) {
           fSslStream->set_verify_mode(asio::ssl::verify_none);
         } else {
@@ -257,27 +255,58 @@ bool TTcpSocketBase::runHandshake(asio::ssl::stream_base::handshake_type role, m
   return !r.error;
 }
 
-bool TTcpSocketBase::serverHandshake(milliseconds timeout) {
-  fSslContext = makeSslContext();
-  if (fCertificatePem.empty() || fPrivateKeyPem.empty()) {
-    std::cerr << "Server certificate or key not set" << std::endl;
-    return false;
+namespace {
+
+// Server contexts by identity, most recently used last.
+struct TServerContext {
+  std::vector<uint8_t> certificate;
+  std::vector<uint8_t> key;
+  std::vector<uint8_t> chain;
+  std::shared_ptr<asio::ssl::context> context;
+};
+std::mutex gServerContextsMutex;
+std::vector<TServerContext> gServerContexts;
+std::atomic<int> gServerContextsLoaded{0};
+
+// A ticket a client brings back is never taken: each connection had a context of its own before they were
+// shared, so no session was ever resumed, and a resumed one would skip the certificate a viewer pins.
+SSL_TICKET_RETURN ignoreTicket(SSL*, SSL_SESSION*, const unsigned char*, size_t, SSL_TICKET_STATUS, void*) {
+  return SSL_TICKET_RETURN_IGNORE_RENEW;
+}
+
+}  // namespace
+
+int TTcpSocketBase::serverContextsLoaded() { return gServerContextsLoaded.load(); }
+
+std::shared_ptr<asio::ssl::context> TTcpSocketBase::serverContext() {
+  {
+    std::lock_guard<std::mutex> lock(gServerContextsMutex);
+    for (auto it = gServerContexts.begin(); it != gServerContexts.end(); ++it) {
+      if (it->certificate == fCertificatePem && it->key == fPrivateKeyPem && it->chain == fCertificateChainPem) {
+        std::rotate(it, it + 1, gServerContexts.end());
+        return gServerContexts.back().context;
+      }
+    }
   }
+  // Loading a key and certificate costs more than the handshake itself: once per identity, outside the lock.
+  auto context = std::make_shared<asio::ssl::context>(makeSslContext());
+  SSL_CTX_set_session_cache_mode(context->native_handle(), SSL_SESS_CACHE_OFF);
+  SSL_CTX_set_session_ticket_cb(context->native_handle(), nullptr, ignoreTicket, nullptr);
   std::error_code ec;
-  fSslContext.use_certificate(asio::buffer(fCertificatePem), asio::ssl::context::pem, ec);
+  context->use_certificate(asio::buffer(fCertificatePem), asio::ssl::context::pem, ec);
   if (ec) {
     std::cerr << "Error loading server certificate: " << ec.message() << std::endl;
-    return false;
+    return nullptr;
   }
-  fSslContext.use_private_key(asio::buffer(fPrivateKeyPem), asio::ssl::context::pem, ec);
+  context->use_private_key(asio::buffer(fPrivateKeyPem), asio::ssl::context::pem, ec);
   // OpenSSL already compares a key with the loaded certificate while loading it.
   if (ec && ec.category() == asio::error::get_ssl_category() && ERR_GET_REASON(ec.value()) == X509_R_KEY_VALUES_MISMATCH) {
     std::cerr << "Server key does not match the certificate" << std::endl;
-    return false;
+    return nullptr;
   }
   if (ec) {
     std::cerr << "Error loading server private key: " << ec.message() << std::endl;
-    return false;
+    return nullptr;
   }
   if (!fCertificateChainPem.empty()) {
     // Further certificates sent after ours; the leaf loaded above stays in place.
@@ -286,7 +315,7 @@ bool TTcpSocketBase::serverHandshake(milliseconds timeout) {
     while (bio) {
       X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
       if (!cert) break;
-      if (SSL_CTX_add0_chain_cert(fSslContext.native_handle(), cert) != 1) {
+      if (SSL_CTX_add0_chain_cert(context->native_handle(), cert) != 1) {
         X509_free(cert);
         added = -1;
         break;
@@ -298,15 +327,30 @@ bool TTcpSocketBase::serverHandshake(milliseconds timeout) {
       std::cerr << "Error loading server certificate chain: "
                 << asio::error_code(int(ERR_get_error()), asio::error::get_ssl_category()).message() << std::endl;
       ERR_clear_error();
-      return false;
+      return nullptr;
     }
     ERR_clear_error();  // the end-of-data marker of the PEM loop
   }
-  if (SSL_CTX_check_private_key(fSslContext.native_handle()) != 1) {
+  if (SSL_CTX_check_private_key(context->native_handle()) != 1) {
     ERR_clear_error();
     std::cerr << "Server key does not match the certificate" << std::endl;
+    return nullptr;
+  }
+  ++gServerContextsLoaded;
+  std::lock_guard<std::mutex> lock(gServerContextsMutex);
+  if (gServerContexts.size() >= kMaxServerContexts) gServerContexts.erase(gServerContexts.begin());
+  gServerContexts.push_back({fCertificatePem, fPrivateKeyPem, fCertificateChainPem, context});
+  return context;
+}
+
+bool TTcpSocketBase::serverHandshake(milliseconds timeout) {
+  if (fCertificatePem.empty() || fPrivateKeyPem.empty()) {
+    std::cerr << "Server certificate or key not set" << std::endl;
     return false;
   }
+  fSslContext = serverContext();
+  if (!fSslContext) return false;
+  std::error_code ec;
   if (!runHandshake(asio::ssl::stream_base::server, timeout, ec)) {
     std::cerr << "Server handshake failed: " << ec.message() << std::endl;
     return false;
@@ -317,6 +361,7 @@ bool TTcpSocketBase::serverHandshake(milliseconds timeout) {
 }
 
 bool TTcpSocketBase::clientHandshake(milliseconds timeout) {
+  fSslContext = std::make_shared<asio::ssl::context>(makeSslContext());
   std::error_code ec;
   if (!runHandshake(asio::ssl::stream_base::client, timeout, ec)) {
     std::cerr << "Client handshake failed: " << ec.message() << std::endl;
@@ -416,6 +461,19 @@ bool TTcpSocketBase::writeFrom(const void* data, size_t n) {
     return false;
   }
   return true;
+}
+
+size_t TTcpSocketBase::peekPlain(void* data, size_t n) {
+  if (fAsyncUsed.load() || n == 0) return 0;
+  std::lock_guard<std::mutex> lock(fReadMutex);
+  if (!fConnected.load() || fTlsActive.load()) return 0;
+  ssize_t got = 0;
+  // On the I/O thread, where the descriptor is closed, so it is never one that was reused meanwhile.
+  runOnContext(*fIoContext, [this, data, n, &got] {
+    if (!hasTlsStream() && fSocket.is_open())
+      got = ::recv(int(fSocket.native_handle()), data, n, MSG_PEEK | MSG_DONTWAIT);
+  });
+  return got > 0 ? size_t(got) : 0;
 }
 
 bool TTcpSocketBase::isDataOnSource(int ms) {

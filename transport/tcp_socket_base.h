@@ -82,6 +82,9 @@ class TTcpSocketBase : public IByteStream {
   bool readInto(void* data, size_t n);
   bool writeFrom(const void* data, size_t n);
   bool isDataOnSource(int ms);
+  // Copies up to n bytes that have arrived on a connection without TLS into data, without consuming them or
+  // waiting; 0 when none have, with TLS on, or once closed.
+  size_t peekPlain(void* data, size_t n);
   // True once the peer has closed its end (seen without taking a byte) or the socket is no longer open. For
   // listeners that only wait for the peer: no data and a live peer look alike to isDataOnSource.
   bool peerClosed();
@@ -121,6 +124,15 @@ class TTcpSocketBase : public IByteStream {
   void startIoContext();
   void initStrand();
   static asio::ssl::context makeSslContext();
+
+ public:
+  // Server identities loaded into a TLS context so far (each distinct certificate, key and chain once while it
+  // stays among the last kMaxServerContexts used).
+  static int serverContextsLoaded();
+  // Server contexts kept for reuse: a host serves with one identity; a few cover a change of identity.
+  static constexpr size_t kMaxServerContexts = 4;
+
+ protected:
   // Reads the address texts under the state mutex.
   std::string peerIpText();
   std::string localIpText();
@@ -129,6 +141,9 @@ class TTcpSocketBase : public IByteStream {
  private:
   bool hasTlsStream() const { return fTlsActive.load() && fSslStream != nullptr; }
   bool serverHandshake(std::chrono::milliseconds timeout);
+  // The context for serving with this socket's identity: loaded (and checked) once per identity, then shared;
+  // null, with the reason on stderr, when the identity does not load.
+  std::shared_ptr<asio::ssl::context> serverContext();
   bool clientHandshake(std::chrono::milliseconds timeout);
   bool runHandshake(asio::ssl::stream_base::handshake_type role, std::chrono::milliseconds timeout,
                     std::error_code& error);
@@ -142,7 +157,8 @@ class TTcpSocketBase : public IByteStream {
   asio::io_context* fIoContext = nullptr;
   std::thread fIoThread;
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> fWorkGuard;
-  asio::ssl::context fSslContext;
+  // Made by the handshake: a client's own, a server's shared by every connection served with its identity.
+  std::shared_ptr<asio::ssl::context> fSslContext;
   asio::ip::tcp::socket fSocket;
   std::unique_ptr<TSslStream> fSslStream;
   std::shared_ptr<TAsioStrandExecutor> fStrandExecutor;

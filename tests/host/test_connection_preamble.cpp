@@ -6,7 +6,11 @@
 #include <QList>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+
 #include "host/connection_preamble.h"
+#include "transport/io_handler.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -111,6 +115,64 @@ TEST(ConnectionPreamble, BytesWantedNeverPassesThePreamble) {
       offset += want;
     }
     EXPECT_EQ(offset, c.consumed);
+  }
+}
+
+// A blocking stream whose bytes arrive in two parts: the first is there from the start, the second only once a
+// read needs more than the first holds. Counts the reads.
+class TArrivingStream : public network::TIOHandlerQt {
+ public:
+  TArrivingStream(const QByteArray& first, const QByteArray& second) : fArrived(first), fLater(second) {}
+  bool readData(long long n, QByteArray& out) override {
+    ++fReads;
+    if (n > fArrived.size() - fRead) {
+      fArrived += fLater;
+      fLater.clear();
+    }
+    if (n <= 0 || n > fArrived.size() - fRead) return false;
+    out = fArrived.mid(fRead, qsizetype(n));
+    fRead += qsizetype(n);
+    return true;
+  }
+  qsizetype peekArrived(char* out, qsizetype max) override {
+    const qsizetype n = std::min(max, fArrived.size() - fRead);
+    std::memcpy(out, fArrived.constData() + fRead, size_t(n));
+    return n;
+  }
+  bool writeData(QByteArray) override { return false; }
+  bool connected() override { return true; }
+  bool checkForDataOnSource(int) override { return fRead < fArrived.size() + fLater.size(); }
+  QString peerIp() override { return QString(); }
+
+  qsizetype fRead = 0;
+  int fReads = 0;
+
+ private:
+  QByteArray fArrived;
+  QByteArray fLater;
+};
+
+// From a stream, whatever has arrived: the id line is taken as far as it is there, never past its end, and an
+// id line that is all there takes one read, not one per byte.
+TEST(ConnectionPreamble, ReadFromAStreamTakesTheArrivedLineAtOnceAndNothingAfterIt) {
+  for (const PreambleCase& c : preambleCases()) {
+    SCOPED_TRACE(c.name);
+    TConnectionPreambleParser whole;
+    whole.feed(c.bytes);
+    testsupport::forEachSplit(c.bytes, [&](const QByteArray& a, const QByteArray& b) {
+      TArrivingStream stream(a, b);
+      TConnectionPreambleParser parser;
+      EXPECT_TRUE(parser.readFrom(stream)) << a.size();
+      EXPECT_EQ(stream.fRead, c.consumed) << a.size();
+      EXPECT_EQ(parser.state(), c.state) << a.size();
+      EXPECT_EQ(parser.sessionId(), whole.sessionId()) << a.size();
+    });
+    if (c.state != State::Complete || !whole.hasIdLine()) continue;
+    TArrivingStream stream(c.bytes, QByteArray());
+    TConnectionPreambleParser parser;
+    ASSERT_TRUE(parser.readFrom(stream));
+    // The three words, then the line.
+    EXPECT_EQ(stream.fReads, 4);
   }
 }
 

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cstdio>
 #include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -207,6 +209,36 @@ TEST(PasswordCheckPool, ALaterCheckOnTheSameThreadDoesNotFaultInTheWorkBufferAga
   // per check faults in all of it each time.
   EXPECT_GE(faults.front(), kBufferPages / 2) << faults.front();
   EXPECT_LT(faults.back(), kBufferPages / 8) << faults.back();
+}
+
+TEST(PasswordCheckPool, ABlockOfAFewHundredKiBMadeAndFreedAgainFaultsItsPagesInOnce) {
+  if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator keeps no heaps of glibc's";
+  TPasswordCheckPool::setUpHeaps();
+  // Below the mapped-block size, so it comes from the thread's heap, as a zlib stream's state or a TLS buffer
+  // of a connection does; above glibc's default trim threshold of 128 KiB.
+  constexpr size_t kBlockBytes = 512 << 10;
+  static_assert(kBlockBytes < size_t(TPasswordCheckPool::kMappedBlockBytes));
+  constexpr long kBlockPages = long(kBlockBytes / 4096);
+  std::vector<long> faults;
+  // A thread of its own, as every connection has: its heap is not the main one.
+  std::thread([&] {
+    for (int round = 0; round < 6; ++round) {
+      const long before = threadFaults();
+      auto* block = static_cast<char*>(std::malloc(kBlockBytes));
+      ASSERT_NE(block, nullptr);
+      std::memset(block, round + 1, kBlockBytes);
+      // Written for real: the compiler may not drop the block as unused.
+      asm volatile("" : : "r"(block) : "memory");
+      std::free(block);
+      faults.push_back(threadFaults() - before);
+    }
+  }).join();
+  ASSERT_EQ(faults.size(), 6u);
+  std::printf("page faults per round: %ld %ld %ld %ld %ld %ld\n", faults[0], faults[1], faults[2], faults[3],
+              faults[4], faults[5]);
+  // A heap that shrank on every free (handing the pages back, flushing every core's TLB) would fault most of the
+  // block in again each round.
+  for (size_t round = 1; round < faults.size(); ++round) EXPECT_LT(faults[round], kBlockPages / 4) << round;
 }
 
 TEST(PasswordCheckPool, EachThreadKeepsOneWorkBufferAndGivesItBackOnceIdle) {

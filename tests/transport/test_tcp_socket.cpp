@@ -1,9 +1,12 @@
 // The TCP socket with TLS and its byte-stream handle, against fake loopback peers and OpenSSL's own tools.
 #include "transport/tcp_socket.h"
 
+#include "tests/common/test_support.h"
 #include "tests/transport/fixtures/peers.h"
 
 #include <gtest/gtest.h>
+
+#include <QElapsedTimer>
 
 #include <chrono>
 #include <future>
@@ -248,6 +251,28 @@ TEST(TcpSocketIo, DataOnSource) {
   EXPECT_FALSE(socket.checkForDataOnSource(0));
   EXPECT_FALSE(socket.checkForDataOnSource(50));
   socket.close();  // again: nothing happens
+}
+
+// Looking at what has arrived takes nothing: the reads after it still get every byte, in order.
+TEST(TcpSocketIo, PeekingAtArrivedBytesConsumesNothing) {
+  FakePeer peer([](asio::ip::tcp::socket& s) {
+    writeBytes(s, bytesOf("id\r\nrest"));
+    idle(s);
+  });
+  TTCPSocket socket;
+  ASSERT_TRUE(socket.connectToHost(QString("127.0.0.1"), peer.port(), 0));
+  char seen[64];
+  ASSERT_TRUE(testsupport::eventually([&] { return socket.peekArrived(seen, sizeof seen) == 8; }));
+  EXPECT_EQ(QByteArray(seen, 8), "id\r\nrest");
+  EXPECT_EQ(socket.peekArrived(seen, 3), 3);
+  QByteArray in;
+  ASSERT_TRUE(socket.readData(4, in));
+  EXPECT_EQ(in, "id\r\n");
+  ASSERT_EQ(socket.peekArrived(seen, sizeof seen), 4);
+  EXPECT_EQ(QByteArray(seen, 4), "rest");
+  ASSERT_TRUE(socket.readData(4, in));
+  EXPECT_EQ(in, "rest");
+  EXPECT_EQ(socket.peekArrived(seen, sizeof seen), 0);
 }
 
 TEST(TcpSocketIo, AcceptedSocketKnowsBothAddresses) {
@@ -507,6 +532,95 @@ TEST_F(TlsFixture, ServerRoleAgainstOpensslClient) {
     EXPECT_EQ(in, "ping\n");
     ASSERT_TRUE(served->writeData("pong\n"));
     EXPECT_TRUE(client.waitForOutput("pong\n"));
+  }
+}
+
+// The server's context (key and certificate loaded and checked) is made once per identity and shared by every
+// connection served with it; loading it per connection cost more than the handshake.
+TEST_F(TlsFixture, ServerHandshakesWithOneIdentityLoadItOnce) {
+  struct Step {
+    const char* name;
+    const CertPair* identity;
+    int loaded;  // identities loaded by this handshake
+  };
+  const Step steps[] = {
+      {"first with the host's identity", sCert, -1},  // -1: 0 or 1, an earlier test may have loaded it
+      {"again", sCert, 0},
+      {"and again", sCert, 0},
+      {"another identity", sOther, 1},
+      {"the first identity again", sCert, 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    Acceptor acceptor;
+    TTCPSocket client;
+    ASSERT_TRUE(client.connectToHost(QString("127.0.0.1"), acceptor.port(), 0));
+    std::unique_ptr<TTCPSocket> served = acceptor.accept();
+    served->fCertificatePem = toBytes(step.identity->certPem);
+    served->fPrivateKeyPem = toBytes(step.identity->keyPem);
+    const int before = TTCPSocket::serverContextsLoaded();
+    testing::internal::CaptureStdout();
+    auto serving = std::async(std::launch::async, [&] { return served->doHandshake(); });
+    const bool clientOk = client.doHandshake();
+    const bool serverOk = serving.get();
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(clientOk);
+    ASSERT_TRUE(serverOk);
+    EXPECT_EQ(client.fPeerCertificatePem, toBytes(step.identity->certPem));
+    const int loaded = TTCPSocket::serverContextsLoaded() - before;
+    if (step.loaded < 0) {
+      EXPECT_LE(loaded, 1);
+    } else {
+      EXPECT_EQ(loaded, step.loaded);
+    }
+    ASSERT_TRUE(client.writeData("ping"));
+    QByteArray in;
+    ASSERT_TRUE(served->readData(4, in));
+    EXPECT_EQ(in, "ping");
+  }
+}
+
+// A shared context must not start resuming sessions: every handshake stays a full one, with the certificate.
+TEST_F(TlsFixture, ServerNeverResumesAClientsSession) {
+  constexpr int kConnections = 6;  // s_client's first connection and its five reconnects
+  for (const auto& v : kVersions) {
+    if (!v.accepted) continue;
+    SCOPED_TRACE(v.name);
+    Acceptor acceptor;
+    Child client;
+    ASSERT_TRUE(client.start("openssl", QStringList{"s_client", "-connect", QString("127.0.0.1:%1").arg(acceptor.port()),
+                                                   "-reconnect"} + v.args));
+    for (int i = 0; i < kConnections; ++i) {
+      std::unique_ptr<TTCPSocket> served = acceptor.accept();
+      served->fCertificatePem = toBytes(sCert->certPem);
+      served->fPrivateKeyPem = toBytes(sCert->keyPem);
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      const bool ok = served->doHandshake();
+      testing::internal::GetCapturedStdout();
+      testing::internal::GetCapturedStderr();
+      EXPECT_TRUE(ok) << i;
+      // Sessions and tickets reach the client after the handshake: give it a moment's worth of reads, which
+      // end when it drops the connection to reconnect.
+      if (i + 1 < kConnections) {
+        QByteArray ignored;
+        served->fReadTimeoutMs = 2000;
+        served->readData(1, ignored);
+      }
+    }
+    // Each connection's outcome is printed once its handshake is over.
+    const auto handshakes = [&client] {
+      const QByteArray out = client.output();
+      return out.count("New, ") + out.count("Reused, ");
+    };
+    for (QElapsedTimer waited; !waited.isValid() || (handshakes() < kConnections && waited.elapsed() < 30000);) {
+      if (!waited.isValid()) waited.start();
+      client.process().waitForReadyRead(50);
+    }
+    client.stop();
+    const QByteArray out = client.output();
+    EXPECT_EQ(out.count("New, "), kConnections) << out.constData();
+    EXPECT_FALSE(out.contains("Reused, ")) << out.constData();
   }
 }
 
