@@ -48,10 +48,12 @@ void TScreenOutputThread::loadConfig(const QByteArray& document) {
 
 bool TScreenOutputThread::writeToViewer(const QByteArray& bytes) {
   QMutexLocker writeLock(&fSync.fWriteLock);
-  if (bytes.size() <= kViewerWritePieceBytes) return fViewer.writeData(bytes);
   // Each piece has the socket's write time-out: a large block on a slow link is not cut off.
-  for (qsizetype at = 0; at < bytes.size(); at += kViewerWritePieceBytes) {
-    if (!fViewer.writeData(bytes.mid(at, kViewerWritePieceBytes))) return false;
+  for (qsizetype at = 0; at < bytes.size() || at == 0; at += kViewerWritePieceBytes) {
+    if (!fViewer.writeData(bytes.mid(at, kViewerWritePieceBytes))) {
+      logTech(QStringLiteral("TScreenOutputThread: %1 bytes could not be written to the viewer").arg(bytes.size()));
+      return false;
+    }
   }
   return true;
 }
