@@ -463,6 +463,9 @@ TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   openScreen(v, screen);
   // Large documents through a sanitizer build on a busy machine: each read may wait this long.
   v.setTimeoutMs(kMatchWaitMs);
+  // Earlier tests of this program may have ended channels of their own in the same log.
+  const QString kChannelEnds = QStringLiteral("TScreenChannel: the channel ends");
+  const qsizetype channelEndsBefore = techLog().count(kChannelEnds);
   QList<qint64> work;
   QElapsedTimer timer;
   timer.start();
@@ -547,7 +550,7 @@ TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   EXPECT_TRUE(screen.readFrame(frame, kMatchWaitMs));
   EXPECT_FALSE(techLog().contains(QStringLiteral("bytes refused")));
   EXPECT_FALSE(techLog().contains(QStringLiteral("from the work process refused")));
-  EXPECT_FALSE(techLog().contains(QStringLiteral("TScreenChannel: the channel ends")));
+  EXPECT_EQ(techLog().count(kChannelEnds), channelEndsBefore);
   EXPECT_EQ(workChildren(fProcess.processId()), work);
   ASSERT_TRUE(screen.sendStop());
   EXPECT_TRUE(v.waitForHostClose(kWaitMs));
