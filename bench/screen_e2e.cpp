@@ -13,7 +13,16 @@
 // heartbeats, 2.2 s keep-alives, 3 s status polls) average out; its wake-ups a second (voluntary sleeps of every
 // thread of every host process, or of the VNC server) are printed after the table.
 //
+// With --clipboard it measures the shared clipboard instead, at the sizes people copy: --chars characters of text
+// (7 million by default) and a 1920x1080 picture with noise in every pixel, each from the viewer to the desktop
+// (read back with xclip) and from the desktop (set with xclip) to the viewer, through the real host whose work
+// process owns the X clipboard. It prints each step's time and whether the channel stayed up throughout: the
+// same work process, no channel end in the host's technical log, frames still coming at the end. The viewer keeps
+// its session with a keep-alive command every 30 s, as a viewer does.
+//
 //   screen_e2e [--seconds S] [--idle-seconds S] [--host PATH] [--no-vnc]
+//   screen_e2e --clipboard [--chars N] [--host PATH]
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
@@ -31,7 +40,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -48,6 +59,7 @@
 #include "foundation/certificate.h"
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
+#include "tests/viewer/command_wire.h"
 #include "tests/viewer/frame_decoder.h"
 #include "tests/viewer/screen_wire.h"
 #include "tests/viewer/scripted_viewer.h"
@@ -626,6 +638,280 @@ void printRows(const std::vector<TRow>& rows) {
   std::fflush(stdout);
 }
 
+
+// --- The clipboard both ways (--clipboard) ---
+
+// Each clipboard step's longest wait: tens of megabytes through several encodings on a busy machine.
+constexpr int kClipboardStepMs = 600000;
+// The host drops a session without a keep-alive command for three minutes; the viewer sends one this often.
+constexpr int kSessionKeepAliveMs = 30000;
+
+// Text of `length` characters that is not one repeated block.
+QString bigText(qsizetype length, int seed) {
+  QString text;
+  text.reserve(length);
+  const QString words = QStringLiteral("kelvane clipboard %1 line of text\n").arg(seed);
+  qsizetype line = 0;
+  while (text.size() < length) text += words + QString::number(line++) + QLatin1Char(' ');
+  text.truncate(length);
+  return text;
+}
+
+// A full-screen picture no codec shrinks to nothing: a gradient with noise in every pixel.
+QImage bigImage(int seed) {
+  QImage image(kWidth, 1080, QImage::Format_RGB32);
+  quint32 state = 2654435761u * quint32(seed);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      state = state * 1664525u + 1013904223u;
+      row[x] = qRgb((x / 8 + int(state >> 29)) & 0xff, (y / 5 + int((state >> 26) & 7)) & 0xff, int(state >> 24));
+    }
+  }
+  return image;
+}
+
+QByteArray encodeImage(const QImage& image, const char* format) {
+  QByteArray out;
+  QBuffer buffer(&out);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return out;
+}
+
+bool sameImage(const QByteArray& bytes, const char* format, const QImage& expected) {
+  const QImage image = QImage::fromData(bytes, format);
+  return !image.isNull() && image.convertToFormat(QImage::Format_RGB32) == expected;
+}
+
+// The X clipboard through xclip on the benchmark's display: set (xclip serves it in the background until the
+// next owner) or read.
+class TXclip {
+ public:
+  TXclip(QString display, QString folder) : fDisplay(std::move(display)), fFolder(std::move(folder)) {}
+  ~TXclip() {
+    for (QProcess* p : {&fIn, &fOut}) stop(*p);
+  }
+  void set(const QStringList& arguments, const QByteArray& in) {
+    stop(fIn);
+    const QString file = fFolder + QStringLiteral("/clip.in");
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(in) != in.size()) return;
+    out.close();
+    fIn.setProcessEnvironment(environment());
+    fIn.start(QStringLiteral("xclip"),
+              QStringList{"-selection", "clipboard", "-quiet", "-in"} + arguments + QStringList{file});
+    fIn.waitForStarted();
+  }
+  QByteArray get(const QStringList& arguments, int waitMs) {
+    stop(fOut);
+    fOut.setProcessEnvironment(environment());
+    fOut.start(QStringLiteral("xclip"), QStringList{"-selection", "clipboard", "-out"} + arguments);
+    fOut.waitForFinished(waitMs);
+    return fOut.readAllStandardOutput();
+  }
+
+ private:
+  QProcessEnvironment environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", fDisplay);
+    return env;
+  }
+  static void stop(QProcess& p) {
+    if (p.state() == QProcess::NotRunning) return;
+    p.kill();
+    p.waitForFinished();
+  }
+  QString fDisplay;
+  QString fFolder;
+  QProcess fIn;
+  QProcess fOut;
+};
+
+// Sends a keep-alive command every kSessionKeepAliveMs on a thread of its own until it goes; counts failures.
+class TSessionKeeper {
+ public:
+  TSessionKeeper(int port, QString id, QByteArray key)
+      : fPort(port), fId(std::move(id)), fKey(std::move(key)), fThread([this] { run(); }) {}
+  ~TSessionKeeper() {
+    {
+      std::lock_guard<std::mutex> lock(fLock);
+      fStopped = true;
+    }
+    fStop.notify_all();
+    fThread.join();
+  }
+  int failures() const { return fFailures.load(); }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> lock(fLock);
+    while (!fStop.wait_for(lock, std::chrono::milliseconds(kSessionKeepAliveMs), [this] { return fStopped; })) {
+      lock.unlock();
+      if (!keepAlive()) ++fFailures;
+      lock.lock();
+    }
+  }
+  bool keepAlive() {
+    viewer::TScriptedViewer v;
+    v.setTimeoutMs(kStepTimeoutMs);
+    int found = -1;
+    bool proved = false;
+    viewer::TCommandReply reply;
+    return v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)) &&
+           v.sendPreamble(viewer::kChannelCommand, fId) && v.proveSession(fKey, found, proved) && proved &&
+           v.writeBytes(viewer::commandRequest(fKey, {"5"})) && viewer::readCommandReply(v, fKey, reply) &&
+           reply.strings == QStringList{"5"} && v.writeInt32(0, true);
+  }
+
+  int fPort;
+  QString fId;
+  QByteArray fKey;
+  std::mutex fLock;
+  std::condition_variable fStop;
+  bool fStopped = false;
+  std::atomic<int> fFailures{0};
+  std::thread fThread;
+};
+
+// The host's work processes now (children started with "-work").
+std::vector<qint64> workProcesses(qint64 host) {
+  std::vector<qint64> work;
+  for (qint64 pid : processTree(host)) {
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains("-work")) work.push_back(pid);
+  }
+  return work;
+}
+
+QString readLogs(const QString& folder) {
+  QString all;
+  for (const QString& name : QDir(folder).entryList({QStringLiteral("zoq_tech_*.log")}, QDir::Files)) {
+    QFile file(folder + "/" + name);
+    if (file.open(QIODevice::ReadOnly)) all += QString::fromUtf8(file.readAll());
+  }
+  return all;
+}
+
+viewer::TWireMessage clipboardMessage(int code, const QByteArray& record) {
+  viewer::TWireMessage m;
+  m.code = code;
+  m.data = record;
+  return m;
+}
+
+// Asks (message 6) until the host's clipboard holds an item of `format` that `matches`; one question at a time.
+bool askUntil(viewer::TScreenViewer& screen, const QString& format,
+              const std::function<bool(const QByteArray&)>& matches) {
+  QElapsedTimer asked;
+  asked.start();
+  while (asked.elapsed() < kClipboardStepMs) {
+    if (!screen.sendMessage(clipboardMessage(6, QByteArray()))) return false;
+    for (;;) {
+      viewer::THostCommand command;
+      if (!screen.readCommand(command)) return false;
+      viewer::TWireMessage reply;
+      if (command.code != viewer::kScreenMessage || !viewer::decodeMessage(command.plain, reply) || reply.code != 6)
+        continue;
+      QByteArray data;
+      if (viewer::decodeClipboardItem(reply.data, format, data) && matches(data)) return true;
+      break;
+    }
+    QThread::msleep(200);
+  }
+  return false;
+}
+
+bool waitForDesktop(TXclip& xclip, const QStringList& arguments,
+                    const std::function<bool(const QByteArray&)>& matches) {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < kClipboardStepMs) {
+    if (matches(xclip.get(arguments, kClipboardStepMs))) return true;
+    QThread::msleep(200);
+  }
+  return false;
+}
+
+QByteArray loadAverage() {
+  QFile f(QStringLiteral("/proc/loadavg"));
+  return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+}
+
+// Both clipboards both ways on an open screen channel; 0 when every step arrived whole with the channel up.
+int runClipboard(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, qint64 host, const QString& display,
+                 const QString& sys, qsizetype chars) {
+  TXclip xclip(display, sys);
+  QElapsedTimer wait;
+  wait.start();
+  std::vector<qint64> work;
+  while ((work = workProcesses(host)).size() != 1 && wait.elapsed() < kStepTimeoutMs) QThread::msleep(50);
+  std::printf("load average at the start: %s\n", loadAverage().constData());
+  struct TStep {
+    const char* name;
+    std::function<bool()> run;
+  };
+  const QString text = bigText(chars, 1);
+  const QString hostText = bigText(chars, 2);
+  const QImage image = bigImage(1);
+  const QImage hostImage = bigImage(2);
+  const std::vector<TStep> steps = {
+      {"text, viewer to desktop",
+       [&] {
+         const QByteArray utf8 = text.toUtf8();
+         return screen.sendMessage(clipboardMessage(7, viewer::encodeClipboardText(text))) &&
+                waitForDesktop(xclip, {}, [&](const QByteArray& out) { return out == utf8; });
+       }},
+      {"text, desktop to viewer",
+       [&] {
+         xclip.set({}, hostText.toUtf8());
+         const QByteArray units(reinterpret_cast<const char*>(hostText.utf16()), hostText.size() * 2);
+         return askUntil(screen, QStringLiteral("text"), [&](const QByteArray& data) { return data == units; });
+       }},
+      {"image, viewer to desktop",
+       [&] {
+         return screen.sendMessage(
+                    clipboardMessage(7, viewer::encodeClipboardItem(QStringLiteral("bitmap"), encodeImage(image, "BMP")))) &&
+                waitForDesktop(xclip, {"-t", "image/png"},
+                               [&](const QByteArray& out) { return sameImage(out, "PNG", image); });
+       }},
+      {"image, desktop to viewer",
+       [&] {
+         xclip.set({"-t", "image/png"}, encodeImage(hostImage, "PNG"));
+         return askUntil(screen, QStringLiteral("bitmap"),
+                         [&](const QByteArray& data) { return sameImage(data, "BMP", hostImage); });
+       }},
+  };
+  bool allArrived = true;
+  std::printf("\n| step | size | seconds | arrived whole |\n|---|---|---|---|\n");
+  for (const TStep& step : steps) {
+    QElapsedTimer timer;
+    timer.start();
+    const bool arrived = step.run();
+    allArrived = allArrived && arrived;
+    const bool isText = std::strncmp(step.name, "text", 4) == 0;
+    std::printf("| %s | %s | %.1f | %s |\n", step.name,
+                isText ? qPrintable(QStringLiteral("%1 characters").arg(chars)) : "1920x1080",
+                double(timer.elapsed()) / 1000.0, arrived ? "yes" : "no");
+    std::fflush(stdout);
+  }
+  // The channel still carries the screen: a frame acknowledged now is followed by another.
+  QByteArray frame;
+  const bool frames = screen.sendAck() && screen.readFrame(frame, kStepTimeoutMs) &&
+                      screen.readFrame(frame, kStepTimeoutMs);
+  const bool sameWork = workProcesses(host) == work && work.size() == 1;
+  const QString log = readLogs(sys + "/home/share/" + GlobalConst::AppNameHost + "/log");
+  const bool channelEnded = log.contains(QStringLiteral("TScreenChannel: the channel ends"));
+  const bool workLinkBroke = log.contains(QStringLiteral("from the work process refused"));
+  const bool up = frames && sameWork && !channelEnded && !workLinkBroke;
+  screen.sendStop();
+  v.waitForHostClose(kStepTimeoutMs);
+  std::printf("\nchannel up throughout: %s (frames at the end: %s, same work process: %s, channel end logged: %s)\n",
+              up ? "yes" : "no", frames ? "yes" : "no", sameWork ? "yes" : "no", channelEnded ? "yes" : "no");
+  std::printf("load average at the end: %s\n", loadAverage().constData());
+  return allArrived && up ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -634,12 +920,16 @@ int main(int argc, char** argv) {
   int idleSeconds = 30;
   QString hostExe = QString::fromLocal8Bit(kDefaultHost);
   bool withVnc = true;
+  bool clipboard = false;
+  qsizetype chars = 7000000;
   const QStringList args = QCoreApplication::arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == QStringLiteral("--seconds") && i + 1 < args.size()) seconds = args[++i].toInt();
     else if (args[i] == QStringLiteral("--idle-seconds") && i + 1 < args.size()) idleSeconds = args[++i].toInt();
     else if (args[i] == QStringLiteral("--host") && i + 1 < args.size()) hostExe = args[++i];
     else if (args[i] == QStringLiteral("--no-vnc")) withVnc = false;
+    else if (args[i] == QStringLiteral("--clipboard")) clipboard = true;
+    else if (args[i] == QStringLiteral("--chars") && i + 1 < args.size()) chars = args[++i].toLongLong();
   }
   std::signal(SIGPIPE, SIG_IGN);
   QElapsedTimer clock;
@@ -662,7 +952,8 @@ int main(int argc, char** argv) {
   env.insert("HOME", sys + "/home");
   env.insert("XDG_DATA_HOME", sys + "/home/share");
   env.insert("XDG_RUNTIME_DIR", sys + "/runtime");
-  env.insert("QT_QPA_PLATFORM", "offscreen");
+  // For the clipboard the work process owns the X clipboard, as on a desktop.
+  env.insert("QT_QPA_PLATFORM", clipboard ? "xcb" : "offscreen");
   env.insert("DISPLAY", display);
   // The host's capture writes its step times only into a trace file that is already there.
   const QString tracePath = sys + QString::fromLatin1(TStageTrace::kFile);
@@ -715,6 +1006,22 @@ int main(int argc, char** argv) {
         !screen.exchangeConfig(hostConfig, ours)) {
       std::fprintf(stderr, "the screen channel did not open\n");
       return 1;
+    }
+    if (clipboard) {
+      int result = 1;
+      {
+        const TSessionKeeper keeper(port, id, key);
+        v.setTimeoutMs(kClipboardStepMs);
+        result = runClipboard(v, screen, host.processId(), display, sys, chars);
+        if (keeper.failures() > 0) std::printf("keep-alive commands that failed: %d\n", keeper.failures());
+      }
+      host.terminate();
+      host.waitForFinished(5000);
+      if (host.state() != QProcess::NotRunning) host.kill();
+      host.waitForFinished();
+      xvfb.terminate();
+      xvfb.waitForFinished(5000);
+      return result;
     }
     viewer::TFrameDecoder decoder;
     for (TWorkload::TKind kind : kinds) {

@@ -189,9 +189,17 @@ bool THostWorkModule::readAnswer(TIpcSocket& socket, qsizetype recordBytes, int&
   // Only the reading thread uses the time-out, so it may be widened for this one read.
   const int32_t normal = socket.fReadTimeoutMs;
   socket.fReadTimeoutMs = int32_t(qMin<qint64>(normal + qint64(recordBytes >> 20) * kAnswerWaitMsPerMiB, INT32_MAX));
-  const bool ok = socket.readInt32(answer, kBigEndian);
+  bool ok = false;
+  do {
+    ok = socket.readInt32(answer, kBigEndian);
+  } while (ok && answer == kAnswerPending);
   socket.fReadTimeoutMs = normal;
   return ok;
+}
+
+bool THostWorkModule::parseWhileAnswerPends(TIpcSocket& socket, const std::function<void()>& parse) {
+  return workipc::runBeside(parse, kAnswerPendingStepMs,
+                            [&socket] { return socket.writeInt32(kAnswerPending, kBigEndian); });
 }
 
 void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
@@ -420,9 +428,9 @@ void THostWorkModule::processIpcInput(TIpcChannel& channel) {
         QByteArray bytes;
         if (!socket.readData(size, bytes)) return;
         auto message = std::make_unique<TMyMessage>();
-        message->unSerialize(bytes);
         // The answer comes once the document has been read: the host service waits for it as long as a record
-        // of this size needs, where a keep-alive's answer would be expected at once.
+        // of this size needs, and on while pending words say the reading goes on.
+        if (!parseWhileAnswerPends(socket, [&message, &bytes] { message->unSerialize(bytes); })) return;
         if (!socket.writeInt32(size, kBigEndian)) return;
         const bool added = withInputThread([&message, kind](TControlSession& session, TScreenEvent&) {
           TMsgManager<TMyMessage>& queues = kind == kInputData ? session.fDataQueues : session.fMessageQueues;

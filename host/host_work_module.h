@@ -54,8 +54,17 @@ class THostWorkModule : public QObject {
   // clipboard message) is given this much more time per MiB on top of the connection's read time-out. Parsing a
   // document of tens of megabytes takes seconds, many more on a machine that is busy.
   static constexpr int kAnswerWaitMsPerMiB = 4000;
-  // Reads the int32 answer to a record of `recordBytes` just written, waiting accordingly.
+  // A peer still parsing a large message says so with this word, in place of the answer, every
+  // kAnswerPendingStepMs: on a busy machine parsing may take longer than any rate per MiB allows, and the waiter
+  // then waits on for as long as the peer shows it is still at work. No answer is ever this value.
+  static constexpr int kAnswerPending = -2;
+  static constexpr int kAnswerPendingStepMs = 500;
+  // Reads the int32 answer to a record of `recordBytes` just written, waiting accordingly; pending words are
+  // read past.
   static bool readAnswer(TIpcSocket& socket, qsizetype recordBytes, int& answer);
+  // Runs `parse` (of a message just read from `socket`) on a helper thread and meanwhile writes pending words to
+  // the waiting peer. False when a pending word could not be written.
+  static bool parseWhileAnswerPends(TIpcSocket& socket, const std::function<void()>& parse);
 
   // Records on a screen connection, work process to host service.
   static constexpr int kOutputKeepAlive = 0;

@@ -7,6 +7,7 @@
 
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
+#include "foundation/simple_log.h"
 #include "foundation/version.h"
 #include "host/global_host.h"
 #include "host/host_session.h"
@@ -145,7 +146,14 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
 
   QString consoleId = TGlobalHost::fTermSessionManager.getCurrentSessionId();
   for (;;) {
-    if (input.isFinished() || output.isFinished() || mode.closed.load()) break;
+    if (input.isFinished() || output.isFinished() || mode.closed.load()) {
+      TSimpleLogTech::log(QStringLiteral("TScreenChannel: the channel ends (%1)")
+                              .arg(input.isFinished()    ? QStringLiteral("the viewer's side ended")
+                                   : output.isFinished() ? QStringLiteral("the side towards the viewer ended")
+                                                         : QStringLiteral("the session was closed or expired"))
+                              .toStdString());
+      break;
+    }
     const QString nowId = TGlobalHost::fTermSessionManager.getCurrentSessionId();
     if (nowId != consoleId) {
       if (work) work->fThread.requestInterruption();
@@ -184,6 +192,7 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
       } else if (message->code == TTransportScreen::kMsgClipboardChanged) {
         QMutexLocker writeLock(&sync.fWriteLock);
         if (!stream.writeInt32(screenwire::kHostClipboardChanged, kBigEndian)) {
+          TSimpleLogTech::log("TScreenChannel: the viewer took no clipboard notice; the channel ends");
           viewerGone = true;
           break;
         }

@@ -214,7 +214,10 @@ TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<
     QMutexLocker readLock(&fSync.fReadLock);
     while (!parser.done() && !parser.refused()) {
       QByteArray bytes;
-      if (!fViewer.readData(qMin<qsizetype>(parser.bytesWanted(), kViewerReadPieceBytes), bytes)) return TStep::End;
+      if (!fViewer.readData(qMin<qsizetype>(parser.bytesWanted(), kViewerReadPieceBytes), bytes)) {
+        logTech(QStringLiteral("TScreenInputThread: the viewer's command could not be read. IP: %1").arg(fAddress));
+        return TStep::End;
+      }
       parser.feed(bytes);
       if (linkAlive) linkAlive = keepAlive(ipc.get());
     }
@@ -278,7 +281,11 @@ TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<
       } else {
         read();
       }
-      if (!decrypted) return TStep::End;
+      if (!decrypted) {
+        logTech(QStringLiteral("TScreenInputThread: a message from the viewer could not be decrypted. IP: %1")
+                    .arg(fAddress));
+        return TStep::End;
+      }
       fFromViewer.receiveMessageAdd(message.release());
       return linkAlive ? TStep::Next : TStep::Reconnect;
     }

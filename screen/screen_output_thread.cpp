@@ -8,6 +8,7 @@
 #include "host/global_host.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
+#include "host/host_work_module.h"
 #include "screen/screen_wire.h"
 #include "transport/io_handler.h"
 #include "transport/ipc_channel.h"
@@ -48,10 +49,12 @@ void TScreenOutputThread::loadConfig(const QByteArray& document) {
 
 bool TScreenOutputThread::writeToViewer(const QByteArray& bytes) {
   QMutexLocker writeLock(&fSync.fWriteLock);
-  if (bytes.size() <= kViewerWritePieceBytes) return fViewer.writeData(bytes);
   // Each piece has the socket's write time-out: a large block on a slow link is not cut off.
-  for (qsizetype at = 0; at < bytes.size(); at += kViewerWritePieceBytes) {
-    if (!fViewer.writeData(bytes.mid(at, kViewerWritePieceBytes))) return false;
+  for (qsizetype at = 0; at < bytes.size() || at == 0; at += kViewerWritePieceBytes) {
+    if (!fViewer.writeData(bytes.mid(at, kViewerWritePieceBytes))) {
+      logTech(QStringLiteral("TScreenOutputThread: %1 bytes could not be written to the viewer").arg(bytes.size()));
+      return false;
+    }
   }
   return true;
 }
@@ -182,13 +185,13 @@ TScreenOutputThread::TStep TScreenOutputThread::handleItem(TIpcSocket& ipc) {
     }
     case screenwire::kItemMessage: {
       if (!item.hasPayload()) return TStep::Next;
-      auto* message = new TMyMessage();
-      if (message->unSerialize(item.payload())) {
-        fFromWorkProcess.receiveMessageAdd(message);
-      } else {
-        delete message;
-      }
-      return ipc.writeInt32(1, kBigEndian) ? TStep::Next : TStep::Reconnect;
+      auto message = std::make_unique<TMyMessage>();
+      bool parsed = false;
+      // The work process hears that the reading goes on, however long a document of tens of megabytes takes.
+      const bool pending = THostWorkModule::parseWhileAnswerPends(
+          ipc, [&message, &parsed, &item] { parsed = message->unSerialize(item.payload()); });
+      if (parsed) fFromWorkProcess.receiveMessageAdd(message.release());
+      return pending && ipc.writeInt32(1, kBigEndian) ? TStep::Next : TStep::Reconnect;
     }
     case screenwire::kItemMonitors: {
       if (fViewerVersionNumber < kMonitorListViewerVersion) return TStep::Next;

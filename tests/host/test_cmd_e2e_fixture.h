@@ -10,6 +10,13 @@
 #include <QProcess>
 #include <QUuid>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 #include "foundation/certificate.h"
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
@@ -28,6 +35,38 @@ using testsupport::kHaveHost;
 
 inline constexpr int kStartWaitMs = 30000;
 inline const QString kPassword = QStringLiteral("command password");
+// The host drops a session that has sent no keep-alive for three minutes (modes and all); a viewer keeps its
+// session with one this often, well inside that.
+inline constexpr int kSessionKeepAliveMs = 30000;
+
+// Runs `keepAlive` every kSessionKeepAliveMs on a thread of its own until it goes, as a viewer keeps its session
+// while a long transfer runs on a channel.
+class TSessionKeeper {
+ public:
+  explicit TSessionKeeper(std::function<void()> keepAlive)
+      : fThread([this, keepAlive = std::move(keepAlive)] {
+          std::unique_lock<std::mutex> lock(fLock);
+          while (!fStop.wait_for(lock, std::chrono::milliseconds(kSessionKeepAliveMs), [this] { return fStopped; })) {
+            lock.unlock();
+            keepAlive();
+            lock.lock();
+          }
+        }) {}
+  ~TSessionKeeper() {
+    {
+      std::lock_guard<std::mutex> lock(fLock);
+      fStopped = true;
+    }
+    fStop.notify_all();
+    fThread.join();
+  }
+
+ private:
+  std::mutex fLock;
+  std::condition_variable fStop;
+  bool fStopped = false;
+  std::thread fThread;
+};
 
 class CommandEndToEnd : public ::testing::Test {
  protected:
@@ -72,6 +111,11 @@ class CommandEndToEnd : public ::testing::Test {
     ASSERT_TRUE(v.waitFor(2, offer));
     int error = 0;
     ASSERT_TRUE(v.logon(1, kPassword, QString(), fKey, error)) << "error " << error;
+  }
+
+  // Keeps the session logged on by logon() alive with keep-alive commands until the keeper goes.
+  std::unique_ptr<TSessionKeeper> keepSessionAlive() {
+    return std::make_unique<TSessionKeeper>([this] { EXPECT_EQ(command({"5"}).strings, QStringList{"5"}); });
   }
 
   // A command connection proved with the session key.

@@ -264,17 +264,30 @@ class ScreenOnXvfb : public cmdtest::CommandEndToEnd {
     testsupport::startXvfbForTest(fXvfb, QStringLiteral("1920x1080x24"));
     if (HasFatalFailure() || IsSkipped()) return;
     qputenv("DISPLAY", fXvfb.display().toLatin1());
+    // The work process keeps its technical log only beside system-wide options: a file of defaults turns it on.
+    THostOpt workOptions(hosttest::globalFolder() + THostOpt::OptionsFileName);
+    ASSERT_TRUE(workOptions.save(true));
   }
 
   void TearDown() override {
-    // What the host saw is the first thing to look at when a test here fails on a busy machine.
-    if (HasFailure()) std::fprintf(stderr, "The host's technical log:\n%s\n", qPrintable(techLog()));
+    // What the host and its work processes saw is the first thing to look at when a test here fails on a busy
+    // machine.
+    if (HasFailure()) {
+      std::fprintf(stderr, "The host's technical log:\n%s\n", qPrintable(techLog()));
+      std::fprintf(stderr, "The work processes' technical log:\n%s\n", qPrintable(workTechLog()));
+    }
+    fKeeper.reset();
     cmdtest::CommandEndToEnd::TearDown();
   }
+
+  QString workTechLog() { return hosttest::readLog(hosttest::globalFolder() + "log", QStringLiteral("tech")); }
 
   void openScreen(TScriptedViewer& v, TScreenViewer& screen, const TWireScreenConfig& ours = TWireScreenConfig()) {
     int found = -1;
     bool hostProved = false;
+    // As a viewer does: without keep-alives the host would end the session, and this channel with it, three
+    // minutes after the logon, which a long case on a busy machine outlasts.
+    if (!fKeeper) fKeeper = keepSessionAlive();
     v.setTimeoutMs(kWaitMs);
     ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
     ASSERT_TRUE(v.sendPreamble(viewer::kChannelScreen, fId));
@@ -354,6 +367,7 @@ class ScreenOnXvfb : public cmdtest::CommandEndToEnd {
   }
 
   testsupport::TXvfbServer fXvfb;
+  std::unique_ptr<cmdtest::TSessionKeeper> fKeeper;
 };
 
 }  // namespace
@@ -433,10 +447,10 @@ TEST_F(ScreenOnXvfb, FastTypingLosesChangesAndReordersNothingWhateverModifiersAr
 
 // A viewer's and the desktop's clipboards at the sizes people copy go whole both ways: kLargeTextChars characters
 // of text (6 MB as UTF-16, tens of megabytes of messages once encoded) and a full-screen image. The same steps
-// pass with 7 million characters (near the clipboard's limit), but through a sanitizer build on a loaded machine
-// each of those takes minutes; this size keeps every path of the large case in the suite's time. Content over the clipboard's
-// limit is dropped alone. Throughout, the channel stays up, the work process is never replaced, and frames
-// still come at the end.
+// with 7 million characters (near the clipboard's limit) are the screen benchmark's clipboard mode: through a
+// sanitizer build on a loaded machine each of those takes minutes, and this size keeps every path of the large
+// case in the suite's time. Content over the clipboard's limit is dropped alone. Throughout, the channel stays up,
+// the work process is never replaced, and frames still come at the end.
 constexpr qsizetype kLargeTextChars = 3000000;
 TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) GTEST_SKIP() << "xclip is not installed";
@@ -449,6 +463,9 @@ TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   openScreen(v, screen);
   // Large documents through a sanitizer build on a busy machine: each read may wait this long.
   v.setTimeoutMs(kMatchWaitMs);
+  // Earlier tests of this program may have ended channels of their own in the same log.
+  const QString kChannelEnds = QStringLiteral("TScreenChannel: the channel ends");
+  const qsizetype channelEndsBefore = techLog().count(kChannelEnds);
   QList<qint64> work;
   QElapsedTimer timer;
   timer.start();
@@ -533,6 +550,7 @@ TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   EXPECT_TRUE(screen.readFrame(frame, kMatchWaitMs));
   EXPECT_FALSE(techLog().contains(QStringLiteral("bytes refused")));
   EXPECT_FALSE(techLog().contains(QStringLiteral("from the work process refused")));
+  EXPECT_EQ(techLog().count(kChannelEnds), channelEndsBefore);
   EXPECT_EQ(workChildren(fProcess.processId()), work);
   ASSERT_TRUE(screen.sendStop());
   EXPECT_TRUE(v.waitForHostClose(kWaitMs));

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "foundation/message.h"
@@ -18,6 +19,7 @@
 #include "host/screen_services.h"
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
+#include "tests/transport/ipc_test_support.h"
 #include "tests/viewer/local_client.h"
 #include "transport/ipc_channel.h"
 
@@ -487,4 +489,41 @@ TEST_F(WorkScreen, AFrameAfterALargeMessageMayBeAcknowledgedLate) {
     EXPECT_EQ(body, QByteArray("next"));
     EXPECT_NE(session(43), nullptr);
   });
+}
+
+// A peer still parsing a large message sends pending words in place of the answer: the waiter reads past them
+// for as long as they come, far past its own read time-out, and takes the answer that follows. A quick parse
+// sends none.
+TEST(WorkAnswer, PendingWordsKeepTheWaiterWaitingPastItsTimeOut) {
+  // The local link's own read time-out, eight pending steps long.
+  constexpr int kReadMs = 4000;
+  ipctest::TAcceptor acceptor(QStringLiteral("answer"));
+  ASSERT_TRUE(acceptor.listen());
+  std::unique_ptr<TIpcSocket> waiter = ipctest::startClient(acceptor.fPath, kReadMs);
+  std::unique_ptr<TIpcSocket> parser = acceptor.accept();
+  ASSERT_TRUE(waiter && parser && waiter->waitConnected(10000));
+
+  struct TCase {
+    const char* name;
+    int parseMs;  // how long the parse runs: well past the waiter's time-out, or at once
+    int answer;
+  };
+  const TCase cases[] = {{"slow", 2 * kReadMs + kReadMs / 2, 1}, {"quick", 0, 9}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::future<std::pair<bool, int>> waited = std::async(std::launch::async, [&] {
+      int word = 0;
+      const bool ok = THostWorkModule::readAnswer(*waiter, 0, word);
+      return std::make_pair(ok, word);
+    });
+    QElapsedTimer parsing;
+    parsing.start();
+    EXPECT_TRUE(THostWorkModule::parseWhileAnswerPends(*parser, [&] {
+      while (parsing.elapsed() < c.parseMs) QThread::msleep(20);
+    }));
+    EXPECT_TRUE(parser->writeInt32(c.answer, true));
+    const std::pair<bool, int> got = waited.get();
+    EXPECT_TRUE(got.first);
+    EXPECT_EQ(got.second, c.answer);
+  }
 }
