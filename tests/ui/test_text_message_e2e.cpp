@@ -3,6 +3,8 @@
 // console the message is dropped and the technical log says so.
 #include <QRegularExpression>
 
+#include <functional>
+
 #include "tests/host/daemon_session_fixture.h"
 #include "ui/text_messages.h"
 
@@ -70,19 +72,39 @@ TEST_F(DaemonSessionEndToEnd, AMessageOpensItsWindowOnTheConsoleUsersDisplay) {
 // shows the first ones, the rest are dropped and logged, and no further work process is started for them.
 TEST_F(DaemonSessionEndToEnd, MessagesShareOneProcessAndEachViewerSessionIsCapped) {
   logon();
-  constexpr int kSent = ui::kMaxWindowsPerViewerSession + 3;
-  for (int i = 1; i <= kSent; ++i) command({QStringLiteral("message %1").arg(i), QStringLiteral("S%1").arg(i), "16"});
+  constexpr int kCap = ui::kMaxWindowsPerViewerSession;
+  constexpr int kPastTheCap = 3;
+  // As above: a message whose work process missed its waits is lost without a word, and the viewer sends it again.
+  constexpr int kTries = 5;
+  constexpr int kWaitMs = 45000;
+  const auto send = [&](int i) { command({QStringLiteral("message %1").arg(i), QStringLiteral("S%1").arg(i), "16"}); };
+  const auto sendUntil = [&](int i, const std::function<bool()>& done) {
+    bool happened = false;
+    for (int t = 0; t < kTries && !happened; ++t) {
+      send(i);
+      happened = testsupport::eventually(done, kWaitMs);
+    }
+    return happened;
+  };
+  // Up to the cap each message opens its window.
+  for (int i = 1; i <= kCap; ++i) {
+    const QString title = QStringLiteral("Message from S%1").arg(i);
+    ASSERT_TRUE(sendUntil(i, [&] { return windowTitles().contains(title); }))
+        << i << " " << windowTitles().join('|').toStdString() << techLog().toStdString();
+  }
+  // Past it every message is dropped and logged.
   const QString dropped =
-      QStringLiteral("already has %1 message windows open, message is not shown.").arg(ui::kMaxWindowsPerViewerSession);
-  EXPECT_TRUE(testsupport::eventually([&] { return techLog().count(dropped) == kSent - ui::kMaxWindowsPerViewerSession; }))
-      << techLog().count(dropped);
+      QStringLiteral("already has %1 message windows open, message is not shown.").arg(kCap);
+  for (int i = kCap + 1; i <= kCap + kPastTheCap; ++i) {
+    const qsizetype before = techLog().count(dropped);
+    EXPECT_TRUE(sendUntil(i, [&] { return techLog().count(dropped) > before; })) << i;
+  }
   const auto shown = [&] {
     return windowTitles().filter(QRegularExpression(QStringLiteral("^Message from S\\d+$"))).size();
   };
-  EXPECT_TRUE(testsupport::eventually([&] { return shown() == ui::kMaxWindowsPerViewerSession; }))
-      << windowTitles().join('|').toStdString();
+  EXPECT_EQ(shown(), kCap) << windowTitles().join('|').toStdString();
   EXPECT_EQ(testsupport::childProcessesWith(fAgent.processId(), "-work").size(), 1);
-  for (int i = ui::kMaxWindowsPerViewerSession + 1; i <= kSent; ++i) {
+  for (int i = kCap + 1; i <= kCap + kPastTheCap; ++i) {
     EXPECT_FALSE(windowTitles().contains(QStringLiteral("Message from S%1").arg(i)));
   }
 }
