@@ -145,9 +145,10 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
     ui_test_internet_id_dialogs
     ui_test_notification_panel
   )
-  # Also left out: the TLS fixture (its certificate comes from the openssl program) and the thread-count check of
-  # the IPC manager (the sanitizer's own background thread is counted).
+  # Also left out: the TLS fixture (its certificate comes from the openssl program) and the IPC manager's counts of
+  # threads and of their wake-ups (the sanitizer's own background thread is counted among them).
   tsan_exclude='_NOT_BUILT|TlsFixture\.|IpcManagerTest\.ThousandShortConversationsLeaveNothingBehind|SettingsIpc\.AnotherUser'
+  tsan_exclude+='|IpcManagerTest\.AnIdleConversationSleepsUntilItHasWork'
   # The panel's tests that start a program (the two-screen run of itself, the recording pkexec).
   tsan_exclude+='|NotificationPanelScreens\.StopsOnePixelShortWithTwoScreens|NotificationPanel\.TheDaemonsSettingsRunAsRoot'
   # The settings socket's connection caps, whose other accounts' connections come from a program run through setpriv.
