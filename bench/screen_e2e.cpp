@@ -59,6 +59,7 @@
 #include "foundation/certificate.h"
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
+#include "tests/common/clipboard_samples.h"
 #include "tests/viewer/command_wire.h"
 #include "tests/viewer/frame_decoder.h"
 #include "tests/viewer/screen_wire.h"
@@ -641,92 +642,16 @@ void printRows(const std::vector<TRow>& rows) {
 
 // --- The clipboard both ways (--clipboard) ---
 
+using testsupport::bigImage;
+using testsupport::bigText;
+using testsupport::encodeImage;
+using testsupport::sameImage;
+using testsupport::TXclip;
+
 // Each clipboard step's longest wait: tens of megabytes through several encodings on a busy machine.
 constexpr int kClipboardStepMs = 600000;
 // The host drops a session without a keep-alive command for three minutes; the viewer sends one this often.
 constexpr int kSessionKeepAliveMs = 30000;
-
-// Text of `length` characters that is not one repeated block.
-QString bigText(qsizetype length, int seed) {
-  QString text;
-  text.reserve(length);
-  const QString words = QStringLiteral("kelvane clipboard %1 line of text\n").arg(seed);
-  qsizetype line = 0;
-  while (text.size() < length) text += words + QString::number(line++) + QLatin1Char(' ');
-  text.truncate(length);
-  return text;
-}
-
-// A full-screen picture no codec shrinks to nothing: a gradient with noise in every pixel.
-QImage bigImage(int seed) {
-  QImage image(kWidth, 1080, QImage::Format_RGB32);
-  quint32 state = 2654435761u * quint32(seed);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      state = state * 1664525u + 1013904223u;
-      row[x] = qRgb((x / 8 + int(state >> 29)) & 0xff, (y / 5 + int((state >> 26) & 7)) & 0xff, int(state >> 24));
-    }
-  }
-  return image;
-}
-
-QByteArray encodeImage(const QImage& image, const char* format) {
-  QByteArray out;
-  QBuffer buffer(&out);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return out;
-}
-
-bool sameImage(const QByteArray& bytes, const char* format, const QImage& expected) {
-  const QImage image = QImage::fromData(bytes, format);
-  return !image.isNull() && image.convertToFormat(QImage::Format_RGB32) == expected;
-}
-
-// The X clipboard through xclip on the benchmark's display: set (xclip serves it in the background until the
-// next owner) or read.
-class TXclip {
- public:
-  TXclip(QString display, QString folder) : fDisplay(std::move(display)), fFolder(std::move(folder)) {}
-  ~TXclip() {
-    for (QProcess* p : {&fIn, &fOut}) stop(*p);
-  }
-  void set(const QStringList& arguments, const QByteArray& in) {
-    stop(fIn);
-    const QString file = fFolder + QStringLiteral("/clip.in");
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(in) != in.size()) return;
-    out.close();
-    fIn.setProcessEnvironment(environment());
-    fIn.start(QStringLiteral("xclip"),
-              QStringList{"-selection", "clipboard", "-quiet", "-in"} + arguments + QStringList{file});
-    fIn.waitForStarted();
-  }
-  QByteArray get(const QStringList& arguments, int waitMs) {
-    stop(fOut);
-    fOut.setProcessEnvironment(environment());
-    fOut.start(QStringLiteral("xclip"), QStringList{"-selection", "clipboard", "-out"} + arguments);
-    fOut.waitForFinished(waitMs);
-    return fOut.readAllStandardOutput();
-  }
-
- private:
-  QProcessEnvironment environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", fDisplay);
-    return env;
-  }
-  static void stop(QProcess& p) {
-    if (p.state() == QProcess::NotRunning) return;
-    p.kill();
-    p.waitForFinished();
-  }
-  QString fDisplay;
-  QString fFolder;
-  QProcess fIn;
-  QProcess fOut;
-};
 
 // Sends a keep-alive command every kSessionKeepAliveMs on a thread of its own until it goes; counts failures.
 class TSessionKeeper {

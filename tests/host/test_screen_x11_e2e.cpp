@@ -19,6 +19,7 @@
 #include <functional>
 #include <utility>
 
+#include "tests/common/clipboard_samples.h"
 #include "tests/common/test_support.h"
 #include "tests/common/xvfb_server.h"
 #include "tests/host/test_cmd_e2e_fixture.h"
@@ -31,6 +32,12 @@
 #include <X11/extensions/Xrandr.h>
 
 namespace {
+
+using testsupport::bigImage;
+using testsupport::bigText;
+using testsupport::encodeImage;
+using testsupport::sameImage;
+using testsupport::TXclip;
 
 using viewer::THostCommand;
 using viewer::TScreenViewer;
@@ -51,83 +58,6 @@ QByteArray character(QChar c, bool up) { return viewer::inputEvent(2, c.unicode(
 QByteArray virtualKey(int vk, bool up) { return viewer::inputEvent(2, vk, 0, 0, up ? 0x02 : 0); }
 constexpr int kVkShift = 16;
 constexpr int kVkControl = 17;
-
-// The X clipboard through xclip, on the test's display: `in` set (xclip keeps serving it in the background
-// until the next owner), or read.
-class TXclip {
- public:
-  ~TXclip() {
-    for (QProcess* p : {&fIn, &fOut}) {
-      if (p->state() == QProcess::NotRunning) continue;
-      p->kill();
-      p->waitForFinished();
-    }
-  }
-  void set(const QStringList& arguments, const QByteArray& in) {
-    stop(fIn);
-    const QString file = testsupport::sysroot() + QStringLiteral("/clip.in");
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(in) != in.size()) return;
-    out.close();
-    fIn.start(QStringLiteral("xclip"),
-              QStringList{"-selection", "clipboard", "-quiet", "-in"} + arguments + QStringList{file});
-    fIn.waitForStarted();
-  }
-  QByteArray get(const QStringList& arguments, int waitMs) {
-    stop(fOut);
-    fOut.start(QStringLiteral("xclip"), QStringList{"-selection", "clipboard", "-out"} + arguments);
-    fOut.waitForFinished(waitMs);
-    return fOut.readAllStandardOutput();
-  }
-
- private:
-  static void stop(QProcess& p) {
-    if (p.state() == QProcess::NotRunning) return;
-    p.kill();
-    p.waitForFinished();
-  }
-  QProcess fIn;
-  QProcess fOut;
-};
-
-// Text of `length` characters that is not one repeated block of a power of two.
-QString bigText(qsizetype length, int seed) {
-  QString text;
-  text.reserve(length);
-  const QString words = QStringLiteral("kelvane clipboard %1 line of text\n").arg(seed);
-  qsizetype line = 0;
-  while (text.size() < length) text += words + QString::number(line++) + QLatin1Char(' ');
-  text.truncate(length);
-  return text;
-}
-
-// A full-screen picture that no codec shrinks to nothing: a gradient with noise in every pixel.
-QImage bigImage(int seed) {
-  QImage image(1920, 1080, QImage::Format_RGB32);
-  quint32 state = 2654435761u * quint32(seed);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      state = state * 1664525u + 1013904223u;
-      row[x] = qRgb((x / 8 + int(state >> 29)) & 0xff, (y / 5 + int((state >> 26) & 7)) & 0xff, int(state >> 24));
-    }
-  }
-  return image;
-}
-
-QByteArray encodeImage(const QImage& image, const char* format) {
-  QByteArray out;
-  QBuffer buffer(&out);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return out;
-}
-
-// Whether `bytes` hold `expected` in the image format `format`, pixel for pixel.
-bool sameImage(const QByteArray& bytes, const char* format, const QImage& expected) {
-  const QImage image = QImage::fromData(bytes, format);
-  return !image.isNull() && image.convertToFormat(QImage::Format_RGB32) == expected;
-}
 
 // A focused window on the test display that collects what is typed into it.
 class TTypingWindow {
@@ -471,7 +401,7 @@ TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   timer.start();
   while ((work = workChildren(fProcess.processId())).size() != 1 && timer.elapsed() < kWaitMs) QThread::msleep(50);
   ASSERT_EQ(work.size(), 1);
-  TXclip xclip;
+  TXclip xclip(fXvfb.display(), testsupport::sysroot());
 
   // Asks until the host's clipboard holds an item of `format` that `matches`, or the time runs out. One question
   // at a time: a reply of tens of megabytes may take a while, and every question asked gets one.
