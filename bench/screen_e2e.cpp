@@ -862,7 +862,8 @@ int main(int argc, char** argv) {
 
   QTemporaryDir root;
   QProcess xvfb;
-  xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+  xvfb.start(QStringLiteral("Xvfb"),
+             {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
   if (!xvfb.waitForStarted() || !xvfb.waitForReadyRead(30000)) {
     std::fprintf(stderr, "Xvfb did not start\n");
     return 1;

@@ -16,7 +16,7 @@ cmake --build "$build" --target render_windows --parallel "${KELVANE_JOBS:-4}"
 # A display of our own: Xvfb picks a free number and tells it on the descriptor given.
 runtime=$(mktemp -d)
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null >"$runtime/xvfb.log" 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset -auth /dev/null >"$runtime/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$runtime"; }
 trap cleanup EXIT

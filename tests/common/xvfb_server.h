@@ -12,10 +12,12 @@ namespace testsupport {
 class TXvfbServer {
  public:
   // `screen` as Xvfb takes it, e.g. "1920x1080x24". The root window is plain black (-br), so pictures compare
-  // without the default stipple. False when Xvfb cannot be started or names no display.
+  // without the default stipple. -noreset: by default the server resets when its last client leaves, and a client
+  // connecting during that reset is dropped ("could not connect to display"), as when a window checker's short
+  // connection ends just as the program under test starts. False when Xvfb cannot be started or names no display.
   bool start(const QString& screen = QStringLiteral("1920x1080x24")) {
     fProcess.setProgram(QStringLiteral("Xvfb"));
-    fProcess.setArguments({"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-br"});
+    fProcess.setArguments({"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-br", "-noreset"});
     fProcess.setProcessChannelMode(QProcess::SeparateChannels);
     fProcess.start();
     if (!fProcess.waitForStarted()) return false;
