@@ -11,6 +11,9 @@ void registerServices() {
                               THostSessionMode* mode) {
     TMyFtpTaskHost task(session, mode);
     task.fZstd = zstd;
+    // In the work process (no session) the replies go to the daemon's bridge, whose queue towards the viewer
+    // already holds what a slow viewer has not read: this side keeps only the bridge's read-ahead.
+    if (session == nullptr) task.fMaxQueuedSendBytes = TFtpChannel::kBridgeReadAheadBytes;
     task.handler(stream, keyHandle);
   });
   registerFtpChannel();

@@ -133,6 +133,7 @@ void TMyFtpTaskBase::handler(network::TIOHandlerQt& stream, unsigned int keyHand
   QSemaphore arrival(0);
   auto transport = std::make_unique<TMsgTransportThread>(stream, keyHandle);
   transport->fUseZstd = fZstd;
+  transport->fMaxQueuedSendBytes = fMaxQueuedSendBytes;
   transport->fArrivalSignal = &arrival;
   transport->start();
   auto stopTransport = [&transport] {

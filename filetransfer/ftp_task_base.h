@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "filetransfer/ftp_records.h"
+#include "transport/msg_transport.h"
 
 namespace network {
 class TIOHandlerQt;
@@ -72,6 +73,8 @@ class TMyFtpTaskBase {
   std::atomic<bool> fRunning{false};
   QString fPeerAddress;
   bool fZstd = false;
+  // Queued reply bytes past which no new request is taken (see TMsgTransportThread::fMaxQueuedSendBytes).
+  qint64 fMaxQueuedSendBytes = TMsgTransportThread::kMaxQueuedBytes;
   std::function<void(TMyFtpTaskBase*)> fFileOperationCallback;
   std::function<void(unsigned int, const QByteArray&)> fMessageCallback;
 

@@ -175,7 +175,7 @@ qint64 TMsgTransportThread::queuedReceivedBytes() {
   return fInput == nullptr ? 0 : fInput->queuedBytes();
 }
 
-bool TMsgTransportThread::sendQueueFull() { return queuedSendBytes() >= kMaxQueuedBytes; }
+bool TMsgTransportThread::sendQueueFull() { return queuedSendBytes() >= fMaxQueuedSendBytes; }
 
 void TMsgTransportThread::run() {
   TIOSynchronizer sync;

@@ -72,7 +72,7 @@ class TMsgTransportThread : public QThread {
   bool read(int& code, QByteArray& payload);
   // The bytes (header and payload) of the record read() would take next; false when none is readable.
   bool peekRecordBytes(qint64& bytes);
-  // True while the records queued for sending, the frame being written included, hold kMaxQueuedBytes or more:
+  // True while the records queued for sending, the frame being written included, hold fMaxQueuedSendBytes or more:
   // the owner takes no new request until they drain (or the write time-out ends the transport). The arrival
   // signal is released after every written frame, so an owner waiting for room looks again.
   bool sendQueueFull();
@@ -120,6 +120,10 @@ class TMsgTransportThread : public QThread {
   // that only passes records on to another transport lowers it, so what the far side's queue cannot take yet
   // waits in the peer's own bounded send queue instead of being held here as well.
   qint64 fMaxReceivedBytes = kMaxQueuedBytes;
+  // Set before start: queued send bytes past which sendQueueFull says so. An owner whose records go to a bridge
+  // that keeps its own bounded queue towards the peer lowers it, so the records waiting for a slow peer are held
+  // once, there, and not again here.
+  qint64 fMaxQueuedSendBytes = kMaxQueuedBytes;
   // Set before start, optional: released (up to one permit) whenever received records become readable, a frame
   // has been written (the send queue shrank) or the transport ends, so an owner that polls can wait on it instead
   // of sleeping blind. One signal may serve several transports.

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <thread>
 
+#include "filetransfer/ftp_channel.h"
 #include "tests/common/test_support.h"
 #include "tests/filetransfer/ftp_task_harness.h"
 #include "tests/transport/ipc_test_support.h"
@@ -49,8 +50,9 @@ class FtpSendBound : public ::testing::Test {
     ASSERT_EQ(f.write(content), content.size());
   }
 
-  // Runs the host task on one end; `writeTimeoutMs` is its socket's inactivity limit.
-  void startTask(int writeTimeoutMs) {
+  // Runs the host task on one end; `writeTimeoutMs` is its socket's inactivity limit, `sendBound` its queue's
+  // (the work process's task behind the bridge keeps only the bridge's read-ahead).
+  void startTask(int writeTimeoutMs, qint64 sendBound = TMsgTransportThread::kMaxQueuedBytes) {
     auto ends = testsupport::TSocketPairStream::makePair();
     fHostEnd = std::move(ends.first);
     fViewerEnd = std::move(ends.second);
@@ -58,6 +60,7 @@ class FtpSendBound : public ::testing::Test {
     fViewerEnd->fTimeoutMs = kPatienceMs;
     fTask = std::make_unique<TMyFtpTaskHost>(nullptr, nullptr);
     fTask->fZstd = true;
+    fTask->fMaxQueuedSendBytes = sendBound;
     fTask->fMessageCallback = [this](unsigned, const QByteArray&) { ++fTaken; };
     fHost = std::thread([this] {
       fTask->handler(*fHostEnd, 0);
@@ -72,7 +75,9 @@ class FtpSendBound : public ::testing::Test {
   }
 
   // Requests a bound of queued replies lets through: what fills the queue, the one being written, the start.
-  static int boundedRequests() { return int(TMsgTransportThread::kMaxQueuedBytes / kChunkBytes) + 3; }
+  static int boundedRequests(qint64 bound = TMsgTransportThread::kMaxQueuedBytes) {
+    return int(bound / kChunkBytes) + 3;
+  }
 
   QString fPath;
   std::unique_ptr<testsupport::TSocketPairStream> fHostEnd;
@@ -84,11 +89,19 @@ class FtpSendBound : public ::testing::Test {
 };
 
 TEST_F(FtpSendBound, AViewerThatNeverReadsEndsAtTheWriteTimeOutHavingCostOnlyTheBound) {
-  startTask(3000);
-  ASSERT_TRUE(fViewerEnd->writeData(requests(fPath)));
-  ASSERT_TRUE(testsupport::eventually([this] { return fEnded.load(); }, kPatienceMs));
-  EXPECT_LE(fTaken.load(), boundedRequests());
-  EXPECT_LT(fTaken.load(), kRequests + 1);
+  for (const qint64 bound :
+       {TMsgTransportThread::kMaxQueuedBytes, filetransfer::TFtpChannel::kBridgeReadAheadBytes}) {
+    SCOPED_TRACE(bound);
+    fTaken = 0;
+    fEnded = false;
+    startTask(3000, bound);
+    ASSERT_TRUE(fViewerEnd->writeData(requests(fPath)));
+    ASSERT_TRUE(testsupport::eventually([this] { return fEnded.load(); }, kPatienceMs));
+    EXPECT_LE(fTaken.load(), boundedRequests(bound));
+    EXPECT_LT(fTaken.load(), kRequests + 1);
+    TearDown();
+    fViewerEnd.reset();
+  }
 }
 
 TEST_F(FtpSendBound, AViewerThatReadsLateGetsEveryReplyInOrder) {
