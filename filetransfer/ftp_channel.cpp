@@ -73,7 +73,7 @@ bool forward(TMsgTransportThread& from, TMsgTransportThread& to) {
   QByteArray payload;
   while (from.peekRecordBytes(next)) {
     const qint64 queued = to.queuedSendBytes();
-    if (queued > 0 && queued + next > TMsgTransportThread::kMaxQueuedBytes) break;
+    if (queued > 0 && queued + next > to.fMaxQueuedSendBytes) break;
     if (!from.read(code, payload)) break;
     to.send(code, std::move(payload));
     any = true;

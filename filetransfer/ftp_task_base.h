@@ -18,7 +18,6 @@
 namespace network {
 class TIOHandlerQt;
 }
-class TMsgTransportThread;
 
 // The file a task has open: one at a time, by its descriptor, so every step on it (ranges, writes, the cut at
 // the end, attributes, the close) is checked against the file that was opened, whatever the path names later.
