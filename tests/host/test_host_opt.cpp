@@ -473,10 +473,18 @@ TEST_F(HostOptAgentPwd, EmptyAndUndecryptableGiveEmpty) {
   ASSERT_TRUE(s.setAgentPwd(""));
   EXPECT_TRUE(s.ap.isEmpty());
   EXPECT_TRUE(s.agentPwd().isEmpty());
-  // A block made under another key, text that is not base64, and a cut-short block.
-  QByteArray other = "abc";
+  // A block made under another key, text that is not base64, and a cut-short block. Under the host's key a block
+  // of another key fails the padding check for all but about one IV in 256, where it decrypts to noise: the case
+  // here is one that does not decrypt, so the block is made again until it is.
   const uint32_t otherKey = TMyEncryption::generateOpenSSLKey();
-  ASSERT_TRUE(TMyEncryptionQt::encryptData(otherKey, other));
+  QByteArray other;
+  for (int tries = 0;; ++tries) {
+    ASSERT_LT(tries, 64);
+    other = "abc";
+    ASSERT_TRUE(TMyEncryptionQt::encryptData(otherKey, other));
+    QByteArray probe = other;
+    if (!TMyEncryptionQt::decryptData(TMyEncryption::simpleEncKeyHandle(), probe)) break;
+  }
   ASSERT_TRUE(s.setAgentPwd("abc"));
   const QString good = s.ap;
   for (const QString& ap : {THashUtils::DataToBase64(other), QString("!!!!"), good.left(good.size() / 2)}) {
