@@ -182,6 +182,22 @@ QString loadAverages() {
   return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
+// The kernel's count of connections a full listen queue turned away (TcpExt ListenOverflows, every socket of the
+// machine); each such viewer tries again only after its SYN time-out of a second.
+long long listenOverflows() {
+  QFile file(QStringLiteral("/proc/net/netstat"));
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+    const QList<QByteArray> names = lines[i].split(' ');
+    const QList<QByteArray> values = lines[i + 1].split(' ');
+    if (names.isEmpty() || names[0] != "TcpExt:") continue;
+    for (qsizetype k = 1; k < names.size() && k < values.size(); ++k)
+      if (names[k] == "ListenOverflows") return values[k].toLongLong();
+  }
+  return -1;
+}
+
 double oneMinuteLoad(const QString& averages) { return averages.section(QLatin1Char(' '), 0, 0).toDouble(); }
 
 template <typename T>
@@ -572,7 +588,12 @@ int main(int argc, char** argv) {
   std::barrier<> start(options.viewers + 1);
   // The host's CPU once every logon is over, before the commands add theirs.
   TCpuSnapshot cpuAfter;
-  TAllIn allIn(options.viewers, TAllInDone{[&cpuAfter, &host] { cpuAfter = cpuOf(host.processId()); }});
+  long long overflowsAfter = 0;
+  TAllIn allIn(options.viewers, TAllInDone{[&cpuAfter, &overflowsAfter, &host] {
+                 cpuAfter = cpuOf(host.processId());
+                 overflowsAfter = listenOverflows();
+               }});
+  const long long overflowsBefore = listenOverflows();
   QElapsedTimer clock;
   std::vector<std::thread> threads;
   threads.reserve(size_t(options.viewers));
@@ -651,6 +672,9 @@ int main(int argc, char** argv) {
     printStep("  host: the check", checked, {checkMs});
     printStep("version, key, proof and the host's close", durations(burst, 5), durations(sequentialSteps, 5));
     printStep("whole logon", whole, wholeAlone);
+    const auto late = std::count_if(burst.begin(), burst.end(), [](const TLogonSteps& s) { return s.connected > 500; });
+    std::printf("  (listen queue overflows in the burst: %lld; connects that took over 500 ms: %lld)\n",
+                overflowsAfter - overflowsBefore, (long long)late);
     std::printf("  (the host noted %zu of %zu burst checks as waiting; alone, the check is this program's own)\n",
                 checked.size(), burst.size());
   }
