@@ -7,10 +7,11 @@
 // scrypt check plus one TLS handshake measured in the same run. Where one logon's time goes is printed step by
 // step, for the burst and alone; the host's own part of the password step (waiting for a checking thread, the
 // check) comes from its technical log, which notes every check that had to wait. The machine's load average is
-// printed at the start and the end; a run above kMaxValidLoad is marked as not valid for the goals. Exits non-zero
-// when any viewer failed or the host did not survive.
+// printed at the start and the end (once the run's own work has stopped and the average has had time to fall);
+// a run above kMaxValidLoad is marked as not valid for the goals. Exits non-zero when any viewer failed or the
+// host did not survive.
 //
-//   load [--viewers N] [--seconds S] [--sequential N] [--host PATH] [--keep 1]
+//   load [--viewers N] [--seconds S] [--sequential N] [--host PATH] [--keep 1] [--settle-seconds S]
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -73,6 +74,10 @@ constexpr double kGoalSingleLogonFactor = 1.5;
 constexpr int kSettleSeconds = 5;
 // A run on a machine whose load average went above this measures the machine, not the host.
 constexpr double kMaxValidLoad = 2.0;
+// The run's own work (eight checking threads, the viewers) lifts the one-minute average well above that limit.
+// The end figure is read once that work has stopped and the average has had up to this long to fall back: it
+// stays high only while something else keeps the machine busy.
+constexpr int kEndLoadSettleSeconds = 150;
 // Single scrypt checks timed for the single-logon goal (their median counts).
 constexpr int kSingleChecks = 9;
 // Checks before those timed: the first take their work buffer from the system.
@@ -83,6 +88,7 @@ struct TOptions {
   int sequential = 1000;
   QString host = QString::fromLocal8Bit(kDefaultHost);
   bool keep = false;  // leaves the sysroot (options, logs) behind for a look afterwards
+  int settleSeconds = kEndLoadSettleSeconds;  // 0 for runs compared with each other, not held to the goals
 };
 
 // When each step of one logon ended, in milliseconds since its connect began.
@@ -467,6 +473,7 @@ int main(int argc, char** argv) {
     else if (args[i] == "--sequential") options.sequential = std::max(0, args[i + 1].toInt());
     else if (args[i] == "--host") options.host = args[i + 1];
     else if (args[i] == "--keep") options.keep = args[i + 1] == "1";
+    else if (args[i] == "--settle-seconds") options.settleSeconds = std::max(0, args[i + 1].toInt());
   }
   if (options.host.isEmpty() || !QFile::exists(options.host)) {
     std::fprintf(stderr, "load: the host program is not found (--host PATH)\n");
@@ -690,7 +697,14 @@ int main(int argc, char** argv) {
   std::printf("openssl s_time          %.1f handshakes per second (-new, same certificate)\n", handshakes);
   std::printf("ratio                   %.3f logons per TLS handshake-second\n",
               handshakes > 0 ? logonsPerSecond / handshakes : 0.0);
+  const QString loadWhenDone = loadAverages();
+  QElapsedTimer settle;
+  settle.start();
+  while (oneMinuteLoad(loadAverages()) > kMaxValidLoad && settle.elapsed() < qint64(options.settleSeconds) * 1000)
+    QThread::sleep(1);
   const QString loadAtEnd = loadAverages();
+  std::printf("load average            %s when the run's work ended, %s after %lld s at rest\n",
+              qPrintable(loadWhenDone), qPrintable(loadAtEnd), settle.elapsed() / 1000);
   const bool validRun = oneMinuteLoad(loadAtStart) <= kMaxValidLoad && oneMinuteLoad(loadAtEnd) <= kMaxValidLoad;
   std::printf("load average            %s at the start, %s at the end\n", qPrintable(loadAtStart),
               qPrintable(loadAtEnd));

@@ -29,7 +29,7 @@ namespace {
 constexpr qint64 kMaxTurnMessageBytes = qint64(16) << 20;
 constexpr int kMaxTurnMessages = 1024;
 // Pause after a turn that brought nothing, like the host's own round pause; a turn that brought messages is
-// answered at once.
+// answered at once, and the host's closing word ends the wait without one.
 constexpr unsigned long kTurnPauseMs = 10;
 // A proof block is a few dozen bytes; the host caps it at 1024.
 constexpr int kMaxProofBlockBytes = 1024;
@@ -347,7 +347,7 @@ bool TScriptedViewer::waitFor(int code, TWireMessage& out, int timeoutMs) {
     }
     if (fHostClosing || timer.elapsed() > timeoutMs) return false;
     if (!turn()) return false;
-    if (!fLastTurnReceived) QThread::msleep(kTurnPauseMs);
+    if (!fLastTurnReceived && !fHostClosing) QThread::msleep(kTurnPauseMs);
   }
 }
 
@@ -357,7 +357,7 @@ bool TScriptedViewer::waitForEnd(int timeoutMs) {
   while (timer.elapsed() <= timeoutMs) {
     if (fHostClosing) return true;
     if (!turn()) return fHostClosing || !fLastReadTimedOut;
-    if (!fLastTurnReceived) QThread::msleep(kTurnPauseMs);
+    if (!fLastTurnReceived && !fHostClosing) QThread::msleep(kTurnPauseMs);
   }
   return false;
 }
@@ -397,7 +397,7 @@ bool TScriptedViewer::logon(int kind, const QString& password, const QString& us
     }
     if (accepted) break;
     if (fHostClosing || timer.elapsed() > timeoutMs || !turn()) return false;
-    if (!fLastTurnReceived) QThread::msleep(kTurnPauseMs);
+    if (!fLastTurnReceived && !fHostClosing) QThread::msleep(kTurnPauseMs);
   }
 
   TWireMessage version;
