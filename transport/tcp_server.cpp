@@ -10,7 +10,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -40,20 +39,6 @@ unsigned short TTcpServer::localPort() const {
 }
 
 void TTcpServer::startServer() {
-  const unsigned ioThreads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxConnectionIoThreads);
-  for (unsigned i = 0; i < ioThreads; ++i) {
-    auto io = std::make_unique<TConnectionIo>();
-    io->guard.emplace(asio::make_work_guard(io->context));
-    asio::io_context* context = &io->context;
-    io->thread = std::thread([context] {
-      try {
-        context->run();
-      } catch (const std::exception& e) {
-        qWarning() << "TTcpServer: connection I/O thread ended:" << e.what();
-      }
-    });
-    fConnectionIo.push_back(std::move(io));
-  }
   startAccept();
   // The guard keeps the context alive while no accept is pending (after a failed start, or during shutdown
   // while connection threads still wait for completions).
@@ -69,45 +54,27 @@ void TTcpServer::startServer() {
 
 void TTcpServer::startAccept() {
   try {
+    // Waits for a pending connection and takes it with close-on-exec set by the kernel, so no program started in
+    // between can inherit it (asio's own accept leaves the flag off).
     fAcceptor.async_wait(asio::ip::tcp::acceptor::wait_read, [this](const std::error_code& waitError) {
-      if (fStopping.load() || !fAcceptor.is_open()) return;
-      if (waitError) {
-        qDebug() << "TTcpServer: waiting for connections failed:" << waitError.message().c_str();
-        startAccept();
+      auto s = std::make_shared<asio::ip::tcp::socket>(fIoContext);
+      if (waitError || fStopping.load() || !fAcceptor.is_open()) {
+        onAccepted(waitError ? waitError : asio::error::operation_aborted, s);
         return;
       }
-      acceptWaiting();
-      startAccept();
+      const int fd = ::accept4(fAcceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) {
+        // Nothing to take after all (another wake-up, a peer that left) or out of descriptors: wait again.
+        onAccepted(std::error_code(errno, asio::error::get_system_category()), s);
+        return;
+      }
+      std::error_code ec;
+      s->assign(fAcceptor.local_endpoint(ec).protocol(), fd, ec);
+      if (ec) ::close(fd);
+      onAccepted(ec, s);
     });
   } catch (...) {
     qDebug() << "Fatal exception in startAccept, server may not function properly.";
-  }
-}
-
-void TTcpServer::acceptWaiting() {
-  // Everything the kernel has queued is taken before any connection thread is started: a burst of viewers
-  // arrives faster than threads start, and the listen queue holds only kListenBacklog.
-  std::vector<int> taken;
-  for (;;) {
-    // Close-on-exec is set by the kernel, so no program started in between can inherit the connection (asio's
-    // own accept leaves the flag off).
-    const int fd = ::accept4(fAcceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) {
-      // EAGAIN: nothing more waiting. A peer that left or descriptors running out: serve what was taken.
-      if (errno == EINTR) continue;
-      break;
-    }
-    taken.push_back(fd);
-  }
-  std::error_code protocolError;
-  const auto protocol = fAcceptor.local_endpoint(protocolError).protocol();
-  for (const int fd : taken) {
-    TConnectionIo& io = *fConnectionIo[fNextConnectionIo++ % fConnectionIo.size()];
-    auto s = std::make_shared<asio::ip::tcp::socket>(io.context);
-    std::error_code ec = protocolError;
-    if (!ec) s->assign(protocol, fd, ec);
-    if (ec) ::close(fd);
-    onAccepted(ec, s);
   }
 }
 
@@ -144,6 +111,7 @@ void TTcpServer::onAccepted(const std::error_code& ec, std::shared_ptr<asio::ip:
       thread->start(QThread::InheritPriority);
     }
   }
+  startAccept();
 }
 
 void TTcpServer::handleConnection(std::shared_ptr<asio::ip::tcp::socket> s) {
@@ -220,11 +188,6 @@ TTcpServer::~TTcpServer() {
   fWorkGuard.reset();
   fIoContext.stop();
   if (fIoThread.joinable()) fIoThread.join();
-  for (auto& io : fConnectionIo) {
-    io->guard.reset();
-    io->context.stop();
-    if (io->thread.joinable()) io->thread.join();
-  }
 }
 
 }  // namespace network

@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <thread>
-#include <vector>
 
 namespace network {
 
@@ -25,10 +24,6 @@ class TTcpServer : public QObject {
   static constexpr int kMaxConnectionThreads = 256;
   // Pending connections the kernel queues before we accept them.
   static constexpr int kListenBacklog = 128;
-  // Threads that carry the accepted connections' reads, writes and TLS handshakes (one per core up to this).
-  // One thread for all of them let a burst of logons queue behind each other's handshakes, and the accept
-  // behind both, until the listen queue overflowed and viewers waited for their SYN to be sent again.
-  static constexpr unsigned kMaxConnectionIoThreads = 8;
 
   // Opens, binds (SO_REUSEADDR) and listens; throws what asio throws after a critical log line.
   TTcpServer(short port, bool ipv6, QObject* parent = nullptr);
@@ -49,7 +44,6 @@ class TTcpServer : public QObject {
 
  private:
   void startAccept();
-  void acceptWaiting();
   void onAccepted(const std::error_code& ec, std::shared_ptr<asio::ip::tcp::socket> s);
   void handleConnection(std::shared_ptr<asio::ip::tcp::socket> s);
   void onThreadFinished(QThread* thread);
@@ -61,20 +55,10 @@ class TTcpServer : public QObject {
   QMutex fConnMutex;
   QSet<QThread*> fThreads;
   QSet<TTCPSocket*> fSockets;
-  // The acceptor's own context and thread, so taking new connections never waits behind connection traffic.
   asio::io_context fIoContext;
   asio::ip::tcp::acceptor fAcceptor;
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> fWorkGuard;
   std::thread fIoThread;
-  // The connections' contexts, each run by one thread, so one connection's handlers never run concurrently;
-  // new connections go to them in turn.
-  struct TConnectionIo {
-    asio::io_context context;
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
-    std::thread thread;
-  };
-  std::vector<std::unique_ptr<TConnectionIo>> fConnectionIo;
-  size_t fNextConnectionIo = 0;
 };
 
 }  // namespace network
