@@ -116,7 +116,8 @@ bool TMyFtpTaskBase::flushOutgoing(TMsgTransportThread& transport) {
   while (!fOutgoing.isEmpty()) {
     std::unique_ptr<TMyFtpMessageBase> message(fOutgoing.dequeue());
     QByteArray bytes;
-    if (!message->serialize(bytes) || bytes.size() > kMaxReplyRecordBytes) {
+    // The message is dropped next: a download chunk's bytes become the record itself instead of being copied.
+    if (!message->serializeTakingPayload(bytes) || bytes.size() > kMaxReplyRecordBytes) {
       TSimpleLogTech::log("TMyFtpTaskBase: reply " + std::to_string(message->code) +
                           " cannot be sent (" + std::to_string(bytes.size()) + " bytes); the task ends");
       fStop = true;

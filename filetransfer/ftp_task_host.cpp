@@ -70,18 +70,25 @@ qint64 fileLength(int fd) {
   return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
 }
 
-// Exactly `size` bytes from `position`, or false.
-bool readRange(int fd, qint64 position, qint64 size, QByteArray& out) {
-  out = QByteArray(qsizetype(size), Qt::Uninitialized);
+// Exactly `size` bytes from `position`, or false. With `roomInFront`, the array keeps that much free space before
+// its start, so a header can be put there without copying the bytes.
+bool readRange(int fd, qint64 position, qint64 size, QByteArray& out, qint64 roomInFront = 0) {
+  out = QByteArray(qsizetype(roomInFront + size), Qt::Uninitialized);
   qint64 got = 0;
   while (got < size) {
-    const ssize_t n = ::pread(fd, out.data() + got, size_t(size - got), off_t(position + got));
+    const ssize_t n = ::pread(fd, out.data() + roomInFront + got, size_t(size - got), off_t(position + got));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     got += n;
   }
+  // Removing from the start only moves the array's start: the room stays allocated in front.
+  if (roomInFront > 0) out.remove(0, qsizetype(roomInFront));
   return true;
 }
+
+// Room read in front of a download chunk for its reply's envelope head and the framed transport's record header:
+// the reply's document holds ids and numbers, a few hundred bytes; a longer one costs one copy of the chunk.
+constexpr qint64 kChunkReplyHeadRoom = 4096;
 
 // All of `bytes` at `position`; a short or failed write (a full disk, a size limit) is a failure.
 bool writeRange(int fd, qint64 position, const QByteArray& bytes) {
@@ -545,7 +552,8 @@ bool TMyFtpTaskHost::sendChunk(const QByteArray& bytes) {
     return error(kFtpErrorRange);
   }
   QByteArray chunk;
-  if (!readRange(fCurrentFile.fd, request.position, request.size, chunk)) return error(kFtpErrorRange);
+  if (!readRange(fCurrentFile.fd, request.position, request.size, chunk, kChunkReplyHeadRoom))
+    return error(kFtpErrorRange);
   fCurrentFile.position = request.position + chunk.size();
   TMyFtpMessageFile* reply = fileReply(kChunk);
   reply->file_id = request.file_id;

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <utility>
+
 #include "foundation/global_const.h"
 
 namespace {
@@ -44,6 +46,21 @@ bool TMyMessage::serialize(QByteArray& out) {
   out.append(xml);
   appendInt64(out, fBinaryData.size());
   out.append(fBinaryData);
+  return true;
+}
+
+bool TMyMessage::serializeTakingPayload(QByteArray& out) {
+  if (!fBinaryEnvelope) return serialize(out);
+  QByteArray xml;
+  if (!TMyXmlBase::serialize(xml)) return false;
+  QByteArray head;
+  head.reserve(kXmlOffset + xml.size() + kLengthBytes);
+  appendInt32(head, GlobalConst::VersionNumber);
+  appendInt64(head, xml.size());
+  head.append(xml);
+  appendInt64(head, fBinaryData.size());
+  out = std::exchange(fBinaryData, QByteArray());
+  out.prepend(head);
   return true;
 }
 

@@ -21,6 +21,9 @@ class TMyMessage : public TMyXmlBase {
   // With fBinaryEnvelope set: [int32 version][int64 X][X bytes of XML][int64 P][P payload bytes],
   // little-endian. Otherwise exactly the record base's document.
   bool serialize(QByteArray& out) override;
+  // The same bytes, for a message about to be dropped: the envelope form takes fBinaryData (left empty) rather than
+  // copying it, and writes the envelope's head in front of it, in place when its array has that room in front.
+  bool serializeTakingPayload(QByteArray& out);
   // In envelope form false when a length does not fit the input; in either form false for a document past
   // fReadLimits (see the record base).
   bool unSerialize(const QByteArray& in) override;

@@ -14,6 +14,14 @@ class TIOHandlerQt {
   virtual bool readData(long long n, QByteArray& out) = 0;
   // Sends all of `bytes`.
   virtual bool writeData(QByteArray bytes) = 0;
+  // For a stream that keeps written bytes in a buffer until the peer takes them: blocks until that buffer holds
+  // little enough that `bytes` more fit under its bound (nothing at all when `bytes` is the bound or more); false
+  // when the stream ends, or the peer takes no byte for the write time-out, meanwhile. A stream that writes
+  // through (its writeData returns once the bytes are sent) has nothing to wait for.
+  virtual bool waitForWriteRoom(qint64 bytes) {
+    (void)bytes;
+    return true;
+  }
   virtual bool connected() = 0;
   // True as soon as a byte can be read, false after `ms` or when closed; consumes nothing.
   virtual bool checkForDataOnSource(int ms) = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/encryption.h"
 #include "foundation/simple_log.h"
@@ -461,10 +462,14 @@ void TMsgTransportThread::TOutputDataThread::run() {
       // The body stands for the batch from here on: a write that waits for a slow peer holds one copy, not two.
       const qint64 batchBytes = batch.size();
       batch = QByteArray();
-      if (!fStream.writeInt64(body.size(), true) || !fStream.writeData(body)) return;
+      const qint64 frameBytes = body.size() + 8;
+      if (!fStream.writeInt64(body.size(), true) || !fStream.writeData(std::exchange(body, QByteArray()))) return;
       sinceWrite.restart();
-      // Counted until written: a frame the peer does not take still holds its memory. An owner waiting for room
-      // (below the bound, or for one more large record) looks again.
+      // Counted until written, and on a stream that buffers writes until it has passed on enough of them that
+      // another frame this large fits beside: a frame the peer does not take still holds its memory there, so
+      // neither the owner's next reply nor the next body is made meanwhile.
+      if (!fStream.waitForWriteRoom(frameBytes)) return;
+      // An owner waiting for room (below the bound, or for one more large record) looks again.
       fQueuedBytes -= batchBytes;
       if (fDrained && fDrained->available() == 0) fDrained->release();
     }

@@ -178,7 +178,7 @@ bool TMySocketBase::readData(long long n, QByteArray& out) {
 
 bool TMySocketBase::writeData(QByteArray data) {
   if (asyncMode() || fTerminated.load() || !fConnected.load()) return false;
-  if (!waitForWriteRoom()) return false;
+  if (!waitForQueuedBelow(kMaxQueuedWriteBytes)) return false;
   const qint64 size = data.size();
   fQueuedWriteBytes += size;
   if (queueToHelper("writeData", &data)) return true;
@@ -186,14 +186,19 @@ bool TMySocketBase::writeData(QByteArray data) {
   return false;
 }
 
-bool TMySocketBase::waitForWriteRoom() {
+bool TMySocketBase::waitForWriteRoom(qint64 bytes) {
+  if (asyncMode() || fTerminated.load()) return false;
+  return waitForQueuedBelow(std::max<qint64>(1, kMaxQueuedWriteBytes - std::max<qint64>(bytes, 0)));
+}
+
+bool TMySocketBase::waitForQueuedBelow(qint64 limit) {
   // The socket's own thread cannot wait for itself to write.
-  if (fQueuedWriteBytes.load() < kMaxQueuedWriteBytes || QThread::currentThread() == this) return true;
+  if (fQueuedWriteBytes.load() < limit || QThread::currentThread() == this) return true;
   QElapsedTimer stalled;
   stalled.start();
   qint64 seen = fWrittenTotal.load();
   QThread* const writer = QThread::currentThread();
-  while (fQueuedWriteBytes.load() >= kMaxQueuedWriteBytes) {
+  while (fQueuedWriteBytes.load() >= limit) {
     // A writer whose own thread is asked to stop (a transport's worker being ended) stops waiting too.
     if (fTerminated.load() || !fConnected.load() || !isRunning() || writer->isInterruptionRequested()) return false;
     const qint64 written = fWrittenTotal.load();

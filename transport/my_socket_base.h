@@ -66,6 +66,10 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
   // peer, it first waits for them to drain; when the peer takes no byte for fWriteTimeoutMs meanwhile, the write
   // fails and the connection ends. Bytes below the bound are always accepted, however many this write adds.
   bool writeData(QByteArray data) override;
+  // Waits, as writeData does at the bound, until at most kMaxQueuedWriteBytes - `bytes` are queued toward the
+  // peer (none, for `bytes` at the bound or more): a writer that makes its next block only then never holds it
+  // beside a buffered one that together pass the bound.
+  bool waitForWriteRoom(qint64 bytes) override;
   bool connected() override;
   QString peerIp() override;
   // Polls every 100 ms until the socket is connected (true) or its thread stops; ms <= 0 waits without limit.
@@ -142,9 +146,9 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
   // A reader took bytes or wants `wanted` in one read: when the socket's thread stopped taking bytes at the
   // bound and there is room again, it is asked to go on.
   void resumeReadingIfRoom(qint64 wanted);
-  // Waits while the write queue is at its bound; false when the connection ended or the peer took nothing for
-  // fWriteTimeoutMs.
-  bool waitForWriteRoom();
+  // Waits while `limit` or more bytes are queued toward the peer; false when the connection ended or the peer took
+  // nothing for fWriteTimeoutMs.
+  bool waitForQueuedBelow(qint64 limit);
 
   QRecursiveMutex fReadMutex;
   QSemaphore fReadSignal{0};

@@ -294,3 +294,44 @@ TEST(MessageEnvelope, ShortInputs) {
   EXPECT_TRUE(xmlFieldsDefault(r));
   EXPECT_TRUE(r.fBinaryData.isEmpty());
 }
+
+// A message about to be dropped gives up its payload to the record: the same bytes as serialize, and a payload
+// read with room in front is not copied (a 32 MiB download chunk was copied into its reply before).
+TEST(MessageEnvelope, SerializingTakingThePayloadGivesTheSameBytesWithoutACopy) {
+  struct Case {
+    const char* name;
+    bool envelope;
+    qsizetype payloadBytes;
+    qsizetype roomInFront;
+    bool inPlace;  // the payload's bytes stay where they were
+  };
+  const Case kCases[] = {
+      {"room in front", true, 1 << 20, 4096, true},
+      {"no room in front", true, 1 << 20, 0, false},
+      {"room too small for the head", true, 1 << 20, 16, false},
+      {"empty payload", true, 0, 4096, false},
+      {"plain document", false, 1 << 10, 4096, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QByteArray payload(c.roomInFront + c.payloadBytes, 'p');
+    payload.remove(0, c.roomInFront);
+    const char* const start = payload.constData();
+    TMyMessage expected;
+    fill(expected);
+    expected.fBinaryEnvelope = c.envelope;
+    expected.fBinaryData = QByteArray(c.payloadBytes, 'p');
+    QByteArray wanted;
+    ASSERT_TRUE(expected.serialize(wanted));
+
+    TMyMessage m;
+    fill(m);
+    m.fBinaryEnvelope = c.envelope;
+    m.fBinaryData = std::move(payload);
+    QByteArray out;
+    ASSERT_TRUE(m.serializeTakingPayload(out));
+    EXPECT_EQ(out, wanted);
+    if (c.envelope) EXPECT_TRUE(m.fBinaryData.isEmpty());
+    if (c.inPlace) EXPECT_EQ(out.constData() + out.size() - c.payloadBytes, start);
+  }
+}

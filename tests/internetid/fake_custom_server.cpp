@@ -296,6 +296,7 @@ void TFakeCustomServer::tlsPhase(int fd) {
       ++fTlsConversations;
     }
     QList<TWireMessage> answers;
+    QList<QByteArray> rawAnswers;
     bool loggedOn = false;
     for (;;) {
       // The host writes first: read its turn, then answer with ours.
@@ -340,6 +341,7 @@ void TFakeCustomServer::tlsPhase(int fd) {
           case 45:
             answers.append(a);
             answers.append(script.afterCertificateCheck);
+            rawAnswers.append(script.rawAfterCertificateCheck);
             break;
           case 50:
             loggedOn = script.accounts.contains(m.string_param) &&
@@ -376,7 +378,9 @@ void TFakeCustomServer::tlsPhase(int fd) {
 
       QList<QByteArray> out;
       for (const TWireMessage& m : answers) out.append(viewer::encodeMessage(m));
+      out.append(rawAnswers);
       answers.clear();
+      rawAnswers.clear();
       if (!writeExact(fd, ssl, viewer::encodeTurn(out))) break;
     }
   }

@@ -48,6 +48,8 @@ struct TScript {
   QString accessName = QStringLiteral("CORP\\dave");
   // Sent right after the answer to the certificate check (45).
   QList<TWireMessage> afterCertificateCheck;
+  // Then these, each as one message of the turn exactly as given (a hostile server's documents).
+  QList<QByteArray> rawAfterCertificateCheck;
 };
 
 class TFakeCustomServer {

@@ -246,6 +246,11 @@ void TFakeIdServer::serveRelay(int fd, const TLogon& logon) {
       finish();
       return;
     }
+    case TRelayMode::SentAsIs:
+      writeAll(fd, fRelayBytes);
+      waitForHostToClose();
+      finish();
+      return;
     case TRelayMode::Normal:
       break;
   }

@@ -35,7 +35,7 @@ struct TRelayExchange {
 class TFakeIdServer {
  public:
   // How the relay side behaves after the host's first frame.
-  enum class TRelayMode { Normal, NeverComes, OversizedHello, WrongCode };
+  enum class TRelayMode { Normal, NeverComes, OversizedHello, WrongCode, SentAsIs };
 
   TFakeIdServer();
   ~TFakeIdServer();
@@ -53,6 +53,9 @@ class TFakeIdServer {
   TRelayMode fRelayMode = TRelayMode::Normal;
   int fViewerVersion = 70884;
   QString fRelayKey = QStringLiteral("viewer-key-1");
+  // SentAsIs: what the relay side writes after the host's first frame (a hostile server's bytes, framed by the
+  // caller), before it waits for the host to close.
+  QByteArray fRelayBytes;
 
   // Frames for the newest control link.
   bool sendToControl(const viewer::TWireMessage& message);
