@@ -74,16 +74,6 @@ QList<qint64> childProcessesWith(qint64 parent, const QByteArray& option) {
   return found;
 }
 
-bool eventually(const std::function<bool()>& condition, int waitMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > waitMs) return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
-
 QProcessEnvironment hostEnvironment(const QString& root) {
   const QString base = root.isEmpty() ? sysroot() : root;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -1,0 +1,20 @@
+// Kept apart from the rest of the test support, which needs GoogleTest, so that benchmarks sharing the tests'
+// consumers can link it alone.
+#include "tests/common/test_support.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace testsupport {
+
+bool eventually(const std::function<bool()>& condition, int waitMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > waitMs) return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+}  // namespace testsupport
