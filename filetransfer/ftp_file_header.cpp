@@ -10,6 +10,7 @@
 #include "filetransfer/ftp_records.h"
 #include "foundation/compression.h"
 #include "foundation/simple_log.h"
+#include "foundation/xml_shape.h"
 
 const QString TMyFtpFileHeader::Special_Folder_Computer = QStringLiteral(":COMPUTER:");
 const QString TMyFtpFileHeader::Special_Folder_User_Documents = QStringLiteral(":DOCUMENTS:");
@@ -88,7 +89,8 @@ class TMyFtpFileHeader::TStreamReader {
 
   // Fills fRoot (whose children must be empty) and its descendants; on false they are partly filled.
   bool read(const QByteArray& document, std::string& why) {
-    QXmlStreamReader reader(document);
+    TXmlBlockReader source(document);
+    QXmlStreamReader& reader = source.reader();
     reader.setNamespaceProcessing(false);  // as the tree parser reads: prefixes are part of the names
     while (!reader.atEnd()) {
       switch (reader.readNext()) {

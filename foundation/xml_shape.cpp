@@ -1,10 +1,16 @@
 #include "foundation/xml_shape.h"
 
-#include <QXmlStreamReader>
+TXmlBlockReader::TXmlBlockReader(const QByteArray& document) {
+  // Shares the array's bytes; nothing is copied.
+  fSource.setData(document);
+  fSource.open(QIODevice::ReadOnly);
+  fReader.setDevice(&fSource);
+}
 
 TXmlShape checkXmlShape(const QByteArray& document, const TXmlReadLimits& limits) {
   if (document.size() > limits.maxBytes) return TXmlShape::TooLarge;
-  QXmlStreamReader reader(document);
+  TXmlBlockReader source(document);
+  QXmlStreamReader& reader = source.reader();
   reader.setNamespaceProcessing(false);  // as the tree parser reads: prefixes are part of the names
   int depth = 0;
   qint64 nodes = 0;

@@ -3,7 +3,9 @@
 // document tree costs a few hundred bytes per node (an element with attributes several kilobytes) and is walked
 // and freed recursively, so a small document of many empty elements, or one nested deep, is refused here, where
 // reading costs no more than the bytes themselves.
+#include <QBuffer>
 #include <QByteArray>
+#include <QXmlStreamReader>
 #include <QtGlobal>
 
 // No record of ours nests deeper than about ten levels; each level of a tree costs some stack whenever Qt walks
@@ -21,6 +23,18 @@ struct TXmlReadLimits {
   qint64 maxNodes = 0;  // elements, attributes and non-blank texts, each attribute map weighted as above
   // The usual form: a node cap derived from the byte cap.
   static constexpr TXmlReadLimits forBytes(qint64 bytes) { return {bytes, bytes / kMinBytesPerXmlNode}; }
+};
+
+// Qt's stream reader over a document held in memory, fed from a device a block at a time: given the whole array, the
+// reader first decodes all of it into one string, twice the document's size (+256 MiB for a 128 MiB record).
+class TXmlBlockReader {
+ public:
+  explicit TXmlBlockReader(const QByteArray& document);
+  QXmlStreamReader& reader() { return fReader; }
+
+ private:
+  QBuffer fSource;
+  QXmlStreamReader fReader;
 };
 
 enum class TXmlShape { Fits, Malformed, TooLarge, TooDeep, TooManyNodes };
