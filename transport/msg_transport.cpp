@@ -369,7 +369,10 @@ void TMsgTransportThread::TInputDataThread::run() {
     {
       QMutexLocker locker(&fBufferMutex);
       fQueuedBytes += records.size();
-      fReceivedFrames.enqueue(std::move(records));
+      // Moved in, not enqueued: enqueue takes a reference to copy from, so the frame would stay shared with this
+      // variable until the loop comes round, and a reader that takes it and drops its record header meanwhile
+      // copied the whole frame (a second 255 MiB for a record at the inflation cap).
+      fReceivedFrames.append(std::move(records));
     }
     if (fArrival && fArrival->available() == 0) fArrival->release();
   }
@@ -417,7 +420,8 @@ void TMsgTransportThread::TOutputDataThread::queueRecord(int code, QByteArray&& 
 void TMsgTransportThread::TOutputDataThread::enqueue(QByteArray&& record) {
   QMutexLocker locker(&fBufferMutex);
   fQueuedBytes += record.size();
-  fSendQueue.enqueue(std::move(record));
+  // Moved in, as the received frames are: the caller's array would otherwise share it until it goes.
+  fSendQueue.append(std::move(record));
   if (fWake.available() == 0) fWake.release();
 }
 
