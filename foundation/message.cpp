@@ -35,30 +35,29 @@ TMyMessage::TMyMessage() {
 
 TMyMessage::~TMyMessage() = default;
 
-bool TMyMessage::serialize(QByteArray& out) {
-  if (!fBinaryEnvelope) return TMyXmlBase::serialize(out);
+bool TMyMessage::writeEnvelopeHead(QByteArray& out, qsizetype reserveAfter) {
   QByteArray xml;
   if (!TMyXmlBase::serialize(xml)) return false;
   out.clear();
-  out.reserve(kXmlOffset + xml.size() + kLengthBytes + fBinaryData.size());
+  out.reserve(kXmlOffset + xml.size() + kLengthBytes + reserveAfter);
   appendInt32(out, GlobalConst::VersionNumber);
   appendInt64(out, xml.size());
   out.append(xml);
   appendInt64(out, fBinaryData.size());
+  return true;
+}
+
+bool TMyMessage::serialize(QByteArray& out) {
+  if (!fBinaryEnvelope) return TMyXmlBase::serialize(out);
+  if (!writeEnvelopeHead(out, fBinaryData.size())) return false;
   out.append(fBinaryData);
   return true;
 }
 
 bool TMyMessage::serializeTakingPayload(QByteArray& out) {
   if (!fBinaryEnvelope) return serialize(out);
-  QByteArray xml;
-  if (!TMyXmlBase::serialize(xml)) return false;
   QByteArray head;
-  head.reserve(kXmlOffset + xml.size() + kLengthBytes);
-  appendInt32(head, GlobalConst::VersionNumber);
-  appendInt64(head, xml.size());
-  head.append(xml);
-  appendInt64(head, fBinaryData.size());
+  if (!writeEnvelopeHead(head, 0)) return false;
   out = std::exchange(fBinaryData, QByteArray());
   out.prepend(head);
   return true;

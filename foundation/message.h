@@ -42,4 +42,9 @@ class TMyMessage : public TMyXmlBase {
   QByteArray fBinaryData;
   // Both ends of a channel agree on it; set before serializing or reading.
   bool fBinaryEnvelope = false;
+
+ private:
+  // The envelope up to the payload (version, XML length, XML, payload length) into `out`, with room reserved for
+  // `reserveAfter` more bytes.
+  bool writeEnvelopeHead(QByteArray& out, qsizetype reserveAfter);
 };
