@@ -87,6 +87,8 @@ constexpr int kStepTimeoutMs = 30000;
 constexpr int kReaderWaitMs = 1000;
 // A decoded pixel counts as showing a change when every channel is this close to the colour drawn.
 constexpr int kColourTolerance = 24;
+// Pixels between the animation's moving bar and its probe: one codec block, so the bar never shares the probe's.
+constexpr int kAnimationProbeClearance = 16;
 
 qint64 nowMs(const QElapsedTimer& clock) { return clock.elapsed(); }
 qint64 nowUs() { return TStageTrace::nowUs(); }
@@ -285,8 +287,12 @@ class TWorkload {
           const quint32 rgb = colourOf(n);
           const qint64 startUs = nowUs();
           fill(area, rgb);
-          // A moving bar, so every frame has edges to encode too.
-          fill(QRect(area.x() + (n * 13) % (area.width() - 40), area.y(), 40, area.height()), 0x101010);
+          // A moving bar, so every frame has edges to encode too. Its path stays a block clear of the probe near
+          // the right edge: a bar drawn over the probe hid the fill's colour there, so a change shown on time
+          // counted only once the next one showed, 33 ms late (a server that reads the screen between the two
+          // requests saw the fill alone and escaped it).
+          fill(QRect(area.x() + (n * 13) % (area.width() - 40 - kAnimationProbeClearance), area.y(), 40, area.height()),
+               0x101010);
           fBook.drawn({nowMs(fClock), QPoint(area.right() - 2, area.y() + 2), rgb, {-1, -1}, startUs, nowUs()});
           QThread::msleep(33);
           break;
@@ -455,6 +461,7 @@ void printStages(const char* scenario, const std::vector<TResolved>& resolved, c
   };
   std::vector<double> values[kCount];
   std::vector<double> bytes;
+  std::vector<double> startedAt;  // s since the first change
   for (const TResolved& change : resolved) {
     if (change.readUs == 0) continue;
     const TTraceFrame* frame = nullptr;
@@ -474,6 +481,7 @@ void printStages(const char* scenario, const std::vector<TResolved>& resolved, c
     values[kDecode].push_back(ms(change.decodedUs - change.readUs));
     values[kTotal].push_back(ms(change.decodedUs - change.paintStartUs));
     bytes.push_back(double(frame->bytes));
+    startedAt.push_back(double(change.paintStartUs - resolved.front().paintStartUs) / 1e6);
   }
   auto at = [](std::vector<double> v, double share) {
     if (v.empty()) return -1.0;
@@ -485,6 +493,17 @@ void printStages(const char* scenario, const std::vector<TResolved>& resolved, c
               scenario, values[kTotal].size(), at(bytes, 0.5));
   for (int i = 0; i < kCount; ++i)
     std::printf("| %s | %.2f | %.2f |\n", kNames[i], at(values[i], 0.5), at(values[i], 0.9));
+  // The p99 is a handful of changes: each of the slowest, step by step, says what made it slow.
+  std::vector<size_t> order(values[kTotal].size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return values[kTotal][a] > values[kTotal][b]; });
+  constexpr size_t kSlowestShown = 6;
+  for (size_t k = 0; k < std::min(kSlowestShown, order.size()); ++k) {
+    // The steps in the table's order.
+    std::printf("slowest %zu (at %.2f s, frame of %.0f bytes):", k + 1, startedAt[order[k]], bytes[order[k]]);
+    for (int i = 0; i < kCount; ++i) std::printf(" %.2f", values[i][order[k]]);
+    std::printf(" ms\n");
+  }
   std::fflush(stdout);
 }
 
