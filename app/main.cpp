@@ -7,7 +7,49 @@
 #include "screen/screen_module.h"
 #include "ui/interface_module.h"
 
+#if defined(__GLIBC__)
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The work process encodes the screen, and every quality step starts a fresh VP8 codec: about 54 MB for a
+// 1920 x 1080 screen, which faulted in page by page took 150 to 220 ms on a virtual machine (the picture stood
+// still for as long). With glibc's allocator asking for transparent huge pages the same takes about 30 ms. glibc
+// reads the setting only when a program starts, so the work process starts itself once more with it.
+constexpr const char* kTunablesVariable = "GLIBC_TUNABLES";
+constexpr const char* kHugePageTunable = "glibc.malloc.hugetlb=1";
+// Set for the second start, so it never starts again: glibc rewrites its own variable at start-up (2.36 keeps only
+// the first setting in it), so that one cannot tell.
+constexpr const char* kRestartedVariable = "KELVANE_WORK_HUGE_PAGES";
+
+void restartWorkProcessWithHugePages(int argc, char** argv) {
+  bool work = false;
+  for (int i = 1; i < argc; ++i) work = work || std::strcmp(argv[i], "-work") == 0 || std::strcmp(argv[i], "--work") == 0;
+  if (!work || std::getenv(kRestartedVariable)) return;
+  const char* current = std::getenv(kTunablesVariable);
+  // Whoever started us chose already: that choice stands.
+  if (current && std::strstr(current, "glibc.malloc.hugetlb")) return;
+  const std::string previous = current ? current : "";
+  const std::string value = previous.empty() ? kHugePageTunable : std::string(kHugePageTunable) + ":" + previous;
+  if (setenv(kRestartedVariable, "1", 1) != 0 || setenv(kTunablesVariable, value.c_str(), 1) != 0) return;
+  execv("/proc/self/exe", argv);
+  // The new start failed: this one goes on as it is.
+  if (current) setenv(kTunablesVariable, previous.c_str(), 1);
+  else unsetenv(kTunablesVariable);
+  unsetenv(kRestartedVariable);
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  restartWorkProcessWithHugePages(argc, argv);
+#endif
   // Before OpenSSL allocates anything: the password-checking threads keep scrypt's work buffer through it.
   TOpenSslWorkMemory::install();
   // The libraries above the host service fill its seams before any role runs.

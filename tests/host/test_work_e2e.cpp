@@ -80,11 +80,14 @@ class WorkEndToEnd : public ::testing::Test {
   }
 
   // Starts a work process with a fresh IPC id and waits until its socket answers.
-  QProcess* startWork(int captureResMode, const QString& scale = QString()) {
+  // `tunables`: the allocator settings it is started with; none when null.
+  QProcess* startWork(int captureResMode, const QString& scale = QString(), const char* tunables = nullptr) {
     fId = QUuid::createUuid().toString(QUuid::Id128);
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = testsupport::hostEnvironmentOn(fXvfb.display());
     if (!scale.isEmpty()) env.insert("QT_SCALE_FACTOR", scale);
+    env.remove("GLIBC_TUNABLES");
+    if (tunables) env.insert("GLIBC_TUNABLES", QString::fromLatin1(tunables));
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start(kHostExe, {"-work", "-ipc", fId, "-capture-res", QString::number(captureResMode)});
@@ -185,6 +188,42 @@ TEST_F(WorkEndToEnd, ScreenSizeByCaptureResolutionMode) {
     ASSERT_TRUE(screenSize(width, height));
     EXPECT_EQ(width, c.width);
     EXPECT_EQ(height, c.height);
+    exitWork(work);
+  }
+}
+
+// The work process starts itself once more with the allocator asking for huge pages (a fresh codec is set up several
+// times faster), once only; it keeps its process id, so its supervisor still sees it, and a choice it was started
+// with stands. (glibc keeps only the first setting in the variable once it has read it, so only that is seen.)
+TEST_F(WorkEndToEnd, RunsWithHugePagesAskedOfTheAllocator) {
+  holdHostMutex();
+  struct Case {
+    const char* name;
+    const char* given;
+    bool restarted;
+    const char* seen;
+  };
+  const Case cases[] = {
+      {"none given", nullptr, true, "glibc.malloc.hugetlb=1"},
+      {"another setting given", "glibc.malloc.arena_max=4", true, "glibc.malloc.hugetlb=1"},
+      {"the starter's own choice", "glibc.malloc.hugetlb=0", false, "glibc.malloc.hugetlb=0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QProcess* work = startWork(0, QString(), c.given);
+    unsigned width = 0;
+    unsigned height = 0;
+    EXPECT_TRUE(screenSize(width, height));
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(work->processId()));
+    ASSERT_TRUE(environ.open(QIODevice::ReadOnly));
+    QByteArray tunables;
+    bool restarted = false;
+    for (const QByteArray& entry : environ.readAll().split('\0')) {
+      if (entry.startsWith("GLIBC_TUNABLES=")) tunables = entry.mid(int(sizeof("GLIBC_TUNABLES=")) - 1);
+      restarted = restarted || entry == "KELVANE_WORK_HUGE_PAGES=1";
+    }
+    EXPECT_EQ(restarted, c.restarted);
+    EXPECT_EQ(tunables.toStdString(), c.seen);
     exitWork(work);
   }
 }
