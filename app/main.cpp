@@ -10,6 +10,8 @@
 #if defined(__GLIBC__)
 #include <unistd.h>
 
+#include <QStringList>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -26,10 +28,16 @@ constexpr const char* kHugePageTunable = "glibc.malloc.hugetlb=1";
 // the first setting in it), so that one cannot tell.
 constexpr const char* kRestartedVariable = "KELVANE_WORK_HUGE_PAGES";
 
+bool isWorkRole(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  TCommandLine line;
+  QString error;
+  return TCommandLineProcessor::parseCommandLine(arguments, line, error) && line.role == TCommandLine::TRole::Work;
+}
+
 void restartWorkProcessWithHugePages(int argc, char** argv) {
-  bool work = false;
-  for (int i = 1; i < argc; ++i) work = work || std::strcmp(argv[i], "-work") == 0 || std::strcmp(argv[i], "--work") == 0;
-  if (!work || std::getenv(kRestartedVariable)) return;
+  if (std::getenv(kRestartedVariable) || !isWorkRole(argc, argv)) return;
   const char* current = std::getenv(kTunablesVariable);
   // Whoever started us chose already: that choice stands.
   if (current && std::strstr(current, "glibc.malloc.hugetlb")) return;

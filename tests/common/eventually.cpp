@@ -7,12 +7,12 @@
 
 namespace testsupport {
 
-bool eventually(const std::function<bool()>& condition, int waitMs) {
+bool eventually(const std::function<bool()>& condition, int waitMs, int pollMs) {
   QElapsedTimer clock;
   clock.start();
   while (!condition()) {
     if (clock.elapsed() > waitMs) return false;
-    QThread::msleep(20);
+    QThread::msleep(static_cast<unsigned long>(pollMs));
   }
   return true;
 }

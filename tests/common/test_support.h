@@ -33,10 +33,10 @@ int removeSharedMemoryOf(const QString& root = QString());
 // The processes whose parent is `parent` and whose command line holds the argument `option` (e.g. "-work").
 QList<qint64> childProcessesWith(qint64 parent, const QByteArray& option);
 
-// Checks `condition` every 20 ms until it holds (true) or `waitMs` have passed (false): for effects another process
+// Checks `condition` every `pollMs` until it holds (true) or `waitMs` have passed (false): for effects another process
 // or thread brings about after the reply a test waits for. The default is a bound for a loaded machine, never a
 // measure.
-bool eventually(const std::function<bool()>& condition, int waitMs = 60000);
+bool eventually(const std::function<bool()>& condition, int waitMs = 60000, int pollMs = 20);
 
 // The environment of a host program under test: the sysroot `root` (this test's when empty), a home and runtime
 // folder below it (the runtime folder is made, private to its owner; the agent's user folder is below the home)

@@ -39,15 +39,8 @@ QByteArray be64(qint64 v) {
   return out;
 }
 
-template <class Condition>
-bool eventually(Condition condition) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > kPatienceMs) return false;
-    QThread::msleep(2);
-  }
-  return true;
+bool eventually(const std::function<bool()>& condition) {
+  return testsupport::eventually(condition, kPatienceMs, 2);
 }
 
 class FtpChannel : public ::testing::Test {

@@ -331,7 +331,11 @@ TEST(MessageEnvelope, SerializingTakingThePayloadGivesTheSameBytesWithoutACopy) 
     QByteArray out;
     ASSERT_TRUE(m.serializeTakingPayload(out));
     EXPECT_EQ(out, wanted);
-    if (c.envelope) EXPECT_TRUE(m.fBinaryData.isEmpty());
-    if (c.inPlace) EXPECT_EQ(out.constData() + out.size() - c.payloadBytes, start);
+    if (c.envelope) {
+      EXPECT_TRUE(m.fBinaryData.isEmpty());
+    }
+    if (c.inPlace) {
+      EXPECT_EQ(out.constData() + out.size() - c.payloadBytes, start);
+    }
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/encryption.h"
+#include "tests/common/test_support.h"
 #include "tests/transport/socket_pair_stream.h"
 #include "transport/msg_transport.h"
 
@@ -23,15 +24,8 @@ using Status = TMsgTransportThread::TFrameStatus;
 // Waits are bounded only so that a broken build fails instead of hanging; no test depends on their length.
 constexpr int kPatienceMs = 20000;
 
-template <typename Pred>
-bool eventually(Pred pred) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!pred()) {
-    if (timer.elapsed() > kPatienceMs) return false;
-    QThread::msleep(5);
-  }
-  return true;
+bool eventually(const std::function<bool()>& condition) {
+  return testsupport::eventually(condition, kPatienceMs, 5);
 }
 
 struct TRecord {

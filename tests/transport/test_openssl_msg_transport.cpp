@@ -2,7 +2,6 @@
 // facing a scripted peer that runs the handshake itself and then sends exactly the bytes a test wants.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QThread>
 #include <QtEndian>
 
@@ -14,6 +13,7 @@
 #include <thread>
 
 #include "foundation/certificate.h"
+#include "tests/common/test_support.h"
 #include "transport/openssl_msg_transport.h"
 #include "transport/tcp_socket.h"
 
@@ -26,15 +26,8 @@ constexpr int kPatienceMs = 20000;
 // Longer than the patience: a test that passes with it set did not wait for a time-out.
 constexpr int kNeverMs = 60000;
 
-template <typename Pred>
-bool eventually(Pred pred) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!pred()) {
-    if (timer.elapsed() > kPatienceMs) return false;
-    QThread::msleep(5);
-  }
-  return true;
+bool eventually(const std::function<bool()>& condition) {
+  return testsupport::eventually(condition, kPatienceMs, 5);
 }
 
 QByteArray le32(qint32 v) {
