@@ -124,6 +124,10 @@ bool TMySocketBase::readData(long long n, QByteArray& out) {
     QMutexLocker lock(&fReadMutex);
     t0 = fElapsed.elapsed();
     b0 = fReadBuffer.size();
+    // Room for the whole count at once (within the buffer's bound), so the arrivals are not moved again as it
+    // grows.
+    const qint64 room = std::min<qint64>(n, kMaxBufferedReadBytes);
+    if (fReadBuffer.capacity() < room) fReadBuffer.reserve(qsizetype(room));
   }
   // A count above the buffer's bound is still read whole: the socket's thread takes bytes up to it meanwhile.
   resumeReadingIfRoom(n);
@@ -277,8 +281,14 @@ void TMySocketBase::takeFromSocket() {
     return;
   }
   fReadPaused = false;
-  const QByteArray data = fSocket->readAll();
-  if (!data.isEmpty()) fReadBuffer.append(data);
+  // Straight onto the end of the read buffer: a temporary array per arrival would copy every byte once more,
+  // into freshly faulted pages each time.
+  const qint64 available = fSocket->bytesAvailable();
+  if (available <= 0) return;
+  const qsizetype at = fReadBuffer.size();
+  fReadBuffer.resize(at + qsizetype(available));
+  const qint64 got = fSocket->read(fReadBuffer.data() + at, available);
+  fReadBuffer.resize(at + qsizetype(std::max<qint64>(got, 0)));
 }
 
 void TMySocketBase::drainSocket() {
