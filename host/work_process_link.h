@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <utility>
 
 #include "host/term_session_manager.h"
 #include "transport/io_handler.h"
@@ -37,7 +38,7 @@ bool readParsed(network::TIOHandlerQt& stream, Parser& parser) {
   while (!parser.done() && !parser.refused()) {
     QByteArray bytes;
     if (!stream.readData(parser.bytesWanted(), bytes)) return false;
-    parser.feed(bytes);
+    parser.feed(std::move(bytes));
   }
   return true;
 }

@@ -74,12 +74,16 @@ bool TScreenOutputThread::getTermSessionParameters(QString ipcId, base::TXmlRspC
 }
 
 bool TScreenOutputThread::sendFrameData(QByteArray& frame) {
-  if (!writeToViewer(screenwire::commandWord(screenwire::kHostFrameStart))) return false;
   if (fViewerVersionNumber >= kWholeFrameViewerVersion) {
     QByteArray block = frame;
     if (!TMyEncryptionQt::encryptData(fKeyHandle, block)) return false;
-    return writeToViewer(screenwire::commandBlock(screenwire::kHostFrameData, block));
+    // The start word and the block's head go out together, the block itself as it is: a whole screen's frame
+    // is not copied once more just to put eight bytes in front of it.
+    return writeToViewer(screenwire::commandWord(screenwire::kHostFrameStart) +
+                         screenwire::commandBlockHead(screenwire::kHostFrameData, block.size())) &&
+           writeToViewer(block);
   }
+  if (!writeToViewer(screenwire::commandWord(screenwire::kHostFrameStart))) return false;
   for (QByteArray& chunk : screenwire::splitFrame(frame)) {
     if (!TMyEncryptionQt::encryptData(fKeyHandle, chunk)) return false;
     if (!writeToViewer(screenwire::commandBlock(screenwire::kHostFrameData, chunk))) return false;

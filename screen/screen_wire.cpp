@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <utility>
 
 namespace screenwire {
 
@@ -184,6 +185,15 @@ qsizetype TWorkItemParser::feed(const char* data, qsizetype size) {
   return taken;
 }
 
+qsizetype TWorkItemParser::feed(QByteArray&& bytes) {
+  if (fState == TState::Payload && fPayload.isEmpty() && bytes.size() == fLength) {
+    fPayload = std::move(bytes);
+    fState = TState::Done;
+    return fLength;
+  }
+  return feed(bytes.constData(), bytes.size());
+}
+
 qsizetype TWorkItemParser::bytesWanted() const {
   switch (fState) {
     case TState::Kind:
@@ -204,13 +214,14 @@ QByteArray commandWord(int code) {
   return out;
 }
 
-QByteArray commandBlock(int code, const QByteArray& block) {
+QByteArray commandBlockHead(int code, qsizetype size) {
   QByteArray out(8, '\0');
   qToBigEndian<qint32>(code, out.data());
-  qToBigEndian<qint32>(qint32(block.size()), out.data() + 4);
-  out += block;
+  qToBigEndian<qint32>(qint32(size), out.data() + 4);
   return out;
 }
+
+QByteArray commandBlock(int code, const QByteArray& block) { return commandBlockHead(code, block.size()) + block; }
 
 QList<QByteArray> splitFrame(const QByteArray& frame, int chunkBytes) {
   QList<QByteArray> chunks;

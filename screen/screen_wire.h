@@ -101,6 +101,8 @@ class TWorkItemParser {
   void reset();
   qsizetype feed(const char* data, qsizetype size);
   qsizetype feed(const QByteArray& bytes) { return feed(bytes.constData(), bytes.size()); }
+  // The same, but a whole payload arriving as one array is taken over rather than copied.
+  qsizetype feed(QByteArray&& bytes);
   qsizetype bytesWanted() const;
   bool done() const { return fState == TState::Done; }
   bool refused() const { return fState == TState::Refused; }
@@ -135,6 +137,8 @@ inline constexpr int kHostData = 14;
 QByteArray commandWord(int code);
 // Code, big-endian length, the block.
 QByteArray commandBlock(int code, const QByteArray& block);
+// The code and length that go before a block of `size` bytes, for a block written on its own without a copy.
+QByteArray commandBlockHead(int code, qsizetype size);
 
 // The frame-record header: 36 bytes, the payload length at offset 4 in host byte order.
 inline constexpr int kRecordHeaderBytes = 36;

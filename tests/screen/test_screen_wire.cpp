@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <utility>
+
 #include "foundation/encryption.h"
 #include "foundation/message.h"
 #include "host/clipboard_data.h"
@@ -249,6 +251,46 @@ TEST(WorkItemParser, ReadsEveryItemWholeAndSplitAtEveryOffset) {
   }
 }
 
+// The output thread reads a payload with one read of exactly its length and hands that array over: the parser
+// keeps it instead of copying a whole screen's frame; any other array is read as bytes.
+TEST(WorkItemParser, TakesOverAWholePayloadHandedToIt) {
+  const QByteArray body(300000, 'f');
+  TWorkItemParser parser;
+  parser.feed(be(1) + be(int(body.size())));
+  ASSERT_EQ(parser.state(), TWorkItemParser::TState::Payload);
+  QByteArray whole = body;
+  whole.detach();
+  const char* const storage = whole.constData();
+  EXPECT_EQ(parser.feed(std::move(whole)), body.size());
+  EXPECT_TRUE(parser.hasPayload());
+  EXPECT_EQ(parser.payload().constData(), storage);
+  EXPECT_EQ(parser.payload(), body);
+
+  struct Case {
+    const char* name;
+    QList<QByteArray> pieces;
+  };
+  const QList<Case> cases = {
+      {"the payload in two arrays", {body.left(1000), body.mid(1000)}},
+      {"the payload with the next item's first bytes", {body + be(0)}},
+      {"the head and payload in one array", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TWorkItemParser split;
+    qsizetype taken = 0;
+    if (c.pieces.isEmpty()) {
+      taken = split.feed(QByteArray(be(1) + be(int(body.size())) + body)) - 8;
+    } else {
+      split.feed(be(1) + be(int(body.size())));
+      for (QByteArray piece : c.pieces) taken += split.feed(std::move(piece));
+    }
+    EXPECT_EQ(taken, body.size());
+    EXPECT_TRUE(split.hasPayload());
+    EXPECT_EQ(split.payload(), body);
+  }
+}
+
 // The clipboard's whole content, with the encodings around it, fits every link that carries it: the work
 // process's message item, and the viewer's message block once encrypted.
 TEST(ClipboardLimit, AWholeClipboardFitsEveryLink) {
@@ -281,6 +323,7 @@ TEST(HostCommands, WordsAndBlocksAreBigEndian) {
   EXPECT_EQ(commandWord(9), QByteArray::fromHex("00000009"));
   EXPECT_EQ(commandBlock(13, "ab"), QByteArray::fromHex("0000000d00000002") + "ab");
   EXPECT_EQ(commandBlock(2, QByteArray()), QByteArray::fromHex("0000000200000000"));
+  EXPECT_EQ(commandBlockHead(2, 300000) + QByteArray(300000, 'x'), commandBlock(2, QByteArray(300000, 'x')));
 }
 
 TEST(SplitFrame, ChunksHoldWholeRecords) {
