@@ -146,10 +146,17 @@ TEST_F(FtpChannel, LargestConfigurationIsReadWholeAndUndecryptableBlocksEndQuiet
   const Case cases[] = {
       {"the largest block", be64(TFtpChannel::kMaxConfigBytes) + QByteArray(TFtpChannel::kMaxConfigBytes, 'z')},
       {"one byte", be64(1) + "z"},
-      {"a block under another key", [] {
-         QByteArray block = "<x/>";
+      {"a block under another key", [this] {
+         // Without a check of its own, a block under another key still decrypts about once in 256 (its last
+         // byte happens to read as valid padding); such a block is not what this case is about.
          const unsigned other = TMyEncryption::addOpenSSLKey(std::vector<unsigned char>(32, 9));
-         TMyEncryptionQt::encryptData(other, block);
+         QByteArray block;
+         for (bool decrypts = true; decrypts;) {
+           block = "<x/>";
+           TMyEncryptionQt::encryptData(other, block);
+           QByteArray probe = block;
+           decrypts = TMyEncryptionQt::decryptData(fSession.keyHandle(), probe);
+         }
          TMyEncryption::removeOpenSSLKey(other);
          return be64(block.size()) + block;
        }()},
