@@ -164,12 +164,13 @@ qsizetype TWorkItemParser::feed(const char* data, qsizetype size) {
         } else if (fLength > cap) {
           fState = TState::Refused;
         } else {
-          fPayload.reserve(fLength);
           fState = TState::Payload;
         }
         break;
       }
       case TState::Payload: {
+        // Room for the whole payload once its bytes come this way; a payload handed over whole needs none.
+        if (fPayload.isEmpty()) fPayload.reserve(fLength);
         const qsizetype n = qMin<qsizetype>(fLength - fPayload.size(), size);
         fPayload.append(data, n);
         data += n;
