@@ -262,6 +262,15 @@ TEST_F(WorkScreen, FramesMessagesAndTheEndOfTheSession) {
     ASSERT_TRUE(input.readInt(word));
     EXPECT_EQ(word, 40);
     ASSERT_TRUE(eventually([&] { return gInputsAlive.load() == 1; }));
+    // The echo goes out before the events are handed to the input thread (under the session's lock, with the
+    // thread's permit), so they may arrive just after it.
+    const auto queuedEvents = [&] {
+      QMutexLocker lock(&s->fLock);
+      if (s->fScreenEvent == nullptr) return QByteArray();
+      QMutexLocker eventLock(&s->fScreenEvent->fEventLock);
+      return s->fScreenEvent->fEvents;
+    };
+    ASSERT_TRUE(eventually([&] { return !queuedEvents().isEmpty(); }));
     {
       QMutexLocker lock(&s->fLock);
       ASSERT_NE(s->fScreenEvent, nullptr);

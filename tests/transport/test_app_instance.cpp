@@ -148,7 +148,9 @@ TEST(AppInstanceRecord, ModesAreMachineWideReadableAndPerUserPrivate) {
     Owner owner(c.name, fastTiming());
     ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(c.name); }));
     EXPECT_EQ(fileMode(shmFile(c.name)), c.mode);
-    EXPECT_EQ(fileMode(semFile(c.name)), c.mode);
+    // The semaphore comes into being under the mask and gets its mode a moment later: there is no call that
+    // makes one with a mode of its own.
+    EXPECT_TRUE(waitFor([&] { return fileMode(semFile(c.name)) == c.mode; })) << fileMode(semFile(c.name));
   }
   ::umask(oldMask);
 }
