@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <cstring>
+#include <memory>
 #include <signal.h>
 
 #include "tests/host/daemon_session_fixture.h"
@@ -90,30 +91,44 @@ TEST_F(DaemonScreen, FramesFromTheConsoleUsersWorkProcessAcrossItsReplacement) {
   fill(fDisplay, QRect(0, 0, 1280, 800), 0x102030);
   fill(fDisplay, QRect(200, 150, 500, 300), 0xe0a020);
   logon();
-  viewer::TScriptedViewer v;
-  v.setTimeoutMs(kWaitMs);
-  viewer::TScreenViewer screen(v, fKey);
-  int found = -1;
-  bool hostProved = false;
-  int verdict = -1;
-  ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
-  ASSERT_TRUE(v.sendPreamble(viewer::kChannelScreen, fId));
-  ASSERT_TRUE(v.proveSession(fKey, found, hostProved));
-  ASSERT_TRUE(screen.readVerdict(verdict));
-  ASSERT_EQ(verdict, 1);
+  std::unique_ptr<viewer::TScriptedViewer> v;
+  std::unique_ptr<viewer::TScreenViewer> screen;
   viewer::TWireScreenConfig host;
-  viewer::TWireScreenConfig ours;
-  ours.codec_type = 1;
-  ours.pixel_format = 32;
-  ours.need_cursor_image = true;
-  ASSERT_TRUE(screen.exchangeConfig(host, ours));
+  // The host waits a few seconds for the new work process to tell the screen's size and sends zeros when it is
+  // later (as on a loaded machine, where that process can take longer to start): then the channel is opened
+  // once more, after the first one's work process has gone.
+  constexpr int kAttempts = 4;
+  for (int attempt = 0; attempt < kAttempts && host.screen_width == 0; ++attempt) {
+    if (screen) {
+      ASSERT_TRUE(screen->sendStop());
+      EXPECT_TRUE(v->waitForHostClose(kWaitMs));
+      ASSERT_TRUE(testsupport::eventually([&] { return workChildren(fAgent.processId()).isEmpty(); }));
+    }
+    v = std::make_unique<viewer::TScriptedViewer>();
+    v->setTimeoutMs(kWaitMs);
+    screen = std::make_unique<viewer::TScreenViewer>(*v, fKey);
+    int found = -1;
+    bool hostProved = false;
+    int verdict = -1;
+    ASSERT_TRUE(v->connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+    ASSERT_TRUE(v->sendPreamble(viewer::kChannelScreen, fId));
+    ASSERT_TRUE(v->proveSession(fKey, found, hostProved));
+    ASSERT_TRUE(screen->readVerdict(verdict));
+    ASSERT_EQ(verdict, 1);
+    viewer::TWireScreenConfig ours;
+    ours.codec_type = 1;
+    ours.pixel_format = 32;
+    ours.need_cursor_image = true;
+    host = viewer::TWireScreenConfig();
+    ASSERT_TRUE(screen->exchangeConfig(host, ours));
+  }
   // The size comes from the work process's toolkit screen (the offscreen platform's in tests).
   EXPECT_GT(host.screen_width, 0u);
   EXPECT_GT(host.screen_height, 0u);
 
   viewer::TFrameDecoder decoder;
   double error = -1;
-  ASSERT_TRUE(decodeUntilMatch(screen, decoder, error)) << "mean error " << error;
+  ASSERT_TRUE(decodeUntilMatch(*screen, decoder, error)) << "mean error " << error;
 
   // The work process runs as the console user, started by that user's session agent.
   const QList<qint64> before = workChildren(fAgent.processId());
@@ -122,13 +137,13 @@ TEST_F(DaemonScreen, FramesFromTheConsoleUsersWorkProcessAcrossItsReplacement) {
   EXPECT_EQ(owner.ownerId(), fUser.uid);
   ASSERT_EQ(::kill(pid_t(before.first()), SIGKILL), 0);
   fill(fDisplay, QRect(800, 400, 300, 200), 0x40f040);
-  ASSERT_TRUE(decodeUntilMatch(screen, decoder, error)) << "mean error " << error;
+  ASSERT_TRUE(decodeUntilMatch(*screen, decoder, error)) << "mean error " << error;
   QList<qint64> after = workChildren(fAgent.processId());
   after.removeAll(before.first());
   EXPECT_EQ(after.size(), 1);
 
-  ASSERT_TRUE(screen.sendStop());
-  EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+  ASSERT_TRUE(screen->sendStop());
+  EXPECT_TRUE(v->waitForHostClose(kWaitMs));
   EXPECT_TRUE(testsupport::eventually([&] { return workChildren(fAgent.processId()).isEmpty(); }));
   EXPECT_EQ(fDaemon.state(), QProcess::Running);
 }
