@@ -144,6 +144,7 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
   auto transport =
       std::make_unique<TOpenSSLMsgTransportThread>(socket, true, certificate, privateKey, kMaxLogonMessageBytes);
   transport->fArrivalSignal = &fLoopWake;
+  transport->fHoldTurnForAnswers = true;
   transport->start(QThread::InheritPriority);
   while (!transport->fReady.load()) {
     if (transport->isFinished()) {
@@ -176,7 +177,10 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
         break;
       }
     }
+    // Read before the answers are passed on: a message dealt with since has its answers among them.
+    const bool allDealtWith = fUnanswered.load() == 0;
     flushSendList(*transport);
+    if (allDealtWith) transport->answered();
     // Woken by the transport's arrivals, the handler's answers and the end of a step; the pause only bounds how
     // soon anything else (a transport that ended) is seen.
     fLoopWake.tryAcquire(1, int(kLoopPauseMs));
@@ -225,6 +229,7 @@ bool TAuthProtocol::enqueueReceived(QByteArray bytes) {
       return false;
     }
     fReceived.push_back(std::move(bytes));
+    ++fUnanswered;
   }
   fReceivedSignal.notify_all();
   return true;
@@ -263,6 +268,8 @@ void TAuthProtocol::handlerLoop() {
     }
     const bool goOn = processMessage(message);
     if (!goOn) fStopRequested.store(true);
+    // Its answers are queued by now.
+    --fUnanswered;
     // The logon loop passes on what this message queued, or ends the logon, at once.
     wakeLoop();
     if (!goOn) return;

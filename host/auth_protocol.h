@@ -200,5 +200,7 @@ class TAuthProtocol : public QObject {
   std::mutex fReceivedMutex;
   std::condition_variable fReceivedSignal;
   std::deque<QByteArray> fReceived;
-  bool fHandlerBusy = false;
+  // Messages given to the handler that it has not dealt with yet; while there are any, the transport holds its
+  // turn for the answer.
+  std::atomic<int> fUnanswered{0};
 };

@@ -139,6 +139,11 @@ bool TOpenSSLMsgTransportThread::readTurnAndQueue(qint64& lastBatch) {
       QMutexLocker locker(&fIncomingMutex);
       fIncoming.append(messages);
     }
+    // Held once the messages are there to take: an owner's answered() before that cannot release it early.
+    if (fHoldTurnForAnswers) {
+      std::lock_guard<std::mutex> lock(fWakeMutex);
+      fTurnHeld = true;
+    }
     signalArrival();
   }
   switch (status) {
@@ -175,6 +180,19 @@ bool TOpenSSLMsgTransportThread::hasPendingOutgoing() {
   return !fOutgoing.isEmpty();
 }
 
+void TOpenSSLMsgTransportThread::answered() {
+  {
+    std::lock_guard<std::mutex> lock(fWakeMutex);
+    if (!fTurnHeld) return;
+    {
+      QMutexLocker locker(&fIncomingMutex);
+      if (!fIncoming.isEmpty()) return;
+    }
+    fTurnHeld = false;
+  }
+  fWake.notify_all();
+}
+
 void TOpenSSLMsgTransportThread::requestStop() {
   {
     std::lock_guard<std::mutex> lock(fWakeMutex);
@@ -190,6 +208,15 @@ void TOpenSSLMsgTransportThread::signalArrival() {
 void TOpenSSLMsgTransportThread::pauseRound(unsigned long ms) {
   std::unique_lock<std::mutex> lock(fWakeMutex);
   fWake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return fWakeRequested || fStop.load(); });
+  fWakeRequested = false;
+}
+
+void TOpenSSLMsgTransportThread::waitForHeldAnswer() {
+  // An answer queued during the round's pause is already there to go.
+  if (!fHoldTurnForAnswers || hasPendingOutgoing()) return;
+  std::unique_lock<std::mutex> lock(fWakeMutex);
+  fWake.wait_for(lock, std::chrono::milliseconds(fMaxTurnHoldMs),
+                 [this] { return !fTurnHeld || fWakeRequested || fStop.load(); });
   fWakeRequested = false;
 }
 
@@ -283,6 +310,7 @@ void TOpenSSLMsgTransportThread::run() {
       pauseRound(kIdlePauseMs);
     else
       pauseRound(kRoundPauseMs);
+    waitForHeldAnswer();
 
     if (fStop.load()) {
       closePolitely();

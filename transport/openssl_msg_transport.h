@@ -80,6 +80,20 @@ class TOpenSSLMsgTransportThread : public QThread {
   // A test seam; the conversation waits kCloseWaitMs.
   int fCloseWaitMs = kCloseWaitMs;
 
+  // The longest our turn waits for the owner's answer: no longer than an idle conversation's pause, which every
+  // peer already sits out.
+  static constexpr int kMaxTurnHoldMs = 300;
+  // Set before start, optional: after a batch from the peer our turn waits (up to fMaxTurnHoldMs) until the owner
+  // queues an answer or says with answered() that it has dealt with everything it was given, instead of going
+  // out empty after the round's pause: an answer that takes longer than a round (a password check) then leaves
+  // at once rather than a whole round of the peer's later, and the two sides do not trade empty turns
+  // meanwhile.
+  bool fHoldTurnForAnswers = false;
+  int fMaxTurnHoldMs = kMaxTurnHoldMs;  // a test seam
+  // The owner has taken and dealt with every message it was given: a held turn goes out. Messages still waiting
+  // to be taken keep it held.
+  void answered();
+
  protected:
   void run() override;
 
@@ -94,6 +108,8 @@ class TOpenSSLMsgTransportThread : public QThread {
   qsizetype incomingBacklog();
   // The pause of a round; it ends early when the owner queues a message or asks to stop.
   void pauseRound(unsigned long ms);
+  // After the pause: waits while the turn is held for an answer (see fHoldTurnForAnswers).
+  void waitForHeldAnswer();
   void signalArrival();
 
   QRecursiveMutex fIncomingMutex;
@@ -103,4 +119,5 @@ class TOpenSSLMsgTransportThread : public QThread {
   std::mutex fWakeMutex;
   std::condition_variable fWake;
   bool fWakeRequested = false;  // under fWakeMutex
+  bool fTurnHeld = false;       // under fWakeMutex
 };

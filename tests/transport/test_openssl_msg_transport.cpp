@@ -2,6 +2,7 @@
 // facing a scripted peer that runs the handshake itself and then sends exactly the bytes a test wants.
 #include <gtest/gtest.h>
 
+#include <QSemaphore>
 #include <QThread>
 #include <QtEndian>
 
@@ -347,6 +348,91 @@ TEST_F(TlsPair, ClientOpensWithItsTurnAndAnswersEveryTurn) {
   ASSERT_TRUE(fAccepted->writeData(le32(30)));
   ASSERT_TRUE(finished(client));
   EXPECT_EQ(client.fErrorCode.load(), 0);
+}
+
+// A server whose owner asks it to hold its turn for answers, facing a scripted client: the turn after the
+// client's batch waits for the owner's answer or its word that there is none, and never longer than the hold.
+TEST_F(TlsPair, AHeldTurnWaitsForTheOwnersAnswer) {
+  enum class Owner { SlowAnswer, NoAnswer, WordBeforeTaking, Silent };
+  struct Case {
+    const char* name;
+    Owner owner;
+    int holdMs;
+    QByteArray firstTurn;  // the server's turn right after the client's batch
+  };
+  const QByteArray answerTurn = le32(10) + le64(1) + "a" + le64(0);
+  const Case kCases[] = {
+      {"an answer slower than a round leaves in the next turn", Owner::SlowAnswer, kNeverMs, answerTurn},
+      {"no answer: the owner's word lets the empty turn go", Owner::NoAnswer, kNeverMs, le32(20)},
+      {"a word given before the message was taken keeps the turn", Owner::WordBeforeTaking, kNeverMs, answerTurn},
+      {"a silent owner holds the turn only so long", Owner::Silent, 1, le32(20)},
+  };
+  bool first = true;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (!first) {
+      TearDown();
+      fCtx.restart();
+      SetUp();
+    }
+    first = false;
+    fAccepted->fReadTimeoutMs = kNeverMs;
+    fOutgoing->fReadTimeoutMs = kPatienceMs;
+    QByteArray cert = hostIdentity().cert, key = hostIdentity().key;
+    fServer = std::make_unique<T>(*fAccepted, true, cert, key);
+    fServer->fHoldTurnForAnswers = true;
+    fServer->fMaxTurnHoldMs = c.holdMs;
+    QSemaphore arrival;
+    fServer->fArrivalSignal = &arrival;
+    fServer->start();
+    T& server = *fServer;
+    ASSERT_TRUE(scriptedHello(*fOutgoing, false));
+    ASSERT_TRUE(arrival.tryAcquire(1, kPatienceMs));  // ready
+    ASSERT_TRUE(fOutgoing->writeData(le32(10) + le64(1) + "q" + le64(0)));
+    QByteArray got;
+    QByteArray answer("a");
+    switch (c.owner) {
+      case Owner::SlowAnswer:
+        ASSERT_TRUE(eventually([&] { return server.readMsg(got); }));
+        QThread::msleep(50);  // a check that takes several rounds
+        server.sendMsg(answer);
+        server.answered();
+        break;
+      case Owner::NoAnswer:
+        ASSERT_TRUE(eventually([&] { return server.readMsg(got); }));
+        server.answered();
+        break;
+      case Owner::WordBeforeTaking:
+        ASSERT_TRUE(arrival.tryAcquire(1, kPatienceMs));  // the batch is there, not taken
+        server.answered();
+        QThread::msleep(50);  // room for a turn that wrongly went out
+        ASSERT_TRUE(server.readMsg(got));
+        server.sendMsg(answer);
+        server.answered();
+        break;
+      case Owner::Silent:
+        break;
+    }
+    int command = 0;
+    QList<QByteArray> messages;
+    ASSERT_EQ(T::readTurn(*fOutgoing, command, messages), T::TTurnStatus::Ok);
+    EXPECT_EQ(T::encodeTurn(messages), c.firstTurn);
+    if (c.owner == Owner::Silent) {
+      // The owner answers late: it goes out in a later turn, after empty ones while the client keeps turning.
+      ASSERT_TRUE(server.readMsg(got));
+      server.sendMsg(answer);
+      messages.clear();
+      while (messages.isEmpty()) {
+        ASSERT_TRUE(fOutgoing->writeData(le32(20)));
+        ASSERT_EQ(T::readTurn(*fOutgoing, command, messages), T::TTurnStatus::Ok);
+      }
+      EXPECT_EQ(T::encodeTurn(messages), answerTurn);
+    }
+    EXPECT_EQ(got, "q");
+    ASSERT_TRUE(fOutgoing->writeData(le32(30)));
+    ASSERT_TRUE(finished(server));
+    EXPECT_EQ(server.fErrorCode.load(), 0);
+  }
 }
 
 }  // namespace
