@@ -8,6 +8,7 @@
 
 #include <asio.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,9 +87,17 @@ class TlsPair : public ::testing::Test {
     fIoThread.join();
   }
 
-  T& startServer() {
+  // A fresh connection for the next case of a table.
+  void reconnect() {
+    TearDown();
+    fCtx.restart();
+    SetUp();
+  }
+  // `configure` sets what an owner sets before the start.
+  T& startServer(const std::function<void(T&)>& configure = {}) {
     QByteArray cert = hostIdentity().cert, key = hostIdentity().key;
     fServer = std::make_unique<T>(*fAccepted, true, cert, key);
+    if (configure) configure(*fServer);
     fServer->start();
     return *fServer;
   }
@@ -179,11 +188,7 @@ TEST_F(TlsPair, PoliteStopEndsBothWithoutErrorAndTheCloseIsNoticedAtOnce) {
   const Case kCases[] = {{"server stops", true}, {"client stops", false}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    if (fServer) {
-      TearDown();
-      fCtx.restart();
-      SetUp();
-    }
+    if (fServer) reconnect();
     T& server = startServer();
     T& client = startClient();
     ASSERT_TRUE(ready(server) && ready(client));
@@ -213,9 +218,7 @@ TEST_F(TlsPair, HandshakeFailureEndsWith20InBothRoles) {
   EXPECT_EQ(server.fErrorCode.load(), 20);
   EXPECT_FALSE(server.fReady.load());
 
-  TearDown();
-  fCtx.restart();
-  SetUp();
+  reconnect();
   T& client = startClient();
   fAccepted->close();
   ASSERT_TRUE(finished(client));
@@ -255,9 +258,7 @@ TEST_F(TlsPair, PeerCloseDuringTheConversationIsNoticedAtOnce) {
   ASSERT_TRUE(finished(server));
   EXPECT_EQ(server.fErrorCode.load(), 10);
 
-  TearDown();
-  fCtx.restart();
-  SetUp();
+  reconnect();
   fOutgoing->fReadTimeoutMs = kNeverMs;
   T& client = startClient();
   ASSERT_TRUE(scriptedHello(*fAccepted, true));
@@ -294,11 +295,7 @@ TEST_F(TlsPair, ScriptedTurnsAgainstTheServer) {
   bool first = true;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    if (!first) {
-      TearDown();
-      fCtx.restart();
-      SetUp();
-    }
+    if (!first) reconnect();
     first = false;
     fAccepted->fReadTimeoutMs = kNeverMs;
     T& server = startServer();
@@ -370,22 +367,16 @@ TEST_F(TlsPair, AHeldTurnWaitsForTheOwnersAnswer) {
   bool first = true;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    if (!first) {
-      TearDown();
-      fCtx.restart();
-      SetUp();
-    }
+    if (!first) reconnect();
     first = false;
     fAccepted->fReadTimeoutMs = kNeverMs;
     fOutgoing->fReadTimeoutMs = kPatienceMs;
-    QByteArray cert = hostIdentity().cert, key = hostIdentity().key;
-    fServer = std::make_unique<T>(*fAccepted, true, cert, key);
-    fServer->fHoldTurnForAnswers = true;
-    fServer->fMaxTurnHoldMs = c.holdMs;
     QSemaphore arrival;
-    fServer->fArrivalSignal = &arrival;
-    fServer->start();
-    T& server = *fServer;
+    T& server = startServer([&](T& t) {
+      t.fHoldTurnForAnswers = true;
+      t.fMaxTurnHoldMs = c.holdMs;
+      t.fArrivalSignal = &arrival;
+    });
     ASSERT_TRUE(scriptedHello(*fOutgoing, false));
     ASSERT_TRUE(arrival.tryAcquire(1, kPatienceMs));  // ready
     ASSERT_TRUE(fOutgoing->writeData(le32(10) + le64(1) + "q" + le64(0)));
