@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 // Trivially destructible on purpose: OpenSSL frees per-thread state while a thread ends, after any destructor
@@ -21,6 +25,26 @@ thread_local TThreadBlock tBlock;
 std::atomic<size_t> gKeptBytes{0};
 std::atomic<bool> gInstalled{false};
 
+// Linux's huge page size on x86-64 and arm64 (the kernel's transparent huge pages come in this size only).
+constexpr size_t kHugePageBytes = size_t(2) << 20;
+
+// A kept block starts on a huge page and asks for huge pages. scrypt reads its buffer in random order, so with
+// small pages every context switch costs it most of its address translations: in a burst of logons, beside the
+// connections' threads, a check took a fifth more CPU than the same checks alone. The advice may be refused
+// (huge pages off or none free); the block then simply has small pages. Memory from posix_memalign goes back
+// with free(), like the rest.
+void* allocateBlock(size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  void* block = nullptr;
+  if (posix_memalign(&block, kHugePageBytes, bytes) != 0) return nullptr;
+  const size_t whole = bytes / kHugePageBytes * kHugePageBytes;
+  if (whole > 0) madvise(block, whole, MADV_HUGEPAGE);
+  return block;
+#else
+  return std::malloc(bytes);
+#endif
+}
+
 void forgetBlock(TThreadBlock& t) {
   gKeptBytes -= t.bytes;
   t.block = nullptr;
@@ -35,7 +59,7 @@ void* allocate(size_t bytes, const char*, int) {
     // Larger than the kept block (or none yet): a new one of this size.
     std::free(t.block);
     forgetBlock(t);
-    t.block = std::malloc(bytes);
+    t.block = allocateBlock(bytes);
     if (!t.block) return nullptr;
     t.bytes = bytes;
     gKeptBytes += bytes;

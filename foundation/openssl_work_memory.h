@@ -3,9 +3,9 @@
 // OpenSSL's scrypt takes its 16 MiB work buffer with one allocation per hash and frees it before returning; a
 // thread that hashes again and again (a password-checking thread) would fault all of it in afresh each time,
 // which costs more than the hash. Inside a TKeep on such a thread, OpenSSL's first large allocation is served
-// from the thread's kept block (made once, by malloc) and its free only marks the block unused; the thread hands
-// the block back with releaseThreadBlock() once it has been idle a while. Every other allocation goes straight
-// to malloc, realloc and free.
+// from the thread's kept block (made once, on huge pages where the system gives them) and its free only marks the
+// block unused; the thread hands the block back with releaseThreadBlock() once it has been idle a while. Every
+// other allocation goes straight to malloc, realloc and free.
 #include <cstddef>
 
 class TOpenSslWorkMemory {

@@ -5,8 +5,12 @@
 
 #include <openssl/crypto.h>
 
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "foundation/hash_utils.h"
@@ -133,4 +137,46 @@ TEST_F(OpenSslWorkMemory, ScryptTakesItsWorkBufferFromTheBlockAndHashesAsWithout
     EXPECT_GE(TOpenSslWorkMemory::threadBlockBytes(), size_t(128) * 8 * 16384);
   }
   EXPECT_EQ(TOpenSslWorkMemory::keptBytes(), TOpenSslWorkMemory::threadBlockBytes());
+}
+
+namespace {
+
+// The VmFlags line of the mapping of /proc/self/smaps that holds address; empty when none does.
+std::string vmFlagsAt(const void* address) {
+  const auto at = reinterpret_cast<uintptr_t>(address);
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool inside = false;
+  while (std::getline(smaps, line)) {
+    uintptr_t start = 0;
+    uintptr_t end = 0;
+    char dash = 0;
+    std::istringstream head(line);
+    if (head >> std::hex >> start >> dash >> end && dash == '-') {
+      inside = start <= at && at < end;
+    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+      return line;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST_F(OpenSslWorkMemory, TheBlockStartsOnAHugePageAndAsksForHugePages) {
+  if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled")) GTEST_SKIP() << "no huge pages here";
+  // The size scrypt asks for: a little over 16 MiB.
+  constexpr size_t kBytes = (size_t(16) << 20) + 4096;
+  constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+  TOpenSslWorkMemory::TKeep keep;
+  void* block = OPENSSL_malloc(kBytes);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % kHugePage, 0u);
+  // "hg": the mapping carries the huge page advice (whether the kernel had huge pages free to give is its own
+  // matter, so that is not asserted).
+  const std::string flags = vmFlagsAt(block);
+  EXPECT_NE(flags.find(" hg"), std::string::npos) << flags;
+  std::memset(block, 1, kBytes);
+  OPENSSL_free(block);
+  EXPECT_EQ(TOpenSslWorkMemory::threadBlockBytes(), kBytes);
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -190,6 +191,9 @@ TEST(PasswordCheckPool, ALaterCheckOnTheSameThreadDoesNotFaultInTheWorkBufferAga
   TPasswordCheckPool::setUpHeaps();
   // Never cold during the test.
   TPasswordCheckPool pool(1, 600000);
+  // Small pages only in this process (the kept block asks for huge pages), so a buffer faulted in afresh shows
+  // as thousands of faults and not as a few, as on a machine without huge pages.
+  ASSERT_EQ(prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0), 0);
   // The work buffer is 16 MiB: this many 4 KiB pages when faulted in afresh.
   constexpr long kBufferPages = (16 << 20) / 4096;
   std::vector<long> faults;
