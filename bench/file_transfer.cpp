@@ -37,6 +37,7 @@
 #include "foundation/certificate.h"
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
+#include "tests/common/free_port.h"
 #include "tests/viewer/command_wire.h"
 #include "tests/viewer/ftp_wire.h"
 #include "tests/viewer/scripted_viewer.h"
@@ -85,12 +86,6 @@ double loadAverage() {
   QFile file(QStringLiteral("/proc/loadavg"));
   if (!file.open(QIODevice::ReadOnly)) return -1;
   return file.readAll().split(' ').value(0).toDouble();
-}
-
-int freePort() {
-  QTcpServer probe;
-  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-  return probe.serverPort();
 }
 
 QList<qint64> childrenOf(qint64 pid) {
@@ -428,7 +423,7 @@ int main(int argc, char** argv) {
   const QByteArray zeroMd5 = fileMd5(zeroFile);
 
   // The host (agent) with a single password.
-  const int port = freePort();
+  const int port = testsupport::freePort();
   std::string certificate;
   std::string privateKey;
   if (!TMyOpenSSLRSA::generateCertificate(certificate, privateKey, "kelvane-bench", "Kelvane")) return 2;
@@ -493,7 +488,7 @@ int main(int argc, char** argv) {
       !run("ssh-keygen", {"-q", "-t", "ed25519", "-N", "", "-f", ssh + "/client_key"}) ||
       !QFile::copy(ssh + "/client_key.pub", ssh + "/authorized_keys"))
     return 2;
-  const int sshPort = freePort();
+  const int sshPort = testsupport::freePort();
   {
     QFile config(ssh + "/sshd_config");
     if (!config.open(QIODevice::WriteOnly)) return 2;

@@ -43,6 +43,7 @@
 #include "foundation/openssl_work_memory.h"
 #include "host/host_opt.h"
 #include "host/password_check_pool.h"
+#include "tests/common/free_port.h"
 #include "tests/viewer/command_wire.h"
 #include "tests/viewer/scripted_viewer.h"
 
@@ -110,12 +111,6 @@ struct TViewerResult {
   int commandFailures = 0;
   QString failure;  // the first failure, for the report
 };
-
-int freePort() {
-  QTcpServer probe;
-  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-  return probe.serverPort();
-}
 
 // A "VmHWM" (peak) or "VmRSS" (now) figure of the process.
 qint64 memoryKiB(qint64 pid, const char* field) {
@@ -368,7 +363,7 @@ double opensslHandshakesPerSecond(const QString& folder, const QByteArray& certi
   if (!priv.open(QIODevice::WriteOnly) || priv.write(key) != key.size()) return 0;
   cert.close();
   priv.close();
-  const int port = freePort();
+  const int port = testsupport::freePort();
   QProcess server;
   server.setProcessChannelMode(QProcess::MergedChannels);
   server.setStandardInputFile(QProcess::nullDevice());
@@ -487,7 +482,7 @@ int main(int argc, char** argv) {
     std::printf("load: sysroot %s is kept\n", qPrintable(root.path()));
   }
   qputenv("KELVANE_SYSROOT", root.path().toUtf8());
-  const int port = freePort();
+  const int port = testsupport::freePort();
   const QString loadAtStart = loadAverages();
   std::printf("load: load average %s at the start\n", qPrintable(loadAtStart));
 

@@ -60,6 +60,7 @@
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
 #include "tests/common/clipboard_samples.h"
+#include "tests/common/free_port.h"
 #include "tests/viewer/command_wire.h"
 #include "tests/viewer/frame_decoder.h"
 #include "tests/viewer/screen_wire.h"
@@ -95,12 +96,6 @@ qint64 nowUs() { return TStageTrace::nowUs(); }
 // The page workload's pictures, shown in turn, and the strips each is drawn in.
 constexpr int kPages = 6;
 constexpr int kPageStripRows = 120;
-
-int freePort() {
-  QTcpServer probe;
-  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-  return probe.serverPort();
-}
 
 // CPU time of one process (utime + stime), in milliseconds.
 qint64 cpuMsOf(qint64 pid) {
@@ -906,7 +901,7 @@ int main(int argc, char** argv) {
   QFile(tracePath).open(QIODevice::WriteOnly);
   QDir().mkpath(sys + "/runtime");
   QFile::setPermissions(sys + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  const int port = freePort();
+  const int port = testsupport::freePort();
   if (!writeOptions(sys + "/home/share/" + GlobalConst::AppNameHost + "/", port)) return 1;
   QProcess host;
   host.setProcessEnvironment(env);
@@ -982,7 +977,7 @@ int main(int argc, char** argv) {
   host.waitForFinished();
 
   if (withVnc) {
-    const int vncPort = freePort();
+    const int vncPort = testsupport::freePort();
     QProcess vnc;
     vnc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The server itself, not the wrapper script behind `x0vncserver` (which forks it and leaves), so its CPU is

@@ -17,6 +17,7 @@
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
+#include "tests/common/free_port.h"
 #include "tests/common/host_programs.h"
 #include "tests/common/test_support.h"
 #include <QString>
@@ -47,19 +48,7 @@ inline QString readLog(const QString& folder, const QString& which) {
   return all;
 }
 
-// A port nobody listens on right now, for a host under test to listen on. Taken below the kernel's ephemeral
-// range (32768 and up): a port the kernel hands out is also the source port of other tests' outgoing loopback
-// connections, which then kept the host from binding it when the suite runs in parallel.
-inline int freePort() {
-  constexpr int kFirst = 20000;
-  constexpr int kCount = 12000;
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    const int port = kFirst + int(QRandomGenerator::global()->bounded(kCount));
-    QTcpServer probe;
-    if (probe.listen(QHostAddress::AnyIPv4, quint16(port))) return port;
-  }
-  return 0;
-}
+using testsupport::freePort;
 
 // The agent's options folder under the host's environment (testsupport::hostEnvironment).
 inline QString agentFolder() {
