@@ -27,7 +27,8 @@ TTcpServer::TTcpServer(short port, bool ipv6, QObject* parent) : QObject(parent)
     ::fcntl(fAcceptor.native_handle(), F_SETFD, FD_CLOEXEC);
     fAcceptor.native_non_blocking(true);
   } catch (const std::exception& e) {
-    qCritical() << "TTcpServer: Failed to bind/listen on port" << port << ":" << e.what();
+    // The port travels as a short; ports above 32767 are meant as the unsigned number.
+    qCritical() << "TTcpServer: Failed to bind/listen on port" << static_cast<unsigned short>(port) << ":" << e.what();
     throw;
   }
 }

@@ -116,7 +116,8 @@ TEST(TcpServer, PortInUseLogsAndThrows) {
   qInstallMessageHandler(recordCritical);
   EXPECT_ANY_THROW(TTcpServer(short(port), false));
   qInstallMessageHandler(nullptr);
-  EXPECT_TRUE(gCritical.startsWith(QString("TTcpServer: Failed to bind/listen on port %1 : ").arg(short(port))))
+  // The port as the number it is, also above 32767 (where a kernel-chosen port like this one usually lies).
+  EXPECT_TRUE(gCritical.startsWith(QString("TTcpServer: Failed to bind/listen on port %1 : ").arg(port)))
       << gCritical.toStdString();
 }
 
