@@ -21,8 +21,6 @@
 #include "tests/common/host_programs.h"
 #include "tests/common/test_support.h"
 #include <QString>
-#include <QRandomGenerator>
-#include <QTcpServer>
 #include <QtEndian>
 
 namespace hosttest {
