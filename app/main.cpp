@@ -22,8 +22,14 @@ namespace {
 // 1920 x 1080 screen, which faulted in page by page took 150 to 220 ms on a virtual machine (the picture stood
 // still for as long). With glibc's allocator asking for transparent huge pages the same takes about 30 ms. glibc
 // reads the setting only when a program starts, so the work process starts itself once more with it.
+// Two more settings let the next codec (after a quality step) take the pages the last one left instead of faulting
+// fresh ones in: blocks up to 32 MiB (the codec's token buffer is about 25 MB) come from the heap instead of maps of
+// their own, and one heap serves every thread, since glibc hands a thread's emptied heap back to the system whole.
+// Alternated runs: a new codec 14 to 28 instead of 25 to 44 ms, its key frame 23 to 37 instead of 42 to 62 ms.
+// A transfer's 32 MiB blocks are still mapped and handed back whole.
 constexpr const char* kTunablesVariable = "GLIBC_TUNABLES";
-constexpr const char* kHugePageTunable = "glibc.malloc.hugetlb=1";
+constexpr const char* kHugePageTunable =
+    "glibc.malloc.hugetlb=1:glibc.malloc.arena_max=1:glibc.malloc.mmap_threshold=33554432";
 // Set for the second start, so it never starts again: glibc rewrites its own variable at start-up (2.36 keeps only
 // the first setting in it), so that one cannot tell.
 constexpr const char* kRestartedVariable = "KELVANE_WORK_HUGE_PAGES";
