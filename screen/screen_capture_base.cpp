@@ -246,6 +246,9 @@ void TScreenCaptureBase::applyQuality(const TVideoQoS& qos) {
   const unsigned level = codecQuality != 0 ? codecQuality : unsigned(qos.fQuality);
   fEncoder->setQuality(level);
   fEncoder->fReinitialise = true;
+  // The frame that just went out is acknowledged: the new codec is made while nothing waits for it, and the next
+  // change waits only for its key frame.
+  fEncoder->prepareCodec();
 }
 
 bool TScreenCaptureBase::takeRefreshRequest() {

@@ -49,6 +49,7 @@ bool TVpxEncoder::uninitCodec() {
   QMutexLocker locker(&fLock);
   if (!fInitialised) return false;
   fInitialised = false;
+  fPrepared = false;
   const vpx_codec_err_t result = vpx_codec_destroy(&fCodec);
   if (result != VPX_CODEC_OK) {
     logCode("vpx_codec_destroy failed: ", result);
@@ -157,6 +158,20 @@ bool TVpxEncoder::createImage(TSize size, std::unique_ptr<vpx_image>* image, std
   return true;
 }
 
+bool TVpxEncoder::prepareCodec() {
+  QMutexLocker locker(&fLock);
+  if (!fReinitialise || !fInitialised || fPrepared) return false;
+  const TSize size = fSize;
+  if (!createImage(size, &fImage, fPicture)) return false;
+  resizeActiveMap(size);
+  if (!initCodec(size)) {
+    std::cerr << "initCodec failed" << std::endl;
+    return false;
+  }
+  fPrepared = true;
+  return true;
+}
+
 void TVpxEncoder::resizeActiveMap(TSize size) {
   fActiveMapBuffer.assign(size_t((size.height + kBlock - 1) / kBlock) * size_t((size.width + kBlock - 1) / kBlock), 0);
   fActiveMap.active_map = fActiveMapBuffer.data();
@@ -231,11 +246,16 @@ bool TVpxEncoder::encode(unsigned char* data, TRect rect, int bytesPerPixel, TRe
   const bool full = fReinitialise;
   if (fReinitialise || !fInitialised) {
     fReinitialise = false;
-    if (!createImage(frameSize, &fImage, fPicture)) return false;
-    resizeActiveMap(frameSize);
-    if (!initCodec(frameSize)) {
-      std::cerr << "initCodec failed" << std::endl;
-      return false;
+    // A codec made ahead for this size is as new as one made here: its first frame is a key frame.
+    const bool prepared = fPrepared && fInitialised && frameSize == fSize;
+    fPrepared = false;
+    if (!prepared) {
+      if (!createImage(frameSize, &fImage, fPicture)) return false;
+      resizeActiveMap(frameSize);
+      if (!initCodec(frameSize)) {
+        std::cerr << "initCodec failed" << std::endl;
+        return false;
+      }
     }
     region = TRegion(rect);
     keyFrame = true;

@@ -53,6 +53,12 @@ class TVpxEncoder {
   bool encode(unsigned char* data, TRect rect, int bytesPerPixel, TRegion& region, std::vector<unsigned char>& out,
               bool& keyFrame);
 
+  // With a key frame pending (fReinitialise) and a codec running, creates the next codec now, for the last frame's
+  // size, so the frame that needs it waits only for its key frame: setting up a codec for a whole screen takes
+  // 15 to 40 ms, which the owner can spend while the screen is still. A frame of another size still gets a codec
+  // of its own. False, and nothing changed, when no key frame is pending or no frame was encoded yet.
+  bool prepareCodec();
+
   // Set by the owner when a key frame is needed; cleared by encode.
   bool fReinitialise = true;
   // Frames encoded since the codec was last (re)created, that frame included.
@@ -74,6 +80,8 @@ class TVpxEncoder {
 
   QRecursiveMutex fLock;
   bool fInitialised = false;
+  // The running codec was made by prepareCodec and has encoded nothing yet.
+  bool fPrepared = false;
   bool fVp9 = false;
   unsigned fQuality = kDefaultQuality;
   vpx_codec_enc_cfg_t fConfig{};

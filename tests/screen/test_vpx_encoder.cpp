@@ -17,6 +17,9 @@
 
 namespace {
 
+// The fixed quality bar: screen content at every quality level decodes well above this.
+constexpr double kMinPsnr = 30.0;
+
 std::vector<TRect> rectsOf(const TRegion& region) {
   std::vector<TRect> rects;
   for (TRegion::Iterator it(region); !it.isAtEnd(); it.advance()) rects.push_back(it.rect());
@@ -192,22 +195,28 @@ TEST(VpxEncoder, RefreshedRegionAndActiveMapCoverExactlyTheAlignedBlocks) {
 }
 
 TEST(VpxEncoder, KeyFramesOnStartQualityChangeAndNewSize) {
+  enum class Ahead { NotAsked, Refused, Made };  // what prepareCodec does before the step's frame
   struct Step {
     const char* name;
     TSize size;
     int quality;  // 0: leave
     bool reinitialise;
+    Ahead ahead;
     bool key;
   };
   const Step kSteps[] = {
-      {"first frame", TSize(64, 48), 0, false, true},
-      {"same size", TSize(64, 48), 0, false, false},
-      {"quality without reinitialise", TSize(64, 48), 1, false, false},
-      {"quality with reinitialise", TSize(64, 48), 3, true, true},
-      {"again", TSize(64, 48), 0, false, false},
-      {"new size", TSize(80, 48), 0, false, true},
-      {"after it", TSize(80, 48), 0, false, false},
-      {"refresh asked", TSize(80, 48), 0, true, true},
+      {"first frame, no codec to make ahead", TSize(64, 48), 0, false, Ahead::Refused, true},
+      {"same size", TSize(64, 48), 0, false, Ahead::Refused, false},
+      {"quality without reinitialise", TSize(64, 48), 1, false, Ahead::NotAsked, false},
+      {"quality with reinitialise", TSize(64, 48), 3, true, Ahead::NotAsked, true},
+      {"again", TSize(64, 48), 0, false, Ahead::NotAsked, false},
+      {"quality with the codec made ahead", TSize(64, 48), 1, true, Ahead::Made, true},
+      {"after it", TSize(64, 48), 0, false, Ahead::Refused, false},
+      {"new size", TSize(80, 48), 0, false, Ahead::NotAsked, true},
+      {"after it", TSize(80, 48), 0, false, Ahead::NotAsked, false},
+      {"refresh asked", TSize(80, 48), 0, true, Ahead::NotAsked, true},
+      {"made ahead, then a new size", TSize(96, 64), 2, true, Ahead::Made, true},
+      {"after it", TSize(96, 64), 0, false, Ahead::NotAsked, false},
   };
   for (bool vp9 : {false, true}) {
     SCOPED_TRACE(vp9 ? "vp9" : "vp8");
@@ -220,6 +229,11 @@ TEST(VpxEncoder, KeyFramesOnStartQualityChangeAndNewSize) {
         EXPECT_TRUE(encoder.setQuality(unsigned(s.quality)));
       }
       if (s.reinitialise) encoder.fReinitialise = true;
+      if (s.ahead != Ahead::NotAsked) {
+        const TSize before = encoder.size();
+        EXPECT_EQ(encoder.prepareCodec(), s.ahead == Ahead::Made);
+        EXPECT_TRUE(encoder.size() == before);
+      }
       TRegion region(TRect(0, 0, 1, 1));
       std::vector<unsigned char> out;
       bool key = !s.key;
@@ -273,32 +287,51 @@ TEST(VpxEncoder, ANewLevelStartsAFreshCodecWithAKeyFrame) {
     unsigned minQ, maxQ;
   };
   const Case kCases[] = {{1, 5, 18}, {3, 20, 45}, {2, 10, 30}};
-  TVpxEncoder encoder(false);
-  TScreenFrame frame(TSize(64, 48), 4);
-  TRegion region(TRect(0, 0, 1, 1));
-  std::vector<unsigned char> out;
-  bool key = false;
-  ASSERT_TRUE(encoder.encode(frame.data(), TRect(0, 0, 64, 48), 4, region, out, key));
-  ASSERT_TRUE(key);
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level);
-    const unsigned runningMinQ = encoder.config().rc_min_quantizer;
-    ASSERT_TRUE(encoder.setQuality(c.level));
-    // The running codec keeps its quantisers until it is created again.
-    EXPECT_EQ(encoder.config().rc_min_quantizer, runningMinQ);
-    encoder.fReinitialise = true;
-    frame.data()[c.level * 4] = 0xff;  // a changed pixel
-    region = TRegion(TRect(int(c.level), 0, int(c.level) + 1, 1));
-    out.clear();
-    key = false;
+  // Made when the frame needs it, or ahead of it (while the screen is still): the stream is the same to a viewer.
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "codec made ahead" : "codec made with the frame");
+    TVpxEncoder encoder(false);
+    TDecoder decoder(false);
+    ASSERT_TRUE(decoder.ok);
+    QImage desktop(64, 48, QImage::Format_ARGB32);
+    paintDesktop(desktop, 0);
+    TScreenFrame frame(TSize(64, 48), 4);
+    load(frame, desktop);
+    TRegion region(TRect(0, 0, 1, 1));
+    std::vector<unsigned char> out;
+    bool key = false;
     ASSERT_TRUE(encoder.encode(frame.data(), TRect(0, 0, 64, 48), 4, region, out, key));
-    EXPECT_TRUE(key);
-    EXPECT_EQ(rectsOf(region), std::vector<TRect>({TRect(0, 0, 64, 48)}));
-    EXPECT_EQ(encoder.framesSinceKeyFrame(), 1);
-    EXPECT_EQ(encoder.config().rc_min_quantizer, c.minQ);
-    EXPECT_EQ(encoder.config().rc_max_quantizer, c.maxQ);
-    EXPECT_FALSE(out.empty());
-    EXPECT_EQ(encoder.quality(), c.level);
+    ASSERT_TRUE(key);
+    ASSERT_FALSE(decoder.decode(out).isNull());
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(testing::Message() << "level " << c.level);
+      const unsigned runningMinQ = encoder.config().rc_min_quantizer;
+      ASSERT_TRUE(encoder.setQuality(c.level));
+      // The running codec keeps its quantisers until it is created again.
+      EXPECT_EQ(encoder.config().rc_min_quantizer, runningMinQ);
+      encoder.fReinitialise = true;
+      if (ahead) {
+        ASSERT_TRUE(encoder.prepareCodec());
+        EXPECT_EQ(encoder.config().rc_min_quantizer, c.minQ);
+        // Once made, it is not made again before its first frame.
+        EXPECT_FALSE(encoder.prepareCodec());
+      }
+      paintDesktop(desktop, int(c.level));  // a changed picture
+      load(frame, desktop);
+      region = TRegion(TRect(int(c.level), 0, int(c.level) + 1, 1));
+      out.clear();
+      key = false;
+      ASSERT_TRUE(encoder.encode(frame.data(), TRect(0, 0, 64, 48), 4, region, out, key));
+      EXPECT_TRUE(key);
+      EXPECT_EQ(rectsOf(region), std::vector<TRect>({TRect(0, 0, 64, 48)}));
+      EXPECT_EQ(encoder.framesSinceKeyFrame(), 1);
+      EXPECT_EQ(encoder.config().rc_min_quantizer, c.minQ);
+      EXPECT_EQ(encoder.config().rc_max_quantizer, c.maxQ);
+      EXPECT_FALSE(out.empty());
+      EXPECT_EQ(encoder.quality(), c.level);
+      // The whole new picture arrives, whichever way the codec was made.
+      EXPECT_GT(psnr(decoder.decode(out), pictureOf(frame)), kMinPsnr);
+    }
   }
 }
 
@@ -332,8 +365,6 @@ TEST(VpxEncoder, RefusesWhatItCannotEncodeWithoutTouchingTheCodec) {
 }
 
 TEST(VpxEncoder, DecodedFramesMatchTheInput) {
-  // The fixed quality bar: screen content at the middle quality level decodes well above this.
-  constexpr double kMinPsnr = 30.0;
   const TSize size(320, 200);
   for (bool vp9 : {false, true}) {
     SCOPED_TRACE(vp9 ? "vp9" : "vp8");
