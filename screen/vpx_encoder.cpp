@@ -158,16 +158,21 @@ bool TVpxEncoder::createImage(TSize size, std::unique_ptr<vpx_image>* image, std
   return true;
 }
 
-bool TVpxEncoder::prepareCodec() {
-  QMutexLocker locker(&fLock);
-  if (!fReinitialise || !fInitialised || fPrepared) return false;
-  const TSize size = fSize;
+bool TVpxEncoder::createCodec(TSize size) {
   if (!createImage(size, &fImage, fPicture)) return false;
   resizeActiveMap(size);
   if (!initCodec(size)) {
     std::cerr << "initCodec failed" << std::endl;
     return false;
   }
+  return true;
+}
+
+bool TVpxEncoder::prepareCodec() {
+  QMutexLocker locker(&fLock);
+  if (!fReinitialise || !fInitialised || fPrepared) return false;
+  const TSize size = fSize;
+  if (!createCodec(size)) return false;
   fPrepared = true;
   return true;
 }
@@ -249,14 +254,7 @@ bool TVpxEncoder::encode(unsigned char* data, TRect rect, int bytesPerPixel, TRe
     // A codec made ahead for this size is as new as one made here: its first frame is a key frame.
     const bool prepared = fPrepared && fInitialised && frameSize == fSize;
     fPrepared = false;
-    if (!prepared) {
-      if (!createImage(frameSize, &fImage, fPicture)) return false;
-      resizeActiveMap(frameSize);
-      if (!initCodec(frameSize)) {
-        std::cerr << "initCodec failed" << std::endl;
-        return false;
-      }
-    }
+    if (!prepared && !createCodec(frameSize)) return false;
     region = TRegion(rect);
     keyFrame = true;
     fFramesSinceKey = 0;

@@ -75,6 +75,8 @@ class TVpxEncoder {
   const vpx_active_map_t& activeMap() const { return fActiveMap; }
 
  private:
+  // A fresh picture, active map and codec for `size`; under fLock.
+  bool createCodec(TSize size);
   void resizeActiveMap(TSize size);
   void setVp8Quantisers();
 
