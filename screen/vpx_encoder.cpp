@@ -171,8 +171,7 @@ bool TVpxEncoder::createCodec(TSize size) {
 bool TVpxEncoder::prepareCodec() {
   QMutexLocker locker(&fLock);
   if (!fReinitialise || !fInitialised || fPrepared) return false;
-  const TSize size = fSize;
-  if (!createCodec(size)) return false;
+  if (!createCodec(fSize)) return false;
   fPrepared = true;
   return true;
 }
@@ -252,7 +251,7 @@ bool TVpxEncoder::encode(unsigned char* data, TRect rect, int bytesPerPixel, TRe
   if (fReinitialise || !fInitialised) {
     fReinitialise = false;
     // A codec made ahead for this size is as new as one made here: its first frame is a key frame.
-    const bool prepared = fPrepared && fInitialised && frameSize == fSize;
+    const bool prepared = fPrepared && frameSize == fSize;
     fPrepared = false;
     if (!prepared && !createCodec(frameSize)) return false;
     region = TRegion(rect);

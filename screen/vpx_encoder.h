@@ -82,7 +82,8 @@ class TVpxEncoder {
 
   QRecursiveMutex fLock;
   bool fInitialised = false;
-  // The running codec was made by prepareCodec and has encoded nothing yet.
+  // The running codec was made by prepareCodec and has encoded nothing yet (so it implies fInitialised: a failed
+  // creation and uninitCodec both clear it).
   bool fPrepared = false;
   bool fVp9 = false;
   unsigned fQuality = kDefaultQuality;
