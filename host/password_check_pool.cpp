@@ -14,9 +14,6 @@
 
 namespace {
 
-// A caller waiting for a thread looks at its stop condition this often.
-constexpr qint64 kStopPollMs = 100;
-
 void trimHeaps() {
 #if defined(__GLIBC__)
   // One trim at a time: threads going idle together would otherwise trim at once, and where another allocator
@@ -44,6 +41,9 @@ int hardwareThreads() {
 
 struct TPasswordCheckPool::TJob {
   const TCheck* check = nullptr;
+  // Its caller's own: a check that ends wakes the one caller waiting for it, not every caller in the queue,
+  // who would all queue up for the pool's mutex again (and hold up the thread taking the next check).
+  std::condition_variable doneSignal;
   bool started = false;
   bool done = false;
   // Under the pool's mutex: when a thread took it and when it was done (tick counts).
@@ -84,8 +84,8 @@ TPasswordCheckPool::~TPasswordCheckPool() {
     std::lock_guard<std::mutex> lock(fMutex);
     fStopping = true;
     for (auto& worker : fWorkers) worker->wake.notify_all();
+    for (TJob* job : fQueue) job->doneSignal.notify_all();
   }
-  fJobDone.notify_all();
   for (auto& worker : fWorkers) {
     if (worker->thread.joinable()) worker->thread.join();
   }
@@ -144,10 +144,10 @@ bool TPasswordCheckPool::run(const TCheck& check, qint64 waitMs, const std::func
         fQueue.erase(std::find(fQueue.begin(), fQueue.end(), &job));
         return false;
       }
-      fJobDone.wait_for(lock, std::chrono::milliseconds(std::min(left, kStopPollMs)));
+      job.doneSignal.wait_for(lock, std::chrono::milliseconds(std::min(left, kStopPollMs)));
     } else {
       // Once a thread has it the check runs to its end: it uses the caller's data.
-      fJobDone.wait(lock);
+      job.doneSignal.wait(lock);
     }
   }
   if (times) {
@@ -191,7 +191,7 @@ void TPasswordCheckPool::workerLoop(TWorker& worker) {
     worker.job = nullptr;
     job->done = true;
     job->doneAt = TTickCount::getTickCount();
-    fJobDone.notify_all();
+    job->doneSignal.notify_one();
     if (!fQueue.empty() && !fStopping) {
       // The next in line, on this thread at once.
       worker.job = fQueue.front();

@@ -22,6 +22,8 @@ class TPasswordCheckPool {
   static constexpr qint64 kWaitMs = 15000;
   // A thread idle this long gives its work memory back.
   static constexpr qint64 kKeepWorkMs = 2000;
+  // A caller waiting for a thread looks at its stop condition this often.
+  static constexpr qint64 kStopPollMs = 100;
   // The smallest block glibc maps on its own instead of taking it from a heap: a kept work buffer is then a
   // mapping of its own, wholly gone when freed, and no large block stays behind in a heap.
   static constexpr int kMappedBlockBytes = 1 << 20;
@@ -72,7 +74,6 @@ class TPasswordCheckPool {
 
   const qint64 fKeepWorkMs;
   mutable std::mutex fMutex;
-  std::condition_variable fJobDone;
   bool fStopping = false;
   std::deque<TJob*> fQueue;
   std::vector<std::unique_ptr<TWorker>> fWorkers;

@@ -1,6 +1,7 @@
 // The password-check threads on their own: checks run in arrival order on at most the given number of threads,
-// a check that gets no thread in time (or is called off) is never made, a trickle of checks keeps to one thread,
-// which goes cold after its idle time, and a check on a warm thread does not fault in scrypt's work buffer again.
+// a check that gets no thread in time (or is called off) is never made, an ended check wakes only its own caller,
+// a trickle of checks keeps to one thread, which goes cold after its idle time, and a check on a warm thread does
+// not fault in scrypt's work buffer again.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <condition_variable>
 #include <cstdlib>
@@ -170,6 +172,50 @@ TEST(PasswordCheckPool, ACheckThatGetsNoThreadInTimeOrIsCalledOffIsNeverMade) {
   // The thread is free again and nothing left in line runs on it.
   EXPECT_TRUE(pool.run([&] {}, 60000));
   EXPECT_EQ(made.load(), 0);
+}
+
+TEST(PasswordCheckPool, ACheckThatEndsWakesOnlyItsOwnCaller) {
+  // One thread and a queue behind a held check. A caller waiting for a thread looks at its stop condition each
+  // time it wakes: on its own poll, or when something wakes it. Were every ended check to wake every waiting
+  // caller, the callers at the back of the queue would look once per check ahead of them.
+  TPasswordCheckPool pool(1);
+  TLatch hold;
+  std::atomic<bool> holding{false};
+  std::thread holder([&] {
+    pool.run(
+        [&] {
+          holding = true;
+          hold.wait();
+        },
+        60000);
+  });
+  ASSERT_TRUE(testsupport::eventually([&] { return holding.load(); }));
+  constexpr int kWaiters = 30;
+  std::vector<std::atomic<int>> looks(kWaiters);
+  std::vector<std::thread> callers;
+  for (int i = 0; i < kWaiters; ++i) {
+    callers.emplace_back([&, i] {
+      // Each check takes a little while, so the callers still in line are back asleep when it ends.
+      EXPECT_TRUE(pool.run([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }, 60000, [&, i] {
+        ++looks[size_t(i)];
+        return false;
+      }));
+    });
+  }
+  ASSERT_TRUE(testsupport::eventually([&] { return pool.waitingCount() == kWaiters; }));
+  std::vector<int> before(kWaiters);
+  for (int i = 0; i < kWaiters; ++i) before[size_t(i)] = looks[size_t(i)].load();
+  QElapsedTimer drained;
+  drained.start();
+  hold.open();
+  for (auto& t : callers) t.join();
+  const qint64 polls = drained.elapsed() / TPasswordCheckPool::kStopPollMs;
+  holder.join();
+  int after = 0;
+  for (int i = 0; i < kWaiters; ++i) after += looks[size_t(i)].load() - before[size_t(i)];
+  // Per caller: its own polls in the time the queue took, one look at the snapshot's edge, one when its check
+  // was taken.
+  EXPECT_LE(after, kWaiters * (polls + 2)) << "in " << drained.elapsed() << " ms";
 }
 
 TEST(PasswordCheckPool, ATrickleOfChecksKeepsToOneThreadThatGoesColdWhenIdle) {
