@@ -41,7 +41,11 @@ void TMyXmlBase::assign(TMyXmlBase& other) {
 
 bool TMyXmlBase::serialize(QByteArray& out) {
   if (XmlRootName.isEmpty()) qDebug("Warning! XmlRootName is empty.");
-  const QString skeleton = QStringLiteral("<?xml version='1.0'?><") + XmlRootName + QStringLiteral(" version='") +
+  // The declaration is written as text, not kept as a node: Qt compiles a regular expression each time it writes
+  // a document whose first node is a declaration, several times the cost of the rest of a message. The bytes
+  // are the same as the declaration node's.
+  static const QByteArray declaration = QByteArrayLiteral("<?xml version='1.0'?>\n");
+  const QString skeleton = QStringLiteral("<") + XmlRootName + QStringLiteral(" version='") +
                            QString::number(GlobalConst::VersionNumber) + QStringLiteral("'></") + XmlRootName +
                            QStringLiteral(">");
   QDomDocument doc;
@@ -51,7 +55,7 @@ bool TMyXmlBase::serialize(QByteArray& out) {
     QMutexLocker locker(&fMutex);
     serializeToNode(root);
   }
-  QByteArray bytes = doc.toByteArray(1);
+  QByteArray bytes = declaration + doc.toByteArray(1);
   if (fCompress) {
     QByteArray packed;
     if (!TMyZLibCompressor::gzipCompress(bytes, packed, -1)) return false;

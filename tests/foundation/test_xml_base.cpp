@@ -7,6 +7,7 @@
 #include <climits>
 #include <thread>
 
+#include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
 #include "foundation/xml_base.h"
 #include "tests/common/test_support.h"
@@ -111,6 +112,35 @@ TEST(XmlRecord, WritesSkeletonVersionAndOneElementPerField) {
   EXPECT_TRUE(out.startsWith("<?xml version='1.0'?>\n<probe version=\"70884\">\n <s>a&lt;b&amp;c</s>\n"));
   EXPECT_TRUE(out.contains("\n <b>true</b>\n <i>-5</i>\n <u>0</u>\n <l>0</l>\n <ul>0</ul>\n <d>AAH/</d>\n"));
   EXPECT_TRUE(out.endsWith("</probe>\n"));
+}
+
+TEST(XmlRecord, WritesTheSameBytesAsADocumentWithItsDeclarationNode) {
+  // What Qt writes for the record with the declaration as the document's first node: the form peers and stored
+  // files have always had.
+  const auto written = [](TProbe& p) {
+    QDomDocument doc;
+    EXPECT_TRUE(doc.setContent(QStringLiteral("<?xml version='1.0'?><%1 version='%2'></%1>")
+                                   .arg(p.XmlRootName)
+                                   .arg(GlobalConst::VersionNumber)));
+    QDomElement root = doc.documentElement();
+    p.serializeToNode(root);
+    return doc.toByteArray(1);
+  };
+  TProbe plain;
+  TProbe odd;
+  odd.s = QString::fromUtf8("π \"quoted\" 'single' <>&\ttab\r\n ]]> end");
+  odd.l = LLONG_MIN;
+  for (int c = 0; c < 256; ++c) odd.d.append(char(c));
+  TAttributeProbe attributes;
+  attributes.setOdd();
+  attributes.s = QStringLiteral("<\"'&>");
+  TOtherProbe other;
+  for (TProbe* p : {&plain, &odd, static_cast<TProbe*>(&attributes), static_cast<TProbe*>(&other)}) {
+    SCOPED_TRACE(p->XmlRootName.toStdString());
+    QByteArray out;
+    ASSERT_TRUE(p->serialize(out));
+    EXPECT_EQ(out, written(*p));
+  }
 }
 
 TEST(XmlRecord, RoundTripsExtremeValues) {
