@@ -54,6 +54,35 @@ class TLatch {
   bool fOpen = false;
 };
 
+// One of a pool's threads, held by a check that waits until release().
+class THeldThread {
+ public:
+  explicit THeldThread(TPasswordCheckPool& pool)
+      : fThread([this, &pool] {
+          pool.run(
+              [this] {
+                fHolding = true;
+                fHold.wait();
+              },
+              60000);
+        }) {}
+  ~THeldThread() {
+    if (fThread.joinable()) release();
+  }
+  bool holding() {
+    return testsupport::eventually([this] { return fHolding.load(); });
+  }
+  void release() {
+    fHold.open();
+    fThread.join();
+  }
+
+ private:
+  TLatch fHold;
+  std::atomic<bool> fHolding{false};
+  std::thread fThread;  // last: it uses the two above
+};
+
 // Page faults of the calling thread so far.
 long threadFaults() {
   rusage usage{};
@@ -148,17 +177,8 @@ TEST(PasswordCheckPool, ChecksRunInArrivalOrderOnAtMostTheThreadCount) {
 
 TEST(PasswordCheckPool, ACheckThatGetsNoThreadInTimeOrIsCalledOffIsNeverMade) {
   TPasswordCheckPool pool(1);
-  TLatch hold;
-  std::atomic<bool> holding{false};
-  std::thread holder([&] {
-    pool.run(
-        [&] {
-          holding = true;
-          hold.wait();
-        },
-        60000);
-  });
-  ASSERT_TRUE(testsupport::eventually([&] { return holding.load(); }));
+  THeldThread held(pool);
+  ASSERT_TRUE(held.holding());
   std::atomic<int> made{0};
   EXPECT_FALSE(pool.run([&] { ++made; }, 50));
   std::atomic<bool> stop{false};
@@ -167,8 +187,7 @@ TEST(PasswordCheckPool, ACheckThatGetsNoThreadInTimeOrIsCalledOffIsNeverMade) {
   stop = true;
   calledOff.join();
   EXPECT_EQ(pool.waitingCount(), 0);
-  hold.open();
-  holder.join();
+  held.release();
   // The thread is free again and nothing left in line runs on it.
   EXPECT_TRUE(pool.run([&] {}, 60000));
   EXPECT_EQ(made.load(), 0);
@@ -179,17 +198,8 @@ TEST(PasswordCheckPool, ACheckThatEndsWakesOnlyItsOwnCaller) {
   // time it wakes: on its own poll, or when something wakes it. Were every ended check to wake every waiting
   // caller, the callers at the back of the queue would look once per check ahead of them.
   TPasswordCheckPool pool(1);
-  TLatch hold;
-  std::atomic<bool> holding{false};
-  std::thread holder([&] {
-    pool.run(
-        [&] {
-          holding = true;
-          hold.wait();
-        },
-        60000);
-  });
-  ASSERT_TRUE(testsupport::eventually([&] { return holding.load(); }));
+  THeldThread held(pool);
+  ASSERT_TRUE(held.holding());
   constexpr int kWaiters = 30;
   std::vector<std::atomic<int>> looks(kWaiters);
   std::vector<std::thread> callers;
@@ -207,10 +217,9 @@ TEST(PasswordCheckPool, ACheckThatEndsWakesOnlyItsOwnCaller) {
   for (int i = 0; i < kWaiters; ++i) before[size_t(i)] = looks[size_t(i)].load();
   QElapsedTimer drained;
   drained.start();
-  hold.open();
+  held.release();
   for (auto& t : callers) t.join();
   const qint64 polls = drained.elapsed() / TPasswordCheckPool::kStopPollMs;
-  holder.join();
   int after = 0;
   for (int i = 0; i < kWaiters; ++i) after += looks[size_t(i)].load() - before[size_t(i)];
   // Per caller: its own polls in the time the queue took, one look at the snapshot's edge, one when its check
