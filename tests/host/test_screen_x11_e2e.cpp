@@ -471,12 +471,17 @@ TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   EXPECT_TRUE(askUntil(QStringLiteral("text"), [&](const QByteArray& data) { return data == smallUnits; }));
   EXPECT_TRUE(techLog().contains(QStringLiteral("was read and dropped")));
 
-  // The channel is still the one from the start and still carries the screen: a frame acknowledged now is
-  // followed by another.
+  // The channel is still the one from the start and still carries the screen: each change painted after the last
+  // frame's acknowledgement brings a frame. The test paints them itself: nothing else on this screen is sure to
+  // change once the steps above are over.
   step("frames");
+  TScreenPainter painter(fXvfb.display());
+  ASSERT_TRUE(painter.ok());
   ASSERT_TRUE(screen.sendAck());
   QByteArray frame;
+  painter.fill(QRect(40, 40, 200, 120), 0x2060a0);
   EXPECT_TRUE(screen.readFrame(frame, kMatchWaitMs));
+  painter.fill(QRect(40, 40, 200, 120), 0xa06020);
   EXPECT_TRUE(screen.readFrame(frame, kMatchWaitMs));
   EXPECT_FALSE(techLog().contains(QStringLiteral("bytes refused")));
   EXPECT_FALSE(techLog().contains(QStringLiteral("from the work process refused")));
