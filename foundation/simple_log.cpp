@@ -22,8 +22,9 @@ std::atomic<bool> TSimpleLogUser::fLogEnabled{true};
 
 namespace {
 
-// Processes of different users (the root daemon, a user's work process) append to the same monthly file.
-constexpr mode_t kLogFileMode = 0666;
+// Readable by all, writable by the owner alone: nobody else can forge, change or empty a line. Processes of
+// another account log to a folder of their own.
+constexpr mode_t kLogFileMode = 0644;
 // Made by the role that logs first; readable by all, like the folder of options it sits in.
 constexpr unsigned int kLogFolderMode = 0755;
 
@@ -110,7 +111,14 @@ void TSimpleLogBase::logUnix(const std::string& message, const std::string& file
       writeStderr("Failed to open or create file: " + quoted(path) + "\n");
       return;
     }
-    // The umask narrowed the mode at creation; a file someone else owns keeps its mode (fchmod fails).
+    // A file another account made (in a folder it could once write) stays that account's to change or empty:
+    // no line goes into it.
+    if (st.st_uid != ::geteuid()) {
+      ::close(fd);
+      writeStderr("Log file belongs to another account: " + quoted(path) + "\n");
+      return;
+    }
+    // The umask narrowed the mode at creation, or the file was made open to all by an earlier version.
     if ((st.st_mode & 07777) != kLogFileMode) ::fchmod(fd, kLogFileMode);
 
     const bool written = writeAll(fd, formatLine(escapeControlChars(message), local));

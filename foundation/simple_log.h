@@ -2,7 +2,8 @@
 // The two plain-text logs of the host: the technical log (internal events and failures) and the user log
 // (what a person at the host should see: connections, authorisations, denials). One file per calendar month,
 // one line per call. Any thread of any role may log; a failure of the logging itself goes to stderr and never
-// reaches the caller. Callers never pass passwords, PINs or keys: the logs are readable by other processes.
+// reaches the caller. Callers never pass passwords, PINs or keys: the logs are readable by other processes. Files
+// are the writing account's alone (mode 0644), and a file another account owns is never written to.
 #include <atomic>
 #include <chrono>
 #include <ctime>

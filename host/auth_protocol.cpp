@@ -12,6 +12,7 @@
 #include "foundation/encryption.h"
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
+#include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
 #include "foundation/tick_count.h"
 #include "foundation/version.h"
@@ -750,7 +751,8 @@ bool TAuthProtocol::msgAuthSuccessHandler(TMyMessage& message) {
   fSession->started_time = TTickCount::msecSinceEpoch();
   fSession->updateLastActivity();
   if (!TGlobalHost::fSessionManager.addSession(*fSession)) {
-    logTech(QStringLiteral("Logon: session id %1 from %2 is already in use; logon refused").arg(fSessionId, fPeerIp));
+    logTech(QStringLiteral("Logon: session id %1 from %2 is already in use; logon refused")
+                .arg(peerTextForLog(fSessionId), fPeerIp));
     failureReset();
     return false;
   }
@@ -860,6 +862,7 @@ void TAuthProtocol::noteFailedGeneratedPassword() {
 }
 
 void TAuthProtocol::logUser(const QString& format, const QString& user) {
-  const QString line = format.contains(QStringLiteral("%2")) ? format.arg(fPeerIp, user) : format.arg(fPeerIp);
+  const QString line =
+      format.contains(QStringLiteral("%2")) ? format.arg(fPeerIp, peerTextForLog(user)) : format.arg(fPeerIp);
   TSimpleLogUser::log(line.toStdString());
 }

@@ -392,6 +392,8 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
     installTermHandler(SIGINT);
   }
   TGlobalHost::fIsAgent = false;
+  // Like its options, the tray's log is its user's own, also when the daemon started it.
+  TSimpleLogTech::setLogPath(TGlobalHost::ownLogFolder().toStdString());
 
   auto module = std::make_unique<THostTrayModule>(nullptr);
   module->fIpcId = line.ipc;
@@ -425,7 +427,8 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   {
     THostOpt options(folder + THostOpt::OptionsFileName);
     options.load();
-    TSimpleLogTech::setLogPath((folder + GlobalConst::LogDir + "/").toStdString());
+    // Started as the console user, it logs where that user can write.
+    TSimpleLogTech::setLogPath(TGlobalHost::logFolderBeside(folder).toStdString());
     TSimpleLogTech::setEnabled(options.general.use_log_tech && QFile::exists(options.fFileName));
   }
 

@@ -1,10 +1,17 @@
 #include "host/global_host.h"
 
 #include <QMutexLocker>
+#include <QStandardPaths>
 
+#include "foundation/common_utils.h"
+#include "foundation/global_const.h"
+#include "platform/local_peer.h"
 #include "transport/my_process_ipc.h"
 
 namespace {
+
+// The account's application-data folder holds its agent's options: its own alone, as the agent makes it.
+constexpr unsigned int kOwnDataFolderMode = 0700;
 
 // One guarded initialiser per object, so no object depends on the order in which the others are made; the
 // objects are deliberately never freed (see the header).
@@ -67,3 +74,15 @@ const bool kRunProgramSessionInstalled = [] {
   return true;
 }();
 }  // namespace
+
+QString TGlobalHost::logFolderBeside(const QString& machineFolder) {
+  if (platform::effectiveUid() == 0) return machineFolder + GlobalConst::LogDir + QStringLiteral("/");
+  return ownLogFolder();
+}
+
+QString TGlobalHost::ownLogFolder() {
+  const QString own = TCommonUtils::includeTrailingPathDelimiter(
+      QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+  TCommonUtils::makeFolderPath(own, kOwnDataFolderMode);
+  return own + GlobalConst::LogDir + QStringLiteral("/");
+}

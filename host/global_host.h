@@ -34,4 +34,13 @@ class TGlobalHost {
   static QByteArray& fGlobalHostId;
   // Resource path of the notification panel's window icon.
   static const QString& Main_Icon_Path;
+
+  // The log folder, ending in "/", of a process of the machine-wide host whose options folder is `machineFolder`
+  // (with its trailing delimiter): the log folder there when the process runs as root. No account but root may
+  // change root's logs, so a process of any other account (the console user's tray and work processes, a settings
+  // window without rights) logs to the log folder of its own application-data folder, the one its agent uses.
+  static QString logFolderBeside(const QString& machineFolder);
+  // The log folder, ending in "/", in this account's own application-data folder (made, for this account alone,
+  // when missing).
+  static QString ownLogFolder();
 };

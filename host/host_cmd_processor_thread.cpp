@@ -8,6 +8,7 @@
 #include "foundation/common_utils.h"
 #include "foundation/compression.h"
 #include "foundation/encryption.h"
+#include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
 #include "host/global_host.h"
 #include "host/host_opt.h"
@@ -254,6 +255,6 @@ void THostCmdProcessorThread::textMessage(THostSession& session) {
   const QString text = TCommonUtils::delphiCommaTextToStrings(fParams.at(0)).join(QLatin1Char('\n'));
   const QString& sender = fParams.at(1);
   if (text.trimmed().isEmpty()) return;
-  logUser(QStringLiteral("Text message. From: %1. IP: %2").arg(sender, session.ip));
+  logUser(QStringLiteral("Text message. From: %1. IP: %2").arg(peerTextForLog(sender), session.ip));
   TTextMessage::perform(text, sender, session.fId);
 }

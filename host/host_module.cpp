@@ -13,6 +13,7 @@
 #include "foundation/encryption.h"
 #include "foundation/global_const.h"
 #include "foundation/message.h"
+#include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
 #include "host/auth_protocol.h"
 #include "host/connection_preamble.h"
@@ -249,7 +250,8 @@ void THostModule::clearIpCheckMap() {
 void THostModule::sessionExpireTimerHandler() { TGlobalHost::fSessionManager.expireSessions(); }
 
 void THostModule::sessionAgentReadyHandler(QString aUser) {
-  logTech(QStringLiteral("THostModule::sessionAgentReadyHandler: Session agent ready (user: %1)").arg(aUser));
+  logTech(QStringLiteral("THostModule::sessionAgentReadyHandler: Session agent ready (user: %1)")
+              .arg(peerTextForLog(aUser)));
   trayWatchdogHandler();
 }
 
@@ -330,7 +332,8 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
   }
   const QString sessionId = preamble.sessionId();
   // Held from here to the channel's end: a session in use is never purged with its key. The hold's mode is the
-  // channel's one listed mode; the screen and file-transfer channels end when it is closed.
+  // channel's one listed mode, listed once the session is proved; the screen and file-transfer channels end when
+  // it is closed.
   THostSessionHold hold(TGlobalHost::fSessionManager, sessionId, kind);
   THostSession* session = hold.session();
 
@@ -352,7 +355,9 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
   // Relayed connections all come from the ID server's address; counting them under it would let one viewer's
   // failures block every relayed viewer, so they are counted under the relay's key of that viewer.
   if (!proveSession(socket, session, version, sourceKeyOf(socket, direct))) return;
-  // Proven: the channel may run as long as it needs and no longer counts against its source.
+  // Proven: the channel is shown with its session, may run as long as it needs and no longer counts against its
+  // source.
+  hold.listMode();
   if (admission) {
     admission->deadline.reset();
     admission->place.release();

@@ -118,6 +118,21 @@ int THostSession::modeCount() {
   return int(modes.size());
 }
 
+void THostSession::hold() {
+  QMutexLocker locker(&fMutex);
+  ++fHolds;
+}
+
+void THostSession::release() {
+  QMutexLocker locker(&fMutex);
+  --fHolds;
+}
+
+bool THostSession::inUse() {
+  QMutexLocker locker(&fMutex);
+  return !modes.isEmpty() || fHolds > 0;
+}
+
 void THostSession::deleteSession() {
   QMutexLocker locker(&fMutex);
   closeAllModes();
@@ -138,11 +153,21 @@ void THostSession::setKeyHandle(uint32_t handle) {
 
 THostSessionHold::THostSessionHold(THostSessionManager& manager, const QString& id, int mode) {
   fMode.mode = mode;
-  fSession = manager.getSessionByIdAddMode(id, fMode);
+  fSession = manager.getSessionByIdHold(id);
 }
 
 THostSessionHold::~THostSessionHold() {
-  if (fSession) fSession->deleteSessionMode(fMode.fId);
+  if (!fSession) return;
+  if (fListed) fSession->deleteSessionMode(fMode.fId);
+  fSession->release();
+}
+
+void THostSessionHold::listMode() {
+  if (!fSession || fListed) return;
+  QMutexLocker locker(&fSession->fMutex);
+  fSession->addSessionMode(fMode);
+  if (fSession->isDeleted()) fMode.closed.store(true);
+  fListed = true;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -213,10 +238,10 @@ THostSession* THostSessionManager::getSessionById(QString id, bool includeDelete
   return nullptr;
 }
 
-THostSession* THostSessionManager::getSessionByIdAddMode(QString id, THostSessionMode& mode) {
+THostSession* THostSessionManager::getSessionByIdHold(QString id) {
   QMutexLocker locker(&fMutex);
   THostSession* session = getSessionById(id, false);
-  if (session) session->addSessionMode(mode);
+  if (session) session->hold();
   return session;
 }
 
@@ -294,7 +319,7 @@ int THostSessionManager::purgeDeletedSessions(qint64 now) {
     THostSession* session = sessions[i];
     if (!session->isDeleted() || now - session->deletedMark() <= DeletedSessionPurgeMs) continue;
     // A channel that has not yet noticed the marking still holds the session; it goes on a later pass.
-    if (session->modeCount() > 0) continue;
+    if (session->inUse()) continue;
     sessions.removeAt(i);
     delete session;  // unregisters its key
     ++purged;

@@ -53,6 +53,12 @@ class THostSession : public TMyXmlBaseWithId {
   void closeAllModes();
   void clearModes();
   int modeCount();
+  // Held by a connection that has named the session but not yet proved it: it keeps the session (and its key) from
+  // being purged without being listed as a channel.
+  void hold();
+  void release();
+  // Listed modes or holds: a session in use is never purged.
+  bool inUse();
   // Closes every mode and marks the session deleted now.
   void deleteSession();
   bool isDeleted() const { return fDeletedMark.load() != 0; }
@@ -80,6 +86,7 @@ class THostSession : public TMyXmlBaseWithId {
  private:
   // Mode records made by reading a session document; nobody else would release them.
   QList<THostSessionMode*> fReadModes;
+  int fHolds = 0;  // under fMutex
   std::atomic<uint32_t> fKeyHandle{0};
   std::atomic<qint64> fDeletedMark{0};
   std::atomic<qint64> fLastActivity{0};
@@ -87,8 +94,9 @@ class THostSession : public TMyXmlBaseWithId {
 
 class THostSessionManager;
 
-// A channel's hold on the session its preamble names: its mode is listed with the session from the look-up until
-// the channel ends, so the session and its key are never purged while the channel may use them.
+// A channel's hold on the session its preamble names: from the look-up until the channel ends the session and its
+// key are never purged. The preamble's session id travels in plain text, so the channel's mode is listed with the
+// session (status, the panel's rows) only from listMode on, once the connection has proved the session.
 class THostSessionHold {
  public:
   THostSessionHold(THostSessionManager& manager, const QString& id, int mode);
@@ -99,10 +107,14 @@ class THostSessionHold {
   THostSession* session() const { return fSession; }
   // Its closed flag asks the channel to end (the session was logged off or expired).
   THostSessionMode& mode() { return fMode; }
+  // Lists the mode with the session. A session logged off since the look-up gets it closed, so the channel ends
+  // as it would have had it been listed then.
+  void listMode();
 
  private:
   THostSessionMode fMode;
   THostSession* fSession = nullptr;
+  bool fListed = false;
 };
 
 class THostSessionManager : public TMyXmlBase {
@@ -123,9 +135,9 @@ class THostSessionManager : public TMyXmlBase {
   // then false and nothing changes (the caller keeps the session).
   bool addSession(THostSession& session);
   THostSession* getSessionById(QString id, bool includeDeleted = false);
-  // The live session with that id with `mode` added to its modes in the same step, so no purge can come between
-  // the look-up and the registration; null (and nothing added) when there is none.
-  THostSession* getSessionByIdAddMode(QString id, THostSessionMode& mode);
+  // The live session with that id, held (THostSession::hold) in the same step, so no purge can come between the
+  // look-up and the hold; null (and nothing held) when there is none.
+  THostSession* getSessionByIdHold(QString id);
   // Closes the live session's modes; then unlists and destroys it with `remove`, else marks it deleted.
   void deleteSession(QString id, bool remove);
   // First mode with that id (letter case ignored) in any listed session, marked ones included.

@@ -62,11 +62,11 @@ void THostWorkModule::init() {
 
 bool THostWorkModule::initIPC(QString id) {
   const QString path = TIpcChannel::prepareIpcName(GlobalConst::VerAbbr.toLower() + QStringLiteral("_ipc_") + id);
-  QLocalServer::removeServer(path);
   connect(&fIpcServer, &TIpcServer::processNewConnection, this, &THostWorkModule::newIpcConnectionHandler,
           Qt::DirectConnection);
   connect(&fIpcManager, &TIpcManager::process, this, &THostWorkModule::processIpcHandler, Qt::DirectConnection);
-  if (!fIpcServer.listen(path)) return false;
+  // A socket file a previous process of this id left goes, but only once its folder has passed the checks.
+  if (!fIpcServer.listen(path, TIpcServer::TStaleName::Replace)) return false;
   fSocketPath = path;
   return true;
 }

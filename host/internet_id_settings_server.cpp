@@ -5,6 +5,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
+
 #include "foundation/common_utils.h"
 #include "foundation/message.h"
 #include "foundation/simple_log.h"
@@ -45,19 +47,36 @@ TInternetIdSettingsServer::~TInternetIdSettingsServer() {
 
 bool TInternetIdSettingsServer::startListen() {
   if (fIpcName.isEmpty()) return false;
-  const QString path = TIpcChannel::prepareIpcName(fIpcName);
-  QLocalServer::removeServer(path);
   // Only the daemon's service is for every user; a per-user agent's stays private to its user.
   fMachineWide = fIpcName == TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host);
   if (!fServer) {
     fServer = new TIpcServer(this);
     connect(fServer, &TIpcServer::processNewConnection, this, &TInternetIdSettingsServer::newIpcConnectionHandler,
             Qt::DirectConnection);
+    fListenRetryTimer.setSingleShot(true);
+    connect(&fListenRetryTimer, &QTimer::timeout, this, &TInternetIdSettingsServer::retryListen);
   }
   fServer->fAcceptAnyUid = fMachineWide;
   fManager.fIdleCloseMs = fIdleCloseMs;
-  if (!fServer->listen(path)) {
-    logTech(QStringLiteral("TInternetIdSettingsServer::startListen: Error starting IPC server: ") + fServer->errorString());
+  fListenRetryTimer.stop();
+  fListenAttempts = 1;
+  QString error;
+  if (tryListen(error)) return true;
+  // Trays, settings windows and session agents find the host only here: it keeps trying, and says so once.
+  logTech(QStringLiteral("TInternetIdSettingsServer::startListen: cannot listen on %1 (%2); trying again until it "
+                         "can")
+              .arg(TIpcChannel::prepareIpcName(fIpcName), error));
+  fListenRetryMs = fListenRetryFirstMs;
+  fListenRetryTimer.start(fListenRetryMs);
+  return false;
+}
+
+bool TInternetIdSettingsServer::isListening() const { return fServer && fServer->isListening(); }
+
+bool TInternetIdSettingsServer::tryListen(QString& error) {
+  const QString path = TIpcChannel::prepareIpcName(fIpcName);
+  if (!fServer->listen(path, TIpcServer::TStaleName::Replace)) {
+    error = fServer->errorString();
     return false;
   }
   // Every user's settings dialog and tray looks for the daemon here.
@@ -66,6 +85,19 @@ bool TInternetIdSettingsServer::startListen() {
     logTech(QStringLiteral("TInternetIdSettingsServer::startListen: Error setting permissions for socket file: ") + path);
   }
   return true;
+}
+
+void TInternetIdSettingsServer::retryListen() {
+  ++fListenAttempts;
+  QString error;
+  if (tryListen(error)) {
+    logTech(QStringLiteral("TInternetIdSettingsServer: listening on %1 after %2 attempts")
+                .arg(TIpcChannel::prepareIpcName(fIpcName))
+                .arg(fListenAttempts));
+    return;
+  }
+  fListenRetryMs = std::min(fListenRetryMs * 2, kListenRetryMaxMs);
+  fListenRetryTimer.start(fListenRetryMs);
 }
 
 bool TInternetIdSettingsServer::privilegedUid(quint32 uid) {
@@ -96,8 +128,6 @@ void TInternetIdSettingsServer::newIpcConnectionHandler(quintptr socketDescripto
       delete channel;  // closes the descriptor nobody adopted
       return;
     }
-    // Per-user sockets only ever let root and their owner in; the daemon's asks who is calling.
-    fPrivileged.insert(channel, !fMachineWide || privilegedUid(uid));
     fChannelUids.insert(channel, uid);
     fChannelsPerUid[uid] = fromUid + 1;
   }
@@ -114,7 +144,7 @@ void TInternetIdSettingsServer::newIpcConnectionHandler(quintptr socketDescripto
 
 void TInternetIdSettingsServer::forgetChannel(TIpcChannel* channel) {
   QMutexLocker locker(&fChannelMutex);
-  fPrivileged.remove(channel);
+  fAgentReadyRefusalLogged.remove(channel);
   const auto found = fChannelUids.constFind(channel);
   if (found == fChannelUids.constEnd()) return;
   const quint32 uid = found.value();
@@ -128,8 +158,16 @@ void TInternetIdSettingsServer::disconnectChannelHandler(TIpcChannel& aChannel) 
 }
 
 bool TInternetIdSettingsServer::isPrivileged(TIpcChannel& channel) {
-  QMutexLocker locker(&fChannelMutex);
-  return fPrivileged.value(&channel, false);
+  quint32 uid = 0;
+  {
+    QMutexLocker locker(&fChannelMutex);
+    const auto found = fChannelUids.constFind(&channel);
+    if (found == fChannelUids.constEnd()) return false;
+    uid = found.value();
+  }
+  // Per-user sockets only ever let root and their owner in. On the daemon's, who may act is whoever is at the
+  // console now, not whoever was when the peer connected.
+  return !fMachineWide || privilegedUid(uid);
 }
 
 void TInternetIdSettingsServer::readOptions(THostOpt& options) {
@@ -228,11 +266,29 @@ void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCod
       break;
     }
     case kMsgSessionAgentReady:
-      emit sessionAgentReady(request.string_param);
+      if (privileged) {
+        emit sessionAgentReady(request.string_param);
+      } else {
+        refuseAgentReady(aChannel);
+      }
       break;
     default:
       break;
   }
+}
+
+void TInternetIdSettingsServer::refuseAgentReady(TIpcChannel& channel) {
+  quint32 uid = 0;
+  {
+    QMutexLocker locker(&fChannelMutex);
+    // One line per connection: a peer repeating the announcement must not fill the log.
+    if (fAgentReadyRefusalLogged.contains(&channel)) return;
+    fAgentReadyRefusalLogged.insert(&channel);
+    uid = fChannelUids.value(&channel, 0);
+  }
+  logTech(QStringLiteral("TInternetIdSettingsServer: session-agent announcement (160) from uid %1 ignored: only root "
+                         "and the console user announce one; further ones on this connection are not logged")
+              .arg(uid));
 }
 
 void TInternetIdSettingsServer::replyStatus(TIpcChannel& channel, bool privileged) {

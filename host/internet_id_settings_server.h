@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -48,6 +50,10 @@ class TInternetIdSettingsServer : public QObject {
   // A peer that sends no request for this long is closed. The panel and the windows ask for status every few
   // seconds; one that kept still longer connects again before it sends.
   static constexpr int kIdleCloseMs = 30000;
+  // A socket that could not be listened on is tried again after this pause, doubled after each failure up to
+  // kListenRetryMaxMs: soon enough for whatever was in the way to be gone, rare enough to cost nothing.
+  static constexpr int kListenRetryFirstMs = 1000;
+  static constexpr int kListenRetryMaxMs = 60000;
 
   // Tells who is at the other end of an accepted local socket; the system's answer unless a test gives one.
   using TPeerUidSource = std::function<bool(qintptr fd, quint32& uid)>;
@@ -56,8 +62,13 @@ class TInternetIdSettingsServer : public QObject {
   explicit TInternetIdSettingsServer(THostOpt* options, QObject* parent = nullptr);
   ~TInternetIdSettingsServer() override;
 
-  // False when fIpcName is empty or listening fails; removes a stale socket file of the name first.
+  // False when fIpcName is empty or the first attempt fails; whatever is at the name is removed first (see
+  // TIpcServer::TStaleName::Replace). After a failure it tries again with a growing pause until it listens, on
+  // this object's thread; the failure is logged once, and so is the success that follows it.
   bool startListen();
+  bool isListening() const;
+  // Attempts to listen since startListen, the first one included.
+  int listenAttempts() const { return fListenAttempts; }
 
   // The IPC name, set before startListen.
   QString fIpcName;
@@ -67,6 +78,8 @@ class TInternetIdSettingsServer : public QObject {
   int fRestartAfterServersMs = kRestartAfterServersMs;
   // Set before startListen; tests shorten it.
   int fIdleCloseMs = kIdleCloseMs;
+  // The first pause before listening is tried again; tests shorten it.
+  int fListenRetryFirstMs = kListenRetryFirstMs;
 
  signals:
   // A session agent reported itself ready.
@@ -81,8 +94,14 @@ class TInternetIdSettingsServer : public QObject {
  private:
   // Drops the channel from the lists above (its place in its uid's count included).
   void forgetChannel(TIpcChannel* channel);
-  // Whether requests on the channel may change options and read secrets.
+  // Whether requests on the channel may change options and read secrets: decided at each request, on the
+  // console user as it is then.
   bool isPrivileged(TIpcChannel& channel);
+  // One attempt to listen on fIpcName.
+  bool tryListen(QString& error);
+  void retryListen();
+  // A session-agent announcement from a peer that may not make one: dropped, logged once per connection.
+  void refuseAgentReady(TIpcChannel& channel);
   bool privilegedUid(quint32 uid);
   // A fresh copy of the options: the owner's object or the file.
   void readOptions(THostOpt& options);
@@ -103,16 +122,19 @@ class TInternetIdSettingsServer : public QObject {
 
   THostOpt* fOptions;
   TIpcServer* fServer = nullptr;
+  QTimer fListenRetryTimer;
+  int fListenRetryMs = 0;
+  int fListenAttempts = 0;
   TIpcManager fManager;
   bool fMachineWide = false;
   // Every change runs under it, so two clients' changes never interleave.
   QMutex fOptionsMutex;
   // The status refresh and its serialisation, so concurrent requests do not mix their fields.
   QMutex fStatusMutex;
-  // Channels whose peers may change options, each channel's peer uid and the channels open per uid; under
-  // fChannelMutex.
+  // Each channel's peer uid, the channels open per uid and those whose refused session-agent announcement was
+  // logged; under fChannelMutex.
   QMutex fChannelMutex;
-  QHash<TIpcChannel*, bool> fPrivileged;
   QHash<TIpcChannel*, quint32> fChannelUids;
+  QSet<TIpcChannel*> fAgentReadyRefusalLogged;
   QHash<quint32, int> fChannelsPerUid;
 };

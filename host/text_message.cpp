@@ -5,6 +5,7 @@
 #include <mutex>
 #include <utility>
 
+#include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
 
 namespace {
@@ -17,7 +18,7 @@ void note(const char* where, const QString& text, const QString& from) {
                                      "characters from \"%3\" was not shown")
                           .arg(QString::fromLatin1(where))
                           .arg(text.size())
-                          .arg(from)
+                          .arg(peerTextForLog(from))
                           .toStdString());
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
 #include "foundation/message.h"
+#include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
 #include "foundation/tick_count.h"
 #include "foundation/version.h"
@@ -144,7 +145,7 @@ void TInternetIdCtrlThread::run() {
 void TInternetIdCtrlThread::processMsg(network::TTCPSocket&, TMyMessage& message) {
   switch (message.code) {
     case internetid::kMsgRedirect:
-      logTech(QStringLiteral("Internet-ID: redirected to %1").arg(message.string_param));
+      logTech(QStringLiteral("Internet-ID: redirected to %1").arg(peerTextForLog(message.string_param)));
       setRedirectAddressOut(message.string_param);
       fEndedByServer = true;
       requestInterruption();

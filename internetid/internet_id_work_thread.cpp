@@ -9,6 +9,7 @@
 
 #include "foundation/common_utils.h"
 #include "foundation/message.h"
+#include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
 #include "foundation/version.h"
 #include "host/connection_preamble.h"
@@ -109,7 +110,7 @@ void TInternetIdWorkThread::run() {
       retried = socket->connectToHost(fRelayAddress, kAlternatePort, fConnectTimeoutMs);
     }
     if (!retried) {
-      logTech(QStringLiteral("Internet-ID: relay %1 not reachable").arg(fRelayAddress));
+      logTech(QStringLiteral("Internet-ID: relay %1 not reachable").arg(peerTextForLog(fRelayAddress)));
       requestInterruption();
       return;
     }
@@ -130,7 +131,7 @@ bool TInternetIdWorkThread::exchange(network::TIOHandlerQt& socket, TInternetIdM
   if (!internetid::readIdMessage(socket, viewerHello, "relay link")) return false;
   if (viewerHello.code != internetid::kMsgLogon) {
     logTech(QStringLiteral("Internet-ID: relay %1 opened with message %2; link dropped")
-                .arg(relayAddress)
+                .arg(peerTextForLog(relayAddress))
                 .arg(viewerHello.code));
     return false;
   }

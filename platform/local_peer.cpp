@@ -5,9 +5,16 @@
 
 #include "platform/sysroot.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -69,6 +76,49 @@ bool prepareUserSocketFolder(quint32 uid) {
     ::mkdir(QFile::encodeName(folder).constData(), 0700);
   }
   return folderOnlyOf(folder, uid);
+}
+
+namespace {
+
+// Folders below this depth are left in place rather than descended into: whoever planted the tree must not make
+// the removal run out of stack.
+constexpr int kMaxRemovalDepth = 64;
+
+// Removes the entry `name` of the folder open as `parentFd`. Everything is reached through descriptors opened
+// without following links, so an entry swapped for a link meanwhile is removed as the link.
+bool removeEntryAt(int parentFd, const char* name, int depth) {
+  if (::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT) return true;
+  if (errno != EISDIR || depth >= kMaxRemovalDepth) return false;
+  const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  DIR* folder = ::fdopendir(fd);
+  if (!folder) {
+    ::close(fd);
+    return false;
+  }
+  // Names first: removing entries while the listing runs may skip some.
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(folder)) {
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
+  }
+  bool emptied = true;
+  for (const std::string& entry : names) emptied = removeEntryAt(::dirfd(folder), entry.c_str(), depth + 1) && emptied;
+  ::closedir(folder);
+  return emptied && (::unlinkat(parentFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
+
+}  // namespace
+
+bool removeWhateverIsAt(const QString& path) {
+  const QFileInfo info(path);
+  const QByteArray parent = QFile::encodeName(info.absolutePath());
+  const QByteArray name = QFile::encodeName(info.fileName());
+  if (name.isEmpty() || name == "." || name == "..") return false;
+  const int parentFd = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (parentFd < 0) return false;
+  const bool removed = removeEntryAt(parentFd, name.constData(), 0);
+  ::close(parentFd);
+  return removed;
 }
 
 void closeLocalSocket(qintptr fd) {

@@ -32,6 +32,11 @@ bool folderOnlyOf(const QString& folder, quint32 uid);
 // it is missing or belongs to someone else, whose folder is never used.
 bool prepareUserSocketFolder(quint32 uid);
 
+// Removes what is at `path`, whatever it is: a socket, a file, a link (never what it names) or a folder with all
+// it holds, without following a link anywhere below. False when something is left (a folder nested too deep, an
+// entry that changed under it); nothing at all there counts as removed.
+bool removeWhateverIsAt(const QString& path);
+
 // Closes a connection descriptor that nobody adopted (a refused peer, a socket that could not be wrapped).
 void closeLocalSocket(qintptr fd);
 

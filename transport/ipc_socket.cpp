@@ -22,7 +22,7 @@ TIpcServer::TIpcServer(QObject* parent) : QLocalServer(parent) {
   setSocketOptions(QLocalServer::UserAccessOption);
 }
 
-bool TIpcServer::listen(const QString& path) {
+bool TIpcServer::listen(const QString& path, TStaleName stale) {
   const QString folder = QFileInfo(path).absolutePath();
   // The shared socket folder stands in for the system's temporary folder: sticky and open to all, as that one
   // is (only the sysroot of tests lacks it).
@@ -45,6 +45,15 @@ bool TIpcServer::listen(const QString& path) {
       qWarning("%s", qPrintable(line));
       TSimpleLogTech::log(line.toStdString());
       return false;
+    }
+  }
+  if (stale == TStaleName::Replace) {
+    if (QDir(folder) == QDir(sharedFolder) && own == 0) {
+      // Any account can put something at a name in the shared folder before the service starts; left there,
+      // it would keep the service from ever listening.
+      platform::removeWhateverIsAt(path);
+    } else {
+      QLocalServer::removeServer(path);
     }
   }
   if (!QLocalServer::listen(path)) return false;

@@ -14,9 +14,17 @@ class TIpcServer : public QLocalServer {
  public:
   explicit TIpcServer(QObject* parent);
 
+  // What listen does with something already at the socket's name.
+  enum class TStaleName {
+    Keep,     // leaves it: listening fails while it is there
+    Replace,  // removes it once the folder has passed its checks; in the shared folder root removes whatever it
+              // is (another account's socket, file, link or folder), anyone else only what it may unlink there
+  };
+
   // Listens on the full socket path (an output of TIpcChannel::prepareIpcName): makes the socket folder when it
-  // is missing, and leaves the socket file readable and writable by its owner only.
-  bool listen(const QString& path);
+  // is missing, and leaves the socket file readable and writable by its owner only. A name is never looked at in
+  // a folder that failed its checks.
+  bool listen(const QString& path, TStaleName stale = TStaleName::Keep);
 
   // Only the daemon's settings socket serves every user (its handler decides what each may do); every other
   // listener refuses peers that are neither root nor the socket's owner before anyone sees the connection.

@@ -70,7 +70,8 @@ void TfmSettings::init() {
   if (!fAgentMode) {
     {
       std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);
-      TSimpleLogTech::fLogPath = (folder + GlobalConst::LogDir + QStringLiteral("/")).toStdString();
+      // Root's logs only when it runs as root; a user who opened it without rights logs to their own folder.
+      TSimpleLogTech::fLogPath = TGlobalHost::logFolderBeside(folder).toStdString();
     }
     TSimpleLogBase::fEnable = true;
     TSimpleLogTech::setEnabled(fOptions.general.use_log_tech);

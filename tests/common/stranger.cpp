@@ -7,10 +7,13 @@
 //                                    conversation's first word on each and nothing more; prints "connected <k>";
 //                                    then answers each line on its standard input with "open <m>", the
 //                                    connections the server has not closed; ends when its standard input closes
+//   stranger write <path>            tries to append a line to the file at <path>, then to empty it; prints
+//                                    "append <e> empty <e>", each <e> 0 when it worked, else the errno
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -97,11 +100,33 @@ int connectMany(const char* path, int count, bool hello) {
   return 0;
 }
 
+// Each attempt on its own descriptor, so a refused append does not hide what emptying would do.
+int writeFile(const char* path) {
+  int appendError = 0;
+  const int appendFd = ::open(path, O_WRONLY | O_APPEND | O_NOFOLLOW);
+  const char line[] = "[2026-01-01 00:00:00] a line nobody at the host wrote\n";
+  if (appendFd < 0) {
+    appendError = errno;
+  } else {
+    if (::write(appendFd, line, sizeof line - 1) < 0) appendError = errno;
+    ::close(appendFd);
+  }
+  int emptyError = 0;
+  const int emptyFd = ::open(path, O_WRONLY | O_TRUNC | O_NOFOLLOW);
+  if (emptyFd < 0) {
+    emptyError = errno;
+  } else {
+    ::close(emptyFd);
+  }
+  return say("append " + std::to_string(appendError) + " empty " + std::to_string(emptyError));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "bind" && argc == 3) return bindSocket(argv[2]);
+  if (command == "write" && argc == 3) return writeFile(argv[2]);
   if (command == "connect" && (argc == 4 || argc == 5)) {
     return connectMany(argv[2], std::atoi(argv[3]), argc == 5 && std::string(argv[4]) == "hello");
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "foundation/simple_log.h"
+#include "platform/sysroot.h"
+#include "tests/common/test_support.h"
 
 namespace {
 
@@ -219,14 +222,75 @@ TEST_F(SimpleLog, MissingFoldersAreCreatedOnFirstMessage) {
             QByteArray("[2026-03-07 09:05:03] first\n"));
 }
 
-TEST_F(SimpleLog, FileModeIsWorldWritableDespiteUmask) {
-  const mode_t previous = umask(077);
+// Only the account that writes a log can change or empty it: its files are 0644 whatever the umask, and a file an
+// earlier version left open to all is closed at its next line.
+TEST_F(SimpleLog, FileIsWritableByItsOwnerOnly) {
+  struct Case {
+    const char* name;
+    mode_t umask;
+    int existingMode;  // -1: no file yet
+  };
+  const Case kCases[] = {
+      {"new, narrow umask", 077, -1},
+      {"new, cleared umask", 0, -1},
+      {"left open to all", 022, 0666},
+  };
   TSimpleLogTech::setLogPath(folder());
-  TSimpleLogTech::log("first");
-  umask(previous);
-  struct stat st {};
-  ASSERT_EQ(stat(file("zoq_tech_2026-03.log").toLocal8Bit().constData(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0666u);
+  const QString path = file("zoq_tech_2026-03.log");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path);
+    if (c.existingMode >= 0) {
+      ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder())));
+      QFile existing(path);
+      ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+      existing.close();
+      ASSERT_EQ(chmod(path.toLocal8Bit().constData(), mode_t(c.existingMode)), 0);
+    }
+    const mode_t previous = umask(c.umask);
+    TSimpleLogTech::log("first");
+    umask(previous);
+    struct stat st {};
+    ASSERT_EQ(stat(path.toLocal8Bit().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    EXPECT_EQ(readFile(path), QByteArray("[2026-03-07 09:05:03] first\n"));
+  }
+}
+
+// A file another account made at the log's place (in a folder it could once write) is that account's to change:
+// root puts no line into it.
+TEST_F(SimpleLog, FileOfAnotherAccountIsNotWrittenTo) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another account";
+  const QString path = file("zoq_tech_2026-03.log");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder())));
+  QFile planted(path);
+  ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+  planted.write("planted\n");
+  planted.close();
+  ASSERT_EQ(chown(path.toLocal8Bit().constData(), testsupport::kStrangerUid, testsupport::kStrangerUid), 0);
+  TSimpleLogTech::setLogPath(folder());
+  testing::internal::CaptureStderr();
+  TSimpleLogTech::log("lost");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Log file belongs to another account: \"" + folder() + "zoq_tech_2026-03.log\"\n");
+  EXPECT_EQ(readFile(path), QByteArray("planted\n"));
+}
+
+// Another account can read root's log but neither add a line to it nor empty it.
+TEST_F(SimpleLog, AnotherAccountCannotChangeOrEmptyRootsLog) {
+  if (geteuid() != 0) GTEST_SKIP() << "running another account's process needs root";
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll(QStringLiteral("/var/log-of-root"), 0755));
+  const QString logFolder = platform::sysrootPath(QStringLiteral("/var/log-of-root/log/"));
+  TSimpleLogTech::setLogPath(logFolder.toStdString());
+  TSimpleLogTech::log("written by root");
+  const QString path = logFolder + "zoq_tech_2026-03.log";
+  const QByteArray before = readFile(path);
+  ASSERT_FALSE(before.isEmpty());
+  QProcess stranger;
+  testsupport::startAsStranger(stranger, {"write", path});
+  EXPECT_EQ(testsupport::readLineOf(stranger), QStringLiteral("append 13 empty 13"));  // EACCES both times
+  stranger.waitForFinished(20000);
+  EXPECT_EQ(readFile(path), before);
 }
 
 TEST_F(SimpleLog, FoldersMadeForTheLogHaveTheirModeDespiteUmask) {

@@ -19,6 +19,7 @@
 #include "foundation/global_const.h"
 #include "foundation/message.h"
 #include "foundation/opt_base.h"
+#include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
 #include "host/global_host.h"
 #include "host/host_module.h"
@@ -247,6 +248,16 @@ TEST_F(HostModuleTest, IpCheckMapIsBoundedInBytes) {
   map.clear();
 }
 
+// The user a session agent names is whatever a local peer sent: its log line keeps only the start and the length.
+TEST_F(HostModuleTest, SessionAgentsNameIsCutInTheLog) {
+  THostModule module;
+  module.sessionAgentReadyHandler(QString(1900000, QLatin1Char('x')));
+  const QString log = techLog();
+  EXPECT_TRUE(log.contains(QStringLiteral("Session agent ready (user: %1... [cut, 1900000 characters])")
+                               .arg(QString(kMaxPeerTextInLog, QLatin1Char('x')))));
+  for (const QString& line : log.split('\n')) EXPECT_LT(line.size(), 1000);
+}
+
 TEST(HostModuleProof, TestPhraseComparison) {
   EXPECT_TRUE(THostModule::isTestPhrase(GlobalConst::R_AUTH_TEST_PHRASE));
   EXPECT_FALSE(THostModule::isTestPhrase(GlobalConst::R_AUTH_TEST_PHRASE.toLower()));
@@ -452,6 +463,63 @@ TEST_F(LoopbackTest, SessionInUseByAChannelIsNotPurged) {
     EXPECT_EQ(TGlobalHost::fSessionManager.purgeDeletedSessions(later), 1);
     EXPECT_FALSE(TMyEncryption::getOpenSSLKey(key, bytes));
   }
+}
+
+// The session id travels in plain text in every preamble: a connection that names a live session is shown as one
+// of its channels (status, the panel's rows) only once it has proved the session. Until then it only keeps the
+// session from being purged.
+TEST_F(LoopbackTest, ChannelIsListedOnlyOnceItHasProvedTheSession) {
+  THostSession* session = addSession("{s}");
+  std::atomic<bool> entered{false};
+  std::atomic<bool> release{false};
+  TTransportScreen::setChannel([&](network::TTCPSocket&, THostSession*) {
+    entered = true;
+    while (!release.load()) QThread::msleep(10);
+  });
+  const auto listed = [&] {
+    QByteArray status;
+    TGlobalHost::fSessionManager.serialize(status);
+    return session->modeCount() > 0 || status.contains("host_session_mode");
+  };
+
+  // Named and left unproved: the host waits for the proof, the session shows no channel.
+  auto prober = connectViewer();
+  send(*prober, preamble(8, 1, "{s}"));
+  ASSERT_EQ(readWord(*prober), 1);
+  EXPECT_FALSE(listed());
+
+  // Proved: listed from then on.
+  auto viewer = connectViewer();
+  ASSERT_TRUE(proveAs(*viewer, session, 1, "{s}"));
+  EXPECT_EQ(readWord(*viewer), 1);
+  ASSERT_TRUE(waitUntil([&] { return entered.load(); }));
+  EXPECT_TRUE(listed());
+  {
+    QMutexLocker locker(&session->fMutex);
+    ASSERT_EQ(session->modes.size(), 1);
+    EXPECT_EQ(session->modes.first()->mode, 1);
+  }
+  release = true;
+  EXPECT_TRUE(closedQuietly(*viewer));
+  ASSERT_TRUE(waitUntil([&] { return session->modeCount() == 0; }));
+}
+
+// An unproved connection is listed nowhere, yet the session it waits on is not purged under it.
+TEST_F(LoopbackTest, UnprovedConnectionStillHoldsItsSession) {
+  THostSession* session = addSession("{held}");
+  auto prober = connectViewer();
+  send(*prober, preamble(8, 1, "{held}"));
+  ASSERT_EQ(readWord(*prober), 1);
+  const uint32_t key = session->keyHandle();
+  TGlobalHost::fSessionManager.deleteSession("{held}", false);
+  const qint64 later = THostSessionClock::now() + THostSessionManager::DeletedSessionPurgeMs + 60000;
+  EXPECT_EQ(TGlobalHost::fSessionManager.purgeDeletedSessions(later), 0);
+  EXPECT_EQ(session->modeCount(), 0);
+  std::vector<unsigned char> bytes;
+  EXPECT_TRUE(TMyEncryption::getOpenSSLKey(key, bytes));
+  prober.reset();  // gone without a proof: the session goes on a later pass
+  EXPECT_TRUE(waitUntil([&] { return TGlobalHost::fSessionManager.purgeDeletedSessions(later) == 1; }));
+  EXPECT_FALSE(TMyEncryption::getOpenSSLKey(key, bytes));
 }
 
 TEST_F(LoopbackTest, UnknownKindPassesTheProofAndIsClosed) {

@@ -145,7 +145,8 @@ void expectModes(const TOwnRoot& root, bool agent) {
     // Every user's tray and settings dialog must reach the daemon's settings socket.
     expected.append({root.socket(TAppInstanceThread::Ipc_VYX_Host), 0666});
   }
-  for (const QString& name : QDir(folder + "/log").entryList(QDir::Files)) expected.append({folder + "/log/" + name, 0666});
+  // Only the process that writes a log can change or empty it.
+  for (const QString& name : QDir(folder + "/log").entryList(QDir::Files)) expected.append({folder + "/log/" + name, 0644});
   for (const Expected& e : expected) {
     EXPECT_EQ(modeOf(e.path), e.mode) << qPrintable(e.path) << " has mode " << std::oct << modeOf(e.path);
   }
@@ -157,7 +158,7 @@ void expectModes(const TOwnRoot& root, bool agent) {
     const QString path = walk.next();
     const mode_t mode = modeOf(path);
     const bool sharedFolder = path == root.socketFolder() && (mode & 01000) != 0;
-    const bool allowed = sharedFolder || path.endsWith(".log") || path == root.socket(TAppInstanceThread::Ipc_VYX_Host);
+    const bool allowed = sharedFolder || path == root.socket(TAppInstanceThread::Ipc_VYX_Host);
     if (!allowed) {
       EXPECT_EQ(mode & 0022, 0u) << qPrintable(path) << " has mode " << std::oct << mode;
     }

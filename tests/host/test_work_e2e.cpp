@@ -26,6 +26,7 @@
 #include "host/host_opt.h"
 #include "host/rsp_config_msg.h"
 #include "platform/sysroot.h"
+#include "tests/common/console_user.h"
 #include "tests/common/test_support.h"
 #include "tests/common/xvfb_server.h"
 #include "tests/host/host_test_support.h"
@@ -81,10 +82,20 @@ class WorkEndToEnd : public ::testing::Test {
 
   // Starts a work process with a fresh IPC id and waits until its socket answers.
   // `tunables`: the allocator settings it is started with; none when null.
-  QProcess* startWork(int captureResMode, const QString& scale = QString(), const char* tunables = nullptr) {
+  // `as`: the account it runs as, as the daemon starts it in the console user's session; this test's own when null.
+  QProcess* startWork(int captureResMode, const QString& scale = QString(), const char* tunables = nullptr,
+                      const testsupport::TConsoleUser* as = nullptr) {
     fId = QUuid::createUuid().toString(QUuid::Id128);
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = testsupport::hostEnvironmentOn(fXvfb.display());
+    if (as) {
+      const QProcessEnvironment user = as->environment();
+      for (const QString& name : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "USER", "LOGNAME"}) {
+        env.insert(name, user.value(name));
+      }
+      process->setChildProcessModifier(as->becomeUser());
+      fSocketOwner = as->uid;
+    }
     if (!scale.isEmpty()) env.insert("QT_SCALE_FACTOR", scale);
     env.remove("GLIBC_TUNABLES");
     if (tunables) env.insert("GLIBC_TUNABLES", QString::fromLatin1(tunables));
@@ -105,7 +116,7 @@ class WorkEndToEnd : public ::testing::Test {
     return started;
   }
 
-  QString socketPath() const { return TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_") + fId); }
+  QString socketPath() const { return TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_") + fId, fSocketOwner); }
 
   bool open(TLocalClient& client, qint32 kind) { return client.connectTo(socketPath()) && client.writeInt(kind); }
 
@@ -165,6 +176,7 @@ class WorkEndToEnd : public ::testing::Test {
   testsupport::TXvfbServer fXvfb;
   QString fId;
   std::vector<std::unique_ptr<QProcess>> fWorks;
+  qint64 fSocketOwner = -1;  // the uid whose socket folder the work process listens in; -1: this test's
   std::unique_ptr<TAppInstanceThread> fHostMutex;
 };
 
@@ -332,6 +344,30 @@ TEST_F(WorkEndToEnd, PowerActionsFromAnotherUserAreRefused) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "another user's power request was answered";
   EXPECT_TRUE(hosttest::recordedToolCalls().isEmpty());
+  exitWork(work);
+}
+
+// The daemon starts work processes as the console user, who may not write root's logs: their lines go to the log
+// folder in that user's own application-data folder.
+TEST_F(WorkEndToEnd, WorkProcessOfTheConsoleUserLogsInThatUsersFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to play the console user";
+  testsupport::TConsoleUser user;
+  ASSERT_FALSE(user.name.isEmpty());
+  // As installed: the machine-wide options folder is open to all (the file in it is root's alone).
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll(hosttest::globalFolder().mid(testsupport::sysroot().size()), 0755));
+  ASSERT_TRUE(user.settle());
+  holdHostMutex();
+  QProcess* work = startWork(0, QString(), nullptr, &user);
+  {
+    TLocalClient client;
+    ASSERT_TRUE(open(client, 12));
+    ASSERT_TRUE(client.write(hosttest::be32(-1)));
+    EXPECT_TRUE(client.closedSilently());
+  }
+  const QString userLogFolder = user.home + "/share/" + GlobalConst::AppNameHost + "/log";
+  const QString line = QStringLiteral("processIpcTextMessage: text of -1 bytes refused");
+  EXPECT_TRUE(testsupport::eventually([&] { return hosttest::readLog(userLogFolder, "tech").contains(line); }));
+  EXPECT_FALSE(techLog().contains(line));
   exitWork(work);
 }
 

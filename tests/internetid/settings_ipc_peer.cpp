@@ -1,7 +1,8 @@
 // A settings client in a process of its own, so a test can run it as another user: connects to the settings
 // server named on the command line, sends the requests given as codes (130 asks without the log line), then
 // request 130 with int_param 7777 as an end mark, and prints one line per reply ("<code> <int_param> <base64 of
-// data>"), then "done"; "ended" when the server closed the channel first, "timeout" when nothing more came.
+// data>"), then "done"; "ended" when the server closed the channel first, "timeout" when nothing more came. A code
+// written "<code>:<n>" carries a text parameter of n letters.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,8 +39,10 @@ int main(int argc, char** argv) {
       Qt::DirectConnection);
   if (!client.connectIpc(QString::fromLocal8Bit(argv[1]))) return 3;
   for (int i = 2; i < argc; ++i) {
+    const QList<QByteArray> parts = QByteArray(argv[i]).split(':');
     TMyMessage request;
-    request.code = QByteArray(argv[i]).toInt();
+    request.code = parts[0].toInt();
+    if (parts.size() > 1) request.string_param = QString(parts[1].toInt(), QLatin1Char('a'));
     client.sendMsg(&request);
   }
   TMyMessage end;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QMutex>
 #include <QMutexLocker>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <thread>
 #include <unistd.h>
 
@@ -25,6 +27,7 @@
 #include "foundation/global_const.h"
 #include "foundation/message.h"
 #include "foundation/opt_base.h"
+#include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
 #include "host/global_host.h"
 #include "host/host_opt.h"
@@ -32,6 +35,7 @@
 #include "host/internet_id_manager.h"
 #include "host/internet_id_settings_server.h"
 #include "internetid/internet_id_settings_client.h"
+#include "platform/local_peer.h"
 #include "platform/sysroot.h"
 #include "tests/common/test_support.h"
 #include "transport/app_instance.h"
@@ -109,6 +113,8 @@ class SettingsIpc : public ::testing::Test {
     stopManager();
     TInternetIdManager::setCtrlThreadFactory(nullptr);
     TGlobalHost::fIsAgent = false;
+    QMutexLocker locker(&TGlobalHost::fTermSessionManager.fMutex);
+    TGlobalHost::fTermSessionManager.clearSessions();
   }
 
   // The daemon's socket (every user may connect) or a per-user one (its owner and root only).
@@ -199,6 +205,30 @@ class SettingsIpc : public ::testing::Test {
     THostSessionManager& registry = TGlobalHost::fSessionManager;
     QMutexLocker locker(&registry.fMutex);
     registry.sessions.append(session);
+  }
+
+  // The console as the daemon's tracker keeps it: `uid` at the console, or the login window.
+  static void setConsole(quint32 uid, bool loginWindow = false) {
+    TTermSessionManager& list = TGlobalHost::fTermSessionManager;
+    QMutexLocker locker(&list.fMutex);
+    list.clearSessions();
+    auto* session = new TTermSessionManager::TTermSession();
+    session->session_id = loginWindow ? TTermSessionManager::LoginWindowSessionId : QStringLiteral("console");
+    session->user_name = loginWindow ? QStringLiteral("root") : QStringLiteral("console");
+    session->active = true;
+    session->login_screen = loginWindow;
+    session->uid = loginWindow ? 0 : uid;
+    list.sessions.append(session);
+  }
+
+  static QString techLog() {
+    QString all;
+    QDir folder(testsupport::sysroot() + "/log/");
+    for (const QString& name : folder.entryList(QDir::Files)) {
+      QFile file(folder.filePath(name));
+      if (file.open(QIODevice::ReadOnly)) all += QString::fromUtf8(file.readAll());
+    }
+    return all;
   }
 
   int fIdleCloseMs = S::kIdleCloseMs;
@@ -460,6 +490,238 @@ TEST_F(SettingsIpc, RequestsOnAnOwnersObjectKeepTheOwnersEdits) {
   EXPECT_TRUE(TGlobalHost::fInternetIdManager.getActive());
 }
 
+// The console user's rights go with the console: on a connection made while its peer sat there, each request is
+// judged on who is at the console when it comes.
+TEST_F(SettingsIpc, RightsFollowTheConsoleAtEachRequest) {
+  constexpr quint32 kPeerUid = 54321;
+  struct Case {
+    const char* name;
+    quint32 consoleUid;
+    bool loginWindow;
+    bool privileged;
+  };
+  const Case kCases[] = {
+      {"the peer at the console", kPeerUid, false, true},
+      {"the login window", 0, true, false},
+      {"another user at the console", kPeerUid + 1, false, false},
+      {"the peer back at the console", kPeerUid, false, true},
+  };
+  setConsole(kPeerUid);
+  startServer(true, [](qintptr, quint32& uid) {
+    uid = kPeerUid;
+    return true;
+  });
+  THostOptInternetId replaced;
+  replaced.internet_id = QStringLiteral("444555666");
+  QByteArray replacement;
+  replaced.serialize(replacement);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    setConsole(c.consoleUid, c.loginWindow);
+    const QString storedBefore = storedOptions()->internet_id.internet_id;
+    // The PIN, a secret.
+    const QList<TReply> options = request(S::kMsgGetInternetIdOptions);
+    ASSERT_EQ(options.size(), 1);
+    THostOptInternetId section;
+    section.unSerialize(options[0].data);
+    ASSERT_EQ(section.server_list.size(), 1);
+    EXPECT_EQ(section.server_list[0]->pin, c.privileged ? kPin : QString());
+    // A change: the Internet-ID section replaced.
+    const QList<TReply> replies = request(S::kMsgSetServers, 0, replacement);
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies[0].code, c.privileged ? S::kMsgDone : S::kMsgFailed);
+    EXPECT_EQ(storedOptions()->internet_id.internet_id, c.privileged ? replaced.internet_id : storedBefore);
+    // Back as it was, with the PIN, for the next case.
+    if (c.privileged) {
+      THostOpt options;
+      options.load();
+      options.internet_id.internet_id = kStoredId;
+      auto* entry = new THostOptInternetIdServerEntity();
+      entry->host_address = QStringLiteral("127.0.0.1");
+      entry->use_pin = true;
+      entry->pin = kPin;
+      options.internet_id.server_list.append(entry);
+      ASSERT_TRUE(options.save(true));
+      TGlobalHost::fInternetIdManager.setSettings(options.internet_id);
+    }
+  }
+}
+
+// Only root and the console user announce a session agent; anyone else's announcements are dropped, with one log
+// line per connection however many it sends, and none of its text.
+TEST_F(SettingsIpc, SessionAgentIsAnnouncedOnlyByRootOrTheConsoleUser) {
+  constexpr quint32 kPeerUid = 54321;
+  struct Case {
+    const char* name;
+    quint32 peerUid;
+    quint32 consoleUid;
+    bool announced;
+  };
+  const Case kCases[] = {
+      {"root", 0, kPeerUid + 1, true},
+      {"the console user", kPeerUid, kPeerUid, true},
+      {"another user", kPeerUid, kPeerUid + 1, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    setConsole(c.consoleUid);
+    {
+      QMutexLocker locker(&fMutex);
+      fAgentsReady.clear();
+    }
+    const quint32 peerUid = c.peerUid;
+    startServer(true, [peerUid](qintptr, quint32& uid) {
+      uid = peerUid;
+      return true;
+    });
+    const qsizetype refusalsBefore = techLog().count(QStringLiteral("session-agent announcement (160)"));
+    TMyMessage announcement;
+    announcement.code = S::kMsgSessionAgentReady;
+    announcement.string_param = QString(300000, QLatin1Char('n'));
+    EXPECT_TRUE(exchange({&announcement, &announcement, &announcement}).isEmpty());
+    {
+      QMutexLocker locker(&fMutex);
+      EXPECT_EQ(fAgentsReady.size(), c.announced ? 3 : 0);
+    }
+    const QString log = techLog();
+    EXPECT_EQ(log.count(QStringLiteral("session-agent announcement (160)")) - refusalsBefore, c.announced ? 0 : 1);
+    EXPECT_FALSE(log.contains(QString(kMaxPeerTextInLog + 1, QLatin1Char('n'))));
+    fClient.reset();
+    fServer.reset();
+  }
+}
+
+// Whatever another account left at the daemon's socket name is removed before the daemon listens: nothing there
+// keeps the settings service from starting, and nothing a link there names is touched.
+TEST_F(SettingsIpc, AnythingAtTheDaemonsSocketNameMakesWay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root removes what other accounts put in the shared folder";
+  const QString path = TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host));
+  const QString elsewhere = testsupport::sysroot() + "/elsewhere";
+  const QByteArray native = QFile::encodeName(path);
+  const auto strangers = [](const QString& p) {
+    return ::lchown(QFile::encodeName(p).constData(), testsupport::kStrangerUid, testsupport::kStrangerUid) == 0;
+  };
+  struct Case {
+    const char* name;
+    std::function<bool()> plant;
+  };
+  const Case kCases[] = {
+      {"folder with things in it",
+       [&] {
+         return QDir().mkpath(path + "/inner/deeper") && testsupport::writeSysrootFile("/tmp/vyx_ipc_host_/inner/f", "x") &&
+                QFile::link(elsewhere, path + "/inner/link") && strangers(path) && strangers(path + "/inner");
+       }},
+      {"file", [&] { return testsupport::writeSysrootFile("/tmp/vyx_ipc_host_", "x") && strangers(path); }},
+      {"link to a file elsewhere", [&] { return QFile::link(elsewhere, path) && strangers(path); }},
+      {"fifo", [&] { return ::mkfifo(native.constData(), 0666) == 0 && strangers(path); }},
+  };
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(testsupport::writeSysrootFile("/elsewhere", "kept"));
+    ASSERT_TRUE(c.plant());
+    startServer(true);
+    quint32 owner = 99;
+    EXPECT_EQ(platform::localSocketFile(path, owner), platform::LocalSocketFile::Socket);
+    EXPECT_EQ(owner, 0u);
+    const QList<TReply> replies = request(S::kMsgStatus);
+    ASSERT_EQ(replies.size(), 1);
+    QFile kept(elsewhere);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("kept"));
+    fClient.reset();
+    fServer.reset();
+  }
+  // Another account's live socket at the name.
+  QProcess holder;
+  testsupport::startAsStranger(holder, {"bind", path});
+  ASSERT_EQ(testsupport::readLineOf(holder), QStringLiteral("bound"));
+  startServer(true);
+  quint32 owner = 99;
+  EXPECT_EQ(platform::localSocketFile(path, owner), platform::LocalSocketFile::Socket);
+  EXPECT_EQ(owner, 0u);
+  EXPECT_EQ(request(S::kMsgStatus).size(), 1);
+  holder.closeWriteChannel();
+  holder.waitForFinished(20000);
+}
+
+// A socket that cannot be listened on now is tried again until it can, and the failure is logged once.
+TEST_F(SettingsIpc, FailedListenIsRetriedAndLoggedOnce) {
+  constexpr int kFailedAttempts = 4;  // enough to show that later failures are not logged again
+  // The shared socket folder cannot be made while a file stands in its place.
+  const QString shared = platform::sysrootPath(QStringLiteral("/tmp"));
+  QDir(shared).removeRecursively();
+  ASSERT_TRUE(testsupport::writeSysrootFile(QStringLiteral("/tmp"), QByteArray("in the way")));
+  fServer = std::make_unique<TInternetIdSettingsServer>(nullptr);
+  fServer->fIpcName = TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host);
+  fServer->fListenRetryFirstMs = 10;
+  EXPECT_FALSE(fServer->startListen());
+  EXPECT_FALSE(fServer->isListening());
+  ASSERT_TRUE(pumpUntil([&] { return fServer->listenAttempts() >= kFailedAttempts; }));
+  EXPECT_EQ(techLog().count(QStringLiteral("cannot listen on")), 1);
+  ASSERT_TRUE(QFile::remove(shared));
+  ASSERT_TRUE(pumpUntil([&] { return fServer->isListening(); }, 4 * kWaitMs));
+  EXPECT_EQ(techLog().count(QStringLiteral("cannot listen on")), 1);
+  EXPECT_EQ(techLog().count(QStringLiteral("after %1 attempts").arg(fServer->listenAttempts())), 1);
+  fClient = std::make_unique<TInternetIdSettingsClient>();
+  QObject::connect(fClient.get(), &TInternetIdSettingsClient::processXmlMsg, fClient.get(),
+                   [this](TIpcChannel&, int, QByteArray& payload) {
+                     TMyMessage m;
+                     m.unSerialize(payload);
+                     QMutexLocker locker(&fMutex);
+                     fReplies.append({m.code, m.int_param, m.data, m.string_param});
+                   },
+                   Qt::DirectConnection);
+  ASSERT_TRUE(fClient->connectIpc(fServer->fIpcName));
+  EXPECT_EQ(request(S::kMsgStatus).size(), 1);
+}
+
+// A per-user socket folder that fails its checks is refused before any name in it is looked at: nothing in it, or
+// behind a link in its place, is removed.
+TEST_F(SettingsIpc, NothingIsRemovedInARefusedSocketFolder) {
+  const quint32 own = platform::effectiveUid();
+  const QString folder = platform::sysrootPath(QStringLiteral("/tmp/kelvane-%1").arg(own));
+  const QString ipcName = TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_User_Agent +
+                                                               TAppInstanceThread::getCurrentUserName());
+  const QString name = QFileInfo(TIpcChannel::prepareIpcName(ipcName)).fileName();
+  const QString other = testsupport::sysroot() + "/other-account";
+  struct Case {
+    const char* name;
+    bool needsRoot;
+    std::function<bool()> plant;  // leaves a file named like the socket where the folder's checks look
+  };
+  const Case kCases[] = {
+      {"link to another account's folder", false,
+       [&] { return QDir().mkpath(other) && QFile::link(other, folder); }},
+      {"folder open to all", false,
+       [&] { return QDir().mkpath(folder) && ::chmod(QFile::encodeName(folder).constData(), 0777) == 0; }},
+      {"folder of another account", true,
+       [&] {
+         return QDir().mkpath(folder) && ::chown(QFile::encodeName(folder).constData(), testsupport::kStrangerUid,
+                                                 testsupport::kStrangerUid) == 0;
+       }},
+  };
+  ASSERT_TRUE(QDir().mkpath(platform::sysrootPath(QStringLiteral("/tmp"))));
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && ::geteuid() != 0) continue;
+    QFile::remove(folder);
+    QDir(folder).removeRecursively();
+    QDir(other).removeRecursively();
+    ASSERT_TRUE(c.plant());
+    const QString planted = (QFileInfo(folder).isSymLink() ? other : folder) + "/" + name;
+    {
+      QFile file(planted);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("another account's file");
+    }
+    TInternetIdSettingsServer server(nullptr);
+    server.fIpcName = ipcName;
+    EXPECT_FALSE(server.startListen());
+    EXPECT_TRUE(QFile::exists(planted));
+  }
+}
+
 #ifdef SETTINGS_IPC_PEER
 constexpr quint32 kOtherUid = 65534;
 
@@ -575,6 +837,31 @@ TEST_F(SettingsIpc, ConnectionsOfAllUsersAreCappedInTotal) {
   }));
   holder.closeWriteChannel();
   holder.waitForFinished(20000);
+}
+
+// Another account announcing a session agent with megabytes of text: nothing announced, one short log line.
+TEST_F(SettingsIpc, AnotherUsersSessionAgentAnnouncementsAreDropped) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running a peer as another user needs root";
+  ASSERT_TRUE(openSocketFolderToAll());
+  startServer(true);
+  std::atomic<bool> finished{false};
+  QStringList lines;
+  std::thread runner([&] {
+    const QString announcement = QStringLiteral("%1:1000000").arg(S::kMsgSessionAgentReady);
+    lines = runStranger(fServer->fIpcName, {announcement, announcement, announcement});
+    finished = true;
+  });
+  pumpUntil([&] { return finished.load(); }, 90000);
+  runner.join();
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.last(), QStringLiteral("done"));
+  {
+    QMutexLocker locker(&fMutex);
+    EXPECT_TRUE(fAgentsReady.isEmpty());
+  }
+  const QString log = techLog();
+  EXPECT_EQ(log.count(QStringLiteral("session-agent announcement (160) from uid %1 ignored").arg(kOtherUid)), 1);
+  for (const QString& line : log.split('\n')) EXPECT_LT(line.size(), 1000);
 }
 
 TEST_F(SettingsIpc, AnotherUserIsRefusedOnAPerUserSocket) {
