@@ -63,11 +63,18 @@ THostModule::THostModule(QObject* parent) : QObject(parent), fThrottle(&TLogonTh
 THostModule::~THostModule() {
   // Tray-supervising threads use this module until they end.
   stopTraySupervision();
+  // Its requests start and stop the Internet-ID link: they end before the link does.
+  delete fInternetIdSettingsServer;
+  fInternetIdSettingsServer = nullptr;
+  // Relayed connections run this module's handler like direct ones: none is handed over any more, the control
+  // link that starts them ends, and those running are ended and waited for.
+  TInternetIdManager& internetId = TGlobalHost::fInternetIdManager;
+  disconnect(&internetId, nullptr, this, nullptr);
+  internetId.stopIdConnection();
+  internetId.endRelayedConnections();
   // Connection threads run this module's handlers: the servers (which wait for them) go before the members.
   qDeleteAll(fTcpServers);
   fTcpServers.clear();
-  delete fInternetIdSettingsServer;
-  fInternetIdSettingsServer = nullptr;
   QMutexLocker locker(&fTrayLaunchMutex);
   fTrayLaunchPending.clear();
 }

@@ -85,11 +85,14 @@ void TInternetIdWorkThread::run() {
     TInternetIdWorkThread& self;
     std::unique_ptr<network::TTCPSocket>& socket;
     ~TEnd() {
+      self.setLinkSocket(nullptr);
       if (socket) socket->close();
       socket.reset();
       self.releaseSlot();
     }
   } end{*this, socket};
+  // A stop aborts it in whatever phase: the connect, the exchange or the relayed viewer's channel.
+  setLinkSocket(socket.get());
 
   QByteArray versionBytes;
   {
@@ -102,9 +105,11 @@ void TInternetIdWorkThread::run() {
   applyProxySettingsToSocket(*socket, fProxyText);
   if (!socket->connectToHost(fRelayAddress, fPort, fConnectTimeoutMs)) {
     bool retried = false;
-    if (fPublicServer) {
+    if (fPublicServer && !isInterruptionRequested()) {
+      setLinkSocket(nullptr);
       socket->close();
       socket = std::make_unique<network::TTCPSocket>();
+      setLinkSocket(socket.get());
       applyProxySettingsToSocket(*socket, fProxyText);
       retried = socket->connectToHost(fRelayAddress, kAlternatePort, fConnectTimeoutMs);
     }
