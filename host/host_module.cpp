@@ -13,6 +13,7 @@
 #include "foundation/encryption.h"
 #include "foundation/global_const.h"
 #include "foundation/message.h"
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "host/auth_protocol.h"
 #include "host/connection_preamble.h"
@@ -45,16 +46,6 @@ void logBoth(const QString& text) {
   logTech(text);
   logUser(text);
 }
-
-// Closes the connection whichever way its handler returns.
-class TSocketCloser {
- public:
-  explicit TSocketCloser(network::TTCPSocket& socket) : fSocket(socket) {}
-  ~TSocketCloser() { fSocket.close(); }
-
- private:
-  network::TTCPSocket& fSocket;
-};
 
 }  // namespace
 
@@ -275,7 +266,8 @@ QString THostModule::sourceKeyOf(network::TTCPSocket& socket, bool direct) {
 }
 
 void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
-  TSocketCloser closer(aSocket);
+  // Closes the connection whichever way its handler returns.
+  TScopeExit closer([&aSocket] { aSocket.close(); });
   const bool direct = aSocket.fAccepted.load();
   const QString source = sourceKeyOf(aSocket, direct);
   // Silent or trickling peers must not hold every connection: they get a place among the unauthenticated

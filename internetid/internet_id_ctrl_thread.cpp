@@ -9,6 +9,7 @@
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
 #include "foundation/message.h"
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "foundation/tick_count.h"
 #include "foundation/version.h"
@@ -88,14 +89,10 @@ void TInternetIdCtrlThread::run() {
 
   std::unique_ptr<network::TTCPSocket> socket;
   // A stop aborts the socket in use, whichever attempt or read it is in; it is given up before it goes.
-  struct TCloser {
-    TInternetIdCtrlThread& self;
-    std::unique_ptr<network::TTCPSocket>& socket;
-    ~TCloser() {
-      self.setLinkSocket(nullptr);
-      if (socket) socket->close();
-    }
-  } closer{*this, socket};
+  TScopeExit closer([this, &socket] {
+    setLinkSocket(nullptr);
+    if (socket) socket->close();
+  });
   bool connected = false;
   for (int attempt = 1; attempt <= kMaxAttempts && !connected; ++attempt) {
     if (isInterruptionRequested()) return;

@@ -9,6 +9,7 @@
 
 #include "foundation/common_utils.h"
 #include "foundation/message.h"
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "foundation/version.h"
 #include "host/connection_preamble.h"
@@ -81,16 +82,12 @@ QString TInternetIdWorkThread::relaySourceKey(const QString& relayAddress, const
 
 void TInternetIdWorkThread::run() {
   auto socket = std::make_unique<network::TTCPSocket>();
-  struct TEnd {
-    TInternetIdWorkThread& self;
-    std::unique_ptr<network::TTCPSocket>& socket;
-    ~TEnd() {
-      self.setLinkSocket(nullptr);
-      if (socket) socket->close();
-      socket.reset();
-      self.releaseSlot();
-    }
-  } end{*this, socket};
+  TScopeExit end([this, &socket] {
+    setLinkSocket(nullptr);
+    if (socket) socket->close();
+    socket.reset();
+    releaseSlot();
+  });
   // A stop aborts it in whatever phase: the connect, the exchange or the relayed viewer's channel.
   setLinkSocket(socket.get());
 
