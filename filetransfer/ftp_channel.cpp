@@ -13,6 +13,7 @@
 #include "filetransfer/ftp_task_host.h"
 #include "foundation/common_utils.h"
 #include "foundation/encryption.h"
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "host/host_session.h"
 #include "host/session_proccess_control_thread.h"
@@ -28,27 +29,8 @@ namespace {
 
 constexpr bool kBigEndian = true;
 
-// Runs once, however the scope is left.
-class TScopeGuard {
- public:
-  explicit TScopeGuard(std::function<void()> run) : fRun(std::move(run)) {}
-  ~TScopeGuard() { fRun(); }
-  TScopeGuard(const TScopeGuard&) = delete;
-  TScopeGuard& operator=(const TScopeGuard&) = delete;
-
- private:
-  std::function<void()> fRun;
-};
-
 // The work process's control thread; releasing it interrupts the thread, which stops the process.
-struct TControlThreadRelease {
-  void operator()(TSessionProccessControlThread* thread) const {
-    thread->requestInterruption();
-    thread->wait();
-    delete thread;
-  }
-};
-using TControlThreadHolder = std::unique_ptr<TSessionProccessControlThread, TControlThreadRelease>;
+using TControlThreadHolder = std::unique_ptr<TSessionProccessControlThread, TThreadStop>;
 
 // A transport pump stopped and waited for on release.
 struct TPumpRelease {
@@ -132,7 +114,7 @@ void TFtpChannel::processStream(network::TIOHandlerQt& stream, THostSession* ses
     own.started_mark = QDateTime::currentMSecsSinceEpoch();
     session->addSessionMode(own);
   }
-  TScopeGuard removeMode([&] {
+  TScopeExit removeMode([&] {
     if (!listed) session->deleteSessionMode(own.fId);
   });
 
@@ -158,7 +140,7 @@ void TFtpChannel::bridge(network::TIOHandlerQt& stream, THostSession* session, T
   control->waitForProcessStarted(kWorkStartWaitMs);
 
   std::unique_ptr<TIpcSocket> ipc;
-  TScopeGuard stopIpc([&] { stopIpcSocket(ipc); });
+  TScopeExit stopIpc([&] { stopIpcSocket(ipc); });
   for (int attempt = 0; attempt < kIpcConnectAttempts && !ipc; ++attempt) {
     if (control->isFinished() || control->isInterruptionRequested()) return;
     ipc = workipc::connectWorkProcess(ipcId);

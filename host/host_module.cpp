@@ -14,6 +14,7 @@
 #include "foundation/global_const.h"
 #include "foundation/message.h"
 #include "foundation/peer_text.h"
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "host/auth_protocol.h"
 #include "host/connection_preamble.h"
@@ -47,16 +48,6 @@ void logBoth(const QString& text) {
   logUser(text);
 }
 
-// Closes the connection whichever way its handler returns.
-class TSocketCloser {
- public:
-  explicit TSocketCloser(network::TTCPSocket& socket) : fSocket(socket) {}
-  ~TSocketCloser() { fSocket.close(); }
-
- private:
-  network::TTCPSocket& fSocket;
-};
-
 }  // namespace
 
 THostModule::THostModule(QObject* parent) : QObject(parent), fThrottle(&TLogonThrottle::global()) {}
@@ -64,11 +55,18 @@ THostModule::THostModule(QObject* parent) : QObject(parent), fThrottle(&TLogonTh
 THostModule::~THostModule() {
   // Tray-supervising threads use this module until they end.
   stopTraySupervision();
+  // Its requests start and stop the Internet-ID link: they end before the link does.
+  delete fInternetIdSettingsServer;
+  fInternetIdSettingsServer = nullptr;
+  // Relayed connections run this module's handler like direct ones: none is handed over any more, the control
+  // link that starts them ends, and those running are ended and waited for.
+  TInternetIdManager& internetId = TGlobalHost::fInternetIdManager;
+  disconnect(&internetId, nullptr, this, nullptr);
+  internetId.stopIdConnection();
+  internetId.endRelayedConnections();
   // Connection threads run this module's handlers: the servers (which wait for them) go before the members.
   qDeleteAll(fTcpServers);
   fTcpServers.clear();
-  delete fInternetIdSettingsServer;
-  fInternetIdSettingsServer = nullptr;
   QMutexLocker locker(&fTrayLaunchMutex);
   fTrayLaunchPending.clear();
 }
@@ -270,7 +268,8 @@ QString THostModule::sourceKeyOf(network::TTCPSocket& socket, bool direct) {
 }
 
 void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
-  TSocketCloser closer(aSocket);
+  // Closes the connection whichever way its handler returns.
+  TScopeExit closer([&aSocket] { aSocket.close(); });
   const bool direct = aSocket.fAccepted.load();
   const QString source = sourceKeyOf(aSocket, direct);
   // Silent or trickling peers must not hold every connection: they get a place among the unauthenticated

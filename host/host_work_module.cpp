@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "foundation/global_const.h"
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "host/command_line_processor.h"
 #include "host/ftp_task_entry.h"
@@ -98,10 +99,7 @@ void THostWorkModule::processIpcHandler(TIpcChannel& channel) {
   std::shared_ptr<TIpcSocket> socket = channel.fSocket;
   if (!socket) return;
   // One request per connection: however the handler ends, the connection closes.
-  struct TCloser {
-    TIpcSocket& socket;
-    ~TCloser() { socket.myTerminate(); }
-  } closer{*socket};
+  TScopeExit closer([&socket] { socket->myTerminate(); });
   unsigned int kind = 0;
   if (!socket->readInt32(kind, kBigEndian)) return;
   switch (kind) {

@@ -5,6 +5,7 @@
 
 #include "foundation/simple_log.h"
 #include "host/service_hook.h"
+#include "transport/tcp_socket.h"
 
 namespace {
 
@@ -17,9 +18,28 @@ void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
 
 }  // namespace
 
+// ---- TInternetIdLinkThread ----
+
+TInternetIdLinkThread::TInternetIdLinkThread(QObject* parent) : QThread(parent) {}
+
+TInternetIdLinkThread::~TInternetIdLinkThread() = default;
+
+void TInternetIdLinkThread::endLink() {
+  requestInterruption();
+  QMutexLocker locker(&fSocketMutex);
+  fEnded = true;
+  if (fSocket) fSocket->abort();
+}
+
+void TInternetIdLinkThread::setLinkSocket(network::TTCPSocket* socket) {
+  QMutexLocker locker(&fSocketMutex);
+  fSocket = socket;
+  if (fSocket && fEnded) fSocket->abort();
+}
+
 // ---- TInternetIdCtrlLink ----
 
-TInternetIdCtrlLink::TInternetIdCtrlLink(QObject* parent) : QThread(parent) {}
+TInternetIdCtrlLink::TInternetIdCtrlLink(QObject* parent) : TInternetIdLinkThread(parent) {}
 
 TInternetIdCtrlLink::~TInternetIdCtrlLink() = default;
 
@@ -38,19 +58,17 @@ void TInternetIdCtrlLink::setRedirectAddressOut(const QString& address) {
 TInternetIdManager::TInternetIdManager(QObject* parent) : QObject(parent) {}
 
 TInternetIdManager::~TInternetIdManager() {
-  QList<TInternetIdCtrlLink*> links;
+  QList<TInternetIdLinkThread*> links;
   {
     QMutexLocker locker(&fMutex);
     fStopped = true;
     fRestartPending = false;
-    links.swap(fCtrlThreads);
+    for (TInternetIdCtrlLink* link : std::as_const(fCtrlThreads)) links.append(link);
+    fCtrlThreads.clear();
+    links += fRelayThreads;
+    fRelayThreads.clear();
   }
-  for (TInternetIdCtrlLink* link : links) {
-    link->disconnect(this);
-    link->requestInterruption();
-    link->wait();
-    delete link;
-  }
+  endAndJoin(links);
 }
 
 void TInternetIdManager::setCtrlThreadFactory(TCtrlThreadFactory factory) { ctrlThreadFactory().set(std::move(factory)); }
@@ -95,35 +113,67 @@ void TInternetIdManager::startIdConnection() {
 }
 
 void TInternetIdManager::stopIdConnection() {
+  QList<TInternetIdLinkThread*> links;
   {
     QMutexLocker locker(&fMutex);
     if (fDisabled) return;
     fStopped = true;
     fRestartPending = false;
     ++fRestartGeneration;
+    // Taken off the list here rather than by the finished handler: that one runs on the manager's thread, which
+    // may be the one waiting for this stop (the settings service's end at exit) or may have left its loop.
+    for (TInternetIdCtrlLink* link : std::as_const(fCtrlThreads)) links.append(link);
+    fCtrlThreads.clear();
   }
-  if (QThread::currentThread() == thread()) {
-    // The finished handler runs on this very thread, so waiting for it would never end: end the links here.
-    QList<TInternetIdCtrlLink*> links;
-    {
-      QMutexLocker locker(&fMutex);
-      links.swap(fCtrlThreads);
-    }
-    for (TInternetIdCtrlLink* link : links) {
-      link->disconnect(this);
-      link->requestInterruption();
-      link->wait();
-      delete link;
-    }
-    return;
+  if (!links.isEmpty()) logTech(QStringLiteral("Internet-ID: ending the control link"));
+  endAndJoin(links);
+}
+
+bool TInternetIdManager::startRelay(TInternetIdLinkThread* relay) {
+  QMutexLocker locker(&fMutex);
+  // A link being stopped starts nothing the stop would not see.
+  if (fStopped) return false;
+  // Freed on the manager's thread, which outlives the control link that made it.
+  relay->moveToThread(thread());
+  connect(relay, &QThread::finished, this, &TInternetIdManager::relayFinishedHandler, Qt::QueuedConnection);
+  fRelayThreads.append(relay);
+  relay->start(QThread::InheritPriority);
+  return true;
+}
+
+void TInternetIdManager::endRelayedConnections() {
+  QList<TInternetIdLinkThread*> relays;
+  {
+    QMutexLocker locker(&fMutex);
+    relays.swap(fRelayThreads);
   }
-  for (;;) {
-    {
-      QMutexLocker locker(&fMutex);
-      if (fCtrlThreads.isEmpty()) return;
-      for (TInternetIdCtrlLink* link : fCtrlThreads) link->requestInterruption();
+  if (!relays.isEmpty()) logTech(QStringLiteral("Internet-ID: ending %1 relayed connections").arg(relays.size()));
+  endAndJoin(relays);
+}
+
+int TInternetIdManager::relayCount() {
+  QMutexLocker locker(&fMutex);
+  return int(fRelayThreads.size());
+}
+
+void TInternetIdManager::relayFinishedHandler() {
+  QList<TInternetIdLinkThread*> ended;
+  {
+    QMutexLocker locker(&fMutex);
+    for (TInternetIdLinkThread* relay : std::as_const(fRelayThreads)) {
+      if (relay->isFinished()) ended.append(relay);
     }
-    QThread::msleep(kStopPollMs);
+    for (TInternetIdLinkThread* relay : std::as_const(ended)) fRelayThreads.removeOne(relay);
+  }
+  endAndJoin(ended);
+}
+
+void TInternetIdManager::endAndJoin(const QList<TInternetIdLinkThread*>& links) {
+  // Each thread's way out is its own endLink; all are asked first, so they end side by side.
+  for (TInternetIdLinkThread* link : links) link->endLink();
+  for (TInternetIdLinkThread* link : links) {
+    link->wait();
+    delete link;
   }
 }
 

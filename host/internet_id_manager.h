@@ -22,8 +22,31 @@ class TTCPSocket;
 
 class TInternetIdManager;
 
+// A thread of the Internet-ID client, the control link's or a relay's, as whoever stops it sees it: endLink makes
+// it end soon from any thread, whatever it is doing, so a stop that waits for it always has a way out.
+class TInternetIdLinkThread : public QThread {
+  Q_OBJECT
+ public:
+  explicit TInternetIdLinkThread(QObject* parent = nullptr);
+  ~TInternetIdLinkThread() override;
+
+  // The interruption its pauses look at, and an abort of the socket it uses for a connect, read or write under
+  // way (with a relayed viewer's connection, the channel running on it ends too).
+  void endLink();
+
+ protected:
+  // The socket the thread uses from now on (null: none). The thread clears it before the socket goes; a socket
+  // given after endLink is aborted at once.
+  void setLinkSocket(network::TTCPSocket* socket);
+
+ private:
+  QMutex fSocketMutex;
+  network::TTCPSocket* fSocket = nullptr;
+  bool fEnded = false;
+};
+
 // One control link's thread as the manager sees it: its status flags and how it ended.
-class TInternetIdCtrlLink : public QThread {
+class TInternetIdCtrlLink : public TInternetIdLinkThread {
   Q_OBJECT
  public:
   explicit TInternetIdCtrlLink(QObject* parent = nullptr);
@@ -59,11 +82,8 @@ class TInternetIdManager : public QObject {
   static constexpr int kMaxBackoffMs = 60000;
   // Redirects followed in a row before the chain counts as a loop and the default server is dialled again.
   static constexpr int kMaxRedirectsInRow = 4;
-  // The poll of stopIdConnection while the ended threads are removed on the manager's thread.
-  static constexpr int kStopPollMs = 100;
-
   explicit TInternetIdManager(QObject* parent = nullptr);
-  // Stops and frees the control link it still owns.
+  // Ends and frees the control link and the relay links it still owns.
   ~TInternetIdManager() override;
 
   // The Internet-ID library's control thread; an empty function restores "connects nowhere".
@@ -73,8 +93,17 @@ class TInternetIdManager : public QObject {
   void setSettings(THostOptInternetId& options);
   // Starts the control link unless one runs or the manager is disabled.
   void startIdConnection();
-  // Ends the control link and keeps it ended; returns once no control thread is left. Nothing when disabled.
+  // Ends the control link and keeps it ended; returns once its thread has ended. Waits on no event loop, so it
+  // may run on any thread, also once the manager's thread has left its loop. Nothing when disabled.
   void stopIdConnection();
+  // Lists and starts a relay link the control link asked for (on that link's thread); false, and nothing
+  // started, while the control link is stopped. The manager owns the thread from then on.
+  bool startRelay(TInternetIdLinkThread* relay);
+  // Ends every relay link, with the relayed connection running on it, and waits for their threads: the host
+  // module, whose handler they run, calls it before it goes (after stopIdConnection, so no new one starts).
+  void endRelayedConnections();
+  // Relay threads listed and not yet freed.
+  int relayCount();
 
   // A control link runs, or its next one is about to be dialled.
   bool getActive();
@@ -107,8 +136,11 @@ class TInternetIdManager : public QObject {
 
  public slots:
   void ctrlThreadFinishedHandler();
+  void relayFinishedHandler();
 
  private:
+  // Ends the threads, then waits for each and frees it; on whichever thread calls.
+  static void endAndJoin(const QList<TInternetIdLinkThread*>& links);
   // Under fMutex: makes, lists and starts the next control thread; false when no factory is registered.
   bool initCtrlThread(const QString& redirectAddress);
   // Under fMutex: the pause before the next link after `link` ended, and the redirect it leaves.
@@ -118,6 +150,7 @@ class TInternetIdManager : public QObject {
   bool fStopped = false;
   bool fDisabled = false;
   QList<TInternetIdCtrlLink*> fCtrlThreads;
+  QList<TInternetIdLinkThread*> fRelayThreads;
   // A re-dial is waiting out its back-off; a stop or start in between cancels it.
   bool fRestartPending = false;
   quint64 fRestartGeneration = 0;

@@ -8,6 +8,7 @@
 
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "host/global_host.h"
 #include "host/session_proccess_control_thread.h"
@@ -36,24 +37,6 @@ std::optional<TSessionCopy> currentSession() {
   return TSessionCopy{session->session_id, session->user_name, session->login_screen, session->uid};
 }
 
-// Ends the control thread's work process and the thread, whatever the errand's outcome.
-struct TControlThreadStop {
-  void operator()(TSessionProccessControlThread* thread) const {
-    thread->requestInterruption();
-    thread->wait();
-    delete thread;
-  }
-};
-
-struct TSocketStop {
-  void operator()(TIpcSocket* socket) const {
-    socket->requestInterruption();
-    socket->myTerminate();
-    socket->wait();
-    delete socket;
-  }
-};
-
 }  // namespace
 
 TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules& rules, const TExchange& exchange,
@@ -73,7 +56,8 @@ TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules
   record->login_screen = session->login_screen;
   record->uid = session->uid;
 
-  std::unique_ptr<TSessionProccessControlThread, TControlThreadStop> control(
+  // Ends the control thread's work process and the thread, whatever the errand's outcome.
+  std::unique_ptr<TSessionProccessControlThread, TThreadStop> control(
       new TSessionProccessControlThread(ipcId, record.get()));
   {
     QMutexLocker locker(&gProgramLock);
@@ -82,7 +66,8 @@ TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules
   control->start(QThread::InheritPriority);
   if (!control->waitForProcessStarted(rules.startWaitMs)) return TOutcome::NotStarted;
 
-  std::unique_ptr<TIpcSocket, TSocketStop> socket(new TIpcSocket());
+  std::unique_ptr<TIpcSocket> socket(new TIpcSocket());
+  TScopeExit stopSocket([&] { stopIpcSocket(socket); });
   // The daemon talks only to a process of the session's user; the agent's own children are its own uid.
   socket->fExpectedServerUid = TGlobalHost::fIsAgent ? -1 : qint64(session->uid);
   socket->fServerName = TIpcChannel::prepareIpcName(GlobalConst::VerAbbr.toLower() + QStringLiteral("_ipc_") + ipcId,
@@ -91,7 +76,7 @@ TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules
   if (!socket->waitConnected(rules.connectWaitMs)) return TOutcome::NotConnected;
   const bool done = exchange(*socket);
   // The socket goes first, then the work process (the order of the declarations above does the rest).
-  socket.reset();
+  stopIpcSocket(socket);
   if (done && rules.leaveRunningAfterExchange) {
     // The launcher keeps watching until the process ends by itself, then goes with its record.
     auto ended = std::make_shared<std::atomic<bool>>(false);
@@ -112,7 +97,8 @@ TWorkSessionExchange::TOutcome TWorkSessionExchange::runWith(const TRunningWork&
       (rules.skipLoginWindow && session->login_screen)) {
     return TOutcome::NoSession;
   }
-  std::unique_ptr<TIpcSocket, TSocketStop> socket(new TIpcSocket());
+  std::unique_ptr<TIpcSocket> socket(new TIpcSocket());
+  TScopeExit stopSocket([&] { stopIpcSocket(socket); });
   socket->fExpectedServerUid = TGlobalHost::fIsAgent ? -1 : qint64(work.uid);
   socket->fServerName = TIpcChannel::prepareIpcName(
       GlobalConst::VerAbbr.toLower() + QStringLiteral("_ipc_") + work.ipcId, socket->fExpectedServerUid);

@@ -1,6 +1,5 @@
 #include "internetid/internet_id_ctrl_thread.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutexLocker>
 
@@ -11,6 +10,7 @@
 #include "foundation/hash_utils.h"
 #include "foundation/message.h"
 #include "foundation/peer_text.h"
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "foundation/tick_count.h"
 #include "foundation/version.h"
@@ -89,11 +89,18 @@ void TInternetIdCtrlThread::run() {
   const QByteArray logon = internetid::logonMessageBytes(fPinHash, internetid::kLogonControlLink, versionBytes);
 
   std::unique_ptr<network::TTCPSocket> socket;
+  // A stop aborts the socket in use, whichever attempt or read it is in; it is given up before it goes.
+  TScopeExit closer([this, &socket] {
+    setLinkSocket(nullptr);
+    if (socket) socket->close();
+  });
   bool connected = false;
   for (int attempt = 1; attempt <= kMaxAttempts && !connected; ++attempt) {
     if (isInterruptionRequested()) return;
+    setLinkSocket(nullptr);
     if (socket) socket->close();
     socket = std::make_unique<network::TTCPSocket>();
+    setLinkSocket(socket.get());
     const int port = (fPublicServer && attempt % 2 == 0) ? kAlternatePort : fPort;
     const QString proxy = applyProxySettingsToSocket(*socket, fProxyText);
     if (!proxy.isEmpty() && !fProxyLogged) {
@@ -104,15 +111,11 @@ void TInternetIdCtrlThread::run() {
     connected = socket->connectToHost(fServerAddress, port, t.connectTimeoutMs);
   }
   if (!connected) {
-    if (socket) socket->close();
-    logTech(QStringLiteral("Internet-ID: no connection to %1 after %2 attempts").arg(fServerAddress).arg(kMaxAttempts));
+    if (!isInterruptionRequested()) {
+      logTech(QStringLiteral("Internet-ID: no connection to %1 after %2 attempts").arg(fServerAddress).arg(kMaxAttempts));
+    }
     return;
   }
-  // The socket is closed however the link ends.
-  struct TCloser {
-    network::TTCPSocket& s;
-    ~TCloser() { s.close(); }
-  } closer{*socket};
 
   if (!internetid::writeIdFrame(*socket, logon)) return;
   fConnected = true;
@@ -170,7 +173,9 @@ void TInternetIdCtrlThread::startRelay(const QString& address) {
     return;
   }
   relay->fProxyText = fProxyText;
-  if (QCoreApplication* app = QCoreApplication::instance()) relay->moveToThread(app->thread());
-  connect(relay, &QThread::finished, relay, &QObject::deleteLater);
-  relay->start(QThread::InheritPriority);
+  // The manager owns the relay, so the host can end and wait for it like a direct connection.
+  if (!fManager.startRelay(relay)) {
+    logTech(QStringLiteral("Internet-ID: relay request dropped: the link is being stopped"));
+    delete relay;
+  }
 }

@@ -10,6 +10,7 @@
 #include "foundation/common_utils.h"
 #include "foundation/message.h"
 #include "foundation/peer_text.h"
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "foundation/version.h"
 #include "host/connection_preamble.h"
@@ -82,15 +83,14 @@ QString TInternetIdWorkThread::relaySourceKey(const QString& relayAddress, const
 
 void TInternetIdWorkThread::run() {
   auto socket = std::make_unique<network::TTCPSocket>();
-  struct TEnd {
-    TInternetIdWorkThread& self;
-    std::unique_ptr<network::TTCPSocket>& socket;
-    ~TEnd() {
-      if (socket) socket->close();
-      socket.reset();
-      self.releaseSlot();
-    }
-  } end{*this, socket};
+  TScopeExit end([this, &socket] {
+    setLinkSocket(nullptr);
+    if (socket) socket->close();
+    socket.reset();
+    releaseSlot();
+  });
+  // A stop aborts it in whatever phase: the connect, the exchange or the relayed viewer's channel.
+  setLinkSocket(socket.get());
 
   QByteArray versionBytes;
   {
@@ -103,9 +103,11 @@ void TInternetIdWorkThread::run() {
   applyProxySettingsToSocket(*socket, fProxyText);
   if (!socket->connectToHost(fRelayAddress, fPort, fConnectTimeoutMs)) {
     bool retried = false;
-    if (fPublicServer) {
+    if (fPublicServer && !isInterruptionRequested()) {
+      setLinkSocket(nullptr);
       socket->close();
       socket = std::make_unique<network::TTCPSocket>();
+      setLinkSocket(socket.get());
       applyProxySettingsToSocket(*socket, fProxyText);
       retried = socket->connectToHost(fRelayAddress, kAlternatePort, fConnectTimeoutMs);
     }

@@ -6,17 +6,17 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
 #include <atomic>
 
-class TInternetIdManager;
+#include "host/internet_id_manager.h"
+
 namespace network {
 class TIOHandlerQt;
 class TTCPSocket;
 }
 
-class TInternetIdWorkThread : public QThread {
+class TInternetIdWorkThread : public TInternetIdLinkThread {
   Q_OBJECT
  public:
   // Each relay holds a thread and a connection for the viewer's whole visit; a server that announces viewers
@@ -27,7 +27,8 @@ class TInternetIdWorkThread : public QThread {
   // Viewers older than this build are not served through a relay.
   static constexpr int kMinViewerVersion = 70000;
 
-  // A new relay thread, counted against kMaxRelayThreads until its run ends; null when the cap is reached.
+  // A new relay thread, counted against kMaxRelayThreads until its run ends; null when the cap is reached. It is
+  // started through TInternetIdManager::startRelay, which owns it from then on.
   static TInternetIdWorkThread* create(TInternetIdManager& manager, bool publicServer, QString relayAddress,
                                        int port, QString pinHash);
   // Relay threads counted now.

@@ -7,6 +7,7 @@
 
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "foundation/version.h"
 #include "host/global_host.h"
@@ -27,16 +28,6 @@ namespace {
 
 constexpr bool kBigEndian = true;
 constexpr bool kLittleEndian = false;
-
-// Runs once, however the channel is left.
-class TChannelGuard {
- public:
-  explicit TChannelGuard(std::function<void()> run) : fRun(std::move(run)) {}
-  ~TChannelGuard() { fRun(); }
-
- private:
-  std::function<void()> fRun;
-};
 
 }  // namespace
 
@@ -94,7 +85,8 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
   work->fThread.start(QThread::InheritPriority);
   work->fThread.waitForProcessStarted(kFirstStartWaitMs);
 
-  TChannelGuard guard([&] {
+  // Runs once, however the channel is left.
+  TScopeExit guard([&] {
     if (&mode == &own) session->deleteSessionMode(own.fId);
     input.requestInterruption();
     output.requestInterruption();

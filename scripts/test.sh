@@ -52,7 +52,10 @@ if cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANIT
      -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 "${launcher[@]}" &&
    echo "==> Building" && cmake --build "$build" --parallel "$jobs"; then
   echo "==> Running tests"
-  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1} \
+  # The allocation-pair check is named, so a caller's own options cannot leave it off: memory allocated in one file
+  # and freed by another's function (asio's, chosen by include order) showed only at the first outgoing connection,
+  # which the Internet-ID tests make to their own server.
+  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}:alloc_dealloc_mismatch=1" \
   UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
     run_ctest "$build" "$logs/ctest.log" "tests (AddressSanitizer, UBSan)" --output-on-failure --parallel "$jobs" \
       --timeout 600

@@ -1,7 +1,7 @@
 #pragma once
 // One blocking wait for one asynchronous operation, bounded by a steady-clock deadline. Everything that touches
 // the I/O object runs on its I/O context, so a conversation thread never races the context's own thread.
-#include <asio.hpp>
+#include "transport/asio_setup.h"
 
 #include <atomic>
 #include <chrono>

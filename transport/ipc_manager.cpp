@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 
 #include "foundation/global_const.h"
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "transport/app_instance.h"
 #include "transport/msg_transport.h"
@@ -15,18 +16,6 @@ namespace {
 constexpr int kCloseWaitPassMs = 50;
 
 QString abbr() { return GlobalConst::VerAbbr.toLower(); }
-
-// Ends the socket whatever way the conversation ends.
-class TSocketEnd {
- public:
-  explicit TSocketEnd(TIpcSocket& socket) : fSocket(socket) {}
-  ~TSocketEnd() { fSocket.myTerminate(); }
-  TSocketEnd(const TSocketEnd&) = delete;
-  TSocketEnd& operator=(const TSocketEnd&) = delete;
-
- private:
-  TIpcSocket& fSocket;
-};
 
 }  // namespace
 
@@ -124,7 +113,8 @@ void TIpcManager::defProcessXmlMsgServer(TIpcChannel& aChannel) { defProcessXmlM
 void TIpcManager::defProcessXmlMsg(TIpcChannel& channel, bool client) {
   const std::shared_ptr<TIpcSocket> socket = channel.fSocket;
   if (!socket) return;
-  const TSocketEnd end(*socket);
+  // Ends the socket whatever way the conversation ends.
+  const TScopeExit end([&socket] { socket->myTerminate(); });
 
   int peerWord = 0;
   if (client) {

@@ -2,7 +2,7 @@
 // Opening a tunnel through an HTTP (CONNECT), SOCKS4/4A or SOCKS5 proxy on an already connected TCP socket.
 // The request bytes come from small writers and the replies go through small parsers, both plain byte code;
 // the tunnel functions only move those bytes over the socket, each read and write bounded by the time-out.
-#include <asio.hpp>
+#include "transport/asio_setup.h"
 
 #include <chrono>
 #include <cstdint>

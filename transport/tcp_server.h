@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QThread>
 
-#include <asio.hpp>
+#include "transport/asio_setup.h"
 
 #include <atomic>
 #include <memory>

@@ -4,7 +4,7 @@
 // the socket's I/O context thread; conversation threads only wait for the results.
 #include "transport/proxy_tunnel.h"
 
-#include <asio.hpp>
+#include "transport/asio_setup.h"
 #include <asio/ssl.hpp>
 
 #include <atomic>

@@ -1,6 +1,7 @@
 #include "tests/internetid/fake_id_server.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QtEndian>
 
 #include <arpa/inet.h>
@@ -360,6 +361,60 @@ int TFakeIdServer::controlLogonCount() {
 int TFakeIdServer::controlEndCount() {
   std::lock_guard<std::mutex> lock(fMutex);
   return fControlEnds;
+}
+
+// ---- TFullListener ----
+
+TFullListener::~TFullListener() {
+  for (int fd : std::as_const(fFillers)) ::close(fd);
+  if (fListener >= 0) ::close(fListener);
+}
+
+bool TFullListener::start() {
+  fListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fListener < 0) return false;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  // A queue of one: the first connection fills it, and the kernel drops the requests after it.
+  if (::bind(fListener, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(fListener, 0) != 0) return false;
+  socklen_t len = sizeof(addr);
+  ::getsockname(fListener, reinterpret_cast<sockaddr*>(&addr), &len);
+  fPort = ntohs(addr.sin_port);
+  // The first filler is waited for until it is in the queue; the two after it only knock, so the queue stays
+  // full even where the kernel allows one more than asked.
+  constexpr int kFillers = 3;
+  for (int i = 0; i < kFillers; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    fFillers.append(fd);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 && errno != EINPROGRESS) return false;
+    if (i > 0) continue;
+    pollfd p{fd, POLLOUT, 0};
+    if (::poll(&p, 1, kIoTimeoutMs) != 1) return false;
+    int error = 0;
+    socklen_t errorLen = sizeof(error);
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &errorLen) != 0 || error != 0) return false;
+  }
+  return true;
+}
+
+int TFullListener::waitingConnects() const {
+  QFile table(QStringLiteral("/proc/net/tcp"));
+  if (!table.open(QIODevice::ReadOnly)) return 0;
+  // "sl local_address rem_address st ...": a connect still waiting for its answer is in state 02 (SYN_SENT).
+  constexpr int kSynSent = 0x02;
+  int waiting = 0;
+  const QList<QByteArray> lines = table.readAll().split('\n');
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QList<QByteArray> fields = lines.at(i).simplified().split(' ');
+    if (fields.size() < 4) continue;
+    const QList<QByteArray> remote = fields.at(2).split(':');
+    if (remote.size() == 2 && remote.at(1).toInt(nullptr, 16) == fPort && fields.at(3).toInt(nullptr, 16) == kSynSent)
+      ++waiting;
+  }
+  // Every filler but the first, which is in the queue, waits too.
+  return waiting - int(fFillers.size() - 1);
 }
 
 }  // namespace fakeid

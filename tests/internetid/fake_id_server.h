@@ -102,4 +102,25 @@ class TFakeIdServer {
   QList<int> fWaitingViewers;
 };
 
+// A loopback listener that never accepts and whose accept queue is full, so the kernel drops every new connection
+// request: a connect to it waits for its own time-out, as with a server too busy to answer.
+class TFullListener {
+ public:
+  TFullListener() = default;
+  ~TFullListener();
+  TFullListener(const TFullListener&) = delete;
+  TFullListener& operator=(const TFullListener&) = delete;
+
+  // Listens and fills the queue; false when either failed.
+  bool start();
+  quint16 port() const { return fPort; }
+  // Connects of others (not the fillers) the kernel holds for this listener now, as /proc/net/tcp lists them.
+  int waitingConnects() const;
+
+ private:
+  int fListener = -1;
+  QList<int> fFillers;
+  quint16 fPort = 0;
+};
+
 }  // namespace fakeid

@@ -55,14 +55,15 @@ class InternetIdEndToEnd : public ::testing::Test {
     fServer.stop();
   }
 
-  // The agent's options with the fake server as the selected Internet-ID server, PIN in use.
-  void startHost() {
+  // The agent's options with the fake server (or another on `idPort`) as the selected Internet-ID server, PIN in
+  // use.
+  void startHost(quint16 idPort = 0) {
     ASSERT_TRUE(hosttest::writeAgentOptions(fPort, kPassword));
     THostOpt options(hosttest::agentFolder() + THostOpt::OptionsFileName);
     ASSERT_TRUE(options.load());
     THostOptInternetIdServerEntity* entry = options.internet_id.getCurrentServer();
     ASSERT_NE(entry, nullptr);
-    entry->port = fServer.port();
+    entry->port = idPort != 0 ? idPort : fServer.port();
     entry->use_pin = true;
     entry->pin = kPin;
     ASSERT_TRUE(options.save(true));

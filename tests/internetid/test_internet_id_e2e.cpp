@@ -1,7 +1,17 @@
 // The real kelvane-host (agent role, under this test's sysroot) against the fake Internet-ID server on loopback:
 // it logs on with its Internet-ID and PIN hash, a relay request brings the scripted viewer through the relay to a
 // full logon and a command channel, relayed failures count per relayed viewer, a restarted server is dialled
-// again, and direct viewers are served while the server is away or misbehaves.
+// again, direct viewers are served while the server is away or misbehaves, and a Ctrl-C while a request stops a
+// link that cannot reach its server ends the agent.
+#include <QFile>
+
+#include <csignal>
+
+#include "foundation/message.h"
+#include "internetid/internet_id_settings_client.h"
+#include "transport/app_instance.h"
+#include "transport/ipc_channel.h"
+#include "transport/ipc_manager.h"
 #include "tests/internetid/internet_id_e2e_fixture.h"
 
 using fakeid::TFakeIdServer;
@@ -114,4 +124,37 @@ TEST_F(InternetIdEndToEnd, BadServerInputEndsTheLinkWhichIsDialledAgain) {
   int error = 0;
   logon(v, kPassword, error);
   EXPECT_FALSE(fKey.isEmpty()) << "error " << error;
+}
+
+TEST_F(InternetIdEndToEnd, CtrlCWhileARequestStopsALinkInItsConnectEndsTheAgent) {
+  // The requests that stop the link before they change the options.
+  struct Case {
+    const char* name;
+    int code;
+  };
+  const Case kCases[] = {{"turn off", 55}, {"turn on", 40}, {"new Internet-ID", 50}};
+  // The server's queue is full: the link waits in its connect (10 s, up to nine attempts) when the request comes.
+  fakeid::TFullListener busy;
+  ASSERT_TRUE(busy.start());
+  const QString ipcName = TIpcManager::userAgentSettingsIpcName(TAppInstanceThread::getCurrentUserName());
+  const QString stopLine = QStringLiteral("Internet-ID: ending the control link");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    startHost(busy.port());
+    ASSERT_TRUE(testsupport::eventually([&] { return QFile::exists(TIpcChannel::prepareIpcName(ipcName)); }));
+    const qsizetype stopsBefore = techLog().count(stopLine);
+    TInternetIdSettingsClient client;
+    ASSERT_TRUE(client.connectIpc(ipcName));
+    TMyMessage request;
+    request.code = c.code;
+    client.sendMsg(&request);
+    ASSERT_TRUE(testsupport::eventually([&] { return techLog().count(stopLine) > stopsBefore; }));
+    ASSERT_EQ(::kill(pid_t(fProcess.processId()), SIGINT), 0);
+    // A bound for a loaded machine: the agent waited for ever here when the stop needed the ended event loop.
+    EXPECT_TRUE(fProcess.waitForFinished(idtest::kStartWaitMs));
+    if (fProcess.state() != QProcess::NotRunning) {
+      fProcess.kill();
+      fProcess.waitForFinished();
+    }
+  }
 }

@@ -1,7 +1,7 @@
 // The control and relay links against the fake Internet-ID server on loopback, in this process: the logon with
 // the Internet-ID and PIN hash, a relay request carried through to the hand-over with the IP-check answer and the
 // relay's key, a redirect from a custom server, silence, a server restart, and bad input from the server ending
-// only the link it came on.
+// only the link it came on, and a stop that ends a link waiting in its connect.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -127,14 +127,16 @@ class InternetIdLink : public ::testing::Test {
     fManager.startIdConnection();
   }
 
-  void stopLink() {
+  // From another thread, as the settings service stops it; true when the stop returned within the bound.
+  bool stopLink() {
     std::atomic<bool> done{false};
     std::thread stopper([&] {
       fManager.stopIdConnection();
       done = true;
     });
-    pumpUntil([&] { return done.load(); });
+    const bool ended = pumpUntil([&] { return done.load(); });
     stopper.join();
+    return ended;
   }
 
   bool waitForLogons(int n) {
@@ -345,3 +347,17 @@ TEST_F(InternetIdLink, ServerRestartIsReconnected) {
 }
 
 }  // namespace
+
+TEST_F(InternetIdLink, StopEndsALinkWaitingInItsConnect) {
+  // A connect time-out far beyond the test's bound: only the stop can end the wait.
+  TInternetIdCtrlThread::TTimings timings = TInternetIdCtrlThread::timings();
+  timings.connectTimeoutMs = 10 * 60 * 1000;
+  TInternetIdCtrlThread::setTimings(timings);
+  fakeid::TFullListener busy;
+  ASSERT_TRUE(busy.start());
+  writeOptions(false, busy.port());
+  fManager.startIdConnection();
+  ASSERT_TRUE(pumpUntil([&] { return busy.waitingConnects() >= 1; }));
+  EXPECT_TRUE(stopLink());
+  EXPECT_FALSE(fManager.getActive());
+}

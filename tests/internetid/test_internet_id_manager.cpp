@@ -1,6 +1,7 @@
 // The Internet-ID manager's keeping of one control link, with stand-in links that end as a script says: one link
 // at a time, a redirect that lasts one link, a redirect loop that falls back to the default server, the back-off
-// after failures and its reset, a stop that ends the link for good, and a disabled manager.
+// after failures and its reset, a stop that ends the link for good (also while the manager's thread waits outside
+// its event loop, as at exit), the relay links it owns, ended and waited for, and a disabled manager.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "host/internet_id_manager.h"
+#include "tests/common/test_support.h"
 
 namespace {
 
@@ -58,6 +60,22 @@ class TStubLink : public TInternetIdCtrlLink {
 
  private:
   TEnding fEnding;
+};
+
+// A relay link that runs until it is ended (or at once) and counts the runs that are over.
+class TStubRelay : public TInternetIdLinkThread {
+ public:
+  TStubRelay(std::atomic<int>& ended, bool untilEnded) : fEnded(ended), fUntilEnded(untilEnded) {}
+
+ protected:
+  void run() override {
+    while (fUntilEnded && !isInterruptionRequested()) QThread::msleep(10);
+    fEnded.fetch_add(1);
+  }
+
+ private:
+  std::atomic<int>& fEnded;
+  bool fUntilEnded;
 };
 
 bool pumpUntil(const std::function<bool()>& condition, int ms = kWaitMs) {
@@ -170,6 +188,50 @@ TEST_F(InternetIdManager, StopOnTheManagersOwnThreadEndsTheLink) {
   fManager.stopIdConnection();
   EXPECT_FALSE(fManager.getActive());
   EXPECT_FALSE(fManager.getConnected());
+}
+
+TEST_F(InternetIdManager, StopOnAnotherThreadNeedsNoEventLoopOnTheManagersThread) {
+  // As at the host's exit: this thread has left its event loop and waits for the thread that stops the link.
+  fScript.endings = {TEnding{QString(), false, true, true}};
+  fManager.startIdConnection();
+  ASSERT_TRUE(pumpUntil([&] { return fManager.getConnected(); }));
+  std::atomic<bool> done{false};
+  std::thread stopper([&] {
+    fManager.stopIdConnection();
+    done = true;
+  });
+  EXPECT_TRUE(testsupport::eventually([&] { return done.load(); }, kWaitMs));
+  // A stop that waits for this thread's loop gets it now, so the test ends either way.
+  pumpUntil([&] { return done.load(); });
+  stopper.join();
+  EXPECT_FALSE(fManager.getActive());
+}
+
+TEST_F(InternetIdManager, RelaysAreEndedAndWaitedForAndAStoppedLinkStartsNone) {
+  fScript.endings = {TEnding{QString(), false, true, true}};
+  fManager.startIdConnection();
+  std::atomic<int> ended{0};
+  ASSERT_TRUE(fManager.startRelay(new TStubRelay(ended, true)));
+  ASSERT_TRUE(fManager.startRelay(new TStubRelay(ended, true)));
+  EXPECT_EQ(fManager.relayCount(), 2);
+  // The host module's end, with no event loop running: the link first, so no relay starts after the relays end.
+  fManager.stopIdConnection();
+  auto* late = new TStubRelay(ended, false);
+  EXPECT_FALSE(fManager.startRelay(late));
+  delete late;
+  fManager.endRelayedConnections();
+  EXPECT_EQ(ended.load(), 2);
+  EXPECT_EQ(fManager.relayCount(), 0);
+}
+
+TEST_F(InternetIdManager, ARelayThatEndsByItselfIsFreedOnTheManagersThread) {
+  fScript.endings = {TEnding{QString(), false, true, true}};
+  fManager.startIdConnection();
+  std::atomic<int> ended{0};
+  ASSERT_TRUE(fManager.startRelay(new TStubRelay(ended, false)));
+  EXPECT_TRUE(pumpUntil([&] { return fManager.relayCount() == 0; }));
+  EXPECT_EQ(ended.load(), 1);
+  stopFromAnotherThread();
 }
 
 TEST_F(InternetIdManager, DisabledManagerOpensNothing) {

@@ -10,7 +10,7 @@
 #include <QThread>
 #include <QtEndian>
 
-#include <asio.hpp>
+#include "transport/asio_setup.h"
 #include <cerrno>
 #include <climits>
 #include <cstring>

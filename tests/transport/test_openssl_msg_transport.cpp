@@ -6,7 +6,7 @@
 #include <QThread>
 #include <QtEndian>
 
-#include <asio.hpp>
+#include "transport/asio_setup.h"
 
 #include <functional>
 #include <memory>
