@@ -150,8 +150,22 @@ void releaseMutex(THeartbeatGuard& guard, const QString& name) {
   if (!TAppInstanceThread::killMutex(name)) qWarning() << "Failed to kill mutex:" << name;
 }
 
-// A start-up refusal the user must see.
+// Whether a window of this process would be seen by someone: the toolkit draws on a screen (not offscreen or
+// minimal), a display is named, and it is not the private display scripts/run.sh starts when there is none
+// (it names that one in KELVANE_PRIVATE_DISPLAY).
+bool displayVisible() {
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (platform.startsWith(QLatin1String("offscreen")) || platform.startsWith(QLatin1String("minimal"))) return false;
+  const QString display = qEnvironmentVariable("DISPLAY");
+  if (display.isEmpty()) return !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty();
+  return display != qEnvironmentVariable("KELVANE_PRIVATE_DISPLAY");
+}
+
+// A start-up refusal the user must see: always on standard error, and in a box only where a display is visible,
+// since the box waits for a click nobody could give elsewhere.
 void showAttention(int& argc, char** argv, const QString& text) {
+  qWarning().noquote() << text;
+  if (!displayVisible()) return;
   QApplication app(argc, argv);
   QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "platform/local_peer.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
 
@@ -49,9 +50,24 @@ QString TInternetIdSettingsClient::findHostIpc() {
   return firstAlive({agentOwner(user), daemonOwner(), settingsWindowOwner(user)});
 }
 
-QString TInternetIdSettingsClient::findSettingsWindowIpc(bool agentMode) {
+bool TInternetIdSettingsClient::isDaemonRunning() {
+  // The agent holds the machine-wide record too (so that no daemon starts beside it); only the daemon listens
+  // on the daemon's socket.
+  const QString ipc = firstAlive({daemonOwner()});
+  quint32 owner = 0;
+  return !ipc.isEmpty() &&
+         platform::localSocketFile(TIpcChannel::prepareIpcName(ipc), owner) == platform::LocalSocketFile::Socket;
+}
+
+QString TInternetIdSettingsClient::findSettingsWindowIpc(bool agentMode, bool ownServer) {
   const QString user = TAppInstanceThread::getCurrentUserName();
-  return firstAlive({agentMode ? agentOwner(user) : daemonOwner(), settingsWindowOwner(user)});
+  if (agentMode) {
+    const QString agent = firstAlive({agentOwner(user)});
+    if (!agent.isEmpty()) return agent;
+  } else if (isDaemonRunning()) {
+    return TAppInstanceThread::correctMutexName(daemonOwner().ipc);
+  }
+  return ownServer ? firstAlive({settingsWindowOwner(user)}) : QString();
 }
 
 bool TInternetIdSettingsClient::connectIpc(QString name) {

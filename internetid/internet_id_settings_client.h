@@ -22,9 +22,11 @@ class TInternetIdSettingsClient : public QObject {
   // The IPC name of the first live settings server, or empty.
   static QString findHostIpc();
   // The settings window's server: the one whose options the window edits (the user's agent in agent mode, else
-  // the daemon) when it is alive, else the window's own; never the other host's, whose options are not the
-  // window's.
-  static QString findSettingsWindowIpc(bool agentMode);
+  // the daemon) when it is alive, else the window's own when it runs one; never the other host's, whose options
+  // are not the window's.
+  static QString findSettingsWindowIpc(bool agentMode, bool ownServer = true);
+  // True when the daemon runs: its record is alive and its socket is there (an agent holds the record too).
+  static bool isDaemonRunning();
   // A non-empty name is remembered; connects to the remembered name. True when the channel was started (not
   // that the server answered); false when no name is known.
   bool connectIpc(QString name = QString());

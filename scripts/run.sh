@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Release host and starts it in the agent role for the current user.
 # Without a DISPLAY it starts a private Xvfb first, so a viewer always has a screen to see. Ctrl-C stops the
-# host in order (no mutex record or socket file is left behind) and then the private Xvfb.
+# host in order (no mutex record or socket file is left behind) and then the private Xvfb. When a host already
+# runs (this user's agent, or the machine's daemon) it says so and ends.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/install-deps.sh"
@@ -14,15 +15,37 @@ host="$build/app/kelvane-host"
 
 xvfb_pid=""
 host_pid=""
-cleanup() {
-  if [ -n "$host_pid" ] && kill -0 "$host_pid" 2>/dev/null; then
-    kill -INT "$host_pid" 2>/dev/null || true
-    wait "$host_pid" 2>/dev/null || true
+errors=$(mktemp)
+# How long the host may take to stop in order (its tray and work processes with it) before it is made to.
+stop_wait_tenths=150
+# Waits until the host's process group is gone; false when it is still there after the bound.
+host_gone() {
+  for _ in $(seq 1 "$stop_wait_tenths"); do
+    kill -0 -- "-$host_pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The host runs in a process group of its own: Ctrl-C's signal goes to all of it, as a terminal's would. A host
+# that does not end in order (one stuck before it handles the signal) is terminated, and then killed.
+stop_host() {
+  [ -n "$host_pid" ] || return 0
+  kill -INT -- "-$host_pid" 2>/dev/null || true
+  if ! host_gone; then
+    echo "==> The host did not stop in order; terminating it." >&2
+    kill -TERM -- "-$host_pid" 2>/dev/null || true
+    host_gone || kill -KILL -- "-$host_pid" 2>/dev/null || true
   fi
+  wait "$host_pid" 2>/dev/null || true
+  host_pid=""
+}
+cleanup() {
+  stop_host
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
   fi
+  rm -f "$errors"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -36,20 +59,49 @@ if [ -z "${DISPLAY:-}" ]; then
   xvfb_pid=$!
   for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
   export DISPLAY=":$n"
+  # Nobody sees this display: the host shows no box here that would wait for a click.
+  export KELVANE_PRIVATE_DISPLAY=":$n"
 fi
 
 # The agent keeps its options and logs in the user's application-data folder.
 data_home="${XDG_DATA_HOME:-$HOME/.local/share}"
 folder="$data_home/Kelvane Host"
 options="$folder/host_settings.xml"
+# The host's own lines: only what the technical log gained after it was started (a running host's start-up
+# lines are already there).
+log_bytes() { cat "$folder"/log/zoq_tech_*.log 2>/dev/null | wc -c || true; }
+new_log() { cat "$folder"/log/zoq_tech_*.log 2>/dev/null | tail -c +"$((log_start + 1))" || true; }
+log_start=$(log_bytes)
 echo "==> Starting $host (agent role, user $(id -un), display $DISPLAY)"
-"$host" "$@" &
+# A job of a script ignores Ctrl-C's signal unless it runs under job control, which also gives it a process
+# group of its own. Its standard error is kept too, to tell a second start; tee ignores the signal the host
+# handles, so the host's last lines still reach the terminal.
+set -m
+"$host" "$@" 2> >(tee -i -a "$errors" >&2) &
 host_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$options" ] && grep -q "Host started" "$folder"/log/zoq_tech_*.log 2>/dev/null && break
+set +m
+# A loaded machine may take a while to bring the host up.
+start_wait_tenths=300
+started=""
+for _ in $(seq 1 "$start_wait_tenths"); do
+  if [[ $(new_log) == *"Host started"* ]]; then started=1; break; fi
+  grep -q "already running" "$errors" 2>/dev/null && break
   kill -0 "$host_pid" 2>/dev/null || break
   sleep 0.1
 done
+if [ -z "$started" ]; then
+  if grep -q "already running" "$errors" 2>/dev/null; then
+    echo "==> A host already runs (this user's agent, or the machine's daemon): stop it first." >&2
+    exit 1
+  fi
+  if ! kill -0 "$host_pid" 2>/dev/null; then
+    status=0
+    wait "$host_pid" || status=$?
+    host_pid=""
+    echo "==> The host ended before it started (status $status); see the lines above and $folder/log." >&2
+    exit 1
+  fi
+fi
 port=$(sed -n 's:.*<port>\([0-9]*\)</port>.*:\1:p' "$options" 2>/dev/null | head -n 1)
 echo "==> Port:         $(( ${port:-5650} & 0xFFFF ))"
 echo "==> Options file: $options"

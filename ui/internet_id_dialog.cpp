@@ -18,7 +18,9 @@
 
 using TSettingsServer = TInternetIdSettingsServer;
 
-TfmInternetId::TfmInternetId(QWidget* parent) : QDialog(parent), ui(new Ui_TfmInternetId) {
+TfmInternetId::TfmInternetId(QWidget* parent, std::function<QString()> findService)
+    : QDialog(parent), ui(new Ui_TfmInternetId) {
+  if (!findService) findService = &TInternetIdSettingsClient::findHostIpc;
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   fMenu = new QMenu(this);
@@ -33,7 +35,7 @@ TfmInternetId::TfmInternetId(QWidget* parent) : QDialog(parent), ui(new Ui_TfmIn
   connect(&client, &TInternetIdSettingsClient::processXmlMsg, this, &TfmInternetId::processXmlMsgIpcClient,
           Qt::DirectConnection);
   // Both run from this window's event loop and go with the window.
-  QTimer::singleShot(kConnectDelayMs, this, [this] { client.connectIpc(TInternetIdSettingsClient::findHostIpc()); });
+  QTimer::singleShot(kConnectDelayMs, this, [this, findService] { client.connectIpc(findService()); });
   QTimer::singleShot(kFirstStatusDelayMs, this, [this] { sendCode(TSettingsServer::kMsgStatus); });
 
   ui->pbGetNewId->hide();

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 
 #include "host/host_session.h"
 #include "internetid/internet_id_settings_client.h"
@@ -30,7 +31,9 @@ class TfmInternetId : public QDialog {
   static constexpr int kConnectDelayMs = 100;
   static constexpr int kFirstStatusDelayMs = 500;
 
-  explicit TfmInternetId(QWidget* parent = nullptr);
+  // `findService` names the settings server to talk to; without it, the first live host's (findHostIpc). A
+  // window opened from a settings window passes that window's own look-up, so it edits that window's host.
+  explicit TfmInternetId(QWidget* parent = nullptr, std::function<QString()> findService = {});
   ~TfmInternetId() override;
 
   TInternetIdSettingsClient client;

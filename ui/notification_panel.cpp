@@ -18,6 +18,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QSequentialAnimationGroup>
+#include <QSystemTrayIcon>
 #include <QThread>
 #include <QToolButton>
 #include <QVariant>
@@ -98,13 +99,35 @@ int TNotificationTreeWidget::getItemCount(const QTreeWidgetItem* item) {
 
 // ---- the panel ----
 
+namespace {
+
+// Sees the application's quit request before the application closes its windows for it: Qt stops a quit at the
+// first window that refuses to close.
+class TQuitWatch : public QObject {
+ public:
+  TQuitWatch(QObject* parent, bool& quitting) : QObject(parent), fQuitting(quitting) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) fQuitting = true;
+    return false;
+  }
+
+ private:
+  bool& fQuitting;
+};
+
+}  // namespace
+
 const QSize TNotificationPanel::kSessionButtonSize(32, 18);
+std::function<bool()> TNotificationPanel::fSystemTrayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
 
 TNotificationPanel::TNotificationPanel(bool agentMode, TIpcManager& trayChannel, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), fAgentMode(agentMode), fTrayChannel(trayChannel) {
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_NativeWindow);
+  new TQuitWatch(this, fQuitting);
   ui = new Ui_TNotificationPanel;
   ui->setupUi(this);
   ui->sbMin->setEnabled(false);
@@ -172,7 +195,13 @@ TNotificationPanel::TNotificationPanel(bool agentMode, TIpcManager& trayChannel,
   fLogoPath = QStringLiteral(":/images/black-sqr-logo.svg");
   ui->lbTitleLogo->setStyleSheet(imageStyle(fLogoPath));
   // The daemon's panel starts hidden, the agent's shown; either way Show window is offered while it is hidden.
+  // Without a system tray there is no icon to show it from, so the daemon's panel comes up too.
   if (!fAgentMode) ui->actShowWindow->setVisible(true);
+  if (!fAgentMode && !fSystemTrayAvailable()) {
+    QTimer::singleShot(0, this, [this] {
+      if (!isVisible()) on_actShowWindow_triggered();
+    });
+  }
   updateIpAddressInfo();
 }
 
@@ -694,17 +723,27 @@ void TNotificationPanel::on_actShowWindow_triggered() {
   ui->actShowWindow->setVisible(false);
 }
 
-void TNotificationPanel::on_sbClose_clicked() {
+void TNotificationPanel::on_sbClose_clicked() { putAway(); }
+
+void TNotificationPanel::putAway() {
+  if (!fSystemTrayAvailable()) {
+    showMinimized();
+    return;
+  }
   ui->actShowWindow->setVisible(true);
   hide();
 }
 
 void TNotificationPanel::closeEvent(QCloseEvent* event) {
-  // Quit goes to the host from the Quit action only; closing only hides the panel, and the icon stays to bring
-  // it back (Show window, or a double click), so a remote desktop is never open with nothing on the screen.
+  // The application's own quit closes the panel like any window: refusing would stop the quit.
+  if (fQuitting) {
+    QWidget::closeEvent(event);
+    return;
+  }
+  // Quit goes to the host from the Quit action only; closing only puts the panel away, and the icon stays to
+  // bring it back (Show window, or a double click), so a remote desktop is never open with nothing on the screen.
   event->ignore();
-  ui->actShowWindow->setVisible(true);
-  hide();
+  putAway();
 }
 
 void TNotificationPanel::on_actQuit_triggered() { sendTray(kMsgQuit); }

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "host/host_opt.h"
@@ -99,6 +100,9 @@ class TNotificationPanel : public QWidget {
   static constexpr int kReplyDrainPassMs = 10;
   static const QSize kSessionButtonSize;
 
+  // Whether the desktop shows tray icons (QSystemTrayIcon::isSystemTrayAvailable); tests put their own answer.
+  static std::function<bool()> fSystemTrayAvailable;
+
   TNotificationPanel(bool agentMode, TIpcManager& trayChannel, QWidget* parent = nullptr);
   ~TNotificationPanel() override;
 
@@ -162,6 +166,9 @@ class TNotificationPanel : public QWidget {
   // Connects the settings client to the live settings server when no channel runs.
   void findHost();
   void showAndActivate();
+  // Close and the close button: hides the panel where the tray icon can bring it back; without a system tray
+  // nothing could, so the panel only minimises and the host stays in sight.
+  void putAway();
 
   Ui_TNotificationPanel* ui = nullptr;
   bool fAgentMode = false;
@@ -192,4 +199,6 @@ class TNotificationPanel : public QWidget {
   // Set by the destructor; replies on the channel's thread see it and no longer wait for this thread.
   std::atomic<bool> fClosing{false};
   std::atomic<int> fRepliesInFlight{0};
+  // The application has been asked to quit: the panel's close is then a close, never a hide that refuses it.
+  bool fQuitting = false;
 };

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QMutexLocker>
 #include <QPointer>
@@ -13,6 +14,10 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTreeWidget>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
@@ -25,6 +30,24 @@
 #include "transport/app_instance.h"
 #include "ui/about_form.h"
 #include "ui_settings_dialog.h"
+
+namespace {
+
+// True when `path` may be there but this process cannot read it (no rights to the file or to a folder on its
+// way); a missing file is not such a case: the host itself starts from the defaults then. `error` says why.
+bool cannotRead(const QString& path, QString& error) {
+  // Non-blocking: a pipe in the file's place must not hold the window up waiting for a writer.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd >= 0) {
+    ::close(fd);
+    return false;
+  }
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  error = QString::fromLocal8Bit(std::strerror(errno));
+  return true;
+}
+
+}  // namespace
 
 TfmSettings::TfmSettings(bool agentMode, QWidget* parent) : QDialog(parent), ui(new Ui_TfmSettings) {
   ui->setupUi(this);
@@ -62,10 +85,14 @@ void TfmSettings::init() {
   initNav();
 
   fOptions.fFileName = TOptBase::fDefaultFileName;
+  // Options this user may not read (the daemon's, to a user who is not root) would show as the defaults, as if
+  // they were the machine's: such a window shows none and saves nothing.
+  fUnreadable = cannotRead(fOptions.fFileName, fReadError);
   fOptions.load();
   // What the file held at start: OK writes only what differs from it, over the file as it is then.
   fLoaded.assign(fOptions);
-  fReadOnly = !fAgentMode && !TSafeFile::canWrite(fOptions.fFileName);
+  fNoRights = !fAgentMode && !TSafeFile::canWrite(fOptions.fFileName);
+  fReadOnly = fNoRights || fUnreadable;
 
   if (!fAgentMode) {
     {
@@ -83,7 +110,8 @@ void TfmSettings::init() {
   refreshServiceState();
 
   TGlobalHost::fInternetIdManager.setSettings(fOptions.internet_id);
-  fSettingsServer = new TInternetIdSettingsServer(&fOptions);
+  // A server over options that could not be read would serve the defaults as the host's.
+  if (!fUnreadable) fSettingsServer = new TInternetIdSettingsServer(&fOptions);
 
   ui->lbVersion->setText(QStringLiteral("<a href=\"#\" style=\"color: black; text-decoration: none;\">") +
                          versionText().toHtmlEscaped() + QStringLiteral("</a>"));
@@ -113,12 +141,35 @@ QString TfmSettings::noRightsText() {
             "an administrator's password.");
 }
 
+QString TfmSettings::unreadableText(const QString& file, const QString& reason) {
+  return tr("The settings could not be read from \"%1\" (%2), so this window shows none of them and saves "
+            "nothing.")
+      .arg(file, reason);
+}
+
+QString TfmSettings::readOnlyText() const {
+  if (!fUnreadable) return noRightsText();
+  const QString text = unreadableText(fOptions.fFileName, fReadError);
+  return fNoRights ? text + QStringLiteral("\n\n") + noRightsText() : text;
+}
+
 void TfmSettings::showRights() {
-  ui->lbNoRights->setText(noRightsText());
+  ui->lbNoRights->setText(readOnlyText());
   ui->lbNoRights->setVisible(fReadOnly);
   if (!fReadOnly) return;
-  logTech(QStringLiteral("Settings dialog: no rights to save %1; the window only shows the options.")
-              .arg(fOptions.fFileName));
+  if (fUnreadable) {
+    logTech(QStringLiteral("Settings dialog: %1 could not be read (%2); the window shows no options.")
+                .arg(fOptions.fFileName, fReadError));
+    // The option pages are left blank: each value there would be a default, not the machine's.
+    for (QWidget* page : {ui->pagePort, ui->pageAuthKind, ui->pagePermission, ui->pageOther, ui->pageModes,
+                          ui->pageLanguage}) {
+      for (QWidget* part : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) part->hide();
+    }
+    ui->gbEventLog->hide();
+  } else {
+    logTech(QStringLiteral("Settings dialog: no rights to save %1; the window only shows the options.")
+                .arg(fOptions.fFileName));
+  }
   // Nothing is offered that could not be kept: the option pages and the service's commands need the rights too.
   for (QWidget* page : {ui->pagePort, ui->pageAuthKind, ui->pagePermission, ui->pageOther, ui->pageModes,
                         ui->pageLanguage, static_cast<QWidget*>(ui->gbEventLog), static_cast<QWidget*>(ui->gbService),
@@ -190,17 +241,23 @@ void TfmSettings::initNav() {
 }
 
 void TfmSettings::initIpc() {
-  fSettingsServer->fIpcName = TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Config_Settings +
-                                                                   TAppInstanceThread::getCurrentUserName());
-  fSettingsServer->startListen();
+  if (fSettingsServer) {
+    fSettingsServer->fIpcName = TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Config_Settings +
+                                                                     TAppInstanceThread::getCurrentUserName());
+    fSettingsServer->startListen();
+  }
   connect(&fClient, &TInternetIdSettingsClient::processXmlMsg, this, &TfmSettings::processXmlMsgIpcClient,
           Qt::DirectConnection);
   QTimer::singleShot(FirstConnectDelayMs, this, [this] {
-    const QString name = TInternetIdSettingsClient::findSettingsWindowIpc(fAgentMode);
+    const QString name = serviceIpc();
     qDebug().noquote() << "TfmSettings::initIpc: Connecting to IPC:" << name;
     const bool connected = fClient.connectIpc(name);
     qDebug().noquote() << "TfmSettings::initIpc: connectIpc result:" << (connected ? "true" : "false");
   });
+}
+
+QString TfmSettings::serviceIpc() const {
+  return TInternetIdSettingsClient::findSettingsWindowIpc(fAgentMode, fSettingsServer != nullptr);
 }
 
 void TfmSettings::updateInternetIdTimerHandler() {
@@ -210,7 +267,7 @@ void TfmSettings::updateInternetIdTimerHandler() {
   if (!fServicePage) return;
   refreshServiceState();
   if (fClient.fManager.getActiveChannelCount() == 0 && fDaemonRunning)
-    fClient.connectIpc(TInternetIdSettingsClient::findSettingsWindowIpc(fAgentMode));
+    fClient.connectIpc(serviceIpc());
 }
 
 void TfmSettings::processXmlMsgIpcClient(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
@@ -263,7 +320,7 @@ void TfmSettings::finishSave(const QByteArray& data) {
 void TfmSettings::on_buttonBox_accepted() {
   if (fReadOnly) {
     logTech(QStringLiteral("Settings dialog: OK pressed without the rights to save; the window stays open."));
-    QMessageBox::warning(this, windowTitle(), noRightsText(), QMessageBox::Ok);
+    QMessageBox::warning(this, windowTitle(), readOnlyText(), QMessageBox::Ok);
     return;
   }
   const int channels = fClient.fManager.getActiveChannelCount();

@@ -71,14 +71,22 @@ class TfmSettings : public QDialog {
   THostOpt& options() { return fOptions; }
   TInternetIdSettingsClient& client() { return fClient; }
   bool agentMode() const { return fAgentMode; }
+  // The settings service this window, and every window it opens, talks to: its own host's when that runs, else
+  // the window's own server.
+  QString serviceIpc() const;
   bool startupModeChanged() const { return fStartupModeChanged; }
 
   // "Version: %1 (%2)" as the version line shows it, without the link around it.
   static QString versionText();
   // What the window says when this user may not write the machine-wide options.
   static QString noRightsText();
-  // True when the window may not write the options it shows (the machine-wide ones, opened without the rights).
+  // True when the window may not write the options it shows (the machine-wide ones, opened without the rights,
+  // or options it could not read).
   bool readOnly() const { return fReadOnly; }
+  // What the window says when the options are there but could not be read: from `file`, for `reason`.
+  static QString unreadableText(const QString& file, const QString& reason);
+  // True when the options file is there but this user could not read it: the window shows no option values.
+  bool unreadable() const { return fUnreadable; }
 
  private slots:
   void processXmlMsgIpcClient(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData);
@@ -132,8 +140,11 @@ class TfmSettings : public QDialog {
   // Runs a service command with the wait cursor; warns with `failure` when it fails.
   void runServiceCommand(const std::function<int()>& command, const QString& failure, bool resetStartupMode);
   void logTech(const QString& line);
-  // Read-only: says so and disables every control whose change could not be kept.
+  // Read-only: says so and disables every control whose change could not be kept; options that could not be
+  // read are not shown at all.
   void showRights();
+  // The read-only notice: why nothing can be saved (and why nothing is shown).
+  QString readOnlyText() const;
   // Writes the window's changes over the file as it is now; false with the reason when the file was not written.
   bool writeOptions(QString& error);
   // A failed save: the window stays open and says why.
@@ -155,5 +166,9 @@ class TfmSettings : public QDialog {
   bool fDaemonRunning = false;
   bool fSaved = false;
   bool fReadOnly = false;
+  bool fNoRights = false;
+  bool fUnreadable = false;
+  // Why the options could not be read, in the system's words.
+  QString fReadError;
   Ui_TfmSettings* ui = nullptr;
 };

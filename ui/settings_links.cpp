@@ -31,7 +31,8 @@ void TfmSettings::on_pbCustomServers_clicked() {
 }
 
 void TfmSettings::on_pbDBIDConfigure_clicked() {
-  // It finds the running host's settings server, or this window's own when none runs.
-  TfmInternetId dialog(this);
+  // It talks to the service this window talks to: this window's host, or the window's own server when that host
+  // does not run; never the other host, whose options are not this window's.
+  TfmInternetId dialog(this, [this] { return serviceIpc(); });
   dialog.exec();
 }

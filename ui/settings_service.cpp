@@ -38,7 +38,8 @@ void TfmSettings::updateDashboard() {
   ui->lbDBAddress->setText((v4 + v6).join(QStringLiteral(", ")));
   QString port = QString::number(fOptions.general.port);
   if (fOptions.general.port == DefaultPort) port += tr(" (default)");
-  ui->lbDBPort->setText(port);
+  // Options that could not be read have no port to show.
+  ui->lbDBPort->setText(fUnreadable ? kNoValue : port);
 }
 
 void TfmSettings::showInternetIdStatus(const QByteArray& data) {

@@ -1188,5 +1188,9 @@ Trust this certificate for this server?</source>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>تعذّر حفظ الإعدادات في &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>تعذّرت قراءة الإعدادات من &quot;%1&quot; (%2)، لذا لا تعرض هذه النافذة أيًّا منها ولا تحفظ شيئًا.</translation>
+    </message>
 </context>
 </TS>

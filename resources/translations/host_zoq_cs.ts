@@ -1188,5 +1188,9 @@ Důvěřovat tomuto certifikátu pro tento server?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Nastavení nelze uložit do „%1“: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Nastavení nelze načíst z „%1“ (%2), proto toto okno žádné z nich nezobrazuje a nic neukládá.</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ Vil du stole på dette certifikat for denne server?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Indstillingerne kunne ikke gemmes i &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Indstillingerne kunne ikke læses fra &quot;%1&quot; (%2), så dette vindue viser ingen af dem og gemmer intet.</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ Diesem Zertifikat für diesen Server vertrauen?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Die Einstellungen konnten nicht aus „%1“ gelesen werden (%2), daher zeigt dieses Fenster keine davon an und speichert nichts.</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ Trust this certificate for this server?</source>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Οι ρυθμίσεις δεν ήταν δυνατό να αποθηκευτούν στο «%1»: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Οι ρυθμίσεις δεν ήταν δυνατό να διαβαστούν από το «%1» (%2), οπότε αυτό το παράθυρο δεν εμφανίζει καμία και δεν αποθηκεύει τίποτα.</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ Trust this certificate for this server?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>The settings could not be saved to &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ Huella SHA-256:
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>No se pudo guardar la configuración en «%1»: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>No se pudo leer la configuración de «%1» (%2), por lo que esta ventana no muestra ningún valor y no guarda nada.</translation>
+    </message>
 </context>
 </TS>

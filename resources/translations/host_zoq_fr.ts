@@ -1188,5 +1188,9 @@ Faire confiance à ce certificat pour ce serveur ?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Les paramètres n&apos;ont pas pu être enregistrés dans « %1 » : %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Les paramètres n&apos;ont pas pu être lus depuis « %1 » (%2) ; cette fenêtre n&apos;en affiche donc aucun et n&apos;enregistre rien.</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ Trust this certificate for this server?</source>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>לא ניתן היה לשמור את ההגדרות ב-&quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>לא ניתן היה לקרוא את ההגדרות מתוך &quot;%1&quot; (%2), ולכן חלון זה אינו מציג אף אחת מהן ואינו שומר דבר.</translation>
+    </message>
 </context>
 </TS>

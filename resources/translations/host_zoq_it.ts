@@ -1188,5 +1188,9 @@ Considerare attendibile questo certificato per questo server?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Impossibile salvare le impostazioni in &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Impossibile leggere le impostazioni da &quot;%1&quot; (%2), quindi questa finestra non ne mostra nessuna e non salva nulla.</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ SHA-256 フィンガープリント:
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>設定を &quot;%1&quot; に保存できませんでした: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>設定を &quot;%1&quot; から読み取れませんでした (%2)。このウィンドウには設定を表示せず、何も保存しません。</translation>
+    </message>
 </context>
 </TS>

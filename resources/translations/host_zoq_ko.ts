@@ -1188,5 +1188,9 @@ SHA-256 지문:
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>설정을 &quot;%1&quot;에 저장할 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>&quot;%1&quot;에서 설정을 읽을 수 없습니다(%2). 따라서 이 창은 설정을 표시하지 않으며 아무것도 저장하지 않습니다.</translation>
+    </message>
 </context>
 </TS>

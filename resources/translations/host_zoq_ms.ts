@@ -1188,5 +1188,9 @@ Percayai sijil ini untuk pelayan ini?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Tetapan tidak dapat disimpan ke &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Tetapan tidak dapat dibaca daripada &quot;%1&quot; (%2), jadi tetingkap ini tidak menunjukkan sebarang tetapan dan tidak menyimpan apa-apa.</translation>
+    </message>
 </context>
 </TS>

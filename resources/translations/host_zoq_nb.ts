@@ -1188,5 +1188,9 @@ Vil du stole på dette sertifikatet for denne serveren?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Innstillingene kunne ikke lagres i «%1»: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Innstillingene kunne ikke leses fra «%1» (%2), så dette vinduet viser ingen av dem og lagrer ingenting.</translation>
+    </message>
 </context>
 </TS>

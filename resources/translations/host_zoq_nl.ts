@@ -1188,5 +1188,9 @@ Dit certificaat voor deze server vertrouwen?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>De instellingen konden niet worden opgeslagen in &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>De instellingen konden niet worden gelezen uit &quot;%1&quot; (%2), dus dit venster toont er geen en slaat niets op.</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ Czy ufać temu certyfikatowi dla tego serwera?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Nie można zapisać ustawień w „%1”: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Nie można odczytać ustawień z „%1” (%2), więc to okno nie pokazuje żadnego z nich i niczego nie zapisuje.</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ Confiar neste certificado para este servidor?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Não foi possível guardar as definições em &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Não foi possível ler as definições de &quot;%1&quot; (%2), pelo que esta janela não mostra nenhuma e não guarda nada.</translation>
+    </message>
 </context>
 </TS>

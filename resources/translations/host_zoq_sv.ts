@@ -1188,5 +1188,9 @@ Lita på det här certifikatet för den här servern?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Inställningarna kunde inte sparas i ”%1”: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Inställningarna kunde inte läsas från ”%1” (%2), så det här fönstret visar inga av dem och sparar ingenting.</translation>
+    </message>
 </context>
 </TS>

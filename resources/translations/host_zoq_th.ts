@@ -1188,5 +1188,9 @@ Trust this certificate for this server?</source>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>ไม่สามารถบันทึกการตั้งค่าลงใน &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่าจาก &quot;%1&quot; (%2) ได้ หน้าต่างนี้จึงไม่แสดงการตั้งค่าใด ๆ และไม่บันทึกสิ่งใด</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ Bu sunucu için bu sertifikaya güvenilsin mi?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Ayarlar &quot;%1&quot; dosyasına kaydedilemedi: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Ayarlar &quot;%1&quot; dosyasından okunamadı (%2); bu nedenle bu pencere hiçbirini göstermez ve hiçbir şey kaydetmez.</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ Tin cậy chứng chỉ này cho máy chủ này?</translation>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Không thể lưu cài đặt vào &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>Không thể đọc cài đặt từ &quot;%1&quot; (%2), vì vậy cửa sổ này không hiển thị cài đặt nào và không lưu gì.</translation>
+    </message>
 </context>
 </TS>

@@ -1188,5 +1188,9 @@ SHA-256 指纹:
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>无法将设置保存到“%1”：%2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>无法从“%1”读取设置（%2），因此此窗口不显示任何设置，也不保存任何内容。</translation>
+    </message>
 </context>
 </TS>

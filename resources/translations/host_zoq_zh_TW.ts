@@ -1188,5 +1188,9 @@ SHA-256 指紋:
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>無法將設定儲存至「%1」：%2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
+        <translation>無法從「%1」讀取設定（%2），因此此視窗不顯示任何設定，也不儲存任何內容。</translation>
+    </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "foundation/message.h"
 #include "host/host_opt.h"
 #include "tests/common/test_support.h"
+#include "tests/common/xvfb_server.h"
 #include "tests/host/host_test_support.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
@@ -64,8 +65,9 @@ void writeOptions(int port) {
 
 class THostProcess {
  public:
-  explicit THostProcess(const QStringList& args) {
-    fProcess.setProcessEnvironment(testsupport::hostEnvironment());
+  explicit THostProcess(const QStringList& args,
+                        const QProcessEnvironment& environment = testsupport::hostEnvironment()) {
+    fProcess.setProcessEnvironment(environment);
     fProcess.start(testsupport::kHostExe, args);
     fProcess.waitForStarted();
   }
@@ -225,6 +227,50 @@ TEST(KelvaneHost, ASecondInstanceDeclines) {
       EXPECT_FALSE(errors.contains("mutex", Qt::CaseInsensitive)) << qPrintable(errors);
     }
     EXPECT_TRUE(first.running());
+  }
+}
+
+// A second agent says so on standard error and ends by itself wherever nobody would see a box: offscreen, with
+// no display at all, and on the private display scripts/run.sh starts (which it names).
+TEST(KelvaneHost, ASecondAgentWithoutAVisibleDisplaySaysSoAndEnds) {
+  testsupport::TXvfbServer xvfb;
+  testsupport::startXvfbForTest(xvfb, QStringLiteral("640x480x24"));
+  if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
+  QProcessEnvironment noDisplay = testsupport::hostEnvironment();
+  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) noDisplay.remove(variable);
+  QProcessEnvironment privateDisplay = testsupport::hostEnvironmentOn(xvfb.display());
+  privateDisplay.remove("WAYLAND_DISPLAY");
+  privateDisplay.insert("KELVANE_PRIVATE_DISPLAY", xvfb.display());
+  struct Case {
+    const char* name;
+    QStringList first;
+    QString firstMutex;
+    QProcessEnvironment environment;
+    const char* message;
+  };
+  const QString agentMutex = userMutex(TAppInstanceThread::Mutex_VYX_User_Agent);
+  const Case kCases[] = {
+      {"offscreen", {}, agentMutex, testsupport::hostEnvironment(), "Is already running."},
+      {"no display", {}, agentMutex, noDisplay, "Is already running."},
+      {"run.sh's private display", {}, agentMutex, privateDisplay, "Is already running."},
+      {"beside the daemon, no display", {"-daemon"}, globalMutex(), noDisplay, "Host or Agent is already running."},
+  };
+  writeOptions(hosttest::freePort());
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    THostProcess first(c.first);
+    ASSERT_TRUE(first.waitUntil([&] { return TAppInstanceThread::isMutexAliveWithin(c.firstMutex, 3000); }));
+    THostProcess second({}, c.environment);
+    ASSERT_TRUE(second.finish()) << "the second start waits for nobody";
+    EXPECT_EQ(second.fProcess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.fProcess.exitCode(), 0);
+    const QString errors = second.errors();
+    EXPECT_TRUE(errors.contains(c.message)) << qPrintable(errors);
+    EXPECT_TRUE(first.running());
+    first.signal(SIGINT);  // the agent's orderly stop; the daemon's default action
+    ASSERT_TRUE(first.finish());
+    TAppInstanceThread::killMutex(agentMutex);
+    TAppInstanceThread::killMutex(globalMutex());
   }
 }
 

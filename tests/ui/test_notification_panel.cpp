@@ -258,7 +258,13 @@ bool isRed(const QIcon& icon) {
 
 class NotificationPanel : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(fLink.up()); }
+  // The panel's tests run as on a desktop with a system tray, unless a test says otherwise.
+  void SetUp() override {
+    TNotificationPanel::fSystemTrayAvailable = [] { return true; };
+    ASSERT_TRUE(fLink.up());
+  }
+  void TearDown() override { TNotificationPanel::fSystemTrayAvailable = fTrayProbe; }
+  const std::function<bool()> fTrayProbe = TNotificationPanel::fSystemTrayAvailable;
   std::unique_ptr<TNotificationPanel> make(bool agent) {
     auto panel = std::make_unique<TNotificationPanel>(agent, fLink.fTray);
     panel->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -456,6 +462,68 @@ TEST_F(NotificationPanel, OnlyTheQuitActionAsksTheHostToQuit) {
     if (!agentMode) TView(*panel).actRestartHost->trigger();
     TView(*panel).actQuit->trigger();
     EXPECT_EQ(TTrayLink::codes(fLink.recordedUpToMarker()), agentMode ? QList<int>{10} : (QList<int>{15, 10}));
+  }
+}
+
+TEST_F(NotificationPanel, WithoutASystemTrayThePanelStaysInSight) {
+  // Nothing could bring a hidden panel back: the daemon's comes up by itself, and closing only minimises.
+  TNotificationPanel::fSystemTrayAvailable = [] { return false; };
+  struct Case {
+    const char* name;
+    bool agent;
+    std::function<void(TNotificationPanel&)> close;
+  };
+  const Case cases[] = {
+      {"the agent's close button", true, [](TNotificationPanel& p) { TView(p).sbClose->click(); }},
+      {"the agent's close event", true, [](TNotificationPanel& p) { p.close(); }},
+      {"the daemon's close button", false, [](TNotificationPanel& p) { TView(p).sbClose->click(); }},
+      {"the daemon's close event", false, [](TNotificationPanel& p) { p.close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto panel = make(c.agent);
+    if (c.agent) panel->show();
+    ASSERT_TRUE(waitFor([&] { return panel->isVisible(); })) << "the panel never came up";
+    c.close(*panel);
+    EXPECT_TRUE(panel->isVisible()) << "hidden with no icon to bring it back";
+    EXPECT_TRUE(panel->isMinimized());
+    EXPECT_TRUE(fLink.recordedUpToMarker().isEmpty()) << "closing the panel is not a quit";
+  }
+}
+
+TEST_F(NotificationPanel, QuittingQuitsWithThePanelShown) {
+  // The application's quit (SIGTERM, or the host's quit message) closes every window first and stops at one
+  // that refuses. A second window beside the panel stands for the tray icon's own.
+  constexpr int kRefused = 3;
+  struct Case {
+    const char* name;
+    bool agent;
+    bool trayAvailable;
+  };
+  const Case cases[] = {
+      {"the agent's panel with a tray", true, true},
+      {"the daemon's panel with a tray", false, true},
+      {"the agent's panel without a tray", true, false},
+      {"the daemon's panel without a tray", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TNotificationPanel::fSystemTrayAvailable = [&c] { return c.trayAvailable; };
+    auto panel = make(c.agent);
+    panel->show();
+    QWidget beside;
+    beside.show();
+    ASSERT_TRUE(waitFor([&] { return panel->isVisible() && beside.isVisible(); }));
+    QTimer::singleShot(0, panel.get(), [] { QCoreApplication::quit(); });
+    // A refused quit leaves the loop running; the bound only ends a failing test.
+    QTimer refused;
+    refused.setSingleShot(true);
+    QObject::connect(&refused, &QTimer::timeout, [] { QCoreApplication::exit(kRefused); });
+    refused.start(kWaitMs);
+    EXPECT_EQ(QApplication::exec(), 0) << "the quit was refused";
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(beside.isVisible());
+    EXPECT_TRUE(fLink.recordedUpToMarker().isEmpty()) << "the tray's own quit sends the host nothing";
   }
 }
 

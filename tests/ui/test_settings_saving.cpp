@@ -9,13 +9,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMutex>
 #include <QSpinBox>
+#include <cerrno>
+#include <cstring>
+#include <list>
 #include <unistd.h>
 
+#include "foundation/common_utils.h"
 #include "foundation/opt_base.h"
 #include "host/internet_id_settings_server.h"
 #include "tests/ui/settings_test_support.h"
+#include "ui/internet_id_dialog.h"
 #include "transport/app_instance.h"
 
 namespace {
@@ -134,12 +138,17 @@ TEST_F(SettingsDialog, AFailedSaveKeepsTheWindowOpenAndSaysWhy) {
   }
 }
 
-// Runs the test's next steps as a user who may not write the machine-wide options: as root the effective user
-// becomes nobody (the window's checks are made for the effective user); otherwise the folder loses its write bit.
+// Runs the test's next steps as a user who may read but not write the machine-wide options `file`: as root the
+// effective user becomes nobody (the window's checks are made for the effective user), to whom the file and the
+// folders down to it below `top` are opened for reading; otherwise the file's folder loses its write bit.
 class TWithoutWriteRights {
  public:
-  explicit TWithoutWriteRights(const QString& folder) : fFolder(folder) {
+  TWithoutWriteRights(const QString& top, const QString& file) : fFolder(QFileInfo(file).path()) {
     if (::geteuid() == 0) {
+      // Group too: nobody keeps root's groups.
+      open(file, QFileDevice::ReadGroup | QFileDevice::ReadOther);
+      for (QString folder = fFolder; folder.startsWith(top); folder = QFileInfo(folder).path())
+        open(folder, QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
       fWasRoot = ::seteuid(kNobody) == 0;
     } else {
       QFile::setPermissions(fFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -151,12 +160,20 @@ class TWithoutWriteRights {
       [[maybe_unused]] const int ignored = ::seteuid(0);
       fWasRoot = false;
     }
+    for (const auto& [path, permissions] : fOpened) QFile::setPermissions(path, permissions);
+    fOpened.clear();
     QFile::setPermissions(fFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 
  private:
+  void open(const QString& path, QFileDevice::Permissions more) {
+    const QFileDevice::Permissions before = QFile::permissions(path);
+    fOpened.append({path, before});
+    QFile::setPermissions(path, before | more);
+  }
   static constexpr uid_t kNobody = 65534;
   QString fFolder;
+  QList<QPair<QString, QFileDevice::Permissions>> fOpened;
   bool fWasRoot = false;
 };
 
@@ -164,7 +181,7 @@ TEST_F(SettingsDialog, WithoutTheRightsTheMachineWideWindowSaysSoAndSavesNothing
   const QString file = optionsFile(false, fEnv);
   writeOptions(file, [](THostOpt& o) { o.general.port = 7001; });
   const QByteArray before = fileBytes(file);
-  TWithoutWriteRights noRights(QFileInfo(file).path());
+  TWithoutWriteRights noRights(fEnv.root(), file);
   {
     TfmSettings dialog(false);
     dialog.show();
@@ -202,42 +219,116 @@ TEST_F(SettingsDialog, WithoutTheRightsTheMachineWideWindowSaysSoAndSavesNothing
   EXPECT_TRUE(child<QSpinBox>(&dialog, "sbPort")->isEnabled());
 }
 
+// Runs the test's next steps as a user who may not read the options: as root the effective user becomes nobody
+// (the window opens the file as the effective user, and the test's folders are closed to others); otherwise the
+// file loses its read bit.
+class TWithoutReadRights {
+ public:
+  explicit TWithoutReadRights(const QString& file) : fFile(file) {
+    if (::geteuid() == 0) {
+      fWasRoot = ::seteuid(kNobody) == 0;
+    } else {
+      QFile::setPermissions(fFile, QFileDevice::WriteOwner);
+    }
+  }
+  ~TWithoutReadRights() { restore(); }
+  void restore() {
+    if (fWasRoot) {
+      [[maybe_unused]] const int ignored = ::seteuid(0);
+      fWasRoot = false;
+    }
+    QFile::setPermissions(fFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  QString fFile;
+  bool fWasRoot = false;
+};
+
+TEST_F(SettingsDialog, OptionsThatCannotBeReadAreNotShownAsDefaults) {
+  for (bool agentMode : {false, true}) {
+    SCOPED_TRACE(agentMode ? "agent" : "daemon");
+    const QString file = optionsFile(agentMode, fEnv);
+    writeOptions(file, [](THostOpt& o) {
+      o.general.port = 7001;
+      o.internet_id.use_internet_id = true;
+      o.internet_id.internet_id = QStringLiteral("111222333");
+    });
+    const QByteArray before = fileBytes(file);
+    TWithoutReadRights noRead(file);
+    {
+      TfmSettings dialog(agentMode);
+      dialog.show();
+      EXPECT_TRUE(dialog.unreadable());
+      EXPECT_TRUE(dialog.readOnly());
+      auto* notice = child<QLabel>(&dialog, "lbNoRights");
+      ASSERT_NE(notice, nullptr);
+      EXPECT_TRUE(notice->isVisible()) << "said at once";
+      const QString unreadable = TfmSettings::unreadableText(file, QString::fromLocal8Bit(std::strerror(EACCES)));
+      EXPECT_TRUE(notice->text().startsWith(unreadable)) << notice->text().toStdString();
+      // No value stands in for the ones that could not be read.
+      EXPECT_EQ(child<QLabel>(&dialog, "lbDBPort")->text().toStdString(), "-");
+      EXPECT_EQ(child<QLabel>(&dialog, "lbDBIDInternetId")->text().toStdString(), "-");
+      const struct {
+        const char* page;
+        const char* control;
+      } kControls[] = {{"pagePort", "sbPort"},         {"pageAuthKind", "gbAuthKindSinglePassword"},
+                       {"pagePermission", "gbAskUserPermission"}, {"pageOther", "gbClipboard"},
+                       {"pageModes", "wModesList"},    {"pageLanguage", "gbLanguage"},
+                       {"pageLogs", "gbEventLog"}};
+      for (const auto& c : kControls) {
+        SCOPED_TRACE(c.control);
+        auto* page = child<QWidget>(&dialog, c.page);
+        auto* control = child<QWidget>(&dialog, c.control);
+        ASSERT_TRUE(page && control);
+        EXPECT_FALSE(control->isVisibleTo(page));
+      }
+      QString told;
+      {
+        uitest::TModalDriver driver;
+        driver.then(answer(QMessageBox::Ok, &told));
+        dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        ASSERT_TRUE(waitFor([&] { return driver.done(); }));
+      }
+      EXPECT_EQ(told, notice->text()) << "said again at OK";
+      EXPECT_TRUE(dialog.isVisible()) << "OK does not close as if it had saved";
+    }
+    noRead.restore();
+    EXPECT_EQ(fileBytes(file), before);
+  }
+}
+
 // ---- which settings service ----
 
-QStringList gDebug;
-QMutex gDebugMutex;
-QtMessageHandler gPrevious = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtDebugMsg) {
-    QMutexLocker locker(&gDebugMutex);
-    gDebug << text;
-  }
-  if (gPrevious) gPrevious(type, context, text);
-}
-
-bool lookedUp() {
-  QMutexLocker locker(&gDebugMutex);
-  for (const QString& line : gDebug) {
-    if (line.startsWith(QStringLiteral("TfmSettings::initIpc: connectIpc result:"))) return true;
-  }
-  return false;
-}
-
-TEST_F(SettingsDialog, TheWindowTalksOnlyToItsOwnHostsService) {
+// The host whose options the window edits holds its records and serves on its socket; the other host does the
+// same on its own. An agent holds the machine-wide record too, so a record alone does not make a daemon. The
+// window holds its own record, as its process does, and serves its copy when its host does not run; the
+// Internet-ID window opened from it talks to the same service.
+TEST_F(SettingsDialog, TheWindowAndItsInternetIdWindowTalkOnlyToItsOwnHostsService) {
   const QString user = TAppInstanceThread::getCurrentUserName();
+  const QStringList kAgentRecords{TAppInstanceThread::Mutex_VYX_User_Agent + user,
+                                  TAppInstanceThread::Mutex_VYX_Global_Host_Agent};
+  const QStringList kDaemonRecords{TAppInstanceThread::Mutex_VYX_Global_Host_Agent};
+  const QString kAgentIpc = TAppInstanceThread::Ipc_VYX_User_Agent + user;
+  const QString kOwnIpc = TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Config_Settings + user);
   struct Case {
     const char* name;
     bool agentMode;
-    QString otherMutex;
-    QString otherIpc;
+    QStringList hostRecords;
+    QString hostIpc;
+    bool ownHost;  // the running host is the one whose options the window edits
   };
   const Case cases[] = {
-      {"the daemon's window beside a running agent", false, TAppInstanceThread::Mutex_VYX_User_Agent + user,
-       TAppInstanceThread::Ipc_VYX_User_Agent + user},
-      {"the agent's window beside a running daemon", true, TAppInstanceThread::Mutex_VYX_Global_Host_Agent,
-       TAppInstanceThread::Ipc_VYX_Host},
+      {"the daemon's window beside a running agent", false, kAgentRecords, kAgentIpc, false},
+      {"the agent's window beside a running daemon", true, kDaemonRecords, TAppInstanceThread::Ipc_VYX_Host, false},
+      {"the daemon's window beside the daemon", false, kDaemonRecords, TAppInstanceThread::Ipc_VYX_Host, true},
+      {"the agent's window beside the agent", true, kAgentRecords, kAgentIpc, true},
   };
+  const QString ownRecord = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Config + user);
+  TAppInstanceThread ownHeartbeat(ownRecord, GlobalConst::VersionNumber);
+  ownHeartbeat.start();
+  ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexAliveWithin(ownRecord, 5000); }));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString file = optionsFile(c.agentMode, fEnv);
@@ -245,41 +336,61 @@ TEST_F(SettingsDialog, TheWindowTalksOnlyToItsOwnHostsService) {
       o.internet_id.use_internet_id = true;
       o.internet_id.internet_id = QStringLiteral("111222333");
     });
-    // The other host: its settings service over its own options, and its single-instance record alive.
-    THostOpt otherOptions(fEnv.root() + QStringLiteral("/other.xml"));
-    otherOptions.internet_id.use_internet_id = true;
-    otherOptions.internet_id.internet_id = QStringLiteral("999888777");
-    TInternetIdSettingsServer other(&otherOptions);
-    other.fIpcName = TAppInstanceThread::correctMutexName(c.otherIpc);
-    ASSERT_TRUE(other.startListen());
-    const QString mutex = TAppInstanceThread::correctMutexName(c.otherMutex);
-    TAppInstanceThread heartbeat(mutex, GlobalConst::VersionNumber);
-    heartbeat.start();
-    ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexAliveWithin(mutex, 5000); }));
-
-    {
-      QMutexLocker locker(&gDebugMutex);
-      gDebug.clear();
+    // The running host: its settings service over its own options, and its single-instance records alive.
+    THostOpt hostOptions(fEnv.root() + QStringLiteral("/host.xml"));
+    hostOptions.internet_id.use_internet_id = true;
+    hostOptions.internet_id.internet_id = QStringLiteral("999888777");
+    TInternetIdSettingsServer host(&hostOptions);
+    host.fIpcName = TAppInstanceThread::correctMutexName(c.hostIpc);
+    ASSERT_TRUE(host.startListen());
+    std::list<TAppInstanceThread> heartbeats;
+    for (const QString& record : c.hostRecords) {
+      const QString mutex = TAppInstanceThread::correctMutexName(record);
+      heartbeats.emplace_back(mutex, GlobalConst::VersionNumber).start();
+      ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexAliveWithin(mutex, 5000); }));
     }
-    gPrevious = qInstallMessageHandler(collect);
+    const QString service = c.ownHost ? host.fIpcName : kOwnIpc;
+    // In this process every service's status carries the process's Internet-ID state, which the window set from
+    // its options: the ID on the dashboard shows that the window reached a live service.
+    const QString shownId = TCommonUtils::decorateInternetId(QStringLiteral("111222333"));
+
     {
       TfmSettings dialog(c.agentMode);
       dialog.show();
-      const bool done = waitFor(lookedUp);
-      EXPECT_TRUE(done) << "the window never looked for a service";
-      EXPECT_NE(dialog.client().fIpcName, other.fIpcName);
+      EXPECT_TRUE(waitFor([&] { return child<QLabel>(&dialog, "lbDBIDInternetId")->text() == shownId; }))
+          << "the dashboard shows " << child<QLabel>(&dialog, "lbDBIDInternetId")->text().toStdString();
+      EXPECT_EQ(dialog.client().fIpcName, service);
+      QString configured;
+      {
+        uitest::TModalDriver driver;
+        driver.then([&](QWidget* window) {
+          auto* internetId = qobject_cast<TfmInternetId*>(window);
+          ASSERT_NE(internetId, nullptr);
+          waitFor([&] { return !internetId->client.fIpcName.isEmpty(); });
+          configured = internetId->client.fIpcName;
+          internetId->reject();
+        });
+        child<QPushButton>(&dialog, "pbDBIDConfigure")->click();
+        ASSERT_TRUE(driver.done());
+      }
+      EXPECT_EQ(configured, service) << "the Internet-ID window talks to the settings window's service";
       // OK takes the Internet-ID section from the service it talks to: never the other host's.
       ASSERT_TRUE(pressOk(dialog));
     }
-    qInstallMessageHandler(gPrevious);
     THostOpt saved(file);
     ASSERT_TRUE(saved.load());
-    EXPECT_EQ(saved.internet_id.internet_id, QStringLiteral("111222333"));
+    EXPECT_EQ(saved.internet_id.internet_id, QString(c.ownHost ? "999888777" : "111222333"));
 
-    heartbeat.requestInterruption();
-    heartbeat.wait();
-    TAppInstanceThread::killMutex(mutex);
+    for (TAppInstanceThread& heartbeat : heartbeats) {
+      heartbeat.stop();
+      heartbeat.wait();
+    }
+    for (const QString& record : c.hostRecords)
+      TAppInstanceThread::killMutex(TAppInstanceThread::correctMutexName(record));
   }
+  ownHeartbeat.stop();
+  ownHeartbeat.wait();
+  TAppInstanceThread::killMutex(ownRecord);
 }
 
 }  // namespace
