@@ -4,6 +4,7 @@
 #include "host/command_line_processor.h"
 #include "internetid/internetid_module.h"
 #include "macos/macos_module.h"
+#include "platform/descriptors.h"
 #include "screen/screen_module.h"
 #include "ui/interface_module.h"
 
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
 #if defined(__GLIBC__)
   restartWorkProcessWithHugePages(argc, argv);
 #endif
+  // Every connection holds a few descriptors, and the soft limit a service starts with is often a small part of
+  // what the system allows (256 under launchd).
+  platform::raiseDescriptorLimit();
   // Before OpenSSL allocates anything: the password-checking threads keep scrypt's work buffer through it.
   TOpenSslWorkMemory::install();
   // The libraries above the host service fill its seams before any role runs.

@@ -19,6 +19,7 @@
 #include "host/session_proccess_control_thread.h"
 #include "host/transport_ftp.h"
 #include "host/work_process_link.h"
+#include "transport/descriptor_room.h"
 #include "transport/ipc_channel.h"
 #include "transport/msg_transport.h"
 #include "transport/tcp_socket.h"
@@ -117,6 +118,12 @@ void TFtpChannel::processStream(network::TIOHandlerQt& stream, THostSession* ses
   TScopeExit removeMode([&] {
     if (!listed) session->deleteSessionMode(own.fId);
   });
+  if (!network::descriptorRoom(network::kChannelDescriptorReserve)) {
+    TSimpleLogTech::log(QStringLiteral("TTransportFtp::process: the channel ends: the process is near its descriptor "
+                                       "limit")
+                            .toStdString());
+    return;
+  }
 
   if (userAccess == kInService) {
     TMyFtpTaskHost task(session, &mode);

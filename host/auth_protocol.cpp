@@ -23,6 +23,7 @@
 #include "host/logon_throttle.h"
 #include "host/password_check_pool.h"
 #include "host/peer_limits.h"
+#include "transport/descriptor_room.h"
 #include "transport/openssl_msg_transport.h"
 #include "transport/tcp_socket.h"
 
@@ -48,6 +49,7 @@ TAuthProtocol::TAuthProtocol(QObject* parent)
     : QObject(parent), fThrottle(&TLogonThrottle::global()), fLogonId(QUuid::createUuid().toString()) {}
 
 TAuthProtocol::~TAuthProtocol() {
+  endRelayedTurn();
   clearCustomServerAuth();
   {
     QMutexLocker locker(&fSessionMutex);
@@ -142,6 +144,10 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
   }
 
   socket.fMode = kSocketModeServer;
+  if (!network::descriptorRoom(network::kChannelDescriptorReserve)) {
+    logTech(QStringLiteral("Logon: connection from %1 ended: the process is near its descriptor limit").arg(fPeerIp));
+    return false;
+  }
   auto transport =
       std::make_unique<TOpenSSLMsgTransportThread>(socket, true, certificate, privateKey, kMaxLogonMessageBytes);
   transport->fArrivalSignal = &fLoopWake;
@@ -346,13 +352,35 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
         sendAuthError(passwordKind ? kErrInvalidCredentials : kErrCustomServer);
         return ++fFailedChecks < kMaxFailedChecksPerConnection;
       }
-      if (passwordKind && !waitRelayedDelay()) {
-        fThrottle->cancelReservation(sourceKey());
-        return false;
+      if (passwordKind) {
+        const TLogonThrottle::TRelayedTurn turn = waitRelayedTurn();
+        if (turn == TLogonThrottle::TRelayedTurn::Stopped) {
+          fThrottle->cancelReservation(sourceKey());
+          return false;
+        }
+        if (turn == TLogonThrottle::TRelayedTurn::Refused) {
+          fThrottle->cancelReservation(sourceKey());
+          failureReset();
+          logTech(QStringLiteral("Logon: relayed check for %1 refused: %2 relayed checks through %3 are in line")
+                      .arg(sourceKey())
+                      .arg(TLogonThrottle::kMaxRelayedChecksInLine)
+                      .arg(relayServerKey()));
+          sendAuthError(kErrInvalidCredentials);
+          return ++fFailedChecks < kMaxFailedChecksPerConnection;
+        }
       }
-      if (kind == int(THostOptSecurity::akSinglePassword)) return authKindSinglePasswordHandler(message);
-      if (kind == int(THostOptSecurity::akUserList)) return authKindUsernamePasswordHandler(message);
-      return authKindCustomServerHandler(message);
+      // The peer has sent its password and the host is checking it: its place is never given to a newer
+      // connection from now on.
+      if (fPlace) fPlace->keep();
+      bool goOn = true;
+      if (kind == int(THostOptSecurity::akSinglePassword))
+        goOn = authKindSinglePasswordHandler(message);
+      else if (kind == int(THostOptSecurity::akUserList))
+        goOn = authKindUsernamePasswordHandler(message);
+      else
+        goOn = authKindCustomServerHandler(message);
+      endRelayedTurn();
+      return goOn;
     }
     case kMsgProof:
       return msgAuthSuccessHandler(message);
@@ -399,6 +427,8 @@ bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
     return keepConnection;
   }
   fThrottle->recordSuccess(sourceKey());
+  // The next relayed check need not wait for the local user's answer.
+  endRelayedTurn();
   if (!doAskPermissionStep(fSecurity.user_permissions_ask, fSecurity.user_permissions_only_if_user_logged_on,
                            fSecurity.user_permissions_allow_default, fSecurity.user_permissions_interval)) {
     logUser(QStringLiteral("Access denied by user. IP: %1"));
@@ -433,6 +463,7 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
     return keepConnection;
   }
   fThrottle->recordSuccess(sourceKey());
+  endRelayedTurn();
   if (!doAskPermissionStep(item.user_permissions_ask, item.user_permissions_only_if_user_logged_on,
                            item.user_permissions_allow_default, item.user_permissions_interval)) {
     logUser(QStringLiteral("Access denied by user. IP: %1, user: %2"), user);
@@ -783,6 +814,8 @@ bool TAuthProtocol::noteFailedCheck() {
                   .arg(server)
                   .arg(delayMs));
     }
+    // Counted: the next relayed check in line starts its (now longer) delay.
+    endRelayedTurn();
   }
   const qint64 backoffMs = fThrottle->recordFailure(sourceKey());
   if (backoffMs > 0) {
@@ -837,23 +870,35 @@ QString TAuthProtocol::relayServerKey() const {
   return QStringLiteral("relay server ") + fPeerIp;
 }
 
-bool TAuthProtocol::waitRelayedDelay() {
+TLogonThrottle::TRelayedTurn TAuthProtocol::waitRelayedTurn() {
   const QString server = relayServerKey();
-  if (server.isEmpty()) return true;
-  const qint64 delayMs = fThrottle->relayedDelayMs(server);
-  if (delayMs <= 0) return true;
-  logTech(QStringLiteral("Logon: relayed check for %1 waits %2 ms after repeated failed relayed checks through %3")
-              .arg(sourceKey())
-              .arg(delayMs)
-              .arg(server));
-  // On the throttle's clock, which tests drive; looked at in short steps so an ended logon stops waiting.
-  constexpr unsigned long kStepMs = 50;
-  const qint64 until = fThrottle->nowMs() + delayMs;
-  while (fThrottle->nowMs() < until) {
-    if (fStopRequested.load()) return false;
-    QThread::msleep(kStepMs);
+  if (server.isEmpty()) return TLogonThrottle::TRelayedTurn::NotNeeded;
+  const TLogonThrottle::TRelayedTurn turn = fThrottle->takeRelayedTurn(
+      server, [this] { return fStopRequested.load(); },
+      [this, &server](qint64 delayMs) {
+        logTech(QStringLiteral("Logon: relayed check for %1 waits %2 ms after repeated failed relayed checks through %3")
+                    .arg(sourceKey())
+                    .arg(delayMs)
+                    .arg(server));
+      },
+      [this, &server](int ahead) {
+        logTech(QStringLiteral("Logon: relayed check for %1 waits its turn behind %2 through %3")
+                    .arg(sourceKey())
+                    .arg(ahead)
+                    .arg(server));
+      });
+  if (turn == TLogonThrottle::TRelayedTurn::Taken) fRelayedTurnServer = server;
+  if (turn == TLogonThrottle::TRelayedTurn::Taken && fStopRequested.load()) {
+    endRelayedTurn();
+    return TLogonThrottle::TRelayedTurn::Stopped;
   }
-  return !fStopRequested.load();
+  return turn;
+}
+
+void TAuthProtocol::endRelayedTurn() {
+  if (fRelayedTurnServer.isEmpty()) return;
+  fThrottle->endRelayedTurn(fRelayedTurnServer);
+  fRelayedTurnServer.clear();
 }
 
 void TAuthProtocol::noteFailedGeneratedPassword() {

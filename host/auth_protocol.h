@@ -21,6 +21,7 @@
 #include "foundation/message.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
+#include "host/logon_throttle.h"
 #include "host/peer_limits.h"
 #include "host/user_access.h"
 
@@ -29,7 +30,6 @@ class TTCPSocket;
 }
 class TOpenSSLMsgTransportThread;
 class ISyncServerConnectContextOfHost;
-class TLogonThrottle;
 class TSocketDeadline;
 
 class TAuthProtocol : public QObject {
@@ -183,9 +183,13 @@ class TAuthProtocol : public QObject {
   void noteFailedGeneratedPassword();
   // The Internet-ID server a relayed logon came through, as its failures are counted; empty for a direct one.
   QString relayServerKey() const;
-  // Before a relayed password check: the wait the server's count of failures imposes. False when the logon
-  // ended meanwhile.
-  bool waitRelayedDelay();
+  // Before a relayed password check: while the server's count of failures imposes a delay, the check waits for
+  // the server's turn and then the delay. Taken: the turn is held until endRelayedTurn.
+  TLogonThrottle::TRelayedTurn waitRelayedTurn();
+  // The check made in the turn has been counted (or was never made); nothing when no turn is held.
+  void endRelayedTurn();
+  // The server whose relayed turn this logon holds; empty when none.
+  QString fRelayedTurnServer;
 
   // The overall deadline while the logon runs; the dialog step extends it.
   TSocketDeadline* fDeadline = nullptr;

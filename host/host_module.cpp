@@ -245,7 +245,21 @@ void THostModule::clearIpCheckMap() {
   manager.fIpCheckMap.clear();
 }
 
-void THostModule::sessionExpireTimerHandler() { TGlobalHost::fSessionManager.expireSessions(); }
+void THostModule::sessionExpireTimerHandler() {
+  TGlobalHost::fSessionManager.expireSessions();
+  // The last counts of a churn that has stopped are logged here.
+  logEvictions();
+  for (network::TTcpServer* server : std::as_const(fTcpServers)) server->logRefusals();
+}
+
+void THostModule::logEvictions() {
+  const qint64 evicted = TUnauthenticatedConnections::global().evictionsToLog();
+  if (evicted == 0) return;
+  logTech(QStringLiteral("THostModule: unauthenticated places full; %1 connection(s) whose peer was silent longest "
+                         "closed for newer ones (counted per %2 s)")
+              .arg(evicted)
+              .arg(TUnauthenticatedConnections::kEvictionLogIntervalMs / 1000));
+}
 
 void THostModule::sessionAgentReadyHandler(QString aUser) {
   logTech(QStringLiteral("THostModule::sessionAgentReadyHandler: Session agent ready (user: %1)")
@@ -274,24 +288,23 @@ void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
   const QString source = sourceKeyOf(aSocket, direct);
   // Silent or trickling peers must not hold every connection: they get a place among the unauthenticated
   // ones (per source and in total) and one deadline for the preamble and proof. When all places are taken, the
-  // oldest connection still waiting for its peer gives up its place (its socket is closed).
-  TAdmission admission{TUnauthenticatedConnections::TPlace(TUnauthenticatedConnections::global(), source,
-                                                           [&aSocket] { aSocket.close(); }),
-                       {}};
+  // connection whose peer has been silent longest gives up its place (its socket is closed).
+  TAdmission admission{
+      TUnauthenticatedConnections::TPlace(TUnauthenticatedConnections::global(), source, [&aSocket] { aSocket.close(); },
+                                          [&aSocket] { return qint64(aSocket.lastReceivedMs()); }),
+      {}};
+  logEvictions();
   if (!admission.place.held()) {
     logTech(QStringLiteral("THostModule: connection from %1 refused: too many unauthenticated connections")
                 .arg(source.isEmpty() ? aSocket.peerIp() : source));
     return;
   }
-  if (!admission.place.takenFrom().isEmpty()) {
-    logTech(QStringLiteral("THostModule: unauthenticated places full; the oldest connection waiting for its peer "
-                           "(from %1) was closed for one from %2")
-                .arg(admission.place.takenFrom(), source.isEmpty() ? aSocket.peerIp() : source));
-  }
   admission.deadline.emplace(aSocket, fPreambleDeadlineMs);
   TConnectionPreambleParser preamble;
   if (!preamble.readFrom(aSocket, TConnectionPreambleParser::TStage::Kind)) {
-    logTech(QStringLiteral("THostModule: connection from %1 ended before its protocol version").arg(aSocket.peerIp()));
+    // One closed for a newer connection is in the count of those.
+    if (!admission.place.givenAway())
+      logTech(QStringLiteral("THostModule: connection from %1 ended before its protocol version").arg(aSocket.peerIp()));
     return;
   }
   if (preamble.state() == TConnectionPreambleParser::TState::VersionRefused) {
@@ -315,7 +328,8 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
   TConnectionPreambleParser preamble(TConnectionPreambleParser::TStage::Kind, version);
   const QString peer = socket.peerIp();
   if (!preamble.readFrom(socket)) {
-    logTech(QStringLiteral("THostModule: connection from %1 ended inside its preamble").arg(peer));
+    if (!admission || !admission->place.givenAway())
+      logTech(QStringLiteral("THostModule: connection from %1 ended inside its preamble").arg(peer));
     return;
   }
   if (preamble.state() == TConnectionPreambleParser::TState::IdLineTooLong) {

@@ -142,6 +142,8 @@ class THostModule : public QObject {
   QList<QPointer<QThread>> fTrayThreads;
   // Where failed session proofs are counted: the table the logon also charges, unless a test gives its own.
   TLogonThrottle* fThrottle;
+  // Connections closed for newer ones, as one count per interval.
+  static void logEvictions();
 
  public slots:
   // The entry of every connection, on that connection's own thread; the socket is closed on return.

@@ -2,6 +2,9 @@
 
 #include "foundation/tick_count.h"
 
+#include <algorithm>
+#include <chrono>
+
 TLogonThrottle& TLogonThrottle::global() {
   // Never destroyed: connection threads may still count failures while the process ends.
   static TLogonThrottle* throttle = new TLogonThrottle();
@@ -133,4 +136,84 @@ void TLogonThrottle::pruneLocked(qint64 t) {
     if (it->reserved == 0 && (oldest == fEntries.end() || it->lastFailure < oldest->lastFailure)) oldest = it;
   }
   if (oldest != fEntries.end()) fEntries.erase(oldest);
+}
+
+qint64 TLogonThrottle::currentRelayedDelayLocked(const QString& server) {
+  auto it = fRelayServers.find(server);
+  if (it == fRelayServers.end() || now() - it->lastFailure > kRelayedForgetAfterMs) return 0;
+  return relayedDelayLocked(*it);
+}
+
+void TLogonThrottle::dropIdleTurnsLocked(const QString& server) {
+  auto it = fRelayTurns.find(server);
+  if (it != fRelayTurns.end() && !it->second.busy && it->second.line.empty()) fRelayTurns.erase(it);
+}
+
+TLogonThrottle::TRelayedTurn TLogonThrottle::takeRelayedTurn(const QString& server, const std::function<bool()>& stop,
+                                                             const std::function<void(qint64)>& onDelay,
+                                                             const std::function<void(int)>& onLine) {
+  // Waiters look at the test's clock and at `stop` this often.
+  constexpr auto kStep = std::chrono::milliseconds(50);
+  std::unique_lock<std::mutex> lock(fMutex);
+  TRelayTurns& turns = fRelayTurns[server];
+  if (!turns.busy && turns.line.empty() && currentRelayedDelayLocked(server) == 0) {
+    dropIdleTurnsLocked(server);
+    return TRelayedTurn::NotNeeded;
+  }
+  if (int(turns.line.size()) >= kMaxRelayedChecksInLine) return TRelayedTurn::Refused;
+  const uint64_t ticket = ++turns.nextTicket;
+  turns.line.push_back(ticket);
+  const int ahead = int(turns.line.size()) - 1 + (turns.busy ? 1 : 0);
+  if (ahead > 0 && onLine) {
+    lock.unlock();
+    onLine(ahead);
+    lock.lock();
+  }
+  while (turns.busy || turns.line.front() != ticket) {
+    if (stop && stop()) {
+      turns.line.erase(std::find(turns.line.begin(), turns.line.end(), ticket));
+      fTurnChanged.notify_all();
+      dropIdleTurnsLocked(server);
+      return TRelayedTurn::Stopped;
+    }
+    fTurnChanged.wait_for(lock, kStep);
+  }
+  turns.line.pop_front();
+  turns.busy = true;
+  const qint64 delayMs = currentRelayedDelayLocked(server);
+  if (delayMs <= 0) return TRelayedTurn::Taken;
+  const qint64 until = now() + delayMs;
+  if (onDelay) {
+    lock.unlock();
+    onDelay(delayMs);
+    lock.lock();
+  }
+  while (now() < until) {
+    if (stop && stop()) {
+      turns.busy = false;
+      fTurnChanged.notify_all();
+      dropIdleTurnsLocked(server);
+      return TRelayedTurn::Stopped;
+    }
+    fTurnChanged.wait_for(lock, kStep);
+  }
+  return TRelayedTurn::Taken;
+}
+
+void TLogonThrottle::endRelayedTurn(const QString& server) {
+  {
+    std::lock_guard<std::mutex> lock(fMutex);
+    auto it = fRelayTurns.find(server);
+    if (it == fRelayTurns.end()) return;
+    it->second.busy = false;
+    dropIdleTurnsLocked(server);
+  }
+  fTurnChanged.notify_all();
+}
+
+int TLogonThrottle::relayedChecksInLine(const QString& server) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fRelayTurns.find(server);
+  if (it == fRelayTurns.end()) return 0;
+  return int(it->second.line.size()) + (it->second.busy ? 1 : 0);
 }

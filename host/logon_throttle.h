@@ -7,7 +7,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 
 class TLogonThrottle {
@@ -61,6 +65,28 @@ class TLogonThrottle {
   // Servers are few; this bounds the table all the same.
   static constexpr int kMaxRelayServers = 256;
 
+  // While a server's relayed checks are delayed they also take turns, one check at a time, each after the delay:
+  // guesses sent in parallel are slowed as much as guesses sent one after another. A check waits in line behind
+  // at most this many others; each waits for every earlier one's delay, so a longer line would outlast the
+  // logon's own deadline, and a later check is refused instead.
+  static constexpr int kMaxRelayedChecksInLine = 6;
+  enum class TRelayedTurn {
+    NotNeeded,  // no delay through this server: check at once, no turn held
+    Taken,      // the turn is the caller's, its delay has passed: check, then endRelayedTurn
+    Refused,    // the line is full
+    Stopped,    // `stop` said so while waiting
+  };
+  // Waits for `server`'s turn while its relayed checks are delayed, then for the delay (on this table's clock,
+  // looked at in short steps, as is `stop`). Outside the table's lock, `onLine` is called when the check joins
+  // the line behind others (with their number) and `onDelay` as its delay starts.
+  TRelayedTurn takeRelayedTurn(const QString& server, const std::function<bool()>& stop,
+                               const std::function<void(qint64 delayMs)>& onDelay,
+                               const std::function<void(int ahead)>& onLine = {});
+  // The check made in the turn has been counted: the next in line may start its delay.
+  void endRelayedTurn(const QString& server);
+  // Relayed checks through `server` that hold or wait for its turn.
+  int relayedChecksInLine(const QString& server);
+
   // Milliseconds a relayed password check through `server` waits before it is made; 0 below the threshold.
   qint64 relayedDelayMs(const QString& server);
   // Counts a failed relayed password check through `server`; returns the wait now imposed on the next one.
@@ -82,9 +108,21 @@ class TLogonThrottle {
     qint64 lastFailure = 0;
   };
   qint64 relayedDelayLocked(const TRelayServer& server) const;
+  // The delay now through `server` without forgetting it (a turn may be under way).
+  qint64 currentRelayedDelayLocked(const QString& server);
+
+  struct TRelayTurns {
+    bool busy = false;
+    uint64_t nextTicket = 0;
+    std::deque<uint64_t> line;
+  };
+  void dropIdleTurnsLocked(const QString& server);
 
   std::mutex fMutex;
   TClock fClock;
   QHash<QString, TEntry> fEntries;
   QHash<QString, TRelayServer> fRelayServers;
+  // Only servers with a check under way or in line (node-based: a waiter keeps its reference).
+  std::map<QString, TRelayTurns> fRelayTurns;
+  std::condition_variable fTurnChanged;
 };

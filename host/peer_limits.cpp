@@ -179,6 +179,25 @@ void TUnauthenticatedConnections::setLimits(int perSource, int total) {
   fTotalCap = total;
 }
 
+void TUnauthenticatedConnections::setClock(TClock clock) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fClock = std::move(clock);
+}
+
+qint64 TUnauthenticatedConnections::nowMs() {
+  std::lock_guard<std::mutex> lock(fMutex);
+  return fClock ? fClock() : TTickCount::getTickCount();
+}
+
+qint64 TUnauthenticatedConnections::evictionsToLog() {
+  TClock clock;
+  {
+    std::lock_guard<std::mutex> lock(fMutex);
+    clock = fClock;
+  }
+  return fEvictions.takeDue(clock ? clock() : TTickCount::getTickCount());
+}
+
 void TUnauthenticatedConnections::clear() {
   std::lock_guard<std::mutex> lock(fMutex);
   fTotal = 0;
@@ -198,26 +217,40 @@ bool TUnauthenticatedConnections::tryEnter(const QString& source) {
   return true;
 }
 
-uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function<void()> evict, QString& taken) {
+uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function<void()> evict,
+                                           std::function<qint64()> lastHeard, QString& taken) {
   std::lock_guard<std::mutex> lock(fMutex);
   taken.clear();
+  const qint64 now = fClock ? fClock() : TTickCount::getTickCount();
   if (!source.isEmpty()) {
     auto it = fBySource.find(source);
     if (it != fBySource.end() && it->second >= fPerSource) return 0;
   }
   if (fTotal >= fTotalCap) {
-    auto oldest = std::find_if(fPlaces.begin(), fPlaces.end(),
-                               [](const auto& place) { return place.second.evict && place.second.hostWaits == 0; });
-    if (oldest == fPlaces.end()) return 0;
-    oldest->second.evict();
-    taken = oldest->second.source.isEmpty() ? QStringLiteral("?") : oldest->second.source;
-    countOutLocked(oldest->second.source);
-    fPlaces.erase(oldest);
+    // The peer silent longest goes: a churn of idle connections never outlasts a viewer that answers each step,
+    // however long its logon takes. Ties go to the oldest, the first in id order.
+    auto quietest = fPlaces.end();
+    qint64 quietestHeard = 0;
+    for (auto it = fPlaces.begin(); it != fPlaces.end(); ++it) {
+      const TEntry& place = it->second;
+      if (!place.evict || place.kept || place.hostWaits > 0) continue;
+      const qint64 heard = place.lastHeard ? std::max(place.arrivedMs, place.lastHeard()) : place.arrivedMs;
+      if (quietest == fPlaces.end() || heard < quietestHeard) {
+        quietest = it;
+        quietestHeard = heard;
+      }
+    }
+    if (quietest == fPlaces.end()) return 0;
+    quietest->second.evict();
+    taken = quietest->second.source.isEmpty() ? QStringLiteral("?") : quietest->second.source;
+    countOutLocked(quietest->second.source);
+    fPlaces.erase(quietest);
+    fEvictions.add();
   }
   if (!source.isEmpty()) ++fBySource[source];
   ++fTotal;
   const uint64_t id = ++fLastId;
-  fPlaces.emplace(id, TEntry{source, std::move(evict), 0});
+  fPlaces.emplace(id, TEntry{source, std::move(evict), std::move(lastHeard), now, 0, false});
   return id;
 }
 
@@ -234,6 +267,17 @@ void TUnauthenticatedConnections::setWaitingOnHost(uint64_t id, bool waiting) {
   auto it = fPlaces.find(id);
   if (it == fPlaces.end()) return;
   it->second.hostWaits = std::max(0, it->second.hostWaits + (waiting ? 1 : -1));
+}
+
+void TUnauthenticatedConnections::keep(uint64_t id) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fPlaces.find(id);
+  if (it != fPlaces.end()) it->second.kept = true;
+}
+
+bool TUnauthenticatedConnections::holds(uint64_t id) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  return fPlaces.count(id) != 0;
 }
 
 int TUnauthenticatedConnections::total() {

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <thread>
 
+#include "foundation/interval_tally.h"
+
 namespace network {
 class TTCPSocket;
 }
@@ -90,22 +92,30 @@ class TSocketDeadline {
 // Connections that have not yet proved a session or finished a logon, counted per source (the viewer's
 // address, or the relay's key of that viewer) and in total. Both caps sit below the server's connection cap,
 // so a crowd of silent peers leaves room for authenticated channels and for other viewers. When the total is
-// full, a new connection takes the place of the oldest one that is waiting for its peer (it closes that one's
-// socket), never of one waiting on the host (a password check, the local user's answer): slow peers from many
-// addresses cannot keep a real viewer out, and a viewer the host is serving is never dropped for them.
+// full, a new connection takes the place of the one whose peer has been silent longest (it closes that one's
+// socket), never of one that has sent its password or is waiting on the host (a password check, the local
+// user's answer): a churn of idle connections from many addresses goes before a viewer that is answering, and a
+// viewer the host is serving is never dropped for them.
 class TUnauthenticatedConnections {
  public:
+  using TClock = std::function<qint64()>;
   // A viewer opens its logon and a few channels at once; more than this from one place is a flood.
   static constexpr int kMaxPerSource = 10;
   // Below the server's 256 connection threads: a burst of a couple of hundred viewers logging on at once still
   // fits, and 32 threads stay for authenticated channels.
   static constexpr int kMaxTotal = 224;
+  // A churn of connections closes hundreds a second; the log gets one count per this interval instead.
+  static constexpr qint64 kEvictionLogIntervalMs = 10000;
 
   static TUnauthenticatedConnections& global();
   TUnauthenticatedConnections();
   // Tests narrow the caps.
   void setLimits(int perSource, int total);
   void clear();
+  // Milliseconds on a monotonic clock (the arrival of a place whose peer has sent nothing, the eviction log's
+  // interval); an empty function restores the tick count.
+  void setClock(TClock clock);
+  qint64 nowMs();
 
   // Takes a place for `source` (empty: counted only in the total) that is never given to another connection;
   // false when either cap is reached.
@@ -113,14 +123,18 @@ class TUnauthenticatedConnections {
   void leave(const QString& source);
   // Places held now, from every source.
   int total();
+  // Connections closed for newer ones that are due in the log now (see kEvictionLogIntervalMs); 0 when none.
+  qint64 evictionsToLog();
 
   // A place held until released or the scope ends. With an `evict` function (which closes the connection's
   // socket; called under the table's lock, so it runs before the place is released) the place may be given to
-  // a newer connection while it waits for its peer.
+  // a newer connection while it waits for its peer. `lastHeard` gives when the peer's last byte arrived, on the
+  // table's clock (called under the table's lock; none: the place's arrival).
   class TPlace {
    public:
-    TPlace(TUnauthenticatedConnections& table, const QString& source, std::function<void()> evict = {})
-        : fTable(table), fSource(source), fId(table.enter(source, std::move(evict), fTaken)) {}
+    TPlace(TUnauthenticatedConnections& table, const QString& source, std::function<void()> evict = {},
+           std::function<qint64()> lastHeard = {})
+        : fTable(table), fSource(source), fId(table.enter(source, std::move(evict), std::move(lastHeard), fTaken)) {}
     ~TPlace() { release(); }
     TPlace(const TPlace&) = delete;
     TPlace& operator=(const TPlace&) = delete;
@@ -136,6 +150,13 @@ class TUnauthenticatedConnections {
     void setWaitingOnHost(bool waiting) {
       if (fId != 0) fTable.setWaitingOnHost(fId, waiting);
     }
+    // The peer has sent its password: from now on the place is never given to another connection.
+    void keep() {
+      if (fId != 0) fTable.keep(fId);
+    }
+    // True once the place went to a newer connection (its socket was closed for it; that is counted, so the
+    // connection's own end needs no log line).
+    bool givenAway() { return fId != 0 && !fTable.holds(fId); }
 
    private:
     TUnauthenticatedConnections& fTable;
@@ -164,13 +185,19 @@ class TUnauthenticatedConnections {
   struct TEntry {
     QString source;
     std::function<void()> evict;  // empty: never given away
+    std::function<qint64()> lastHeard;
+    qint64 arrivedMs = 0;
     int hostWaits = 0;
+    bool kept = false;
   };
   // A place's id (0 when refused); `taken` gets the source of the connection whose place was given to it.
-  uint64_t enter(const QString& source, std::function<void()> evict, QString& taken);
+  uint64_t enter(const QString& source, std::function<void()> evict, std::function<qint64()> lastHeard,
+                 QString& taken);
   // Releases the place `id`; nothing when it was given to another connection meanwhile.
   void leave(uint64_t id);
   void setWaitingOnHost(uint64_t id, bool waiting);
+  void keep(uint64_t id);
+  bool holds(uint64_t id);
   void countOutLocked(const QString& source);
 
   std::mutex fMutex;
@@ -178,9 +205,11 @@ class TUnauthenticatedConnections {
   int fTotalCap = kMaxTotal;
   int fTotal = 0;
   std::map<QString, int> fBySource;
-  // Places by id, which grows with arrival: the first evictable one is the oldest.
+  // Places by id, which grows with arrival (ties in silence go to the oldest).
   std::map<uint64_t, TEntry> fPlaces;
   uint64_t fLastId = 0;
+  TClock fClock;
+  TIntervalTally fEvictions{kEvictionLogIntervalMs};
 };
 
 // Bytes that concurrent operations may hold together; each asks before it grows.

@@ -19,6 +19,7 @@
 #include "screen/screen_input_thread.h"
 #include "screen/screen_output_thread.h"
 #include "screen/screen_wire.h"
+#include "transport/descriptor_room.h"
 #include "transport/io_synchronizer.h"
 #include "transport/tcp_socket.h"
 
@@ -74,6 +75,11 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
   std::unique_ptr<TTermSessionManager::TTermSession> console = workipc::currentConsole();
   if (!console) {
     qWarning("transportScreen: termSession is nullptr");
+    return;
+  }
+  if (!network::descriptorRoom(network::kChannelDescriptorReserve)) {
+    TSimpleLogTech::log(QStringLiteral("TScreenChannel: the channel ends: the process is near its descriptor limit")
+                            .toStdString());
     return;
   }
   QObject::connect(&input, &QThread::finished, &input, wakeUp, Qt::DirectConnection);

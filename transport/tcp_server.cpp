@@ -1,6 +1,10 @@
 #include "transport/tcp_server.h"
 
 #include "transport/deadline.h"
+#include "transport/descriptor_room.h"
+
+#include "foundation/simple_log.h"
+#include "foundation/tick_count.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -26,6 +30,7 @@ TTcpServer::TTcpServer(short port, bool ipv6, QObject* parent) : QObject(parent)
     // connection a child still holds never looks closed to the viewer. Accepts go through accept4 below.
     ::fcntl(fAcceptor.native_handle(), F_SETFD, FD_CLOEXEC);
     fAcceptor.native_non_blocking(true);
+    fSpareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   } catch (const std::exception& e) {
     // The port travels as a short; ports above 32767 are meant as the unsigned number.
     qCritical() << "TTcpServer: Failed to bind/listen on port" << static_cast<unsigned short>(port) << ":" << e.what();
@@ -65,8 +70,20 @@ void TTcpServer::startAccept() {
       }
       const int fd = ::accept4(fAcceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
       if (fd < 0) {
-        // Nothing to take after all (another wake-up, a peer that left) or out of descriptors: wait again.
-        onAccepted(std::error_code(errno, asio::error::get_system_category()), s);
+        const int error = errno;
+        // Out of descriptors: the connection stays pending and the listener readable, so it is taken and
+        // closed, or this would spin.
+        if (error == EMFILE || error == ENFILE) shedPendingConnection();
+        // Nothing to take after all (another wake-up, a peer that left): wait again.
+        onAccepted(std::error_code(error, asio::error::get_system_category()), s);
+        return;
+      }
+      // Near the limit a new connection is closed at once: its thread's wake-up, or what the connections
+      // already admitted open next, would find no descriptor left.
+      if (!descriptorRoom(kConnectionDescriptorReserve + fThreadsStarting.load())) {
+        ::close(fd);
+        noteRefusal();
+        onAccepted(asio::error::no_descriptors, s);
         return;
       }
       std::error_code ec;
@@ -94,7 +111,10 @@ void TTcpServer::onAccepted(const std::error_code& ec, std::shared_ptr<asio::ip:
     } else {
       ++fActiveConnections;
       ++fLiveConnectionThreads;
+      ++fThreadsStarting;
       QThread* thread = QThread::create([this, s] {
+        // Qt made this thread's event dispatcher, and its wake-up, before running this.
+        --fThreadsStarting;
         try {
           handleConnection(s);
         } catch (...) {
@@ -110,9 +130,56 @@ void TTcpServer::onAccepted(const std::error_code& ec, std::shared_ptr<asio::ip:
       }
       connect(thread, &QThread::finished, this, [this, thread] { onThreadFinished(thread); }, Qt::QueuedConnection);
       thread->start(QThread::InheritPriority);
+      if (!thread->isRunning() && !thread->isFinished()) {
+        // No thread could be made (out of memory or threads): only this connection ends; the socket goes with
+        // the thread's function.
+        qWarning() << "TTcpServer: connection closed, no thread could be started for it";
+        {
+          QMutexLocker lock(&fConnMutex);
+          fThreads.remove(thread);
+        }
+        delete thread;
+        --fThreadsStarting;
+        --fLiveConnectionThreads;
+        --fActiveConnections;
+      }
     }
   }
   startAccept();
+}
+
+void TTcpServer::shedPendingConnection() {
+  if (fSpareDescriptor >= 0) {
+    ::close(fSpareDescriptor);
+    fSpareDescriptor = -1;
+  }
+  const int fd = ::accept4(fAcceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    noteRefusal();
+  }
+  fSpareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
+void TTcpServer::noteRefusal() {
+  fRefusals.add();
+  logRefusals();
+}
+
+void TTcpServer::logRefusals() {
+  const qint64 refused = fRefusals.takeDue(TTickCount::getTickCount());
+  if (refused == 0) return;
+  int open = 0;
+  long limit = 0;
+  descriptorUse(open, limit);
+  TSimpleLogTech::log(QStringLiteral("TTcpServer: %1 connection(s) closed at once: the process is near its "
+                                     "descriptor limit (%2 open of %3, %4 kept free; counted per %5 s)")
+                          .arg(refused)
+                          .arg(open)
+                          .arg(limit)
+                          .arg(kConnectionDescriptorReserve)
+                          .arg(kRefusalLogIntervalMs / 1000)
+                          .toStdString());
 }
 
 void TTcpServer::handleConnection(std::shared_ptr<asio::ip::tcp::socket> s) {
@@ -189,6 +256,7 @@ TTcpServer::~TTcpServer() {
   fWorkGuard.reset();
   fIoContext.stop();
   if (fIoThread.joinable()) fIoThread.join();
+  if (fSpareDescriptor >= 0) ::close(fSpareDescriptor);
 }
 
 }  // namespace network

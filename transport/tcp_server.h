@@ -3,6 +3,8 @@
 // signal runs the whole conversation with blocking reads and writes.
 #include "transport/tcp_socket.h"
 
+#include "foundation/interval_tally.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QSet>
@@ -37,6 +39,11 @@ class TTcpServer : public QObject {
   unsigned short localPort() const;
   // Connection threads started and not yet reaped on the server's thread.
   int activeConnections() const { return fActiveConnections.load(); }
+  // Connections closed at once because the process was near its descriptor limit, as one count per
+  // kRefusalLogIntervalMs: logged after such a refusal and whenever the owner calls this.
+  void logRefusals();
+  // A flood refused for want of descriptors would write a line per connection; one count per interval instead.
+  static constexpr qint64 kRefusalLogIntervalMs = 10000;
 
  signals:
   // Emitted on the connection's own thread; connect it directly. The socket is closed when the handler returns.
@@ -47,6 +54,10 @@ class TTcpServer : public QObject {
   void onAccepted(const std::error_code& ec, std::shared_ptr<asio::ip::tcp::socket> s);
   void handleConnection(std::shared_ptr<asio::ip::tcp::socket> s);
   void onThreadFinished(QThread* thread);
+  // Takes the pending connection and closes it at once (the kernel would offer it again and again): the
+  // process is out of descriptors, so the spare one is given up for the accept and taken again after.
+  void shedPendingConnection();
+  void noteRefusal();
 
   std::atomic<int32_t> fActiveConnections{0};
   std::atomic<bool> fStopping{false};
@@ -59,6 +70,12 @@ class TTcpServer : public QObject {
   asio::ip::tcp::acceptor fAcceptor;
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> fWorkGuard;
   std::thread fIoThread;
+  // Held open for shedPendingConnection.
+  int fSpareDescriptor = -1;
+  // Connection threads started whose event loop's wake-up may not exist yet: the descriptors they are about to
+  // take count as taken when the next connection is admitted.
+  std::atomic<int32_t> fThreadsStarting{0};
+  TIntervalTally fRefusals{kRefusalLogIntervalMs};
 };
 
 }  // namespace network

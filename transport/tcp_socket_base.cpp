@@ -2,6 +2,8 @@
 
 #include "transport/deadline.h"
 
+#include "foundation/tick_count.h"
+
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -50,6 +52,7 @@ TTcpSocketBase::TTcpSocketBase()
     : fOwnIoContext(std::make_unique<asio::io_context>()),
       fIoContext(fOwnIoContext.get()),
       fSocket(*fIoContext) {
+  noteReceived();
   initStrand();
   startIoContext();
 }
@@ -59,6 +62,7 @@ TTcpSocketBase::TTcpSocketBase(asio::ip::tcp::socket&& s)
       fSocket(std::move(s)) {
   fAccepted = true;
   fConnected = true;
+  noteReceived();
   initStrand();
   recordAddresses();
   // As for outgoing connections: a short write (a frame start before its block) must not wait for the peer's
@@ -356,6 +360,7 @@ bool TTcpSocketBase::serverHandshake(milliseconds timeout) {
     return false;
   }
   fTlsActive = true;
+  noteReceived();
   std::cout << "TLS Handshake successful (Server)" << std::endl;
   return true;
 }
@@ -412,6 +417,8 @@ bool TTcpSocketBase::verifyCertificate(bool /*preverified*/, asio::ssl::verify_c
 
 // ---- blocking I/O ----
 
+void TTcpSocketBase::noteReceived() { fLastReceivedMs.store(TTickCount::getTickCount(), std::memory_order_relaxed); }
+
 bool TTcpSocketBase::read(std::vector<uint8_t>& data, size_t n) {
   data.resize(n);
   if (!readInto(data.data(), n)) {
@@ -425,13 +432,21 @@ bool TTcpSocketBase::readInto(void* data, size_t n) {
   if (fAsyncUsed.load()) return false;
   std::lock_guard<std::mutex> lock(fReadMutex);
   if (n == 0 || !fConnected.load()) return false;
+  // Every part of the block that arrives counts as the peer being heard, not only a complete one.
+  auto untilComplete = [this, n, seen = size_t(0)](const std::error_code& error, size_t transferred) mutable {
+    if (transferred != seen) {
+      seen = transferred;
+      noteReceived();
+    }
+    return error ? size_t(0) : n - transferred;
+  };
   const TDeadlineResult r = runWithDeadline(
       *fIoContext, milliseconds(fReadTimeoutMs),
-      [this, data, n](TDeadlineHandler done) {
+      [this, data, n, untilComplete](TDeadlineHandler done) {
         if (hasTlsStream())
-          asio::async_read(*fSslStream, asio::buffer(data, n), done);
+          asio::async_read(*fSslStream, asio::buffer(data, n), untilComplete, done);
         else
-          asio::async_read(fSocket, asio::buffer(data, n), done);
+          asio::async_read(fSocket, asio::buffer(data, n), untilComplete, done);
       },
       [this] { closeOnContextCancelOnly(); });
   if (r.error || r.bytes != n) {
@@ -594,7 +609,8 @@ void TTcpSocketBase::asyncReadSome(void* data, size_t n, THandler handler) {
     return;
   }
   asio::dispatch(strand, [this, data, n, handler, guard, &strand] {
-    auto completion = asio::bind_executor(strand, [handler, guard](std::error_code ec, size_t bytes) {
+    auto completion = asio::bind_executor(strand, [this, handler, guard](std::error_code ec, size_t bytes) {
+      if (bytes > 0) noteReceived();
       handler(ec, bytes);
     });
     if (hasTlsStream())

@@ -88,6 +88,9 @@ class TTcpSocketBase : public IByteStream {
   // True once the peer has closed its end (seen without taking a byte) or the socket is no longer open. For
   // listeners that only wait for the peer: no data and a live peer look alike to isDataOnSource.
   bool peerClosed();
+  // When a byte from the peer last arrived (a blocking read, or the TLS handshake, made progress), on
+  // TTickCount's clock; the connection's start before any did. Admission gives way to the quietest peer first.
+  int64_t lastReceivedMs() const { return fLastReceivedMs.load(std::memory_order_relaxed); }
   void close();
   // From any thread: ends a pending connect, handshake, read or write at once, and every later one fails. An
   // owner stops a conversation thread this way whatever phase it is in.
@@ -168,6 +171,8 @@ class TTcpSocketBase : public IByteStream {
   std::string fPeerIp;
   std::string fLocalIp;
   std::atomic<bool> fTlsActive{false};
+  std::atomic<int64_t> fLastReceivedMs{0};
+  void noteReceived();
   std::atomic<int32_t> fAsyncUsed{0};
   std::atomic<bool> fClosing{false};
   std::atomic<bool> fAborted{false};

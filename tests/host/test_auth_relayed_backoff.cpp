@@ -1,10 +1,11 @@
 // Relayed guesses that change their relay key for every try: failed relayed password checks are also counted per
 // Internet-ID server, and past a higher threshold every relayed check through it waits a doubling delay first
-// (on the test's clock), after which the right password still gets in.
+// (on the test's clock), after which the right password still gets in; guesses sent at once take turns through it.
 #include "tests/host/test_logon_fixture.h"
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using namespace logontest;
 using viewer::TScriptedViewer;
@@ -101,4 +102,70 @@ TEST_F(RelayedGuesses, ANewKeyPerGuessStillMeetsTheServersDoublingWaitAndTheRigh
                                   QStringLiteral("relayed check for %1 waits 2000 ms").arg(key.arg(next + 1))),
             0)
       << qPrintable(techLog());
+}
+
+// Guesses sent at once through one server, while its delay is on, take turns: one check waits the delay while the
+// others wait in line, and each starts its own (doubled) delay only when the one before it has been counted.
+TEST_F(RelayedGuesses, GuessesSentInParallelAreCheckedOneAtATimeEachAfterTheDelay) {
+  for (int i = 0; i < TLogonThrottle::kRelayedFailuresBeforeDelay; ++i) ASSERT_EQ(tryOnce(QStringLiteral("guess")), 1002);
+  constexpr int kParallel = 3;
+  std::atomic<int> answered{0};
+  std::atomic<int> refusedAsWrong{0};
+  std::vector<std::thread> viewers;
+  for (int i = 0; i < kParallel; ++i) {
+    viewers.emplace_back([&] {
+      if (tryOnce(QStringLiteral("guess")) == 1002) ++refusedAsWrong;
+      ++answered;
+    });
+  }
+  const auto lines = [&](const QString& text) { return int(techLog().count(text)); };
+  const QString delayed = QStringLiteral("waits %1 ms after repeated failed relayed checks");
+  const QString inLine = QStringLiteral("waits its turn behind");
+  // All three are there: one waits the delay, two in line behind it.
+  ASSERT_TRUE(eventually([&] { return lines(delayed.arg(1000)) == 1 && lines(inLine) == kParallel - 1; }))
+      << qPrintable(techLog());
+  // Each move of the clock by the current delay lets exactly one check through; the next then starts the
+  // delay its failure doubled.
+  const qint64 delays[] = {1000, 2000, 4000};
+  for (int step = 0; step < kParallel; ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(answered.load(), step);
+    fNow += delays[step];
+    ASSERT_TRUE(eventually([&] { return answered.load() == step + 1; })) << qPrintable(techLog());
+    if (step + 1 < kParallel) {
+      ASSERT_TRUE(eventually([&] { return lines(delayed.arg(delays[step + 1])) == 1; })) << qPrintable(techLog());
+    }
+  }
+  for (std::thread& t : viewers) t.join();
+  EXPECT_EQ(refusedAsWrong.load(), kParallel);
+  EXPECT_EQ(TLogonThrottle::global().relayedChecksInLine(QStringLiteral("relay server 127.0.0.1")), 0);
+}
+
+// The line through one server is bounded: past it a check is refused at once, and checks that stop waiting
+// (their logon ended) leave the line.
+TEST(RelayedTurns, TheLineIsBoundedAndThoseThatStopLeaveIt) {
+  std::atomic<qint64> now{0};
+  TLogonThrottle t;
+  t.setClock([&] { return now.load(); });
+  const QString server = QStringLiteral("relay server 10.0.0.9");
+  EXPECT_EQ(t.takeRelayedTurn(server, {}, {}), TLogonThrottle::TRelayedTurn::NotNeeded);
+  for (int i = 0; i < TLogonThrottle::kRelayedFailuresBeforeDelay; ++i) t.recordRelayedFailure(server);
+  std::atomic<bool> stop{false};
+  std::atomic<int> stopped{0};
+  std::vector<std::thread> waiting;
+  // One waits its delay, the rest fill the line.
+  for (int i = 0; i <= TLogonThrottle::kMaxRelayedChecksInLine; ++i) {
+    waiting.emplace_back([&] {
+      if (t.takeRelayedTurn(server, [&] { return stop.load(); }, {}) == TLogonThrottle::TRelayedTurn::Stopped) ++stopped;
+    });
+    ASSERT_TRUE(testsupport::eventually([&] { return t.relayedChecksInLine(server) == i + 1; }));
+  }
+  EXPECT_EQ(t.takeRelayedTurn(server, {}, {}), TLogonThrottle::TRelayedTurn::Refused);
+  // Another server is not held up.
+  EXPECT_EQ(t.takeRelayedTurn(QStringLiteral("relay server 10.0.0.10"), {}, {}),
+            TLogonThrottle::TRelayedTurn::NotNeeded);
+  stop.store(true);
+  for (std::thread& w : waiting) w.join();
+  EXPECT_EQ(stopped.load(), TLogonThrottle::kMaxRelayedChecksInLine + 1);
+  EXPECT_EQ(t.relayedChecksInLine(server), 0);
 }

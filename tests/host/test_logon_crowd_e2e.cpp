@@ -1,6 +1,7 @@
 // The real kelvane-host and a crowd of slow connections, each from its own loopback address (127.1.x.y), that
 // fill every unauthenticated place with a preamble they never finish: a real viewer still logs on, taking the
-// place of the oldest of them, and the crowd's later connections close the older ones in turn.
+// place of the oldest of them, and the crowd's later connections close the older ones in turn. And a churn of new
+// idle connections that keeps every place full: a viewer that takes its time over each step still logs on.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -12,6 +13,10 @@
 #include <QProcess>
 #include <QUuid>
 
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <thread>
 #include <vector>
 
 #include "foundation/global_const.h"
@@ -115,9 +120,99 @@ TEST_F(LogonCrowd, ARealViewerLogsOnWhileSlowConnectionsFromManyAddressesFillEve
   // The viewer took the place of one of the crowd, as the crowd's later connections took those of its first
   // (some of those are closed by the server's thread cap instead, while closed ones are still ending).
   EXPECT_EQ(closedCount(), kOverflow + 1);
+  // Closed as a count, not a line each.
   const QString log = hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech"));
-  EXPECT_TRUE(log.contains(QStringLiteral("was closed for one from 127.1.")));
-  EXPECT_TRUE(log.contains(QStringLiteral("was closed for one from 127.0.0.1")));
+  const int lines = int(log.count(QStringLiteral("whose peer was silent longest closed for newer ones")));
+  EXPECT_GE(lines, 1) << qPrintable(log);
+  EXPECT_LT(lines, kOverflow / 2) << qPrintable(log);
+  EXPECT_LT(int(log.count(QStringLiteral("ended before its protocol version"))), kOverflow / 2) << qPrintable(log);
+}
+
+// New idle connections from this many addresses (127.2.0.1 on): with the per-source cap, more than every
+// unauthenticated place.
+constexpr int kChurnSources = 30;
+// The churn's pace (at most; a busy host takes them slower): 400 a second, so the places turn over about every
+// half second.
+constexpr auto kChurnInterval = std::chrono::microseconds(2500);
+
+// Opens idle connections until stopped, each source holding at most the host's per-source cap (its oldest is
+// closed first), so every place stays taken and the host keeps closing the quietest for the newest.
+void churn(int port, const std::atomic<bool>& stop, std::atomic<int>& made) {
+  std::vector<std::deque<int>> held(kChurnSources);
+  auto next = std::chrono::steady_clock::now();
+  for (int i = 0; !stop.load(); ++i) {
+    next += kChurnInterval;
+    std::this_thread::sleep_until(next);
+    std::deque<int>& mine = held[size_t(i % kChurnSources)];
+    if (int(mine.size()) >= TUnauthenticatedConnections::kMaxPerSource) {
+      ::close(mine.front());
+      mine.pop_front();
+    }
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) break;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl((127u << 24) | (2u << 16) | unsigned(i % kChurnSources + 1));
+    sockaddr_in host{};
+    host.sin_family = AF_INET;
+    host.sin_port = htons(quint16(port));
+    host.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host) != 0) {
+      ::close(fd);
+      continue;
+    }
+    mine.push_back(fd);
+    ++made;
+  }
+  for (auto& mine : held)
+    for (int fd : mine) ::close(fd);
+}
+
+TEST_F(LogonCrowd, AViewerSlowAtEveryStepLogsOnThroughAChurnOfIdleConnections) {
+  std::atomic<bool> stop{false};
+  std::atomic<int> made{0};
+  std::thread churner([&] { churn(fPort, stop, made); });
+  // The places are full and the host is closing connections for newer ones.
+  const bool full = testsupport::eventually(
+      [&] { return made.load() > 2 * TUnauthenticatedConnections::kMaxTotal; }, 120000);
+  constexpr int kLogons = 3;
+  // Each write of the viewer's waits this long: its whole logon takes longer than the places take to turn over,
+  // each of its silences far less.
+  constexpr int kStepPauseMs = 100;
+  // A connection the host closes before its first answer is tried again, as a viewer would: while the
+  // connections closed for newer ones are still ending, the server's thread cap closes new ones at once.
+  constexpr int kTriesBeforeAnAnswer = 5;
+  int in = 0;
+  for (int i = 0; full && i < kLogons; ++i) {
+    bool logged = false;
+    for (int attempt = 0; attempt < kTriesBeforeAnAnswer; ++attempt) {
+      viewer::TScriptedViewer v;
+      v.setStepPauseMs(kStepPauseMs);
+      const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+      viewer::TPlainReply reply;
+      viewer::TWireMessage offer;
+      QByteArray key;
+      int error = 0;
+      if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)) || !v.sendPreamble(viewer::kChannelLogon, id) ||
+          !v.logonPlainExchange(777, reply))
+        continue;
+      logged = v.startTls() && v.waitFor(2, offer) && v.logon(1, kPassword, QString(), key, error);
+      break;
+    }
+    in += logged ? 1 : 0;
+  }
+  stop.store(true);
+  churner.join();
+  ASSERT_TRUE(full) << made.load();
+  // What the host said about the viewer's address, for a logon that did not get in.
+  QStringList viewerLines;
+  for (const QString& line :
+       hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech")).split(QLatin1Char('\n')))
+    if (line.contains(QStringLiteral("127.0.0.1")) || line.contains(QStringLiteral("closed for newer")))
+      viewerLines << line;
+  EXPECT_EQ(in, kLogons) << qPrintable(viewerLines.join(QLatin1Char('\n')));
+  EXPECT_EQ(fProcess.state(), QProcess::Running);
 }
 
 }  // namespace

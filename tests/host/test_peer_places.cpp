@@ -1,8 +1,10 @@
-// The unauthenticated places when they are full: a new connection takes the place of the oldest one waiting for
-// its peer (closing it), never of one waiting on the host, and the per-source cap still holds.
+// The unauthenticated places when they are full: a new connection takes the place of the one whose peer has been
+// silent longest (closing it), never of one that sent its password or waits on the host, the per-source cap still
+// holds, and the closings are logged as one count per interval.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,21 +19,44 @@ class PeerPlaces : public ::testing::Test {
  protected:
   void SetUp() override { fTable.setLimits(2, 3); }
 
-  // Connection `n` from `source`; its place is kept in fPlaces[n].
-  bool arrive(int n, const char* source) {
+  // Connection `n` from `source`; its place is kept in fPlaces[n]. With `heard`, its peer's last byte is told
+  // by fHeard[n] (set with hear), as a socket tells it.
+  bool arrive(int n, const char* source, bool heard = false) {
     if (int(fPlaces.size()) <= n) {
       fPlaces.resize(size_t(n) + 1);
       fClosed.resize(size_t(n) + 1, false);
+      fHeard.resize(size_t(n) + 1, 0);
     }
-    fPlaces[size_t(n)] = std::make_unique<TPlace>(fTable, QString::fromLatin1(source), [this, n] { fClosed[size_t(n)] = true; });
+    fHeard[size_t(n)] = fNow;
+    std::function<qint64()> lastHeard;
+    if (heard) lastHeard = [this, n] { return fHeard[size_t(n)]; };
+    fPlaces[size_t(n)] = std::make_unique<TPlace>(fTable, QString::fromLatin1(source),
+                                                  [this, n] { fClosed[size_t(n)] = true; }, lastHeard);
     return fPlaces[size_t(n)]->held();
   }
+  void hear(int n) { fHeard[size_t(n)] = fNow; }
   // Connection `n` ends (its thread lets go of the place, closed or not).
   void end(int n) { fPlaces[size_t(n)].reset(); }
 
   TUnauthenticatedConnections fTable;
   std::vector<std::unique_ptr<TPlace>> fPlaces;
   std::vector<bool> fClosed;
+  std::vector<qint64> fHeard;
+  qint64 fNow = 1000;
+};
+
+// Three connections that arrived in order 0, 1, 2, 100 ms apart, each with its socket's last-byte time.
+class QuietestPlaces : public PeerPlaces {
+ protected:
+  void SetUp() override {
+    PeerPlaces::SetUp();
+    fTable.setClock([this] { return fNow; });
+    for (int n = 0; n < 3; ++n) {
+      ASSERT_TRUE(arrive(n, kSources[n], true));
+      fNow += 100;
+    }
+  }
+  static constexpr const char* kSources[] = {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"};
 };
 
 TEST_F(PeerPlaces, TheOldestWaitingForItsPeerMakesRoomAndNoneWaitingOnTheHostDoes) {
@@ -84,6 +109,63 @@ TEST_F(PeerPlaces, TheOldestWaitingForItsPeerMakesRoomAndNoneWaitingOnTheHostDoe
   EXPECT_EQ(fTable.total(), 0);
   EXPECT_TRUE(arrive(10, "10.0.0.5"));
   EXPECT_TRUE(arrive(11, "10.0.0.5"));
+}
+
+TEST_F(QuietestPlaces, TheConnectionWhosePeerWasSilentLongestMakesRoom) {
+  struct Case {
+    const char* what;
+    std::vector<int> heard;  // connections whose peer sent a byte just now
+    std::vector<int> kept;   // connections that sent their password
+    int closed;              // the connection closed for the newcomer, -1 none (refused)
+  };
+  const Case cases[] = {
+      {"nobody spoke: the oldest", {}, {}, 0},
+      {"the oldest is answering: the next silent one", {0}, {}, 1},
+      {"two answering: the one left", {0, 1}, {}, 2},
+      {"every peer spoke: ties go to the oldest", {0, 1, 2}, {}, 0},
+      {"the oldest sent its password and went quiet", {}, {0}, 1},
+      {"all sent their passwords: refused", {}, {0, 1, 2}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A fresh table of three for each case.
+    fPlaces.clear();
+    fClosed.clear();
+    fHeard.clear();
+    fTable.clear();
+    SetUp();
+    fNow += 1000;
+    for (int n : c.heard) hear(n);
+    for (int n : c.kept) fPlaces[size_t(n)]->keep();
+    fNow += 10;
+    EXPECT_EQ(arrive(3, kSources[3], true), c.closed >= 0);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(bool(fClosed[size_t(n)]), n == c.closed) << "connection " << n;
+  }
+}
+
+TEST_F(QuietestPlaces, ClosingsAreLoggedAsOneCountPerInterval) {
+  constexpr qint64 kInterval = TUnauthenticatedConnections::kEvictionLogIntervalMs;
+  EXPECT_EQ(fTable.evictionsToLog(), 0);
+  // The first closing is due at once; those after it wait for the interval and come as one count.
+  int next = 3;
+  const auto churn = [&](int count) {
+    for (int i = 0; i < count; ++i, ++next) {
+      fNow += 1;
+      ASSERT_TRUE(arrive(next, "10.0.1.1", true));
+    }
+  };
+  fTable.setLimits(1000, 3);
+  churn(1);
+  EXPECT_EQ(fTable.evictionsToLog(), 1);
+  churn(5);
+  EXPECT_EQ(fTable.evictionsToLog(), 0);
+  fNow += kInterval;
+  EXPECT_EQ(fTable.evictionsToLog(), 5);
+  EXPECT_EQ(fTable.evictionsToLog(), 0);
+  churn(2);
+  EXPECT_EQ(fTable.evictionsToLog(), 0);
+  fNow += kInterval;
+  EXPECT_EQ(fTable.evictionsToLog(), 2);
 }
 
 TEST_F(PeerPlaces, APlaceWithoutACloseIsNeverGivenAway) {

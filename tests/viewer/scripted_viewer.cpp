@@ -127,6 +127,7 @@ void TScriptedViewer::setTimeoutMs(int ms) {
 
 bool TScriptedViewer::rawWrite(const char* data, qint64 n) {
   if (fFd < 0) return false;
+  if (fStepPauseMs > 0) QThread::msleep(unsigned(fStepPauseMs));
   qint64 done = 0;
   while (done < n) {
     long rc;

@@ -50,6 +50,8 @@ class TScriptedViewer {
   bool isOpen() const { return fFd >= 0; }
   // Time-out of every later read and write (plain and TLS).
   void setTimeoutMs(int ms);
+  // A pause before every write, as a viewer on a slow link or a busy machine takes for each step.
+  void setStepPauseMs(int ms) { fStepPauseMs = ms; }
 
   // Bytes on the connection; through TLS once it runs.
   bool writeBytes(const QByteArray& bytes);
@@ -132,6 +134,7 @@ class TScriptedViewer {
   SSL_CTX* fCtx = nullptr;
   SSL* fSsl = nullptr;
   int fTimeoutMs = 10000;
+  int fStepPauseMs = 0;
   bool fLastReadTimedOut = false;
   bool fFirstTurnWritten = false;
   QByteArray fHostCertificatePem;

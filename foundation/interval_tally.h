@@ -1,0 +1,34 @@
+#pragma once
+// Events that a flood would repeat thousands of times a second (a connection closed for a newer one, one refused
+// for want of descriptors) are logged as a count: the first at once, the ones after it as one count per interval.
+#include <QtGlobal>
+
+#include <limits>
+#include <mutex>
+
+class TIntervalTally {
+ public:
+  explicit TIntervalTally(qint64 intervalMs) : fIntervalMs(intervalMs) {}
+
+  void add() {
+    std::lock_guard<std::mutex> lock(fMutex);
+    ++fPending;
+  }
+  // The count to log now (the caller looks after each event and now and then); 0 when nothing is due.
+  qint64 takeDue(qint64 nowMs) {
+    std::lock_guard<std::mutex> lock(fMutex);
+    if (fPending == 0) return 0;
+    if (fLastReportMs != kNever && nowMs - fLastReportMs < fIntervalMs) return 0;
+    const qint64 count = fPending;
+    fPending = 0;
+    fLastReportMs = nowMs;
+    return count;
+  }
+
+ private:
+  static constexpr qint64 kNever = std::numeric_limits<qint64>::min();
+  std::mutex fMutex;
+  const qint64 fIntervalMs;
+  qint64 fPending = 0;
+  qint64 fLastReportMs = kNever;
+};
