@@ -178,6 +178,7 @@ void TFtpChannel::bridge(network::TIOHandlerQt& stream, THostSession* session, T
 void TFtpChannel::prepareLeg(TMsgTransportThread& leg, QSemaphore* arrival) {
   leg.fArrivalSignal = arrival;
   leg.fMaxReceivedBytes = kBridgeReadAheadBytes;
+  leg.fMaxFrameBodyBytes = TMyFtpTaskBase::kMaxFrameBodyBytes;
 }
 
 void TFtpChannel::pump(TMsgTransportThread& viewer, TMsgTransportThread& work, THostSessionMode& mode,

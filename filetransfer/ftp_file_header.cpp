@@ -92,8 +92,16 @@ class TMyFtpFileHeader::TStreamReader {
     TXmlBlockReader source(document);
     QXmlStreamReader& reader = source.reader();
     reader.setNamespaceProcessing(false);  // as the tree parser reads: prefixes are part of the names
+    // The same token rules as every other reader's, so no entity is ever expanded into an item's texts.
+    TXmlTokenGuard guard(document.size(), fRoot.fReadLimits);
     while (!reader.atEnd()) {
-      switch (reader.readNext()) {
+      reader.readNext();
+      const TXmlShape refusal = guard.check(reader);
+      if (refusal != TXmlShape::Fits) {
+        why = xmlShapeText(refusal);
+        return false;
+      }
+      switch (reader.tokenType()) {
         case QXmlStreamReader::StartElement:
           if (++fDepth > kMaxDocumentNesting) {
             why = "nested too deeply";

@@ -135,6 +135,7 @@ void TMyFtpTaskBase::handler(network::TIOHandlerQt& stream, unsigned int keyHand
   auto transport = std::make_unique<TMsgTransportThread>(stream, keyHandle);
   transport->fUseZstd = fZstd;
   transport->fMaxQueuedSendBytes = fMaxQueuedSendBytes;
+  transport->fMaxFrameBodyBytes = kMaxFrameBodyBytes;
   transport->fArrivalSignal = &arrival;
   transport->start();
   auto stopTransport = [&transport] {

@@ -72,6 +72,9 @@ class TMyFtpTaskBase {
   std::atomic<bool> fRunning{false};
   QString fPeerAddress;
   bool fZstd = false;
+  // The file channel's frame cap, on every leg: reply batches are split just below the transport's ceiling, and a
+  // viewer's queued upload chunks (32 MiB each) may fill a frame as large.
+  static constexpr qint64 kMaxFrameBodyBytes = TMsgTransportThread::kMaxFrameBodyBytes;
   // Queued reply bytes past which no new request is taken (see TMsgTransportThread::fMaxQueuedSendBytes).
   qint64 fMaxQueuedSendBytes = TMsgTransportThread::kMaxQueuedBytes;
   std::function<void(TMyFtpTaskBase*)> fFileOperationCallback;

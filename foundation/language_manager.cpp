@@ -9,6 +9,8 @@
 #include <QtDebug>
 
 #include "foundation/global_const.h"
+#include "foundation/opt_base.h"
+#include "foundation/xml_shape.h"
 
 QList<TLanguageInfo> TLanguageManager::availableLanguages() {
   static const QList<TLanguageInfo> kLanguages = {
@@ -108,7 +110,9 @@ QString TLanguageManager::readSavedLanguage(const QString& file, const QString& 
   QFile input(file);
   if (!input.open(QIODevice::ReadOnly)) return QString();
   QDomDocument document;
-  if (!document.setContent(input.readAll())) return QString();
+  // The options file, read as its own reader reads it (within the same caps).
+  if (!readXmlTree(input.read(kMaxStoredOptionsBytes + 1), TXmlReadLimits::forBytes(kMaxStoredOptionsBytes), document))
+    return QString();
 
   QDomElement element = document.documentElement();
   if (!section.isEmpty()) element = element.firstChildElement(section);

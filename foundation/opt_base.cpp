@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -162,12 +161,13 @@ bool TOptBase::isValidStoredData(const QByteArray& data) {
   if (data.isEmpty()) return false;
   QByteArray plain;
   if (fCompress) {
-    if (!TMyZLibCompressor::gzipDecompress(data, plain)) return false;
+    if (!TMyZLibCompressor::gzipDecompress(data, plain, fReadLimits.maxBytes)) return false;
   } else {
     plain = data;
   }
-  QDomDocument doc;
-  return bool(doc.setContent(plain));
+  // The streaming check is the parser the tree would use, without the tree; a file it refuses (a DTD among
+  // others) would only read as defaults, so the backup is tried instead.
+  return checkXmlShape(plain, fReadLimits) == TXmlShape::Fits;
 }
 
 bool TOptBase::load() {

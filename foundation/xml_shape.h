@@ -5,6 +5,7 @@
 // reading costs no more than the bytes themselves.
 #include <QBuffer>
 #include <QByteArray>
+#include <QDomDocument>
 #include <QXmlStreamReader>
 #include <QtGlobal>
 
@@ -17,10 +18,17 @@ constexpr qint64 kMinBytesPerXmlNode = 16;
 // The tree keeps a map for the attributes of an element that has any, worth about this many plain elements.
 constexpr qint64 kAttributeMapNodes = 8;
 
+// Without a DTD every unit of text costs at least a byte of the document (a reference several, a character outside
+// the BMP four bytes for two units), so its text is never longer than it is; twice that leaves room to spare.
+constexpr qint64 kMaxXmlTextPerDocumentByte = 2;
+
 // What one kind of record may cost before it becomes a tree.
 struct TXmlReadLimits {
   qint64 maxBytes = 0;  // the document itself, after inflating
   qint64 maxNodes = 0;  // elements, attributes and non-blank texts, each attribute map weighted as above
+  // A document type that only names an outside DTD, which no reader of ours ever loads (a property list's); an
+  // internal subset is refused even then, since its entities would be expanded.
+  bool allowExternalDoctype = false;
   // The usual form: a node cap derived from the byte cap.
   static constexpr TXmlReadLimits forBytes(qint64 bytes) { return {bytes, bytes / kMinBytesPerXmlNode}; }
 };
@@ -39,8 +47,29 @@ class TXmlBlockReader {
 
 enum class TXmlShape { Fits, Malformed, TooLarge, TooDeep, TooManyNodes };
 
-// One pass over `document` that stops at the first cap passed; never builds anything. Malformed means the tree
-// parser would refuse the document too (both use Qt's stream reader).
+// The token-by-token rules every reader of ours applies, whether it builds a tree or not. No document of ours has a
+// DTD: Qt's reader expands an entity declared in one at every reference, so a few kilobytes of declaration and
+// references stand for hundreds of megabytes of text. A DTD (unless the limits allow an outside one) and a reference
+// the reader could not resolve are malformed; the text (character data, attribute values, comments, instructions)
+// is counted against kMaxXmlTextPerDocumentByte times the document's size.
+class TXmlTokenGuard {
+ public:
+  TXmlTokenGuard(qint64 documentBytes, const TXmlReadLimits& limits);
+  // Called after each readNext: Fits, or why the document is refused (Malformed or TooLarge).
+  TXmlShape check(const QXmlStreamReader& reader);
+
+ private:
+  qint64 fTextLeft;
+  bool fAllowExternalDoctype;
+};
+
+// One pass over `document` that stops at the first cap passed; never builds anything. Malformed means the document
+// does not parse (both this and the tree parser use Qt's stream reader) or holds what TXmlTokenGuard refuses.
 TXmlShape checkXmlShape(const QByteArray& document, const TXmlReadLimits& limits);
 // For log lines: "fits", "malformed", "too large", "nested too deeply", "too many nodes".
 const char* xmlShapeText(TXmlShape shape);
+
+// The one way a tree is made from bytes another party wrote: the streaming check first, then Qt's parser, which so
+// never sees a DTD. False (and `doc` empty) when either refuses; `shape` says which (Fits when only the parser did).
+bool readXmlTree(const QByteArray& document, const TXmlReadLimits& limits, QDomDocument& doc,
+                 TXmlShape* shape = nullptr);

@@ -22,6 +22,7 @@
 #include "host/host_cmd_processor_thread.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
+#include "host/host_tray_module.h"
 #include "host/logon_throttle.h"
 #include "host/peer_limits.h"
 #include "host/internet_id_settings_server.h"
@@ -200,6 +201,8 @@ void THostModule::initTcpServers() {
 }
 
 void THostModule::initIPC() {
+  fIpcManager.fMaxInflatedFrameBytes = THostTrayModule::kMaxTrayFrameBytes;
+  fIpcManager.fMaxFrameBodyBytes = THostTrayModule::kMaxTrayFrameBytes;
   connect(&fIpcManager, &TIpcManager::process, &fIpcManager, &TIpcManager::defProcessXmlMsgClient,
           Qt::DirectConnection);
   connect(&fIpcManager, &TIpcManager::processXmlMsg, this, &THostModule::processXmlMsgTray, Qt::DirectConnection);

@@ -57,6 +57,8 @@ bool THostTrayModule::initIPC(QString ipcId) {
   fIpcServer = new TIpcServer(this);
   connect(fIpcServer, &TIpcServer::processNewConnection, this, &THostTrayModule::newIpcConnectionHandler,
           Qt::DirectConnection);
+  fIpcManager.fMaxInflatedFrameBytes = kMaxTrayFrameBytes;
+  fIpcManager.fMaxFrameBodyBytes = kMaxTrayFrameBytes;
   connect(&fIpcManager, &TIpcManager::process, &fIpcManager, &TIpcManager::defProcessXmlMsgServer,
           Qt::DirectConnection);
   connect(&fIpcManager, &TIpcManager::processXmlMsg, this, &THostTrayModule::processXmlMsg, Qt::DirectConnection);

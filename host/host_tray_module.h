@@ -23,6 +23,9 @@ class THostTrayModule : public QObject {
   // Messages from the host.
   static constexpr int kMsgSetTitle = 2;
   static constexpr int kMsgQuit = 10;
+  // Both ends of the tray link carry messages of a code and a title or a session id; a frame of either, packed or
+  // inflated, stays far below this, and the host's end is a root daemon reading a user's process.
+  static constexpr qint64 kMaxTrayFrameBytes = qint64(1) << 20;
   // The instance watch: a pass every 2 s, each mutex given 5 s to show its heartbeat, and the tray ends after
   // this many passes in a row that found neither alive.
   static constexpr int kInstanceCheckMs = 2000;

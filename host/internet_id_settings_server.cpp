@@ -33,6 +33,8 @@ void blankPins(THostOptInternetId& section) {
 TInternetIdSettingsServer::TInternetIdSettingsServer(THostOpt* options, QObject* parent)
     : QObject(parent), fPeerUidSource(&platform::localPeerUid), fOptions(options) {
   fManager.fMaxInflatedFrameBytes = kMaxSettingsFrameBytes;
+  // Checked on the announced length: a peer of any account cannot make the daemon read more than a request's worth.
+  fManager.fMaxFrameBodyBytes = TMsgTransportThread::frameBodyBound(kMaxSettingsFrameBytes);
   connect(&fManager, &TIpcManager::process, &fManager, &TIpcManager::defProcessXmlMsgServer, Qt::DirectConnection);
   connect(&fManager, &TIpcManager::processXmlMsg, this, &TInternetIdSettingsServer::processXmlMsg,
           Qt::DirectConnection);

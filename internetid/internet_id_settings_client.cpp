@@ -2,11 +2,15 @@
 
 #include <initializer_list>
 
+#include "host/internet_id_settings_server.h"
 #include "platform/local_peer.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
 
 TInternetIdSettingsClient::TInternetIdSettingsClient() {
+  // A reply carries one settings section, as a request does.
+  fManager.fMaxInflatedFrameBytes = TInternetIdSettingsServer::kMaxSettingsFrameBytes;
+  fManager.fMaxFrameBodyBytes = TMsgTransportThread::frameBodyBound(TInternetIdSettingsServer::kMaxSettingsFrameBytes);
   connect(&fManager, &TIpcManager::process, &fManager, &TIpcManager::defProcessXmlMsgClient, Qt::DirectConnection);
   connect(&fManager, &TIpcManager::processXmlMsg, this, &TInternetIdSettingsClient::processXmlMsg,
           Qt::DirectConnection);

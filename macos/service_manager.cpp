@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "foundation/xml_shape.h"
 #include "platform/sysroot.h"
 #include "platform/tool_runner.h"
 
@@ -236,7 +237,10 @@ bool TMacOSServiceManager::installedServiceExecutable(const QString& bundleId, b
 
 bool TMacOSServiceManager::programFromPlist(const QByteArray& plist, QString* executable) {
   QDomDocument document;
-  if (!document.setContent(plist, false)) return false;
+  // A property list names Apple's outside DTD, which is never loaded; an internal subset is refused.
+  TXmlReadLimits limits = TXmlReadLimits::forBytes(kMaxPlistBytes);
+  limits.allowExternalDoctype = true;
+  if (!readXmlTree(plist, limits, document)) return false;
   const QDomNodeList dicts = document.elementsByTagName(QStringLiteral("dict"));
   if (dicts.isEmpty()) return false;
   QString lastKey;

@@ -128,6 +128,7 @@ void TIpcManager::defProcessXmlMsg(TIpcChannel& channel, bool client) {
   TMsgTransportThread transport(*socket, 0);
   transport.fUseZstd = false;
   transport.fMaxInflatedFrameBytes = fMaxInflatedFrameBytes;
+  transport.fMaxFrameBodyBytes = fMaxFrameBodyBytes;
   transport.fArrivalSignal = &channel.fWake;
   transport.start(QThread::InheritPriority);
   if (!transport.waitForInit()) return;

@@ -23,6 +23,7 @@
 #include "foundation/compression.h"
 #include "foundation/message.h"
 #include "transport/ipc_channel.h"
+#include "transport/msg_transport.h"
 
 class TIpcManager : public QObject {
   Q_OBJECT
@@ -55,6 +56,9 @@ class TIpcManager : public QObject {
   // What one received frame may inflate to in the standard conversation; set before channels start. A server
   // whose requests are small lowers it.
   qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
+  // The longest frame body a peer may announce in the standard conversation (see
+  // TMsgTransportThread::fMaxFrameBodyBytes); set before channels start, with the cap above.
+  qint64 fMaxFrameBodyBytes = TMsgTransportThread::kMaxFrameBodyBytes;
   // A server's conversation ends when the peer has sent no message for this long (0: never), so a peer that
   // only holds connections open does not hold their threads. Set before channels start.
   std::atomic<int> fIdleCloseMs{0};

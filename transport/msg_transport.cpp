@@ -191,6 +191,7 @@ void TMsgTransportThread::run() {
     fOutput = output.get();
   }
   input->fMaxInflatedFrameBytes = fMaxInflatedFrameBytes;
+  input->fMaxFrameBodyBytes = qBound(qint64(1), fMaxFrameBodyBytes, kMaxFrameBodyBytes);
   input->fMaxReceivedBytes = fMaxReceivedBytes;
   input->fKeySource = &fKeyHandle;
   output->fKeySource = &fKeyHandle;
@@ -319,10 +320,10 @@ TMsgTransportThread::TInputDataThread::TReadResult TMsgTransportThread::TInputDa
     TSimpleLogTech::log("Framed transport: refused a frame of negative length from " + peerText(fStream));
     return TReadResult::End;
   }
-  if (length > kMaxFrameBodyBytes) {
+  if (length > fMaxFrameBodyBytes) {
     fErrorCode.store(kErrorFrameTooLarge);
-    TSimpleLogTech::log("Framed transport: refused a frame of " + std::to_string(length) + " bytes from " +
-                        peerText(fStream));
+    TSimpleLogTech::log("Framed transport: refused a frame of " + std::to_string(length) + " bytes (this channel's cap " +
+                        std::to_string(fMaxFrameBodyBytes) + ") from " + peerText(fStream) + "; connection dropped");
     return TReadResult::End;
   }
   if (!fStream.readData(length, body) || body.size() != length) return TReadResult::End;

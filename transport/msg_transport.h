@@ -22,11 +22,20 @@ class TMsgTransportThread : public QThread {
  public:
   // Reasons in fErrorCode; a closed stream or a body that does not decompress leaves it at 0.
   static constexpr int32_t kErrorCrypto = 10;        // a body did not encrypt or decrypt
-  static constexpr int32_t kErrorFrameTooLarge = 20;  // a peer announced a body above kMaxFrameBodyBytes
+  static constexpr int32_t kErrorFrameTooLarge = 20;  // a peer announced a body above fMaxFrameBodyBytes
   static constexpr int32_t kErrorSilence = 30;        // no frame header for fTiming.silenceTimeoutMs
 
-  // No sender of ours makes larger frames; refusing before the read keeps a hostile length from allocating.
+  // No sender of ours makes larger frames; refusing before the read keeps a hostile length from allocating. The
+  // ceiling of every channel, and the cap of one whose owner sets no smaller one.
   static constexpr qint64 kMaxFrameBodyBytes = 104857600;
+  // What compression (zstd's worst case is the larger: 1/256 more, plus a frame header) and the encrypted block's
+  // head and padding can add to a batch; a small allowance over both.
+  static constexpr qint64 kFrameBodyOverheadBytes = 4096;
+  // The longest body a frame whose records inflate to `inflatedBytes` can honestly have, for an owner that sizes
+  // its channel's frame cap from what the channel carries.
+  static constexpr qint64 frameBodyBound(qint64 inflatedBytes) {
+    return inflatedBytes + inflatedBytes / 256 + kFrameBodyOverheadBytes;
+  }
   // int32 code + int64 length in front of every record.
   static constexpr qint64 kRecordHeaderBytes = 12;
   // A record cannot outgrow the decompressed frame it came in, which is capped while inflating.
@@ -116,6 +125,10 @@ class TMsgTransportThread : public QThread {
   // Set before start: what one received frame may inflate to. A user whose peer only ever sends small records
   // (a settings request) lowers it, so a small frame cannot cost it the full cap.
   qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
+  // Set before start: the longest frame body the peer may announce, checked on the length before any of the body
+  // is read; a longer one ends the transport (kErrorFrameTooLarge) with a technical-log line. Each owner sizes it
+  // to what its channel carries, so a peer of a small-record channel cannot make it read up to the ceiling first.
+  qint64 fMaxFrameBodyBytes = kMaxFrameBodyBytes;
   // Set before start: received records not yet taken past which the input worker stops reading frames. An owner
   // that only passes records on to another transport lowers it, so what the far side's queue cannot take yet
   // waits in the peer's own bounded send queue instead of being held here as well.
@@ -162,8 +175,9 @@ class TMsgTransportThread::TInputDataThread : public QThread {
 
   std::atomic<uint32_t> fKeyHandle;
   std::atomic<int32_t> fErrorCode{0};
-  // Set before start (see TMsgTransportThread::fMaxInflatedFrameBytes and fMaxReceivedBytes).
+  // Set before start (see TMsgTransportThread::fMaxInflatedFrameBytes, fMaxFrameBodyBytes and fMaxReceivedBytes).
   qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
+  qint64 fMaxFrameBodyBytes = kMaxFrameBodyBytes;
   qint64 fMaxReceivedBytes = kMaxQueuedBytes;
   // Set before start, optional: the owner's key, taken for every frame instead of fKeyHandle, so a new key
   // applies from the next frame without anybody handing it on.

@@ -4,12 +4,14 @@
 
 #include <QDomDocument>
 #include <QStringList>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include "filetransfer/ftp_file_header.h"
 #include "filetransfer/ftp_records.h"
 #include "foundation/compression.h"
+#include "tests/common/entity_documents.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -456,7 +458,6 @@ TEST(FtpFileHeader, StreamReadingGivesWhatTheTreeReaderGave) {
       "<x><at>33</at><src_pl>0</src_pl></x>",
       "<x><win_v>true</win_v><win_a>7</win_a><px_v>true</px_v><px_u>-1</px_u><px_g>4294967296</px_g></x>",
       "<?xml version='1.0' encoding='UTF-8'?><x><fn>\xc3\xbc</fn></x>",
-      "<!DOCTYPE x [<!ENTITY e 'ent'>]><x><fn>&e;</fn></x>",
       "<x><fn>a</fn></x><y/>",
       "<x><fn>a</x>",
       "garbage",
@@ -466,6 +467,55 @@ TEST(FtpFileHeader, StreamReadingGivesWhatTheTreeReaderGave) {
     SCOPED_TRACE(doc.constData());
     EXPECT_EQ(readAsStream(doc), readAsTree(doc));
   }
+}
+
+TEST(FtpRecords, NoFileChannelRecordExpandsAnEntity) {
+  // 60 KB standing for 40 MB of text once expanded, plain and compressed as the channel carries them: each reader
+  // takes it as a record that does not parse.
+  const int kReferences = 10000;
+  auto packed = [](const QByteArray& document) {
+    QByteArray bytes;
+    EXPECT_TRUE(TMyZLibCompressor::gzipCompress(document, bytes));
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::function<QString(const QByteArray&)> read;  // what the reader made of the record's text field
+    QByteArray bytes;
+  };
+  auto header = [](bool compressed) {
+    return [compressed](const QByteArray& bytes) {
+      TMyFtpFileHeader h;
+      h.fCompress = compressed;
+      h.fFileName = "before";
+      h.unSerialize(bytes);
+      return h.fFileName;
+    };
+  };
+  auto chunk = [](const QByteArray& bytes) {
+    TMyFtpMessageFile m;
+    m.file_name = "before";
+    m.unSerialize(bytes);
+    return m.file_name;
+  };
+  auto summary = [](const QByteArray& bytes) {
+    TMyFtpMessageSummary m;
+    m.string_param = "before";
+    m.unSerialize(bytes);
+    return m.string_param;
+  };
+  const Case kCases[] = {
+      {"file tree", header(false), testsupport::entityDocument("file_header", "fn", kReferences)},
+      {"file tree, compressed", header(true), packed(testsupport::entityDocument("file_header", "fn", kReferences))},
+      {"file chunk", chunk, packed(testsupport::entityDocument("file_chunk", "file_name", kReferences))},
+      {"summary", summary, testsupport::entityDocument("ftp_summary", "string_param", kReferences)},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(c.read(c.bytes).isEmpty());
+  }
+  // The predefined entities and character references still read as text.
+  EXPECT_EQ(header(false)("<file_header><fn>/a&amp;b&#x41;&lt;</fn></file_header>"), "/a&bA<");
 }
 
 TEST(FtpFileHeader, StreamReadingMatchesTheTreeReaderOnDamagedDocuments) {

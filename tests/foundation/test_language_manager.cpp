@@ -166,6 +166,12 @@ TEST_F(SavedLanguage, ReadsTheKeyOfTheSectionOrNull) {
       {"not well-formed", "<host_settings><host_general><language>de</language></host_general>",
        "host_general", nullptr},
       {"empty file", "", "host_general", nullptr},
+      // An entity would be expanded at every reference; no options file of ours has one.
+      {"an entity", "<!DOCTYPE host_settings [<!ENTITY e 'de'>]><host_settings><host_general><language>&e;</language>"
+                    "</host_general></host_settings>", "host_general", nullptr},
+      {"predefined entities and character references",
+       "<host_settings><host_general><language>&#x64;e&amp;</language></host_general></host_settings>",
+       "host_general", "de&"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

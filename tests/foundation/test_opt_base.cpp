@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "foundation/opt_base.h"
+#include "tests/common/entity_documents.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -163,6 +164,8 @@ TEST_F(OptBaseTest, LoadFallsBackToBackup) {
   };
   const QByteArray good = "<test_settings><section><value>from main</value></section></test_settings>";
   const QByteArray goodBackup = "<test_settings><section><value>from backup</value></section></test_settings>";
+  // 60 KB standing for 40 MB of text: never expanded, read as a damaged file.
+  const QByteArray entity = testsupport::entityDocument("test_settings", "value", 10000, "<section>", "</section>");
   const Case kCases[] = {
       {"main good", true, good, true, goodBackup, "from main", false},
       {"main empty", true, "", true, goodBackup, "from backup", true},
@@ -171,6 +174,8 @@ TEST_F(OptBaseTest, LoadFallsBackToBackup) {
       {"both damaged", true, "<x", true, "garbage", "unset", false},
       {"both missing", false, {}, false, {}, "unset", false},
       {"other root counts as valid", true, "<other><unrelated/></other>", true, goodBackup, "unset", false},
+      {"main holds an entity", true, entity, true, goodBackup, "from backup", true},
+      {"both hold an entity", true, entity, true, entity, "unset", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDomDocument>
+#include <QtEndian>
 
 #include "foundation/compression.h"
 #include "foundation/message.h"
+#include "foundation/version.h"
 #include "foundation/xml_shape.h"
+#include "tests/common/entity_documents.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -69,6 +72,15 @@ TEST(XmlShape, CapsAndWhatCounts) {
       {"empty", QByteArray(), kSmall, TXmlShape::Malformed},
       {"mismatched end", "<a></b>", kSmall, TXmlShape::Malformed},
       {"prefixes without declarations, as the tree reads them", "<x:a y:b='1'/>", kSmall, TXmlShape::Fits},
+      // No document of ours has a DTD: the reader would expand an entity declared there at every reference.
+      {"an entity referenced many times", testsupport::entityDocument("r", "a", 1000), kSmall, TXmlShape::Malformed},
+      {"the entity in an attribute", "<!DOCTYPE r [<!ENTITY e 'x'>]><r a='&e;&e;'/>", kSmall, TXmlShape::Malformed},
+      {"a DTD declaring nothing", "<!DOCTYPE r><r/>", kSmall, TXmlShape::Malformed},
+      {"an outside DTD", "<!DOCTYPE r SYSTEM 'r.dtd'><r>&e;</r>", kSmall, TXmlShape::Malformed},
+      {"an undeclared entity", "<r>&e;</r>", kSmall, TXmlShape::Malformed},
+      {"the five predefined entities and character references",
+       "<r a='&amp;&quot;&#65;'>&lt;&gt;&amp;&apos;&quot;&#65;&#x41;&#x10000;<b>&#xe9;</b></r>", kSmall,
+       TXmlShape::Fits},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -83,6 +95,150 @@ TEST(XmlShape, TruncatedDocumentNeverFits) {
     const bool wholeRoot = prefix.trimmed() == whole.trimmed();
     EXPECT_EQ(checkXmlShape(prefix, kMessageReadLimits) == TXmlShape::Fits, wholeRoot) << prefix.size();
   });
+}
+
+TEST(XmlShape, AnOutsideDoctypeOnlyWhereAllowedAndNeverAnInternalSubset) {
+  TXmlReadLimits plist = kSmall;
+  plist.allowExternalDoctype = true;
+  const QByteArray kApple =
+      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
+  struct Case {
+    const char* name;
+    QByteArray document;
+    TXmlShape expected;
+  };
+  const Case kCases[] = {
+      {"a property list's", kApple + "<plist><dict/></plist>", TXmlShape::Fits},
+      {"an outside DTD and a reference it would declare", kApple + "<plist>&e;</plist>", TXmlShape::Malformed},
+      {"an internal subset", "<!DOCTYPE plist [<!ENTITY e 'x'>]><plist>&e;</plist>", TXmlShape::Malformed},
+      {"an internal subset beside an outside DTD", "<!DOCTYPE plist SYSTEM 'p.dtd' [<!ELEMENT plist ANY>]><plist/>",
+       TXmlShape::Malformed},
+      {"an entity in an outside DTD's internal subset",
+       "<!DOCTYPE plist SYSTEM 'p.dtd' [<!ENTITY e 'x'>]><plist>&e;</plist>", TXmlShape::Malformed},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(checkXmlShape(c.document, plist), c.expected);
+    // Without the allowance every document type is refused.
+    EXPECT_EQ(checkXmlShape(c.document, kSmall), TXmlShape::Malformed);
+  }
+}
+
+// The token rules over a reader that gets the document in two pieces, as a stream delivers it.
+TXmlShape guardedInPieces(const QByteArray& first, const QByteArray& second, const TXmlReadLimits& limits) {
+  QXmlStreamReader reader;
+  reader.setNamespaceProcessing(false);
+  TXmlTokenGuard guard(first.size() + second.size(), limits);
+  reader.addData(first);
+  bool fed = false;
+  for (;;) {
+    reader.readNext();
+    if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && !fed) {
+      reader.addData(second);
+      fed = true;
+      continue;
+    }
+    if (reader.hasError()) return TXmlShape::Malformed;
+    const TXmlShape shape = guard.check(reader);
+    if (shape != TXmlShape::Fits) return shape;
+    if (reader.atEnd()) return TXmlShape::Fits;
+  }
+}
+
+TEST(XmlShape, TheEntityRulesHoldWhereverTheStreamIsCut) {
+  const QByteArray entity = "<!DOCTYPE r [<!ENTITY e 'xyz'>]><r>&e;<a b='&e;'>&e;</a></r>";
+  const QByteArray plain = "<r a='&amp;&#65;'>&lt;&#x41;<![CDATA[&e;]]><!--&e;--><?p &e;?>&#x10000;</r>";
+  ASSERT_EQ(checkXmlShape(entity, kSmall), TXmlShape::Malformed);
+  ASSERT_EQ(checkXmlShape(plain, kSmall), TXmlShape::Fits);
+  testsupport::forEachSplit(entity, [&](const QByteArray& a, const QByteArray& b) {
+    EXPECT_EQ(guardedInPieces(a, b, kSmall), TXmlShape::Malformed) << a.size();
+  });
+  testsupport::forEachSplit(plain, [&](const QByteArray& a, const QByteArray& b) {
+    EXPECT_EQ(guardedInPieces(a, b, kSmall), TXmlShape::Fits) << a.size();
+  });
+  testsupport::forEachTruncation(entity, [&](const QByteArray& prefix) {
+    EXPECT_NE(checkXmlShape(prefix, kSmall), TXmlShape::Fits) << prefix.size();
+  });
+}
+
+TEST(XmlShape, TextIsCountedAgainstTheDocumentsSize) {
+  // A DTD-free document never stands for more text than its own size; the guard is told a smaller size here, so
+  // each kind of text shows it is counted.
+  struct Case {
+    const char* name;
+    QByteArray document;
+  };
+  const Case kCases[] = {
+      {"character data", "<r>" + QByteArray(40, 'x') + "</r>"},
+      {"character references", "<r>" + QByteArray("&#65;").repeated(8) + "</r>"},
+      {"CDATA", "<r><![CDATA[" + QByteArray(40, 'x') + "]]></r>"},
+      {"attribute values", "<r a='" + QByteArray(40, 'x') + "'/>"},
+      {"a comment", "<r><!--" + QByteArray(40, 'x') + "--></r>"},
+      {"an instruction", "<r><?p " + QByteArray(40, 'x') + "?></r>"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto shapeFor = [&](qint64 documentBytes) {
+      TXmlBlockReader source(c.document);
+      QXmlStreamReader& reader = source.reader();
+      TXmlTokenGuard guard(documentBytes, kSmall);
+      while (!reader.atEnd()) {
+        reader.readNext();
+        const TXmlShape shape = guard.check(reader);
+        if (shape != TXmlShape::Fits) return shape;
+      }
+      return TXmlShape::Fits;
+    };
+    EXPECT_EQ(shapeFor(c.document.size()), TXmlShape::Fits);
+    EXPECT_EQ(shapeFor(3), TXmlShape::TooLarge);
+  }
+}
+
+TEST(XmlShape, NoTreeReaderExpandsAnEntity) {
+  // 60 KB standing for 40 MB of text once expanded: each reader takes it as a document that does not parse.
+  const int kReferences = 10000;
+  QDomDocument tree;
+  TXmlShape shape = TXmlShape::Fits;
+  EXPECT_FALSE(readXmlTree(testsupport::entityDocument("r", "a", kReferences), kSmall, tree, &shape));
+  EXPECT_EQ(shape, TXmlShape::Malformed);
+  EXPECT_TRUE(tree.documentElement().isNull());
+
+  TMyMessage message;
+  message.code = 9;
+  EXPECT_TRUE(message.unSerialize(testsupport::entityDocument("kvor_message", "string_param", kReferences,
+                                                             "<code>5</code>")));
+  EXPECT_EQ(message.code, 0);
+  EXPECT_TRUE(message.string_param.isEmpty());
+
+  TMyMessage enveloped;
+  enveloped.fBinaryEnvelope = true;
+  TMyMessage carrier;
+  carrier.fBinaryEnvelope = true;
+  carrier.code = 5;
+  QByteArray bytes;
+  ASSERT_TRUE(carrier.serialize(bytes));
+  // The envelope's XML swapped for the entity document, its length word with it.
+  const QByteArray xml = testsupport::entityDocument("kvor_message", "string_param", kReferences, "<code>5</code>");
+  QByteArray forged = bytes.left(4);
+  QByteArray length(8, '\0');
+  qToLittleEndian<qint64>(xml.size(), length.data());
+  forged += length + xml + QByteArray(8, '\0');
+  EXPECT_TRUE(enveloped.unSerialize(forged));
+  EXPECT_EQ(enveloped.code, 0);
+  EXPECT_TRUE(enveloped.string_param.isEmpty());
+
+  TVersion version;
+  version.unSerialize(testsupport::entityDocument("r_version", "product", 10));
+  EXPECT_TRUE(version.product.isEmpty() || !version.product.contains("xxxx"));
+
+  // Ordinary documents with the predefined entities and character references read as ever.
+  EXPECT_TRUE(readXmlTree("<r a='&amp;'>&lt;&#65;&#x41;&gt;</r>", kSmall, tree));
+  EXPECT_EQ(tree.documentElement().text(), "<AA>");
+  EXPECT_EQ(tree.documentElement().attribute("a"), "&");
+  TMyMessage plain;
+  EXPECT_TRUE(plain.unSerialize("<kvor_message><code>5</code><string_param>a&amp;b&#x41;</string_param></kvor_message>"));
+  EXPECT_EQ(plain.code, 5);
+  EXPECT_EQ(plain.string_param, "a&bA");
 }
 
 TEST(XmlShape, WhatTheCheckPassesTheTreeParserTakes) {

@@ -2,8 +2,11 @@
 // host channel ends it, and the watch that ends it once neither the host nor the settings dialog runs.
 #include <gtest/gtest.h>
 
+#include <QLocalSocket>
+
 #include "host/host_tray_module.h"
 #include "platform/local_peer.h"
+#include "transport/msg_transport.h"
 #include "tests/host/tray_test_support.h"
 
 using namespace traytest;
@@ -38,6 +41,34 @@ TEST_F(TrayModule, TitleMessagesSetThePanelTitleAndQuitEndsTheTray) {
   THostSide::send(channel, 10);
   EXPECT_TRUE(tray.endsWith(0));
   EXPECT_EQ(panelTitle(), "");
+}
+
+TEST_F(TrayModule, AFrameAnnouncedOverTheTrayCapEndsThatConnectionBeforeItsBody) {
+  TProgram tray(SCRIPTED_HOST, {"-tray", "-ipc", "105"});
+  ASSERT_TRUE(trayListens("105"));
+  QLocalSocket socket;
+  socket.connectToServer(TIpcChannel::prepareIpcName(TIpcManager::processIpcName("105")));
+  ASSERT_TRUE(socket.waitForConnected(30000));
+  socket.write(QByteArray("\0\0\0\1", 4));
+  ASSERT_TRUE(eventually([&] { return socket.bytesAvailable() >= 4 || socket.waitForReadyRead(100); }));
+  socket.read(4);
+  // The transport's ceiling announced, then its body until the tray closes the connection: it used to read all
+  // 100 MiB before its frame was refused.
+  socket.write(TMsgTransportThread::encodeFrameHeader(TMsgTransportThread::kMaxFrameBodyBytes));
+  const QByteArray piece(64 * 1024, '\0');
+  // The local socket reads ahead up to its 8 MiB bound whatever the transport wants; well past that (and the
+  // kernel's buffers) only a reader of the body takes more.
+  const qint64 kLimit = qint64(32) << 20;
+  qint64 written = 0;
+  while (written < kLimit && socket.state() == QLocalSocket::ConnectedState) {
+    socket.write(piece);
+    bool flushed = true;
+    while (flushed && socket.bytesToWrite() > 0) flushed = socket.waitForBytesWritten(30000);
+    if (!flushed) break;
+    written += piece.size();
+    socket.readAll();
+  }
+  EXPECT_LT(written, kLimit);
 }
 
 TEST_F(TrayModule, ADaemonTrayEndsWhenItsLastHostChannelCloses) {

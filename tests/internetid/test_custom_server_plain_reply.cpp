@@ -7,6 +7,7 @@
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "internetid/sync_server_connect.h"
+#include "tests/common/entity_documents.h"
 #include "tests/common/test_support.h"
 
 using TReply = TSyncServerConnectThread::TVersionReply;
@@ -131,7 +132,10 @@ TEST(CustomServerPlainReply, HostileDocumentsWithinTheCapAreNotBuiltIntoATree) {
       "<kvor_message><code>1</code>" + data +
       QByteArray("<a/>").repeated((TSyncServerConnectThread::kMaxPlainFrameBytes - 64 - data.size()) / 4) +
       "</kvor_message>";
-  for (const QByteArray& body : {deep, wide}) {
+  // And a version answer with an entity declared and referenced 10,000 times: 60 KB standing for 40 MB of text.
+  const QByteArray entity =
+      testsupport::entityDocument("kvor_message", "string_param", 10000, "<code>1</code>" + data);
+  for (const QByteArray& body : {deep, wide, entity}) {
     ASSERT_LE(body.size(), TSyncServerConnectThread::kMaxPlainFrameBytes);
     TVersion version;
     EXPECT_EQ(readReply(TSyncServerConnectThread::encodePlainFrame(body), version), TReply::NotAVersion);

@@ -910,6 +910,16 @@ class TRawSettingsPeer {
     if (!TMyZLibCompressor::gzipCompress(records, body)) return false;
     return write(TMsgTransportThread::encodeFrameHeader(body.size()) + body);
   }
+  // Writes zero bytes in pieces until the server closes the connection or `limit` bytes went: how many it took.
+  qint64 writeUntilClosed(qint64 limit) {
+    const QByteArray piece(64 * 1024, '\0');
+    qint64 written = 0;
+    while (written < limit && fSocket.state() == QLocalSocket::ConnectedState && write(piece)) {
+      written += piece.size();
+      fSocket.readAll();
+    }
+    return written;
+  }
   // True once the server has closed the connection (keep-alives are read and dropped meanwhile).
   bool closedByServer() {
     QElapsedTimer timer;
@@ -962,6 +972,42 @@ TEST_F(SettingsIpc, SmallFrameInflatingPastTheRequestCapEndsOnlyThatConnection) 
   }));
   // Everyone else is served as before.
   const QList<TReply> replies = request(S::kMsgStatus);
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_EQ(replies[0].code, S::kMsgStatus);
+}
+
+TEST_F(SettingsIpc, AFrameAnnouncedOverTheRequestCapEndsThatConnectionBeforeItsBody) {
+  startServer(true, [](qintptr, quint32& uid) {
+    uid = 4321;  // a user without rights: the length is read before any rights are looked at
+    return true;
+  });
+  // The transport's ceiling announced; the body follows until the server closes. It used to read all 100 MiB of
+  // it first, eight such connections costing the daemon 800 MiB.
+  const qint64 kAnnounced = TMsgTransportThread::kMaxFrameBodyBytes;
+  // The local socket reads ahead up to its 8 MiB bound whatever the transport wants; well past that (and the
+  // kernel's buffers) only a reader of the body takes more.
+  const qint64 kLimit = qint64(32) << 20;
+  qint64 taken = -1;
+  EXPECT_TRUE(withRawPeer(fServer->fIpcName, [&](TRawSettingsPeer& peer) {
+    if (!peer.write(TMsgTransportThread::encodeFrameHeader(kAnnounced))) return false;
+    taken = peer.writeUntilClosed(kLimit);
+    return peer.closedByServer();
+  }));
+  EXPECT_LT(taken, kLimit);
+  auto refusalLogged = [] {
+    QDir folder(testsupport::sysroot() + "/log/");
+    for (const QString& name : folder.entryList(QDir::Files)) {
+      QFile file(folder.filePath(name));
+      if (file.open(QIODevice::ReadOnly) && file.readAll().contains("Framed transport: refused a frame of 104857600"))
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(testsupport::eventually(refusalLogged));
+  // A request of about the cap's size, incompressible, is still served.
+  QByteArray large(int(S::kMaxSettingsFrameBytes / 2), Qt::Uninitialized);
+  for (qsizetype i = 0; i < large.size(); ++i) large[i] = char((i * 2654435761u) >> 13);
+  const QList<TReply> replies = request(S::kMsgStatus, 0, large);
   ASSERT_EQ(replies.size(), 1);
   EXPECT_EQ(replies[0].code, S::kMsgStatus);
 }

@@ -204,6 +204,15 @@ TEST(ProgramFromPlist, FindsTheFirstStringOfTheProgramArguments) {
       {"escaped text", list("<key>ProgramArguments</key><array><string>/a&amp;b</string></array>"), true, "/a&b"},
       {"not XML", "<plist><dict>", false, ""},
       {"empty", "", false, ""},
+      // Apple's outside DTD is named, never loaded; an entity declared inside would be expanded at every use.
+      {"Apple's document type",
+       "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
+       "<plist><dict><key>ProgramArguments</key><array><string>/j</string></array></dict></plist>",
+       true, "/j"},
+      {"an entity declared inside",
+       "<!DOCTYPE plist [<!ENTITY e \"/k\">]><plist><dict><key>ProgramArguments</key><array><string>&e;</string>"
+       "</array></dict></plist>",
+       false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -242,6 +242,45 @@ TEST_F(MsgTransportPair, AnnouncedLengthsDecideTheEnd) {
   }
 }
 
+TEST_F(MsgTransportPair, AChannelsOwnFrameCapIsCheckedOnTheAnnouncedLength) {
+  const QByteArray atCap = frame({{4, QByteArray(3000, 'q')}});
+  const qint64 cap = atCap.size() - 8;
+  struct Case {
+    const char* name;
+    qint64 cap;
+    QByteArray bytes;
+    int code;  // the end code; -1: the record is read and the transport runs on
+  };
+  const Case kCases[] = {
+      {"a frame at the channel's cap", cap, atCap, -1},
+      // No body follows and the peer stays: only the announced length can end it.
+      {"one byte over the channel's cap", cap, header(cap + 1), TMsgTransportThread::kErrorFrameTooLarge},
+      {"far over the channel's cap", cap, header(TMsgTransportThread::kMaxFrameBodyBytes),
+       TMsgTransportThread::kErrorFrameTooLarge},
+      {"a cap above the ceiling is the ceiling", 2 * TMsgTransportThread::kMaxFrameBodyBytes,
+       header(TMsgTransportThread::kMaxFrameBodyBytes + 1), TMsgTransportThread::kErrorFrameTooLarge},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto t = std::make_unique<TMsgTransportThread>(*fEndA, 0);
+    t->fMaxFrameBodyBytes = c.cap;
+    t->start();
+    ASSERT_TRUE(t->waitForInit());
+    ASSERT_TRUE(fEndB->writeData(c.bytes));
+    if (c.code < 0) {
+      TRecord got;
+      ASSERT_TRUE(receive(*t, got));
+      EXPECT_EQ(got.code, 4);
+      EXPECT_EQ(got.payload.size(), 3000);
+      EXPECT_TRUE(t->isRunning());
+    } else {
+      EXPECT_TRUE(t->wait(kPatienceMs));
+      EXPECT_EQ(t->fErrorCode.load(), c.code);
+    }
+  }
+}
+
 TEST_F(MsgTransportPair, KeepAliveOfZeroLengthIsSkipped) {
   auto t = startOn(*fEndA, 0, false);
   ASSERT_TRUE(fEndB->writeData(header(0) + header(0) + frame({{4, "after"}})));
