@@ -421,12 +421,15 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   installTermHandler(SIGINT);
   TGlobalHost::fIsAgent = false;
 
-  const QString folder = globalConfigFolder();
+  // The log goes where the host that started this process keeps its own: an agent's in the agent's folder,
+  // with the agent's setting (its defaults when it has no options file yet); a daemon's in the machine-wide
+  // folder, only once the machine-wide options exist.
+  const QString folder = line.agent ? userConfigFolder() : globalConfigFolder();
   {
     THostOpt options(folder + THostOpt::OptionsFileName);
     options.load();
     TSimpleLogTech::setLogPath((folder + GlobalConst::LogDir + "/").toStdString());
-    TSimpleLogTech::setEnabled(options.general.use_log_tech && QFile::exists(options.fFileName));
+    TSimpleLogTech::setEnabled(options.general.use_log_tech && (line.agent || QFile::exists(options.fFileName)));
   }
 
   auto* module = new THostWorkModule(nullptr);
