@@ -197,23 +197,17 @@ class ScreenOnXvfb : public cmdtest::CommandEndToEnd {
     testsupport::startXvfbForTest(fXvfb, QStringLiteral("1920x1080x24"));
     if (HasFatalFailure() || IsSkipped()) return;
     qputenv("DISPLAY", fXvfb.display().toLatin1());
-    // The work process keeps its technical log only beside system-wide options: a file of defaults turns it on.
-    THostOpt workOptions(hosttest::globalFolder() + THostOpt::OptionsFileName);
-    ASSERT_TRUE(workOptions.save(true));
   }
 
   void TearDown() override {
     // What the host and its work processes saw is the first thing to look at when a test here fails on a busy
     // machine.
     if (HasFailure()) {
-      std::fprintf(stderr, "The host's technical log:\n%s\n", qPrintable(techLog()));
-      std::fprintf(stderr, "The work processes' technical log:\n%s\n", qPrintable(workTechLog()));
+      std::fprintf(stderr, "The technical log of the host and its work processes:\n%s\n", qPrintable(techLog()));
     }
     fKeeper.reset();
     cmdtest::CommandEndToEnd::TearDown();
   }
-
-  QString workTechLog() { return hosttest::readLog(hosttest::globalFolder() + "log", QStringLiteral("tech")); }
 
   void openScreen(TScriptedViewer& v, TScreenViewer& screen, const TWireScreenConfig& ours = TWireScreenConfig()) {
     int found = -1;
@@ -498,7 +492,7 @@ TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
 // clipboard dropped there, either way, still leaves its line.
 TEST_F(ScreenOnXvfb, AnAgentsWorkProcessLogsClipboardDropsBesideTheAgent) {
   if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) GTEST_SKIP() << "xclip is not installed";
-  ASSERT_TRUE(QFile::remove(hosttest::globalFolder() + THostOpt::OptionsFileName));
+  ASSERT_FALSE(QFile::exists(hosttest::globalFolder() + THostOpt::OptionsFileName));
   // The work process holds the X clipboard itself, as on a desktop.
   fHostEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   startHost(0);
