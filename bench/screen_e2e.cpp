@@ -20,8 +20,14 @@
 // same work process, no channel end in the host's technical log, frames still coming at the end. The viewer keeps
 // its session with a keep-alive command every 30 s, as a viewer does.
 //
+// With --typing it measures typed text instead: pangrams in English, Russian and Greek, one character every
+// 100 ms from the viewer (10 a second), each read back on the X server itself with the RECORD extension (the
+// key as the server took it, with the keyboard map it had then). Per language: whether every character arrived
+// exactly and in order, and the time from the viewer's send to the server's key press, p50, p99 and the worst.
+//
 //   screen_e2e [--seconds S] [--idle-seconds S] [--host PATH] [--no-vnc]
 //   screen_e2e --clipboard [--chars N] [--host PATH]
+//   screen_e2e --typing [--typing-chars N] [--host PATH]
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -32,6 +38,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
@@ -39,6 +46,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <functional>
@@ -70,6 +79,7 @@
 // Xlib last: its macros clash with the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include "tests/platform/x11_key_recorder.h"
 
 namespace {
 
@@ -850,6 +860,92 @@ int runClipboard(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, qint
   return allArrived && up ? 0 : 1;
 }
 
+// --- Typed text (--typing) ---
+
+// The viewer's pace: ten characters a second, a fast typist's.
+constexpr int kTypingIntervalMs = 100;
+// How long the last characters may take to arrive before a language's row is printed as it is.
+constexpr int kTypingDrainMs = 30000;
+
+// The machine's monotonic clock in milliseconds, in the 32 bits the X server stamps its events with.
+quint32 monotonicMs32() {
+  return quint32(std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+                     .count());
+}
+
+// The value below which `share` of `values` lie (nearest rank); 0 for none.
+double percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t rank = size_t(std::ceil(share * double(values.size())));
+  return values[std::min(values.size(), std::max<size_t>(rank, 1)) - 1];
+}
+
+// Each language's pangram typed to `chars` characters at 10 a second; 0 when every character arrived exactly and
+// in order.
+int runTyping(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, const QString& display, int chars) {
+  struct TLanguage {
+    const char* name;
+    QString pangram;
+  };
+  const TLanguage languages[] = {
+      {"English", QStringLiteral("The quick brown fox jumps over the lazy dog. ")},
+      {"Russian", QString::fromUtf8("Съешь же ещё этих мягких французских булок, да выпей чаю. ")},
+      {"Greek", QString::fromUtf8("Ξεσκεπάζω την ψυχοφθόρα βδελυγμία. ")},
+  };
+  std::printf("load average at the start: %s\n", loadAverage().constData());
+  std::printf("\n| text | characters | distinct outside Latin-1 | lag p50 ms | lag p99 ms | worst ms | exact and in order |\n"
+              "|---|---|---|---|---|---|---|\n");
+  bool allExact = true;
+  for (const TLanguage& language : languages) {
+    QString text;
+    while (text.size() < chars) text += language.pangram;
+    text.truncate(chars);
+    QSet<QChar> outside;
+    for (QChar c : std::as_const(text))
+      if (c.unicode() >= 0x100) outside.insert(c);
+    testsupport::TX11KeyRecorder recorder(display);
+    if (!recorder.ok()) {
+      std::fprintf(stderr, "the X server records nothing (no RECORD extension)\n");
+      return 1;
+    }
+    std::vector<quint32> sentMs;
+    sentMs.reserve(size_t(text.size()));
+    const auto start = std::chrono::steady_clock::now();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      std::this_thread::sleep_until(start + std::chrono::milliseconds(i * kTypingIntervalMs));
+      sentMs.push_back(monotonicMs32());
+      const int unit = text[i].unicode();
+      if (!screen.sendEvents(viewer::inputEvent(2, unit, 0, 0, 0x04) + viewer::inputEvent(2, unit, 0, 0, 0x06))) {
+        std::fprintf(stderr, "the viewer could not send\n");
+        return 1;
+      }
+    }
+    QElapsedTimer drain;
+    drain.start();
+    while (recorder.text().size() < text.size() && drain.elapsed() < kTypingDrainMs) QThread::msleep(20);
+    const QString typed = recorder.text();
+    // The server's own stamp of each press, on the monotonic clock the viewer's send was read from.
+    const std::vector<quint32> pressed = recorder.pressTimesMs();
+    const bool exact = typed == text;
+    allExact = allExact && exact;
+    std::vector<double> lags;
+    for (size_t i = 0; i < std::min(pressed.size(), sentMs.size()); ++i)
+      lags.push_back(double(qint32(pressed[i] - sentMs[i])));
+    std::printf("| %s | %lld | %lld | %.0f | %.0f | %.0f | %s |\n", language.name, static_cast<long long>(text.size()),
+                static_cast<long long>(outside.size()), percentile(lags, 0.5), percentile(lags, 0.99),
+                percentile(lags, 1.0), exact ? "yes" : qPrintable(QStringLiteral("no (%1 of %2 arrived)")
+                                                                      .arg(typed.size())
+                                                                      .arg(text.size())));
+    std::fflush(stdout);
+  }
+  screen.sendStop();
+  v.waitForHostClose(kStepTimeoutMs);
+  std::printf("load average at the end: %s\n", loadAverage().constData());
+  return allExact ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -860,6 +956,8 @@ int main(int argc, char** argv) {
   bool withVnc = true;
   bool clipboard = false;
   qsizetype chars = 7000000;
+  bool typing = false;
+  int typingChars = 200;
   const QStringList args = QCoreApplication::arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == QStringLiteral("--seconds") && i + 1 < args.size()) seconds = args[++i].toInt();
@@ -868,6 +966,8 @@ int main(int argc, char** argv) {
     else if (args[i] == QStringLiteral("--no-vnc")) withVnc = false;
     else if (args[i] == QStringLiteral("--clipboard")) clipboard = true;
     else if (args[i] == QStringLiteral("--chars") && i + 1 < args.size()) chars = args[++i].toLongLong();
+    else if (args[i] == QStringLiteral("--typing")) typing = true;
+    else if (args[i] == QStringLiteral("--typing-chars") && i + 1 < args.size()) typingChars = args[++i].toInt();
   }
   std::signal(SIGPIPE, SIG_IGN);
   QElapsedTimer clock;
@@ -945,6 +1045,16 @@ int main(int argc, char** argv) {
         !screen.exchangeConfig(hostConfig, ours)) {
       std::fprintf(stderr, "the screen channel did not open\n");
       return 1;
+    }
+    if (typing) {
+      const int result = runTyping(v, screen, display, typingChars);
+      host.terminate();
+      host.waitForFinished(5000);
+      if (host.state() != QProcess::NotRunning) host.kill();
+      host.waitForFinished();
+      xvfb.terminate();
+      xvfb.waitForFinished(5000);
+      return result;
     }
     if (clipboard) {
       int result = 1;

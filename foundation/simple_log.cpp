@@ -165,7 +165,16 @@ std::string TSimpleLogBase::monthlyFilePath(const std::string& filePath, const s
 }
 
 std::string TSimpleLogBase::formatLine(const std::string& message, const std::tm& local) {
-  return "[" + formatTime("%Y-%m-%d %H:%M:%S", local) + "] " + message + "\n";
+  // Appended piece by piece: GCC 12 warns (-Wrestrict, wrongly) about a chain of + starting at a literal.
+  const std::string stamp = formatTime("%Y-%m-%d %H:%M:%S", local);
+  std::string line;
+  line.reserve(stamp.size() + message.size() + 4);
+  line += '[';
+  line += stamp;
+  line += "] ";
+  line += message;
+  line += '\n';
+  return line;
 }
 
 void TSimpleLogBase::setClock(Clock clock) {

@@ -437,13 +437,16 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   installTermHandler(SIGINT);
   TGlobalHost::fIsAgent = false;
 
-  const QString folder = globalConfigFolder();
+  // The log follows the host that started this process: an agent's work process logs in the agent's folder,
+  // with the agent's setting (its defaults when it has no options file yet); a daemon's logs once the
+  // machine-wide options exist, in the machine-wide folder as root, else in the console user's own folder
+  // (root's logs are root's alone).
+  const QString folder = line.agent ? userConfigFolder() : globalConfigFolder();
   {
     THostOpt options(folder + THostOpt::OptionsFileName);
     options.load();
-    // Started as the console user, it logs where that user can write.
     TSimpleLogTech::setLogPath(TGlobalHost::logFolderBeside(folder).toStdString());
-    TSimpleLogTech::setEnabled(options.general.use_log_tech && QFile::exists(options.fFileName));
+    TSimpleLogTech::setEnabled(options.general.use_log_tech && (line.agent || QFile::exists(options.fFileName)));
   }
 
   auto* module = new THostWorkModule(nullptr);

@@ -48,13 +48,16 @@ void TSessionProccessControlThread::pause(int ms) { QThread::msleep(quint64(ms))
 QList<QString> TSessionProccessControlThread::workArguments() const {
   THostOpt options;
   options.load();
-  return {QStringLiteral("-work"),
-          QStringLiteral("-id"),
-          QString::fromLatin1(TGlobalHost::fGlobalHostId),
-          QStringLiteral("-ipc"),
-          fIpcId,
-          QStringLiteral("-capture-res"),
-          QString::number(options.general.mac_capture_resolution)};
+  QList<QString> arguments{QStringLiteral("-work"),
+                           QStringLiteral("-id"),
+                           QString::fromLatin1(TGlobalHost::fGlobalHostId),
+                           QStringLiteral("-ipc"),
+                           fIpcId,
+                           QStringLiteral("-capture-res"),
+                           QString::number(options.general.mac_capture_resolution)};
+  // The agent's work processes keep their log (and read their language) in the agent's own folder.
+  if (TGlobalHost::fIsAgent) arguments.append(QStringLiteral("-agent"));
+  return arguments;
 }
 
 void TSessionProccessControlThread::run() {

@@ -1,6 +1,5 @@
 #include "platform/x11_input_injector.h"
 
-#include <QThread>
 #include <QtDebug>
 
 #include <utility>
@@ -102,7 +101,6 @@ bool TX11InputInjector::open() {
     fOpenFailed = true;
     return false;
   }
-  fClock.start();
   loadKeymap();
   // Keycodes without any keysym are free for characters the keyboard lacks.
   for (int keycode = fMinKeycode + (fPerKeycode > 0 ? fKeymap.size() / fPerKeycode : 0) - 1; keycode >= fMinKeycode;
@@ -144,6 +142,7 @@ void TX11InputInjector::loadKeymap() {
   }
   const TKeyPlace shift = findKey(fKeymap, fMinKeycode, fPerKeycode, XK_Shift_L, {});
   fShiftKeycode = shift.keycode;
+  fNumLockMask = XkbKeysymToModifiers(fDisplay, XK_Num_Lock);
 }
 
 void TX11InputInjector::takeEvents() {
@@ -216,7 +215,7 @@ void TX11InputInjector::typeKeysym(unsigned long keysym) {
   if (shift) fakeKey(fShiftKeycode, false);
   for (int held : std::as_const(released)) fakeKey(held, true);
   XFlush(fDisplay);
-  if (spare) fSpareTouched.insert(keycode, fClock.elapsed());
+  if (spare) fSpareLastUse.insert(keycode, NextRequest(fDisplay) - 1);
 }
 
 void TX11InputInjector::postMouseEvent(TMouseEvent type, QPoint position, int button, int clickState,
@@ -254,13 +253,41 @@ void TX11InputInjector::postKeyEvent(int keyCode, bool down, quint64 flags) {
   }
   if (!open()) return;
   takeEvents();
-  const int keycode = keycodeFor(keysym);
+  QSet<int> ours;
+  for (auto it = fSpareInUse.cbegin(); it != fSpareInUse.cend(); ++it) ours.insert(it.key());
+  const TKeyPlace own = findKey(fKeymap, fMinKeycode, fPerKeycode, keysym, ours);
+  // The keypad's digits (and its decimal point) sit on its second level, under the navigation keys.
+  const bool keypadSecondLevel = own.keycode != 0 && own.shift && IsKeypadKey(keysym);
+  const int keycode = own.keycode != 0 ? own.keycode : spareKeycodeFor(keysym);
   if (keycode == 0) return;
   fHeldKeycodes.removeAll(keycode);
+  if (down && keypadSecondLevel) {
+    pressKeypadSecondLevel(keycode);
+  } else {
+    XTestFakeKeyEvent(fDisplay, unsigned(keycode), down, CurrentTime);
+  }
   if (down) fHeldKeycodes.append(keycode);
-  if (fSpareInUse.contains(keycode)) fSpareTouched.insert(keycode, fClock.elapsed());
-  XTestFakeKeyEvent(fDisplay, unsigned(keycode), down, CurrentTime);
+  if (fSpareInUse.contains(keycode)) fSpareLastUse.insert(keycode, NextRequest(fDisplay) - 1);
   XFlush(fDisplay);
+}
+
+void TX11InputInjector::pressKeypadSecondLevel(int keycode) {
+  // Num Lock alone reaches that level on every keypad type (Shift does on some, and undoes Num Lock on most): a
+  // held Shift is let go around the key, and Num Lock, when off, is latched for this key alone, so the desktop's
+  // lock stays as the user left it.
+  XkbStateRec state;
+  const bool known = XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success;
+  const bool numLock = known && fNumLockMask != 0 && (state.mods & fNumLockMask) != 0;
+  QList<int> released;
+  for (int held : std::as_const(fHeldKeycodes)) {
+    const qsizetype at = qsizetype(held - fMinKeycode) * fPerKeycode;
+    if (fPerKeycode > 0 && at >= 0 && at < fKeymap.size() && (fKeymap[at] == XK_Shift_L || fKeymap[at] == XK_Shift_R))
+      released.append(held);
+  }
+  for (int key : std::as_const(released)) fakeKey(key, false);
+  if (!numLock && fNumLockMask != 0) XkbLatchModifiers(fDisplay, XkbUseCoreKbd, fNumLockMask, fNumLockMask);
+  fakeKey(keycode, true);
+  for (int key : std::as_const(released)) fakeKey(key, true);
 }
 
 void TX11InputInjector::postUnicodeKey(char16_t unit, bool down) {
@@ -284,10 +311,18 @@ void TX11InputInjector::postUnicodeKey(char16_t unit, bool down) {
   typeKeysym(keysym);
 }
 
+int TX11InputInjector::wheelClicks(int lines, int& carried) {
+  const qint64 total = qint64(carried) + lines;
+  carried = int(total % kLinesPerXClick);
+  return int(total / kLinesPerXClick);
+}
+
 void TX11InputInjector::postScrollLines(int lines) {
   if (lines == 0 || !open()) return;
-  const unsigned button = lines > 0 ? kXWheelUp : kXWheelDown;
-  for (int i = 0; i < qAbs(lines); ++i) {
+  const int clicks = wheelClicks(lines, fWheelLines);
+  if (clicks == 0) return;
+  const unsigned button = clicks > 0 ? kXWheelUp : kXWheelDown;
+  for (int i = 0; i < qAbs(clicks); ++i) {
     XTestFakeButtonEvent(fDisplay, button, True, CurrentTime);
     XTestFakeButtonEvent(fDisplay, button, False, CurrentTime);
   }
@@ -326,14 +361,6 @@ QRect TX11InputInjector::mainDisplayBounds() {
   return QRect(0, 0, DisplayWidth(fDisplay, screen), DisplayHeight(fDisplay, screen));
 }
 
-int TX11InputInjector::keycodeFor(unsigned long keysym) {
-  QSet<int> ours;
-  for (auto it = fSpareInUse.cbegin(); it != fSpareInUse.cend(); ++it) ours.insert(it.key());
-  const TKeyPlace own = findKey(fKeymap, fMinKeycode, fPerKeycode, keysym, ours);
-  if (own.keycode != 0) return own.keycode;
-  return spareKeycodeFor(keysym);
-}
-
 int TX11InputInjector::spareKeycodeFor(unsigned long keysym) {
   for (auto it = fSpareInUse.cbegin(); it != fSpareInUse.cend(); ++it) {
     if (it.value() != keysym) continue;
@@ -350,24 +377,15 @@ int TX11InputInjector::spareKeycodeFor(unsigned long keysym) {
     qWarning() << "Input injection: the X server has no spare keycode for a character";
     return 0;
   }
-  // Clients read a changed map only when they handle a key, and then the map as it is by then: a keycode is
-  // changed again only once its last character has had time to be read, and changes are spaced so that a
-  // client's reading of one is not overtaken by the next.
-  const qint64 lastUse = fSpareTouched.value(keycode, -1);
-  for (;;) {
-    const qint64 now = fClock.elapsed();
-    qint64 wait = 0;
-    if (fLastSpareChange >= 0) wait = qMax(wait, fLastSpareChange + kSpareSettleMs - now);
-    if (lastUse >= 0) wait = qMax(wait, lastUse + kSpareSettleMs - now);
-    if (wait <= 0) break;
-    QThread::msleep(unsigned(wait));
-  }
+  // The server delivers a key with the map it has when it takes the key: a keycode is changed only once the
+  // server has taken its last character (one round trip when that is not known yet), never while it may still
+  // be on its way. Other spare keycodes are not waited for.
+  const unsigned long lastUse = fSpareLastUse.value(keycode, 0);
+  if (lastUse != 0 && LastKnownRequestProcessed(fDisplay) < lastUse) XSync(fDisplay, False);
   // The same keysym on both levels; the mapping stays until the keycode is needed again or the injector goes.
   KeySym both[2] = {KeySym(keysym), KeySym(keysym)};
   XChangeKeyboardMapping(fDisplay, keycode, 2, both, 1);
-  XSync(fDisplay, False);
-  fLastSpareChange = fClock.elapsed();
-  fSpareTouched.insert(keycode, fLastSpareChange);
+  XFlush(fDisplay);
   fSpareInUse.insert(keycode, keysym);
   fSpareOrder.removeOne(keycode);
   fSpareOrder.append(keycode);

@@ -5,9 +5,10 @@
 // viewer's Windows key) is Super. A character the keyboard map has is typed with its own key, with Shift when
 // it sits on the shifted level, and with every modifier the viewer holds released around it, so what is typed
 // is the character whatever is held. Only a character the map lacks (and a key-table keysym no key produces)
-// is put on a spare keycode of the server: X clients read a changed map late, so spare keycodes are changed
-// as seldom as possible, spaced apart, and given back when the injector goes.
-#include <QElapsedTimer>
+// is put on a spare keycode of the server: spare keycodes are changed as seldom as possible (the least
+// recently used one goes), a keycode only once the server has taken its last character, and they are given
+// back when the injector goes. The keypad's digit keys type digits whatever the Num Lock state; the wheel
+// turns five lines into one X click.
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -37,9 +38,12 @@ class TX11InputInjector : public TInputInjector {
   // The keysym that types a Unicode code point, 0 for control characters and surrogates.
   static unsigned long keysymForCodePoint(char32_t codePoint);
 
-  // A spare keycode is changed again only this long after its last change or use, and no two spare changes
-  // come closer together: a client that reads the map when it handles a key must not find it changed again.
-  static constexpr int kSpareSettleMs = 250;
+  // Wheel lines make X clicks (buttons 4 and 5): a notch of the viewer's wheel is five lines, and one X click
+  // is one notch of a local wheel.
+  static constexpr int kLinesPerXClick = 5;
+  // The X clicks that `lines` more lines make, signed as the lines; `carried` holds the lines short of a click
+  // between calls.
+  static int wheelClicks(int lines, int& carried);
 
   // Where a keysym sits in a core keyboard map (`perKeycode` keysyms per keycode from `minKeycode`): the
   // keycode and whether it needs Shift (level 2 of the first group); keycode 0 when no key has it on those
@@ -62,8 +66,9 @@ class TX11InputInjector : public TInputInjector {
   // released around it.
   void typeKeysym(unsigned long keysym);
   void fakeKey(int keycode, bool down);
-  // A keycode that produces `keysym`: the keyboard's own, else a spare one mapped to it.
-  int keycodeFor(unsigned long keysym);
+  // Presses a key of the keypad whose keysym sits on its second level (the digits), with Num Lock in effect and
+  // Shift not, whatever the desktop's own Num Lock and held keys say.
+  void pressKeypadSecondLevel(int keycode);
   // Maps a spare keycode to `keysym`, reusing the one that has it or the least recently used.
   int spareKeycodeFor(unsigned long keysym);
   void restoreSpareKeycodes();
@@ -74,21 +79,22 @@ class TX11InputInjector : public TInputInjector {
   QVector<unsigned long> fKeymap;
   int fMinKeycode = 0;
   int fPerKeycode = 0;
-  // Keycodes that carry a modifier, and the keycode of Shift_L.
+  // Keycodes that carry a modifier, the keycode of Shift_L and the modifier mask of Num Lock.
   QSet<int> fModifierKeycodes;
   int fShiftKeycode = 0;
+  unsigned fNumLockMask = 0;
   // Keycodes this injector holds down, in the order pressed.
   QList<int> fHeldKeycodes;
-  // When each spare keycode was last changed or used, and when any was last changed.
-  QMap<int, qint64> fSpareTouched;
-  qint64 fLastSpareChange = -1;
-  QElapsedTimer fClock;
+  // The request that last used each spare keycode: the keycode changes only once the server has taken it.
+  QMap<int, unsigned long> fSpareLastUse;
   // Keycodes with no keysym on the server, in the order they are taken, and what each now types.
   QList<int> fSpareKeycodes;
   QMap<int, unsigned long> fSpareInUse;
   QList<int> fSpareOrder;  // least recently used first
   // The first half of a character outside the Basic Multilingual Plane, until its second half comes.
   char16_t fHighSurrogate = 0;
+  // Wheel lines short of an X click.
+  int fWheelLines = 0;
 };
 
 }  // namespace platform

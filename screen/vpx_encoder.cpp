@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -58,6 +59,10 @@ bool TVpxEncoder::uninitCodec() {
   return true;
 }
 
+unsigned TVpxEncoder::encoderThreads() {
+  return (std::max(1u, std::thread::hardware_concurrency()) + 1) / 2;
+}
+
 bool TVpxEncoder::initCodec(TSize size) {
   QMutexLocker locker(&fLock);
   if (fInitialised && !uninitCodec()) return false;
@@ -75,10 +80,7 @@ bool TVpxEncoder::initCodec(TSize size) {
   fConfig.g_pass = VPX_RC_ONE_PASS;
   fConfig.kf_min_dist = 10000;
   fConfig.kf_max_dist = 10000;
-  // One thread: the codec's row workers wait for each other in busy loops, which on a shared machine spin for
-  // whole time slices while the row they wait for is not running (most of the process's CPU went there). Screen
-  // frames touch few blocks, so a single thread is also the fastest for the usual frame.
-  fConfig.g_threads = kEncoderThreads;
+  fConfig.g_threads = encoderThreads();
   fConfig.rc_dropframe_thresh = 0;
   fConfig.rc_end_usage = VPX_VBR;
   fConfig.rc_undershoot_pct = 100;

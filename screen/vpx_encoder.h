@@ -17,7 +17,9 @@ class TVpxEncoder {
   static constexpr unsigned kDefaultQuality = 2;
   // Each frame is submitted with this duration; the viewer paces itself, not the codec.
   static constexpr int64_t kFrameDurationMs = 80;
-  static constexpr unsigned kEncoderThreads = 1;
+  // The codec's threads: half the hardware threads, rounded up, so a whole-screen change is split over cores
+  // while the rest of the machine keeps the other half.
+  static unsigned encoderThreads();
   // Largest frame side the encoder accepts: regions are 16-bit and no display is larger.
   static constexpr int kMaxSide = 16384;
   // Pixels around each changed rectangle that are refreshed too, so the codec's filters see consistent edges.

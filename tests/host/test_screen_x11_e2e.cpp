@@ -19,6 +19,7 @@
 #include <functional>
 #include <utility>
 
+#include "host/clipboard_data.h"
 #include "tests/common/clipboard_samples.h"
 #include "tests/common/test_support.h"
 #include "tests/common/xvfb_server.h"
@@ -51,7 +52,9 @@ constexpr int kMatchWaitMs = 120000;
 // The largest clipboards (tens of megabytes through several encodings, a sanitizer build and a busy machine)
 // may take this long each way.
 constexpr int kLargeWaitMs = 300000;
-constexpr int kPosition = 65535;  // the far edge of the display in event coordinates
+constexpr int kPosition = 65535;
+// The clipboard's content limit in UTF-16 units of text.
+constexpr qsizetype kClipboardLimitChars = kMaxClipboardContentBytes / 2;  // the far edge of the display in event coordinates
 
 QByteArray mouseMove(int x, int y) { return viewer::inputEvent(1, 0, x, y, 0x01); }
 QByteArray character(QChar c, bool up) { return viewer::inputEvent(2, c.unicode(), 0, 0, 0x04 | (up ? 0x02 : 0)); }
@@ -194,23 +197,17 @@ class ScreenOnXvfb : public cmdtest::CommandEndToEnd {
     testsupport::startXvfbForTest(fXvfb, QStringLiteral("1920x1080x24"));
     if (HasFatalFailure() || IsSkipped()) return;
     qputenv("DISPLAY", fXvfb.display().toLatin1());
-    // The work process keeps its technical log only beside system-wide options: a file of defaults turns it on.
-    THostOpt workOptions(hosttest::globalFolder() + THostOpt::OptionsFileName);
-    ASSERT_TRUE(workOptions.save(true));
   }
 
   void TearDown() override {
     // What the host and its work processes saw is the first thing to look at when a test here fails on a busy
     // machine.
     if (HasFailure()) {
-      std::fprintf(stderr, "The host's technical log:\n%s\n", qPrintable(techLog()));
-      std::fprintf(stderr, "The work processes' technical log:\n%s\n", qPrintable(workTechLog()));
+      std::fprintf(stderr, "The technical log of the host and its work processes:\n%s\n", qPrintable(techLog()));
     }
     fKeeper.reset();
     cmdtest::CommandEndToEnd::TearDown();
   }
-
-  QString workTechLog() { return hosttest::readLog(hosttest::globalFolder() + "log", QStringLiteral("tech")); }
 
   void openScreen(TScriptedViewer& v, TScreenViewer& screen, const TWireScreenConfig& ours = TWireScreenConfig()) {
     int found = -1;
@@ -487,6 +484,67 @@ TEST_F(ScreenOnXvfb, LargeClipboardsGoBothWaysWithTheChannelUp) {
   EXPECT_FALSE(techLog().contains(QStringLiteral("from the work process refused")));
   EXPECT_EQ(techLog().count(kChannelEnds), channelEndsBefore);
   EXPECT_EQ(workChildren(fProcess.processId()), work);
+  ASSERT_TRUE(screen.sendStop());
+  EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+}
+
+// A host that is only an agent has no machine-wide options: its work process logs beside the agent, so a
+// clipboard dropped there, either way, still leaves its line.
+TEST_F(ScreenOnXvfb, AnAgentsWorkProcessLogsClipboardDropsBesideTheAgent) {
+  if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) GTEST_SKIP() << "xclip is not installed";
+  ASSERT_FALSE(QFile::exists(hosttest::globalFolder() + THostOpt::OptionsFileName));
+  // The work process holds the X clipboard itself, as on a desktop.
+  fHostEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  startHost(0);
+  logon();
+  TScriptedViewer v;
+  TScreenViewer screen(v, fKey);
+  openScreen(v, screen);
+  v.setTimeoutMs(kMatchWaitMs);
+  TXclip xclip(fXvfb.display(), testsupport::sysroot());
+  // One UTF-16 unit more than the clipboard's content carries.
+  const qsizetype justOver = kClipboardLimitChars + 1;
+
+  struct Case {
+    const char* name;
+    std::function<void()> drop;
+    bool askAgain;  // the host's clipboard is asked for until the line comes
+    QString line;
+  };
+  const Case cases[] = {
+      {"a paste just over the limit",
+       [&] { ASSERT_TRUE(screen.sendMessage(clipboardMessage(7, bigText(justOver, 1)))); },
+       false,
+       QStringLiteral("TClipboardManager: a clipboard content of %1 bytes, more than %2, was refused")
+           .arg(justOver * 2)
+           .arg(kMaxClipboardContentBytes)},
+      {"a host clipboard over the limit",
+       [&] {
+         xclip.set({}, bigText(justOver, 2).toUtf8());
+         ASSERT_TRUE(screen.sendMessage(clipboardMessage(6, QString())));
+       },
+       true,
+       QStringLiteral("TClipboardManager: the host clipboard holds %1 bytes, more than %2; not sent")
+           .arg(justOver * 2)
+           .arg(kMaxClipboardContentBytes)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.drop();
+    if (HasFatalFailure()) return;
+    QElapsedTimer timer;
+    timer.start();
+    viewer::TWireMessage reply;
+    while (!techLog().contains(c.line) && timer.elapsed() < kLargeWaitMs) {
+      // The screen goes on meanwhile; a clipboard the desktop has not taken yet is asked for again.
+      waitForMessageFor(screen, 6, reply, 2000);
+      if (c.askAgain) {
+        ASSERT_TRUE(screen.sendMessage(clipboardMessage(6, QString())));
+      }
+    }
+    EXPECT_TRUE(techLog().contains(c.line)) << c.line.toStdString();
+  }
+  EXPECT_FALSE(QDir(hosttest::globalFolder() + "log").exists());
   ASSERT_TRUE(screen.sendStop());
   EXPECT_TRUE(v.waitForHostClose(kWaitMs));
 }

@@ -127,8 +127,10 @@ TEST_P(WorkLaunch, StartsWithTheWorkCommandLineAndEndsOnTheExitRequest) {
   pid_t pid = 0;
   auto thread = launch("obedient1", pid);
   ASSERT_GT(pid, 0);
-  EXPECT_EQ(readRecord("obedient1").mid(1), QStringList({"-work", "-id", "123456789", "-ipc", "obedient1",
-                                                         "-capture-res", "3"}));
+  // The agent's work process also learns that it logs (and reads its language) in the agent's folder.
+  QStringList expected{"-work", "-id", "123456789", "-ipc", "obedient1", "-capture-res", "3"};
+  if (GetParam().agent) expected.append("-agent");
+  EXPECT_EQ(readRecord("obedient1").mid(1), expected);
 
   TSessionProccessControlThread::sendExitCmd("obedient1");
   EXPECT_TRUE(QFile::exists(recordPath("obedient1") + ".exit"));

@@ -398,9 +398,14 @@ TEST_F(InputEndToEnd, ButtonsTextAndTheWheelReachAWindow) {
   }
   EXPECT_EQ(received, "Hi" + typed);
 
-  // One notch scrolls five lines, each a wheel click of the X server.
+  // A notch of the viewer's wheel is one click of the X server's, whether it comes whole or in halves; the
+  // line after the last one is that of a click, which shows that no other came between.
   send({TMyInputEvent{TMyInputEvent::Wheel, 0, 0, 0, 120}});
-  EXPECT_EQ(probeLines(5), QStringList(5, "wheel 120"));
+  send({TMyInputEvent{TMyInputEvent::Wheel, 0, 0, 0, 60}, TMyInputEvent{TMyInputEvent::Wheel, 0, 0, 0, 60}});
+  send({TMyInputEvent{TMyInputEvent::Wheel, 0, 0, 0, -120}});
+  send({mouse(x, y, TMyInputEvent::LeftDown), mouse(x, y, TMyInputEvent::LeftUp)});
+  EXPECT_EQ(probeLines(5),
+            (QStringList{"wheel 120", "wheel 120", "wheel -120", "press 1 100 200", "release 1 100 200"}));
   EXPECT_FALSE(anyKeyDown());
 }
 

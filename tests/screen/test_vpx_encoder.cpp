@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "screen/screen_frame.h"
@@ -273,6 +275,8 @@ TEST(VpxEncoder, QualityLevelPicksTheQuantisers) {
     EXPECT_EQ(encoder.config().kf_max_dist, 10000u);
     EXPECT_EQ(encoder.config().rc_end_usage, VPX_VBR);
     EXPECT_EQ(encoder.config().rc_target_bitrate, 1000u);
+    // Half the hardware threads, rounded up.
+    EXPECT_EQ(encoder.config().g_threads, std::max(1u, (std::thread::hardware_concurrency() + 1) / 2));
     if (c.vp9) {
       EXPECT_EQ(encoder.config().g_lag_in_frames, 0u);
     }
