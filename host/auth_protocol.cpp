@@ -431,7 +431,7 @@ bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
   endRelayedTurn();
   if (!doAskPermissionStep(fSecurity.user_permissions_ask, fSecurity.user_permissions_only_if_user_logged_on,
                            fSecurity.user_permissions_allow_default, fSecurity.user_permissions_interval)) {
-    logUser(QStringLiteral("Access denied by user. IP: %1"));
+    if (!fStopRequested.load()) logUser(QStringLiteral("Access denied by user. IP: %1"));
     return false;
   }
   fAuthorized.store(true);
@@ -466,7 +466,7 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
   endRelayedTurn();
   if (!doAskPermissionStep(item.user_permissions_ask, item.user_permissions_only_if_user_logged_on,
                            item.user_permissions_allow_default, item.user_permissions_interval)) {
-    logUser(QStringLiteral("Access denied by user. IP: %1, user: %2"), user);
+    if (!fStopRequested.load()) logUser(QStringLiteral("Access denied by user. IP: %1, user: %2"), user);
     return false;
   }
   fAuthorized.store(true);
@@ -600,7 +600,7 @@ bool TAuthProtocol::msgAuthCustomPhraseHandler(TMyMessage& message) {
   logUser(QStringLiteral("Authorized by server. IP: %1, user: %2"), name);
   if (!doAskPermissionStep(fSecurity.user_permissions_ask, fSecurity.user_permissions_only_if_user_logged_on,
                            fSecurity.user_permissions_allow_default, fSecurity.user_permissions_interval)) {
-    logUser(QStringLiteral("Access denied by user. IP: %1, user: %2"), name);
+    if (!fStopRequested.load()) logUser(QStringLiteral("Access denied by user. IP: %1, user: %2"), name);
     return false;
   }
   fAuthorized.store(true);
@@ -671,10 +671,18 @@ bool TAuthProtocol::askUserPermission(bool allowDefault, int intervalMs, bool& t
   dialog->fRequest.time_out = intervalMs;
   dialog->fAnswer.int_param_1 = defaultAnswer;
   dialog->start(QThread::InheritPriority);
-  // The logon's overall deadline also bounds a dialog without a count-down: when it fires the question is
-  // withdrawn (which closes the dialog) and the logon ends without access.
+  // The question is withdrawn (which closes the dialog and ends its work process) when the viewer's transport
+  // ends, since nobody is left to let in, and at the logon's overall deadline, which also bounds a dialog without
+  // a count-down. Either way the logon ends without access.
   while (!dialog->wait(kDialogPollMs)) {
-    if (fDeadline && fDeadline->expired()) dialog->requestInterruption();
+    if (fStopRequested.load() || (fDeadline && fDeadline->expired())) dialog->requestInterruption();
+  }
+  if (fStopRequested.load()) {
+    logTech(QStringLiteral("Logon: the viewer at %1 left while the person at the computer was asked; the question "
+                           "was withdrawn")
+                .arg(fPeerIp));
+    timedOut = false;
+    return false;
   }
   if (fDeadline && fDeadline->expired()) {
     timedOut = false;

@@ -33,6 +33,7 @@
 #include "host/host_work_module.h"
 #include "host/objc_utils.h"
 #include "platform/console_user.h"
+#include "platform/system_info.h"
 #include "transport/app_instance.h"
 
 QStringList TCommandLineProcessor::fArgumentList;
@@ -461,6 +462,14 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
 
 int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& translator, QTranslator& qtTranslator,
                                         bool qtLoaded, int argc, char** argv) {
+  // Qt would end the process when the application finds no display, leaving the records taken below until the
+  // next start: without one the agent stops before it takes anything.
+  QString noDisplay;
+  if (!platform::guiDisplayAvailable(&noDisplay)) {
+    std::fprintf(stderr, "kelvane-host: the agent needs a graphical session and there is no display (%s).\n",
+                 noDisplay.toLocal8Bit().constData());
+    return 1;
+  }
   struct TTaken {
     QString name;
     THeartbeatGuard heartbeat;

@@ -310,12 +310,10 @@ void THostModule::processXmlMsgTray(TIpcChannel& aChannel, int aMsgCode, QByteAr
     case kTrayMsgDeleteSession:
       TGlobalHost::fSessionManager.deleteSession(message.string_param, false);
       return;
-    case kTrayMsgModeClosed: {
-      THostSessionManager& sessions = TGlobalHost::fSessionManager;
-      QMutexLocker locker(&sessions.fMutex);
-      if (THostSessionMode* mode = sessions.getSessionModeById(message.string_param)) mode->closed.store(true);
+    case kTrayMsgModeClosed:
+      // By id, under the session's lock: the mode lives in its channel's thread, which may be ending right now.
+      TGlobalHost::fSessionManager.closeSessionModeById(message.string_param);
       return;
-    }
     case kTrayMsgSettings:
       openConfig(message.string_param, message.string_param_2);
       return;

@@ -103,6 +103,17 @@ THostSessionMode* THostSession::getSessionModeById(QString id) {
   return nullptr;
 }
 
+bool THostSession::closeSessionModeById(QString id) {
+  QMutexLocker locker(&fMutex);
+  for (THostSessionMode* m : modes) {
+    if (m->fId.compare(id, Qt::CaseInsensitive) == 0) {
+      m->closed.store(true);
+      return true;
+    }
+  }
+  return false;
+}
+
 void THostSession::closeAllModes() {
   QMutexLocker locker(&fMutex);
   for (THostSessionMode* m : modes) m->closed.store(true);
@@ -264,6 +275,14 @@ THostSessionMode* THostSessionManager::getSessionModeById(QString id) {
     if (THostSessionMode* mode = session->getSessionModeById(id)) return mode;
   }
   return nullptr;
+}
+
+bool THostSessionManager::closeSessionModeById(QString id) {
+  QMutexLocker locker(&fMutex);
+  for (THostSession* session : sessions) {
+    if (session->closeSessionModeById(id)) return true;
+  }
+  return false;
 }
 
 void THostSessionManager::setInternetIdSettings(THostOptInternetId& options) {

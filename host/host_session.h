@@ -50,6 +50,9 @@ class THostSession : public TMyXmlBaseWithId {
   void deleteSessionMode(QString id);
   // First listed mode whose id matches without regard to letter case.
   THostSessionMode* getSessionModeById(QString id);
+  // Asks that mode's channel to end, under this session's lock: the channel's hold unlists its mode under the
+  // same lock before the mode goes, so the mode is never written after its channel has ended. False when none.
+  bool closeSessionModeById(QString id);
   void closeAllModes();
   void clearModes();
   int modeCount();
@@ -140,8 +143,12 @@ class THostSessionManager : public TMyXmlBase {
   THostSession* getSessionByIdHold(QString id);
   // Closes the live session's modes; then unlists and destroys it with `remove`, else marks it deleted.
   void deleteSession(QString id, bool remove);
-  // First mode with that id (letter case ignored) in any listed session, marked ones included.
+  // First mode with that id (letter case ignored) in any listed session, marked ones included. The pointer is
+  // only safe while the caller knows its channel lives; to close a mode use closeSessionModeById.
   THostSessionMode* getSessionModeById(QString id);
+  // Closes the first mode with that id (letter case ignored) in any listed session, marked ones included, while
+  // that session's lock is held. False when none is listed.
+  bool closeSessionModeById(QString id);
   void setInternetIdSettings(THostOptInternetId& options);
   QString getStatusText();
 

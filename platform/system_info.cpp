@@ -9,6 +9,9 @@
 
 #include "platform/sysroot.h"
 
+// Last: its macros (None, Bool, Status) clash with names in the headers above.
+#include <X11/Xlib.h>
+
 namespace platform {
 
 std::string executablePath() {
@@ -53,6 +56,57 @@ OsVersion osVersion() {
   }
   if (v.major == 0 && v.minor == 0) v.major = 1;  // peers treat 0.0 as unknown; never report it
   return v;
+}
+
+namespace {
+
+// One platform's display server, as Qt's plugin of that name would look for it.
+bool platformReachesDisplay(const QString& platformName, QString& missing) {
+  if (platformName == QLatin1String("xcb")) {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+      missing = QStringLiteral("DISPLAY is not set");
+      return false;
+    }
+    Display* connection = XOpenDisplay(display.constData());
+    if (connection == nullptr) {
+      missing = QStringLiteral("the X display \"%1\" cannot be opened").arg(QString::fromLocal8Bit(display));
+      return false;
+    }
+    XCloseDisplay(connection);
+    return true;
+  }
+  if (platformName.startsWith(QLatin1String("wayland"))) {
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) {
+      missing = QStringLiteral("WAYLAND_DISPLAY is not set");
+      return false;
+    }
+    return true;
+  }
+  // offscreen, minimal, vnc, the framebuffer ones: no display server to reach, or nothing known to look at.
+  return true;
+}
+
+}  // namespace
+
+bool guiDisplayAvailable(QString* reason) {
+  QStringList platforms;
+  // "name:options;name2" as Qt reads it.
+  for (const QString& entry : qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    platforms << entry.section(QLatin1Char(':'), 0, 0).trimmed();
+  if (platforms.isEmpty()) {
+    // Qt's choice without the variable: the session type's platform first, X otherwise.
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) platforms << QStringLiteral("wayland");
+    platforms << QStringLiteral("xcb");
+  }
+  QStringList missing;
+  for (const QString& name : platforms) {
+    QString why;
+    if (platformReachesDisplay(name, why)) return true;
+    missing << why;
+  }
+  if (reason) *reason = missing.join(QStringLiteral("; "));
+  return false;
 }
 
 }  // namespace platform

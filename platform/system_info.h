@@ -23,4 +23,10 @@ struct OsVersion {
 // The system's version for the version record: the kernel release's major.minor (never 0.0).
 OsVersion osVersion();
 
+// Whether a program with windows can start here: Qt ends the process when its platform plugin finds no display,
+// so roles that take anything first ask this before. True when one of the platforms Qt would try (QT_QPA_PLATFORM,
+// or the session type's) reaches its display server, or needs none (offscreen, for instance); otherwise false with
+// `reason` saying what is missing.
+bool guiDisplayAvailable(QString* reason = nullptr);
+
 }  // namespace platform

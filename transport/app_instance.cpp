@@ -90,15 +90,9 @@ int waitSemaphore(sem_t* sem, int timeoutMs) {
 
 std::string toName(const QString& name) { return name.toLocal8Bit().toStdString(); }
 
-// Reads the stamp of an attached record: under the semaphore when there is one, else by one atomic load (the
-// owner stores the stamp atomically, so a reader without write permission never sees half a stamp).
-std::optional<qint64> readAttachedStamp(TPosixSharedMemory& shm, const TMutexTiming& timing) {
-  if (shm.hasSemaphore()) {
-    if (!shm.lock(timing.lockTimeoutMs)) return std::nullopt;
-    const qint64 stamp = shm.size() >= size_t(TAppInstanceThread::kRecordSize) ? TAppInstanceThread::readStamp(shm.data()) : 0;
-    shm.unlock();
-    return stamp;
-  }
+// Reads the stamp of an attached record by one atomic load, never under the semaphore: the owner stores it
+// atomically, and a reader that died holding the semaphore would otherwise take every later look with it.
+qint64 readAttachedStamp(const TPosixSharedMemory& shm) {
   return shm.size() >= size_t(TAppInstanceThread::kRecordSize) ? TAppInstanceThread::readStamp(shm.data()) : 0;
 }
 
@@ -323,9 +317,10 @@ void TAppInstanceThread::run() {
     if (left > 0) fStopSignal.tryAcquire(1, int(left));
     if (isInterruptionRequested()) break;
     if (sinceStamp.elapsed() < fTiming.heartbeatMs) continue;
-    if (shm.size() < size_t(kRecordSize) || !shm.lock(fTiming.lockTimeoutMs)) break;
+    // Without the semaphore: the stamp is one atomic word, and a process that died holding the semaphore must
+    // never make the owner give its record up.
+    if (shm.size() < size_t(kRecordSize)) break;
     writeRecord(shm.data(), fMarker, fTiming.nowMs());
-    shm.unlock();
     sinceStamp.restart();
   }
   // Leaving scope detaches; as the owner the shared memory removes both names.
@@ -353,17 +348,16 @@ bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& 
   std::optional<qint64> first;
   for (;;) {
     if (watched.elapsed() >= ms) return first == 0 && unstampedRecordIsYoung(shm, timing);
-    const std::optional<qint64> stamp = readAttachedStamp(shm, timing);
-    if (!stamp) return false;  // the semaphore stayed held: its holder died with it
-    if (*stamp == 0 && !unstampedRecordIsYoung(shm, timing)) return false;
+    const qint64 stamp = readAttachedStamp(shm);
+    if (stamp == 0 && !unstampedRecordIsYoung(shm, timing)) return false;
     if (!first) {
-      first = *stamp;
-    } else if (*stamp != 0 && *stamp != *first) {
+      first = stamp;
+    } else if (stamp != 0 && stamp != *first) {
       return true;
     }
     // The owner writes its next stamp a heartbeat after this one: looking before then only costs wake-ups.
     qint64 pause = timing.pollMs;
-    if (*first != 0 && *stamp == *first) {
+    if (*first != 0 && stamp == *first) {
       pause = qBound(qint64(timing.pollMs), *first + timing.heartbeatMs - timing.nowMs(), qint64(timing.heartbeatMs));
     }
     // One more look just before the window closes.
@@ -377,10 +371,9 @@ bool TAppInstanceThread::isMutexAliveWithin(QString name, int ms, const TMutexTi
                                             const TRecordOwners& owners) {
   TPosixSharedMemory shm(toName(name));
   if (!shm.attach() || !owners.trusts(shm.ownerUid())) return false;
-  const std::optional<qint64> stamp = readAttachedStamp(shm, timing);
-  if (!stamp) return false;
-  if (*stamp == 0) return unstampedRecordIsYoung(shm, timing);
-  return timing.nowMs() - *stamp <= ms;
+  const qint64 stamp = readAttachedStamp(shm);
+  if (stamp == 0) return unstampedRecordIsYoung(shm, timing);
+  return timing.nowMs() - stamp <= ms;
 }
 
 bool TAppInstanceThread::killMutex(QString name, const TMutexTiming& timing) {

@@ -1,6 +1,8 @@
 #pragma once
-// Single-instance mutexes: a small named shared-memory record with a heartbeat, guarded by a named semaphore.
-// A crashed owner never blocks the next start, because a record whose stamp stops moving counts as stale.
+// Single-instance mutexes: a small named shared-memory record with a heartbeat, and a named semaphore beside it.
+// A crashed owner never blocks the next start, because a record whose stamp stops moving counts as stale. The
+// stamp is written and read as one atomic word without the semaphore, so no process that dies holding the
+// semaphore can stop the owner's heartbeat or hide a live owner; the semaphore only lets a remover see a holder.
 #include <QSemaphore>
 #include <QString>
 #include <QThread>
@@ -16,7 +18,7 @@
 struct TMutexTiming {
   int heartbeatMs = 2000;       // the owner rewrites its stamp this often
   int pollMs = 200;             // sleep between looks at a stamp that is due to move
-  int lockTimeoutMs = 1000;     // nobody holds the semaphore longer than one read or write: longer means a dead holder
+  int lockTimeoutMs = 1000;     // a remover waits this long for a held semaphore: longer means a dead holder
   int zeroStampGraceMs = 5000;  // a record not stamped yet counts as alive this long after it was made
   std::function<qint64()> clock;  // milliseconds since the Unix epoch; empty = the system clock
 

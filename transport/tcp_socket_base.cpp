@@ -9,8 +9,6 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
-#include <poll.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -494,24 +492,46 @@ size_t TTcpSocketBase::peekPlain(void* data, size_t n) {
 bool TTcpSocketBase::isDataOnSource(int ms) {
   if (fAsyncUsed.load()) return false;
   const auto start = std::chrono::steady_clock::now();
-  // Longest single wait for the socket to become readable: a connection closed here meanwhile (which does not end
-  // the wait) is noticed after it; the peer's close and arriving bytes end it at once. A reader that waits long
-  // for an idle viewer wakes this often.
+  // Longest single wait for the socket to become readable: a connection marked ended without being closed (a
+  // read that failed on another thread) is noticed after it; the peer's close, arriving bytes and a close here
+  // end it at once. A reader that waits long for an idle viewer wakes this often.
   constexpr auto kWaitStep = milliseconds(500);
   constexpr auto kPollStep = milliseconds(10);
-  int fd = -1;
+  bool open = false;
   bool woken = false;
-  auto checkOnce = [this, &fd] {
+  // Waits on the I/O thread, on the socket object itself and never on a descriptor number: a close here ends it
+  // at once, and a number the system has given to another connection meanwhile is never watched. Only this wait
+  // is cancelled when its time is up, not a read or write another thread has pending on the same socket. True
+  // once the socket is readable (bytes or the peer's close).
+  auto waitReadable = [this](milliseconds timeout) {
+    auto cancel = std::make_shared<asio::cancellation_signal>();
+    const TDeadlineResult r = runWithDeadline(
+        *fIoContext, timeout,
+        [this, cancel](TDeadlineHandler done) {
+          asio::basic_socket<asio::ip::tcp>& lowest = hasTlsStream() ? fSslStream->lowest_layer() : fSocket;
+          if (!lowest.is_open()) {
+            done(asio::error::bad_descriptor, 0);
+            return;
+          }
+          lowest.async_wait(asio::socket_base::wait_read,
+                            asio::bind_cancellation_slot(cancel->slot(), [done, cancel](std::error_code ec) {
+                              done(ec, 0);
+                            }));
+        },
+        [cancel] { cancel->emit(asio::cancellation_type::all); });
+    return !r.error;
+  };
+  auto checkOnce = [this, &open] {
     bool readable = false;
-    runOnContext(*fIoContext, [this, &readable, &fd] {
+    runOnContext(*fIoContext, [this, &readable, &open] {
       std::error_code ec;
-      fd = -1;
+      open = false;
       if (hasTlsStream()) {
         readable = SSL_pending(fSslStream->native_handle()) > 0 || fSslStream->lowest_layer().available(ec) > 0;
-        if (fSslStream->lowest_layer().is_open()) fd = int(fSslStream->lowest_layer().native_handle());
+        open = fSslStream->lowest_layer().is_open();
       } else if (fSocket.is_open()) {
         readable = fSocket.available(ec) > 0;
-        fd = int(fSocket.native_handle());
+        open = true;
       }
     });
     return readable;
@@ -528,15 +548,14 @@ bool TTcpSocketBase::isDataOnSource(int ms) {
     // Sleep until bytes arrive instead of looking every few milliseconds: an idle viewer costs no wake-ups, and
     // a byte that arrives is seen at once. Readable here only means "look again": the check above decides.
     // A socket that stays readable without bytes (the peer closed) is looked at in short sleeps, as before.
-    const int step = int(std::min(milliseconds(ms) - waited, kWaitStep).count());
-    if (fd >= 0 && !woken) {
-      pollfd descriptor{fd, POLLIN, 0};
-      woken = ::poll(&descriptor, 1, std::max(1, step)) > 0;
+    const auto step = std::min(milliseconds(ms) - waited, milliseconds(kWaitStep));
+    if (open && !woken) {
+      woken = waitReadable(std::max(milliseconds(1), step));
       // A time-out brought nothing new: the next step only looks at the connection state, not at the socket
-      // through its I/O thread, so a long wait costs that thread no wake-ups.
+      // through its I/O thread, so a long wait costs that thread no extra wake-ups.
       look = woken;
     } else {
-      std::this_thread::sleep_for(std::min(milliseconds(std::max(1, step)), kPollStep));
+      std::this_thread::sleep_for(std::min(std::max(milliseconds(1), step), milliseconds(kPollStep)));
     }
     lock.lock();
     if (!fConnected.load()) return false;

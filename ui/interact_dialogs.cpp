@@ -52,6 +52,8 @@ void TInteractDialogSessionThread::showDialog() {
   rules.skipLoginWindow = true;
   rules.noSessionLogLine = QStringLiteral("Confirmation dialog skipped: login screen session, no user to ask.");
   TWorkSessionExchange::run(rules, [&](TIpcSocket& socket) {
+    // Withdrawn while the work process was starting: the dialog is never shown.
+    if (isInterruptionRequested()) return false;
     if (!socket.writeInt32(kRequestKind, kBigEndian) || !socket.writeInt32(fNoAnswer ? 1 : 0, kBigEndian) ||
         !socket.writeSize32(request.size(), kBigEndian) || !socket.writeData(request))
       return false;

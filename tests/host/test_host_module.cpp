@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "foundation/certificate.h"
 #include "foundation/encryption.h"
@@ -256,6 +257,37 @@ TEST_F(HostModuleTest, SessionAgentsNameIsCutInTheLog) {
   EXPECT_TRUE(log.contains(QStringLiteral("Session agent ready (user: %1... [cut, 1900000 characters])")
                                .arg(QString(kMaxPeerTextInLog, QLatin1Char('x')))));
   for (const QString& line : log.split('\n')) EXPECT_LT(line.size(), 1000);
+}
+
+// The tray's request 120 names a channel's mode while that channel may be ending: its hold, which lists the mode,
+// is destroyed right after the request has closed it. The close must be ordered before the hold's end by the
+// session's lock; the wait below orders nothing itself (a relaxed flag), so under ThreadSanitizer a close made
+// outside that lock shows as a write racing the hold's destruction.
+TEST_F(HostModuleTest, TrayCloseOfAModeWhoseChannelEndsRightAfter) {
+  THostSession* session = addSession(QStringLiteral("{Session-T}"));
+  THostModule module;
+  TIpcChannel channel{0, QStringLiteral("unused")};
+  auto hold = std::make_unique<THostSessionHold>(TGlobalHost::fSessionManager, session->fId, 1);
+  ASSERT_EQ(hold->session(), session);
+  TMyMessage close;
+  close.code = THostModule::kTrayMsgModeClosed;
+  close.string_param = hold->mode().fId.toUpper();  // letter case does not matter
+  QByteArray bytes;
+  close.serialize(bytes);
+
+  std::atomic<bool> delivered{false};
+  std::thread tray([&] {
+    module.processXmlMsgTray(channel, THostModule::kTrayMsgModeClosed, bytes);
+    delivered.store(true, std::memory_order_relaxed);
+  });
+  while (!delivered.load(std::memory_order_relaxed)) std::this_thread::yield();
+  EXPECT_TRUE(hold->mode().closed.load());
+  hold.reset();
+  tray.join();
+  EXPECT_EQ(session->modeCount(), 0);
+  EXPECT_FALSE(session->isDeleted());
+  // A mode no channel holds any more is not found.
+  module.processXmlMsgTray(channel, THostModule::kTrayMsgModeClosed, bytes);
 }
 
 TEST(HostModuleProof, TestPhraseComparison) {

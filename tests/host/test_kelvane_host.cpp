@@ -313,6 +313,25 @@ TEST(KelvaneHost, CtrlCStopsTheAgentWithoutLeavingMutexesOrSockets) {
   EXPECT_FALSE(QFile::exists(socket));
 }
 
+// An agent with windows but no display to show them on stops at once, with a message and status 1, before it
+// takes anything: no single-instance record is left to keep the next start out.
+TEST(KelvaneHost, AnAgentWithoutADisplayStopsWithAMessageAndLeavesNoRecords) {
+  writeOptions(hosttest::freePort());
+  QProcessEnvironment env = testsupport::hostEnvironment();
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.remove("DISPLAY");
+  env.remove("WAYLAND_DISPLAY");
+  QProcess agent;
+  agent.setProcessEnvironment(env);
+  agent.start(testsupport::kHostExe, {});
+  ASSERT_TRUE(agent.waitForFinished(kStartWaitMs));
+  EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(agent.exitCode(), 1);
+  EXPECT_TRUE(QString::fromLocal8Bit(agent.readAllStandardError()).contains("there is no display (DISPLAY is not set)"));
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)));
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(globalMutex()));
+}
+
 TEST(KelvaneHost, ABusyPortIsLoggedAndTheDaemonRunsOn) {
   QTcpServer occupant;
   ASSERT_TRUE(occupant.listen(QHostAddress::AnyIPv4, 0));

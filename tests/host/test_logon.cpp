@@ -402,6 +402,57 @@ class THeldDialog : public TInteractDialogThread {
   std::atomic<bool>& fRelease;
 };
 
+// A dialog nobody answers: it stays until the question is withdrawn (or the test gives up on that).
+class TUnansweredDialog : public TInteractDialogThread {
+ public:
+  TUnansweredDialog(std::atomic<int>& asked, std::atomic<bool>& withdrawn, std::atomic<bool>& giveUp)
+      : TInteractDialogThread(false, nullptr), fAsked(asked), fWithdrawn(withdrawn), fGiveUp(giveUp) {}
+
+ protected:
+  void run() override {
+    ++fAsked;
+    while (!isInterruptionRequested() && !fGiveUp.load()) QThread::msleep(10);
+    fWithdrawn.store(isInterruptionRequested());
+  }
+
+ private:
+  std::atomic<int>& fAsked;
+  std::atomic<bool>& fWithdrawn;
+  std::atomic<bool>& fGiveUp;
+};
+
+// The viewer hangs up as soon as it hears that the person at the computer is being asked: the wait for the
+// answer ends with the transport, the question is withdrawn, and the user log does not say the user refused.
+TEST_F(LogonHost, AViewerThatLeavesWhileTheLocalUserIsAskedWithdrawsTheQuestion) {
+  writeOptions([](THostOptSecurity& s) {
+    s.user_permissions_ask = true;
+    s.user_permissions_interval = 600000;
+  });
+  std::atomic<int> asked{0};
+  std::atomic<bool> withdrawn{false};
+  std::atomic<bool> giveUp{false};
+  TInteractDialogThread::setFactory([&](bool) { return new TUnansweredDialog(asked, withdrawn, giveUp); });
+  // Whatever happens below, the logon thread is let go before the server waits for it.
+  struct TGiveUp {
+    std::atomic<bool>& flag;
+    ~TGiveUp() { flag.store(true); }
+  } letGo{giveUp};
+
+  {
+    TScriptedViewer v;
+    ASSERT_TRUE(openLogon(v, newId()));
+    v.queue(authRequest(1, kPassword));
+    TWireMessage waiting;
+    ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgWaitingForUser, waiting));
+    v.close();
+  }
+  EXPECT_TRUE(eventually([&] { return withdrawn.load(); })) << qPrintable(techLog());
+  EXPECT_TRUE(eventually([&] { return fLogonsServed.load() == 1; }));
+  EXPECT_EQ(asked.load(), 1);
+  EXPECT_TRUE(techLog().contains(QStringLiteral("left while the person at the computer was asked")));
+  EXPECT_FALSE(userLog().contains(QStringLiteral("Access denied by user")));
+}
+
 // Batches of up to 64 are allowed; one that arrives while a slow step still has messages of an earlier batch
 // waiting is held back by the transport until the handler catches up, and the logon goes on.
 TEST_F(LogonHost, FullBatchWhileAStepIsSlowIsHeldBackNotDropped) {

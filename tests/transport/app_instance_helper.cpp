@@ -5,6 +5,7 @@
 //   app_instance_helper [--as-uid N] alive <name> <window-ms>   prints "alive" or "dead"
 //   app_instance_helper [--as-uid N] kill <name>                prints "removed" or "kept"
 //   app_instance_helper [--as-uid N] username                   prints the user name for per-user names
+//   app_instance_helper hold <name>     takes the record's semaphore, prints "held" and keeps it until killed
 // --as-uid drops to that uid (and gid) first; only root can do that.
 #include <QThread>
 #include <cstdio>
@@ -49,6 +50,17 @@ int own(const QString& name, int heartbeatMs, int windowMs) {
   return 0;
 }
 
+// Takes the semaphore beside the record and never gives it back: the test kills this process while it holds it.
+int hold(const QString& name) {
+  TPosixSharedMemory shm(name.toLocal8Bit().toStdString());
+  if (!shm.attach() || !shm.lock()) return say("not held"), 1;
+  say("held");
+  char buffer[64];
+  while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +77,7 @@ int main(int argc, char** argv) {
   if (command == "own") return own(text(1), number(2), number(3));
   if (command == "alive") return say(TAppInstanceThread::isMutexAlive(text(1), number(2), timingFor(100)) ? "alive" : "dead");
   if (command == "kill") return say(TAppInstanceThread::killMutex(text(1)) ? "removed" : "kept");
+  if (command == "hold") return hold(text(1));
   if (command == "username") return std::printf("%s\n", qPrintable(TAppInstanceThread::getCurrentUserName())), 0;
   return 2;
 }

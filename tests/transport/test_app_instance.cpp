@@ -239,18 +239,27 @@ TEST(AppInstanceLiveness, UnstampedRecordIsAliveOnlyWhileYoung) {
   EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
 }
 
-TEST(AppInstanceLiveness, SemaphoreLeftHeldCountsAsStaleAndIsRemovable) {
+// A semaphore left taken (its holder died holding it) says nothing about the owner: the stamp alone decides,
+// and the record can still be removed once it is stale.
+TEST(AppInstanceLiveness, SemaphoreLeftHeldNeitherHidesNorKeepsARecord) {
   const QString name = "vyx_user_agent_alice";
-  auto left = leftRecord(name, QDateTime::currentMSecsSinceEpoch());
-  ASSERT_TRUE(left);
-  ASSERT_TRUE(left->lock());  // as if its holder died while writing
-
-  EXPECT_FALSE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
-  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 5000, fastTiming()));
-  EXPECT_TRUE(TAppInstanceThread::killMutex(name, fastTiming()));
-  EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));
-  EXPECT_FALSE(fileExists(shmFile(name)));
-  EXPECT_FALSE(fileExists(semFile(name)));
+  struct Case {
+    const char* what;
+    qint64 ageMs;
+    bool within;
+  };
+  const Case kCases[] = {{"fresh stamp", 0, true}, {"standing stamp", 60000, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    auto left = leftRecord(name, QDateTime::currentMSecsSinceEpoch() - c.ageMs);
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(left->lock());
+    EXPECT_EQ(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()), c.within);
+    EXPECT_TRUE(TAppInstanceThread::killMutex(name, fastTiming()));
+    EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));
+    EXPECT_FALSE(fileExists(shmFile(name)));
+    EXPECT_FALSE(fileExists(semFile(name)));
+  }
 }
 
 TEST(AppInstanceLiveness, KillRemovesAStaleRecord) {
@@ -299,6 +308,37 @@ TEST(AppInstanceProcesses, OwnerKilledOutrightIsStaleWithinTheDefaultWindow) {
   EXPECT_EQ(readLine(next), "owner");
   next.closeWriteChannel();
   EXPECT_TRUE(next.waitForFinished());
+}
+
+// A process of the same user that dies while it holds the record's semaphore (a reader killed mid-look) leaves it
+// taken for good. The owner goes on beating and keeps its record, and readers here and elsewhere still see it.
+TEST(AppInstanceProcesses, AHolderKilledWithTheSemaphoreTakesNothingFromTheOwner) {
+  const QString name = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
+  const TMutexTiming timing = fastTiming();
+  Owner owner(name, timing);
+  ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
+
+  QProcess holder;
+  holder.start(APP_INSTANCE_HELPER, {"hold", name});
+  ASSERT_TRUE(holder.waitForStarted());
+  ASSERT_EQ(readLine(holder), "held");
+  holder.kill();
+  ASSERT_TRUE(holder.waitForFinished());
+  const qint64 killedAt = QDateTime::currentMSecsSinceEpoch();
+
+  // Several heartbeats later, each of which met the semaphore still taken (or the record is gone).
+  TPosixSharedMemory reader(name.toStdString());
+  ASSERT_TRUE(reader.attach());
+  constexpr int kHeartbeats = 5;
+  ASSERT_TRUE(waitFor([&] {
+    return TAppInstanceThread::readStamp(reader.data()) >= killedAt + kHeartbeats * timing.heartbeatMs ||
+           !TAppInstanceThread::isMutexExists(name);
+  }));
+  EXPECT_TRUE(owner.thread().isRunning());
+  EXPECT_TRUE(TAppInstanceThread::isMutexExists(name));
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 5000, timing));
+  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, timing));
+  EXPECT_EQ(runHelper({"alive", name, "5000"}), "alive");
 }
 
 // Roles ended by a signal cannot remove their records; the test sweep removes those of its own sysroot and

@@ -253,6 +253,42 @@ TEST(TcpSocketIo, DataOnSource) {
   socket.close();  // again: nothing happens
 }
 
+// The wait for bytes is the socket's own: steps of it that end with nothing leave a write another thread has
+// pending on the same connection alone, and a close here ends a long wait.
+TEST(TcpSocketIo, WaitingForBytesLeavesAPendingWriteAloneAndEndsWithAClose) {
+  // Far more than loopback's buffers hold, so the write is still pending while the wait runs.
+  constexpr size_t kBlockBytes = size_t(64) << 20;
+  std::promise<void> readNow;
+  auto readSignal = readNow.get_future().share();
+  std::atomic<size_t> received{0};
+  FakePeer peer([readSignal, &received](asio::ip::tcp::socket& s) {
+    readSignal.wait();
+    received = readUpTo(s, kBlockBytes).size();
+    idle(s);
+  });
+  TTCPSocket socket;
+  ASSERT_TRUE(socket.connectToHost(QString("127.0.0.1"), peer.port(), 0));
+  std::atomic<bool> written{false};
+  std::thread writer([&] { written = socket.writeData(QByteArray(qsizetype(kBlockBytes), 'w')); });
+  // The peer sends nothing: several steps of this wait end with nothing while the write waits for the peer.
+  EXPECT_FALSE(socket.checkForDataOnSource(1200));
+  readNow.set_value();
+  writer.join();
+  EXPECT_TRUE(written);
+  EXPECT_TRUE(testsupport::eventually([&] { return received == kBlockBytes; }));
+
+  std::atomic<bool> waitEnded{false};
+  std::atomic<bool> found{true};
+  std::thread reader([&] {
+    found = socket.checkForDataOnSource(600000);
+    waitEnded = true;
+  });
+  socket.close();
+  EXPECT_TRUE(testsupport::eventually([&] { return waitEnded.load(); }));
+  reader.join();
+  EXPECT_FALSE(found);
+}
+
 // Looking at what has arrived takes nothing: the reads after it still get every byte, in order.
 TEST(TcpSocketIo, PeekingAtArrivedBytesConsumesNothing) {
   FakePeer peer([](asio::ip::tcp::socket& s) {

@@ -1,7 +1,7 @@
 // A viewer's logon to the real daemon with confirmation on: the daemon has a work process on the console user's
 // display show the incoming-connection dialog, and the logon waits for its answer. The count-down's default lets
-// the viewer in, Enter pressed on the dialog refuses it, and a work process killed mid-dialog leaves the preset
-// default to decide.
+// the viewer in, Enter pressed on the dialog refuses it, a work process killed mid-dialog leaves the preset
+// default to decide, and a viewer that hangs up while it waits takes the question (and the dialog) with it.
 #include <QRegularExpression>
 #include <signal.h>
 #include <thread>
@@ -184,5 +184,47 @@ TEST_P(Answered, AKilledWorkProcessLeavesThePresetDefault) {
 INSTANTIATE_TEST_SUITE_P(LongInterval, Answered,
                          ::testing::Values(Confirmation{true, 600000}, Confirmation{false, 600000}),
                          confirmationName);
+
+// Nobody at the computer answers within the test, and the count-down is far away.
+class ViewerLeaves : public DaemonSessionEndToEnd {
+ protected:
+  void adjustOptions(THostOpt& options) override {
+    options.security.user_permissions_ask = true;
+    options.security.user_permissions_allow_default = false;
+    options.security.user_permissions_interval = 600000;
+  }
+};
+
+// The viewer hangs up as soon as it hears that the person at the computer is being asked. The daemon's wait for
+// the answer ends with the viewer's transport: the question is withdrawn, so no dialog is left on the screen and
+// no work process is left for it.
+TEST_F(ViewerLeaves, TheQuestionIsWithdrawnWithTheViewer) {
+  {
+    viewer::TScriptedViewer v;
+    viewer::TPlainReply reply;
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+    ASSERT_TRUE(v.sendPreamble(viewer::kChannelLogon, QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    ASSERT_TRUE(v.logonPlainExchange(777, reply));
+    ASSERT_TRUE(v.startTls());
+    viewer::TWireMessage offer;
+    ASSERT_TRUE(v.waitFor(2, offer));
+    viewer::TWireMessage request;
+    request.code = 3;
+    request.int_32_param = 1;
+    request.string_param = daemontest::kPassword;
+    v.queue(request);
+    viewer::TWireMessage waiting;
+    ASSERT_TRUE(v.waitFor(5, waiting, 60000)) << techLog().toStdString();
+    v.close();
+  }
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return techLog().contains(QStringLiteral("left while the person at the computer was asked")); }))
+      << techLog().toStdString();
+  EXPECT_TRUE(testsupport::eventually([&] {
+    return !windowTitles().contains(kDialogTitle) &&
+           testsupport::childProcessesWith(fAgent.processId(), "-work").isEmpty();
+  })) << windowTitles().join('|').toStdString();
+  EXPECT_FALSE(userLog().contains(QStringLiteral("Access denied by user")));
+}
 
 }  // namespace
