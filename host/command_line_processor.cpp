@@ -237,6 +237,18 @@ bool TCommandLineProcessor::parseCommandLine(const QStringList& arguments, TComm
   return true;
 }
 
+QString TCommandLineProcessor::startLanguage(const TCommandLine& line) {
+  QString language = line.lang;
+  if (!line.langSet) {
+    // The agent itself runs without "-agent"; its windows (a text message) speak the agent's language.
+    const bool agentsOptions = line.agent || line.role == TCommandLine::TRole::Agent;
+    const QString folder = agentsOptions ? userConfigFolder() : globalConfigFolder();
+    language = TLanguageManager::readSavedLanguage(folder + THostOpt::OptionsFileName, QStringLiteral("language"),
+                                                   QStringLiteral("host_general"));
+  }
+  return TLanguageManager::resolveLanguage(language);
+}
+
 void TCommandLineProcessor::installTermHandler(int signalNumber) { std::signal(signalNumber, signalHandler); }
 
 int TCommandLineProcessor::mainProcess(int argc, char** argv) {
@@ -263,13 +275,7 @@ int TCommandLineProcessor::mainProcess(int argc, char** argv) {
     return 1;
   }
 
-  QString language = line.lang;
-  if (!line.langSet) {
-    const QString folder = line.agent ? userConfigFolder() : globalConfigFolder();
-    language = TLanguageManager::readSavedLanguage(folder + THostOpt::OptionsFileName, QStringLiteral("language"),
-                                                   QStringLiteral("host_general"));
-  }
-  language = TLanguageManager::resolveLanguage(language);
+  const QString language = startLanguage(line);
   const QString translationPath = TLanguageManager::qmResourcePath(QStringLiteral("host"), language);
   if (!translator.load(translationPath)) qWarning() << "Failed to load translation file:" << translationPath;
   const bool qtLoaded = TLanguageManager::loadQtBaseTranslator(qtTranslator, language);

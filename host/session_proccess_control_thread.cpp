@@ -54,7 +54,11 @@ QList<QString> TSessionProccessControlThread::workArguments() const {
           QStringLiteral("-ipc"),
           fIpcId,
           QStringLiteral("-capture-res"),
-          QString::number(options.general.mac_capture_resolution)};
+          QString::number(options.general.mac_capture_resolution),
+          // Its windows (the incoming-connection dialog, text messages) speak this host's language; the
+          // daemon's options are not even readable by the console user the process runs as.
+          QStringLiteral("-lang"),
+          options.general.language.isEmpty() ? QStringLiteral("auto") : options.general.language};
 }
 
 void TSessionProccessControlThread::run() {
