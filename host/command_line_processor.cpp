@@ -156,6 +156,12 @@ void showAttention(int& argc, char** argv, const QString& text) {
   QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
 }
 
+// Whether windows of this process reach a screen someone looks at: not on the toolkit's window-less platforms.
+bool displayVisible() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 void installTranslators(QTranslator& translator, QTranslator& qtTranslator, bool qtLoaded) {
   if (qtLoaded) QCoreApplication::installTranslator(&qtTranslator);
   QCoreApplication::installTranslator(&translator);
@@ -343,7 +349,15 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
   const QString name = userMutexName(TAppInstanceThread::Mutex_VYX_User_Config);
   THeartbeatGuard heartbeat;
   const TMutexTake take = checkMutex(name);
-  if (take == TMutexTake::Alive) return 0;
+  if (take == TMutexTake::Alive) {
+    // The open window is this user's settings already; a second one would only race it for the same file.
+    qWarning().noquote() << "Settings: a settings window of this user is already open.";
+    // Started from a menu, where no one reads the standard error, the user is told on the screen.
+    if (!::isatty(STDERR_FILENO) && displayVisible())
+      QMessageBox::information(nullptr, QObject::tr("Attention"), QObject::tr("A settings window is already open."),
+                               QMessageBox::Ok);
+    return 0;
+  }
   if (take == TMutexTake::NotRemovable) {
     QMessageBox::critical(nullptr, QObject::tr("Attention"), QObject::tr("Unable to open. Mutex problem."),
                           QMessageBox::Ok);
