@@ -11,12 +11,16 @@
 #include <QLineEdit>
 #include <QMutex>
 #include <QSpinBox>
+#include <QTextLayout>
+#include <QTranslator>
 #include <unistd.h>
 
+#include "foundation/language_manager.h"
 #include "foundation/opt_base.h"
 #include "host/internet_id_settings_server.h"
 #include "tests/ui/settings_test_support.h"
 #include "transport/app_instance.h"
+#include "ui/admin_command.h"
 
 namespace {
 
@@ -200,6 +204,40 @@ TEST_F(SettingsDialog, WithoutTheRightsTheMachineWideWindowSaysSoAndSavesNothing
   EXPECT_FALSE(dialog.readOnly());
   EXPECT_FALSE(child<QLabel>(&dialog, "lbNoRights")->isVisible());
   EXPECT_TRUE(child<QSpinBox>(&dialog, "sbPort")->isEnabled());
+}
+
+// The command the no-rights text gives is never cut at a hyphen, whatever the window's width, in any language:
+// a break there leaves two halves that each look like a command.
+TEST(SettingsNoRightsText, TheCommandItGivesIsNeverSplitAtAHyphen) {
+  constexpr int kNarrowest = 120;
+  constexpr int kWidest = 1000;
+  const QString command = ::ui::adminSettingsCommand();
+  for (const TLanguageInfo& language : TLanguageManager::availableLanguages()) {
+    SCOPED_TRACE(language.code.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(TLanguageManager::qmResourcePath("host", language.code)));
+    QCoreApplication::installTranslator(&translator);
+    const QString text = TfmSettings::noRightsText();
+    QCoreApplication::removeTranslator(&translator);
+    const qsizetype at = text.indexOf(command);
+    ASSERT_GE(at, 0) << text.toStdString();
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    for (int width = kNarrowest; width < kWidest; width += 3) {
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        // Inside the command a line may end only at one of its spaces.
+        if (end > at && end < at + command.size())
+          EXPECT_EQ(text.at(end - 1), QLatin1Char(' '))
+              << width << ": " << text.mid(line.textStart(), line.textLength()).toStdString();
+      }
+      layout.endLayout();
+    }
+  }
 }
 
 // ---- which settings service ----
