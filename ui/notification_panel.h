@@ -162,6 +162,7 @@ class TNotificationPanel : public QWidget {
   // Connects the settings client to the live settings server when no channel runs.
   void findHost();
   void showAndActivate();
+  void showSettingsNeedAdministrator();
 
   Ui_TNotificationPanel* ui = nullptr;
   bool fAgentMode = false;
@@ -185,6 +186,8 @@ class TNotificationPanel : public QWidget {
   QPoint fDragOffset{0, 0};
   bool fDragging = false;
   QPoint fSavedPosition;
+  QSize fSavedMinimumSize;
+  QSize fSavedMaximumSize;
   bool fSeveralScreens = false;
   QString fLogoPath;
   // The first requests' time has come: a channel made from then on asks at once.
