@@ -124,6 +124,7 @@ void TSyncServerAddEdit::load() {
   ui->cbUseIPv6->setChecked(fEntry.use_ip_v_6);
   // The digest the logons check, so it can be compared with the one shown when the certificate was accepted.
   ui->leFingerprint->setText(TSyncServerConnect::certificateFingerprint(fEntry.certificate));
+  ui->leFingerprint->setCursorPosition(0);  // from its first pair, as it is read out and compared
   updateUi();
 }
 
