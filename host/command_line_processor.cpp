@@ -171,6 +171,12 @@ void showAttention(int& argc, char** argv, const QString& text) {
   QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
 }
 
+// Whether windows of this process reach a screen someone looks at: not on the toolkit's window-less platforms.
+bool displayVisible() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 void installTranslators(QTranslator& translator, QTranslator& qtTranslator, bool qtLoaded) {
   if (qtLoaded) QCoreApplication::installTranslator(&qtTranslator);
   QCoreApplication::installTranslator(&translator);
@@ -252,6 +258,18 @@ bool TCommandLineProcessor::parseCommandLine(const QStringList& arguments, TComm
   return true;
 }
 
+QString TCommandLineProcessor::startLanguage(const TCommandLine& line) {
+  QString language = line.lang;
+  if (!line.langSet) {
+    // The agent itself runs without "-agent"; its windows (a text message) speak the agent's language.
+    const bool agentsOptions = line.agent || line.role == TCommandLine::TRole::Agent;
+    const QString folder = agentsOptions ? userConfigFolder() : globalConfigFolder();
+    language = TLanguageManager::readSavedLanguage(folder + THostOpt::OptionsFileName, QStringLiteral("language"),
+                                                   QStringLiteral("host_general"));
+  }
+  return TLanguageManager::resolveLanguage(language);
+}
+
 void TCommandLineProcessor::installTermHandler(int signalNumber) { std::signal(signalNumber, signalHandler); }
 
 int TCommandLineProcessor::mainProcess(int argc, char** argv) {
@@ -278,13 +296,7 @@ int TCommandLineProcessor::mainProcess(int argc, char** argv) {
     return 1;
   }
 
-  QString language = line.lang;
-  if (!line.langSet) {
-    const QString folder = line.agent ? userConfigFolder() : globalConfigFolder();
-    language = TLanguageManager::readSavedLanguage(folder + THostOpt::OptionsFileName, QStringLiteral("language"),
-                                                   QStringLiteral("host_general"));
-  }
-  language = TLanguageManager::resolveLanguage(language);
+  const QString language = startLanguage(line);
   const QString translationPath = TLanguageManager::qmResourcePath(QStringLiteral("host"), language);
   if (!translator.load(translationPath)) qWarning() << "Failed to load translation file:" << translationPath;
   const bool qtLoaded = TLanguageManager::loadQtBaseTranslator(qtTranslator, language);
@@ -352,7 +364,15 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
   const QString name = userMutexName(TAppInstanceThread::Mutex_VYX_User_Config);
   THeartbeatGuard heartbeat;
   const TMutexTake take = checkMutex(name);
-  if (take == TMutexTake::Alive) return 0;
+  if (take == TMutexTake::Alive) {
+    // The open window is this user's settings already; a second one would only race it for the same file.
+    qWarning().noquote() << "Settings: a settings window of this user is already open.";
+    // Started from a menu, where no one reads the standard error, the user is told on the screen.
+    if (!::isatty(STDERR_FILENO) && displayVisible())
+      QMessageBox::information(nullptr, QObject::tr("Attention"), QObject::tr("A settings window is already open."),
+                               QMessageBox::Ok);
+    return 0;
+  }
   if (take == TMutexTake::NotRemovable) {
     QMessageBox::critical(nullptr, QObject::tr("Attention"), QObject::tr("Unable to open. Mutex problem."),
                           QMessageBox::Ok);

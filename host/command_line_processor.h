@@ -58,6 +58,11 @@ class TCommandLineProcessor {
   // after an option that takes none, or a value option without its value.
   static bool parseCommandLine(const QStringList& arguments, TCommandLine& out, QString& error);
 
+  // The interface language a role starts in: "-lang" when given, else the one saved in the options of the host
+  // the role belongs to (the per-user agent's for the agent and for "-agent" roles, else the machine-wide ones),
+  // resolved to a code of the language table.
+  static QString startLanguage(const TCommandLine& line);
+
   // The entry of every role; see the role functions below for how each ends.
   static int mainProcess(int argc, char** argv);
   // The daemon role: ends the process itself; returns only when another daemon is alive.

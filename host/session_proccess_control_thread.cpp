@@ -54,8 +54,13 @@ QList<QString> TSessionProccessControlThread::workArguments() const {
                            QStringLiteral("-ipc"),
                            fIpcId,
                            QStringLiteral("-capture-res"),
-                           QString::number(options.general.mac_capture_resolution)};
-  // The agent's work processes keep their log (and read their language) in the agent's own folder.
+                           QString::number(options.general.mac_capture_resolution),
+                           // Its windows (the incoming-connection dialog, text messages) speak this host's
+                           // language; the daemon's options are not even readable by the console user the
+                           // process runs as.
+                           QStringLiteral("-lang"),
+                           options.general.language.isEmpty() ? QStringLiteral("auto") : options.general.language};
+  // The agent's work processes keep their log in the agent's own folder.
   if (TGlobalHost::fIsAgent) arguments.append(QStringLiteral("-agent"));
   return arguments;
 }

@@ -1,25 +1,31 @@
 #include "host/user_access.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QUuid>
 
 TUserPwdAccessMap::TUserPwdAccessMapItem TUserPwdAccessMap::AccessMap[TUserPwdAccessMap::AccessMapCount] = {
-    {QStringLiteral("All Access"), 0},
-    {QStringLiteral("Remote Control"), arRemoteControl},
-    {QStringLiteral("View Only"), arViewOnly},
-    {QStringLiteral("File Transfer"), arFileTransfer},
-    {QStringLiteral("Redirect"), arRedirect},
-    {QStringLiteral("Remote Access Features"), arRemoteAccessFeatures},
-    {QStringLiteral("Communication Features"), arCommunicationFeatures},
-    {QStringLiteral("Power Control"), arPowerControl},
-    {QStringLiteral("Remote Upgrade"), arRemoteUpgrade},
-    {QStringLiteral("Remote Settings"), arRemoteSettings},
+    {QT_TRANSLATE_NOOP("TUserPwdAccessMap", "All Access"), 0},
+    {QT_TRANSLATE_NOOP("TUserPwdAccessMap", "Remote Control"), arRemoteControl},
+    {QT_TRANSLATE_NOOP("TUserPwdAccessMap", "View Only"), arViewOnly},
+    {QT_TRANSLATE_NOOP("TUserPwdAccessMap", "File Transfer"), arFileTransfer},
+    {QT_TRANSLATE_NOOP("TUserPwdAccessMap", "Redirect"), arRedirect},
+    {QT_TRANSLATE_NOOP("TUserPwdAccessMap", "Remote Access Features"), arRemoteAccessFeatures},
+    {QT_TRANSLATE_NOOP("TUserPwdAccessMap", "Communication Features"), arCommunicationFeatures},
+    {QT_TRANSLATE_NOOP("TUserPwdAccessMap", "Power Control"), arPowerControl},
+    {QT_TRANSLATE_NOOP("TUserPwdAccessMap", "Remote Upgrade"), arRemoteUpgrade},
+    {QT_TRANSLATE_NOOP("TUserPwdAccessMap", "Remote Settings"), arRemoteSettings},
 };
 
 void TUserPwdAccessMap::correctAccessMap() {
   uint32_t all = 0;
   for (int i = 1; i < AccessMapCount; ++i) all |= AccessMap[i].bit;
   AccessMap[0].bit = all;
+}
+
+QString TUserPwdAccessMap::displayName(int row) {
+  if (row < 0 || row >= AccessMapCount) return {};
+  return QCoreApplication::translate("TUserPwdAccessMap", AccessMap[row].name);
 }
 
 bool TUserPwdAccessMap::isRowGranted(int row, uint32_t mask) {

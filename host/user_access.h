@@ -10,7 +10,7 @@
 class TUserPwdAccessMap {
  public:
   struct TUserPwdAccessMapItem {
-    QString name;
+    const char* name;  // English; shown through displayName
     uint32_t bit;
   };
 
@@ -31,6 +31,8 @@ class TUserPwdAccessMap {
 
   // Idempotent; every user of the table calls it first.
   static void correctAccessMap();
+  // The row's name in the interface's language.
+  static QString displayName(int row);
   // A row counts as granted when all of its bits are in `mask`.
   static bool isRowGranted(int row, uint32_t mask);
 };

@@ -390,6 +390,10 @@ QByteArray TSyncServerConnect::certificateDigest(const QByteArray& pem) {
   return QCryptographicHash::hash(der, QCryptographicHash::Sha256);
 }
 
+QString TSyncServerConnect::certificateFingerprint(const QByteArray& pem) {
+  return QString::fromLatin1(certificateDigest(pem).toHex(':').toUpper());
+}
+
 bool TSyncServerConnect::receivedCertificateMatchesPin() {
   QMutexLocker locker(&fMutex);
   const QByteArray pinned = certificateDigest(certificate);

@@ -123,6 +123,8 @@ class TSyncServerConnect : public TMyXmlBaseWithId {
 
   // SHA-256 of the DER of the first certificate in `pem`; empty when it holds none.
   static QByteArray certificateDigest(const QByteArray& pem);
+  // That digest as every window shows it, "AB:CD:..." in upper-case hex; empty when `pem` holds no certificate.
+  static QString certificateFingerprint(const QByteArray& pem);
   // Whether the received certificate is the pinned one (compared by digest); false when either is missing.
   bool receivedCertificateMatchesPin();
 

@@ -11,8 +11,10 @@
 #include <QHBoxLayout>
 #include <QHostAddress>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QRegion>
@@ -31,6 +33,7 @@
 #include "macos/process_utils.h"
 #include "transport/ipc_manager.h"
 #include "ui/about_form.h"
+#include "ui/admin_command.h"
 #include "ui/mac_system_permissions.h"
 #include "ui_notification_panel.h"
 
@@ -585,6 +588,8 @@ void TNotificationPanel::minimizeToLabel() {
     const QSize tabSize = ui->pnMinimizeLabel->size();
     const int tabY = ui->pnMinimizeLabel->y();
     ui->pnContent->hide();
+    fSavedMinimumSize = minimumSize();
+    fSavedMaximumSize = maximumSize();
     resize(tabSize);
     setFixedSize(tabSize);
     ui->gridLayout->removeItem(ui->leftGap);
@@ -603,7 +608,10 @@ void TNotificationPanel::restoreFromLabel() {
   setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
   showAndActivate();
   ui->pnContent->show();
-  setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  // The panel's own limits come back (its least width is wider than what its layout needs), so this and every
+  // later fitting to the content keep that width.
+  setMinimumSize(fSavedMinimumSize);
+  setMaximumSize(fSavedMaximumSize);
   ui->gridLayout->addItem(ui->leftGap, 0, 1, 3, 1);
   ui->gridLayout->addItem(ui->tabSpacer, 0, 2);
   adjustSize();
@@ -763,7 +771,25 @@ void TNotificationPanel::on_actConfig_triggered() {
     return;
   }
   // The daemon's settings install and control the service: the dialog runs as root after the user allows it.
-  TProcessUtilsMac::pkexecRun(program, {QStringLiteral("-config")}, false);
+  // Without that permission no window would open at all, so the user is told where the settings are instead.
+  QPointer<TNotificationPanel> panel(this);
+  const int started = TProcessUtilsMac::pkexecRun(program, {QStringLiteral("-config")}, false, [panel](int) {
+    if (panel) panel->showSettingsNeedAdministrator();
+  });
+  if (started != TProcessUtilsMac::kOk) showSettingsNeedAdministrator();
+}
+
+void TNotificationPanel::showSettingsNeedAdministrator() {
+  // Not modal: the panel and its menu keep working while the note is open.
+  auto* box = new QMessageBox(QMessageBox::Information, tr("Settings"),
+                              tr("The host's settings need an administrator, and the permission to open them "
+                                 "as one was not given. Open them in a terminal with: %1")
+                                  .arg(::ui::adminSettingsCommand()),
+                              QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("settingsNeedAdministrator"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  TObjCUtils::activateAppMac();
+  box->open();
 }
 
 void TNotificationPanel::on_toolButton_clicked() { ui->actConfig->trigger(); }

@@ -169,6 +169,7 @@ class TNotificationPanel : public QWidget {
   // Close and the close button: hides the panel where the tray icon can bring it back; without a system tray
   // nothing could, so the panel only minimises and the host stays in sight.
   void putAway();
+  void showSettingsNeedAdministrator();
 
   Ui_TNotificationPanel* ui = nullptr;
   bool fAgentMode = false;
@@ -192,6 +193,8 @@ class TNotificationPanel : public QWidget {
   QPoint fDragOffset{0, 0};
   bool fDragging = false;
   QPoint fSavedPosition;
+  QSize fSavedMinimumSize;
+  QSize fSavedMaximumSize;
   bool fSeveralScreens = false;
   QString fLogoPath;
   // The first requests' time has come: a channel made from then on asks at once.

@@ -40,8 +40,9 @@ QByteArray TfmSecCustomServer::aclData() {
 void TfmSecCustomServer::fillRights() {
   fUpdating = true;
   ui->lwRights->clear();
-  for (const auto& row : TUserPwdAccessMap::AccessMap) {
-    auto* item = new QListWidgetItem(row.name);
+  for (int i = 0; i < TUserPwdAccessMap::AccessMapCount; ++i) {
+    const auto& row = TUserPwdAccessMap::AccessMap[i];
+    auto* item = new QListWidgetItem(TUserPwdAccessMap::displayName(i));
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     item->setData(RightBitRole, QVariant::fromValue<quint64>(row.bit));
     item->setCheckState(Qt::Unchecked);

@@ -67,8 +67,9 @@ void TfmSecUsers::selectUser() {
   TUserPwdAccessItem* entry = fList.getUserAccessBySid(ui->lwUsers->currentItem()->data(SidRole).toString());
   if (!entry) return;
   fCurrentUser = entry;
-  for (const auto& row : TUserPwdAccessMap::AccessMap) {
-    auto* item = new QListWidgetItem(row.name);
+  for (int i = 0; i < TUserPwdAccessMap::AccessMapCount; ++i) {
+    const auto& row = TUserPwdAccessMap::AccessMap[i];
+    auto* item = new QListWidgetItem(TUserPwdAccessMap::displayName(i));
     item->setFlags(kCheckItemFlags);
     item->setData(RightBitsRole, static_cast<uint>(row.bit));
     item->setCheckState(Qt::Unchecked);

@@ -29,6 +29,7 @@
 #include "host/internet_id_settings_server.h"
 #include "transport/app_instance.h"
 #include "ui/about_form.h"
+#include "ui/admin_command.h"
 #include "ui_settings_dialog.h"
 
 namespace {
@@ -137,8 +138,9 @@ void TfmSettings::init() {
 
 QString TfmSettings::noRightsText() {
   return tr("Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this "
-            "window as root (sudo kelvane-host -config), or with Settings in the tray icon's menu, which asks for "
-            "an administrator's password.");
+            "window as root (%1), or with Settings in the tray icon's menu, which asks for an administrator's "
+            "password.")
+      .arg(::ui::adminSettingsCommand());
 }
 
 QString TfmSettings::unreadableText(const QString& file, const QString& reason) {

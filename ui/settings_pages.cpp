@@ -58,11 +58,6 @@ QString serverCaption(const TSyncServerConnect& entry) {
   return entry.caption.isEmpty() ? entry.host : entry.caption;
 }
 
-// "AB:CD:..." in upper-case hex.
-QString fingerprintText(const QByteArray& digest) {
-  return QString::fromLatin1(digest.toHex(':').toUpper());
-}
-
 }  // namespace
 
 void TfmSettings::loadSettings() {
@@ -268,12 +263,12 @@ void TfmSettings::on_pbChangeUserPwd_clicked() {
 }
 
 bool TfmSettings::acceptServerCertificate(TSyncServerConnect& entry) {
-  const QByteArray digest = TSyncServerConnect::certificateDigest(entry.receivedCertificate());
-  if (digest.isEmpty()) return false;
+  const QString fingerprint = TSyncServerConnect::certificateFingerprint(entry.receivedCertificate());
+  if (fingerprint.isEmpty()) return false;
   const QString question =
       tr("The server \"%1\" presented a certificate that this host does not know yet.\n\nSHA-256 fingerprint:\n%2\n\n"
          "Trust this certificate for this server?")
-          .arg(serverCaption(entry), fingerprintText(digest));
+          .arg(serverCaption(entry), fingerprint);
   return QMessageBox::question(this, tr("Custom server security"), question, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
 }

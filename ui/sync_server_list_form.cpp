@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
-#include "foundation/certificate.h"
 #include "ui/server_entry_check.h"
 #include "ui_sync_server_edit.h"
 #include "ui_sync_server_list_form.h"
@@ -123,10 +122,9 @@ void TSyncServerAddEdit::load() {
   // The spin box shows a stored port outside its range as the nearest bound.
   ui->sbPort->setValue(fEntry.port);
   ui->cbUseIPv6->setChecked(fEntry.use_ip_v_6);
-  QString fingerprint;
-  if (!fEntry.certificate.isEmpty())
-    fingerprint = QString::fromStdString(TMyOpenSSLRSA::getCertificateFingerprint(fEntry.certificate.toStdString()));
-  ui->leFingerprint->setText(fingerprint);
+  // The digest the logons check, so it can be compared with the one shown when the certificate was accepted.
+  ui->leFingerprint->setText(TSyncServerConnect::certificateFingerprint(fEntry.certificate));
+  ui->leFingerprint->setCursorPosition(0);  // from its first pair, as it is read out and compared
   updateUi();
 }
 

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>المضيف أو الوكيل يعمل بالفعل.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>نافذة الإعدادات مفتوحة بالفعل.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>حول</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>تتطلب إعدادات المضيف مسؤولاً، ولم يُمنح الإذن بفتحها بصفة مسؤول. افتحها في الطرفية باستخدام: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>استخدام IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>بصمة الشهادة:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>تحرير الخادم: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>خادم جديد</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>بصمة SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>تم الاستلام: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>وصول كامل</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>التحكم عن بعد</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>عرض فقط</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>نقل الملفات</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>إعادة توجيه</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>ميزات الوصول عن بُعد</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>ميزات التواصل</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>التحكم في الطاقة</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>الترقية عن بعد</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>الإعدادات عن بُعد</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Trust this certificate for this server?</source>
         <translation>فشل إيقاف الخدمة.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>لا يمكن تغيير إعدادات الجهاز بأكمله إلا لمسؤول، لذا لا يمكن حفظ أي شيء هنا. افتح هذه النافذة بصلاحيات root (sudo kelvane-host -config)، أو من «الإعدادات» في قائمة أيقونة شريط النظام، التي تطلب كلمة مرور المسؤول.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>تعذّر حفظ الإعدادات في &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>تعذّرت قراءة الإعدادات من &quot;%1&quot; (%2)، لذا لا تعرض هذه النافذة أيًّا منها ولا تحفظ شيئًا.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>لا يمكن تغيير إعدادات الجهاز بأكمله إلا لمسؤول، لذا لا يمكن حفظ أي شيء هنا. افتح هذه النافذة بصلاحيات root (%1)، أو من «الإعدادات» في قائمة أيقونة شريط النظام، التي تطلب كلمة مرور المسؤول.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Hostitel nebo agent již běží.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Okno nastavení je již otevřené.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>O aplikaci</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Nastavení hostitele vyžadují správce a oprávnění otevřít je jako správce nebylo uděleno. Otevřete je v terminálu příkazem: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Použít IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Otisk certifikátu:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Upravit server: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Nový server</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Otisk SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Přijato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Úplný přístup</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Vzdálené ovládání</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Pouze zobrazení</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Přenos souborů</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Přesměrování</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Funkce vzdáleného přístupu</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Komunikační funkce</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Řízení napájení</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Vzdálená aktualizace</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Vzdálená nastavení</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Důvěřovat tomuto certifikátu pro tento server?</translation>
         <translation>Službu se nepodařilo zastavit.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Nastavení celého počítače může měnit jen správce, proto zde nelze nic uložit. Otevřete toto okno jako root (sudo kelvane-host -config) nebo přes Nastavení v nabídce ikony v oznamovací oblasti, která si vyžádá heslo správce.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Nastavení nelze uložit do „%1“: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Nastavení nelze načíst z „%1“ (%2), proto toto okno žádné z nich nezobrazuje a nic neukládá.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Nastavení celého počítače může měnit jen správce, proto zde nelze nic uložit. Otevřete toto okno jako root (%1) nebo přes Nastavení v nabídce ikony v oznamovací oblasti, která si vyžádá heslo správce.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Vært eller agent kører allerede.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Et indstillingsvindue er allerede åbent.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Om</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Værtens indstillinger kræver en administrator, og tilladelsen til at åbne dem som administrator blev ikke givet. Åbn dem i en terminal med: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Brug IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Certifikatets fingeraftryk:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Rediger server: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Ny server</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256-fingeraftryk:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Modtaget: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Fuld adgang</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Fjernstyring</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Kun visning</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Filoverførsel</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Omdirigering</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Funktioner til fjernadgang</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Kommunikationsfunktioner</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Strømstyring</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Fjernopgradering</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Fjernindstillinger</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Vil du stole på dette certifikat for denne server?</translation>
         <translation>Tjenesten kunne ikke stoppes.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Kun en administrator kan ændre de maskinomfattende indstillinger, så intet kan gemmes her. Åbn dette vindue som root (sudo kelvane-host -config) eller med Indstillinger i bakkeikonets menu, som beder om en administrators adgangskode.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Indstillingerne kunne ikke gemmes i &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Indstillingerne kunne ikke læses fra &quot;%1&quot; (%2), så dette vindue viser ingen af dem og gemmer intet.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Kun en administrator kan ændre de maskinomfattende indstillinger, så intet kan gemmes her. Åbn dette vindue som root (%1) eller med Indstillinger i bakkeikonets menu, som beder om en administrators adgangskode.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Host oder Agent läuft bereits.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Ein Einstellungsfenster ist bereits geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Über</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Die Einstellungen des Hosts erfordern einen Administrator, und die Berechtigung, sie als Administrator zu öffnen, wurde nicht erteilt. Öffnen Sie sie in einem Terminal mit: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>IPv6 verwenden</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Fingerabdruck des Zertifikats:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Server bearbeiten: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Neuer Server</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256-Fingerabdruck:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Empfangen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Vollzugriff</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Fernsteuerung</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Nur ansehen</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Dateiübertragung</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Umleitung</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Fernzugriffsfunktionen</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Kommunikationsfunktionen</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Energiesteuerung</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Fernaktualisierung</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Ferneinstellungen</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Diesem Zertifikat für diesen Server vertrauen?</translation>
         <translation>Der Dienst konnte nicht beendet werden.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Nur ein Administrator kann die systemweiten Einstellungen ändern, daher kann hier nichts gespeichert werden. Öffnen Sie dieses Fenster als root (sudo kelvane-host -config) oder über Einstellungen im Menü des Tray-Symbols, das nach dem Kennwort eines Administrators fragt.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Die Einstellungen konnten nicht aus „%1“ gelesen werden (%2), daher zeigt dieses Fenster keine davon an und speichert nichts.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Nur ein Administrator kann die systemweiten Einstellungen ändern, daher kann hier nichts gespeichert werden. Öffnen Sie dieses Fenster als root (%1) oder über Einstellungen im Menü des Tray-Symbols, das nach dem Kennwort eines Administrators fragt.</translation>
     </message>
 </context>
 </TS>

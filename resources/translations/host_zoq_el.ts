@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Ο κεντρικός υπολογιστής ή ο πράκτορας εκτελείται ήδη.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Ένα παράθυρο ρυθμίσεων είναι ήδη ανοιχτό.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Σχετικά με</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Οι ρυθμίσεις του κεντρικού υπολογιστή απαιτούν διαχειριστή και δεν δόθηκε η άδεια να ανοίξουν ως διαχειριστής. Ανοίξτε τις σε ένα τερματικό με: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Χρήση IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Αποτύπωμα πιστοποιητικού:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Επεξεργασία διακομιστή: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Νέος διακομιστής</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Αποτύπωμα SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Λήφθηκε: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Πλήρης πρόσβαση</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Απομακρυσμένος έλεγχος</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Μόνο προβολή</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Μεταφορά αρχείων</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Ανακατεύθυνση</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Λειτουργίες απομακρυσμένης πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Λειτουργίες επικοινωνίας</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Έλεγχος τροφοδοσίας</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Απομακρυσμένη αναβάθμιση</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Απομακρυσμένες ρυθμίσεις</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Trust this certificate for this server?</source>
         <translation>Η διακοπή της υπηρεσίας απέτυχε.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Μόνο ένας διαχειριστής μπορεί να αλλάξει τις ρυθμίσεις όλου του υπολογιστή, γι&apos; αυτό τίποτα δεν μπορεί να αποθηκευτεί εδώ. Ανοίξτε αυτό το παράθυρο ως root (sudo kelvane-host -config) ή από τις Ρυθμίσεις στο μενού του εικονιδίου της περιοχής ειδοποιήσεων, που ζητά τον κωδικό ενός διαχειριστή.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Οι ρυθμίσεις δεν ήταν δυνατό να αποθηκευτούν στο «%1»: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Οι ρυθμίσεις δεν ήταν δυνατό να διαβαστούν από το «%1» (%2), οπότε αυτό το παράθυρο δεν εμφανίζει καμία και δεν αποθηκεύει τίποτα.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Μόνο ένας διαχειριστής μπορεί να αλλάξει τις ρυθμίσεις όλου του υπολογιστή, γι&apos; αυτό τίποτα δεν μπορεί να αποθηκευτεί εδώ. Ανοίξτε αυτό το παράθυρο ως root (%1) ή από τις Ρυθμίσεις στο μενού του εικονιδίου της περιοχής ειδοποιήσεων, που ζητά τον κωδικό ενός διαχειριστή.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Host or Agent is already running.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>A settings window is already open.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Use IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Certificate&apos;s fingerprint:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Edit server: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>New server</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256 fingerprint:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Received: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>All Access</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Remote Control</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>View Only</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>File Transfer</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Redirect</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Remote Access Features</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Communication Features</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Power Control</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Remote Upgrade</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Remote Settings</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Trust this certificate for this server?</translation>
         <translation>Failed to stop the service.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>The settings could not be saved to &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</translation>
     </message>
 </context>
 </TS>

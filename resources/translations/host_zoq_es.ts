@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>El host o el agente ya se está ejecutando.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Ya hay una ventana de configuración abierta.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>La configuración del host requiere un administrador y no se concedió el permiso para abrirla como tal. Ábrala en un terminal con: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Usar IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Huella digital del certificado:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Editar servidor: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Nuevo servidor</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Huella SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Recibido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Acceso completo</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Control remoto</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Solo ver</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Transferencia de archivos</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Redirección</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Funciones de acceso remoto</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Funciones de comunicación</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Control de energía</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Actualización remota</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Configuración remota</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Huella SHA-256:
         <translation>No se pudo detener el servicio.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Solo un administrador puede cambiar la configuración de todo el equipo, así que aquí no se puede guardar nada. Abra esta ventana como root (sudo kelvane-host -config) o con Configuración en el menú del icono de la bandeja, que pide la contraseña de un administrador.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>No se pudo guardar la configuración en «%1»: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>No se pudo leer la configuración de «%1» (%2), por lo que esta ventana no muestra ningún valor y no guarda nada.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Solo un administrador puede cambiar la configuración de todo el equipo, así que aquí no se puede guardar nada. Abra esta ventana como root (%1) o con Configuración en el menú del icono de la bandeja, que pide la contraseña de un administrador.</translation>
     </message>
 </context>
 </TS>

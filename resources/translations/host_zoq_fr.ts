@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>L’hôte ou l’agent est déjà en cours d’exécution.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Une fenêtre de paramètres est déjà ouverte.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>À propos de</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Les paramètres de l’hôte nécessitent un administrateur, et l’autorisation de les ouvrir en tant que tel n’a pas été accordée. Ouvrez-les dans un terminal avec : %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Utiliser IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Empreinte du certificat :</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Modifier le serveur : %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Nouveau serveur</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Empreinte SHA-256 :</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Reçu : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Accès complet</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Contrôle à distance</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Affichage seul</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Transfert de fichiers</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Redirection</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Fonctions d’accès à distance</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Fonctions de communication</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Contrôle de l&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Mise à niveau à distance</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Paramètres à distance</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Faire confiance à ce certificat pour ce serveur ?</translation>
         <translation>Échec de l&apos;arrêt du service.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Seul un administrateur peut modifier les paramètres de toute la machine : rien ne peut donc être enregistré ici. Ouvrez cette fenêtre en tant que root (sudo kelvane-host -config), ou par Paramètres dans le menu de l&apos;icône de la zone de notification, qui demande le mot de passe d&apos;un administrateur.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Les paramètres n&apos;ont pas pu être enregistrés dans « %1 » : %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Les paramètres n&apos;ont pas pu être lus depuis « %1 » (%2) ; cette fenêtre n&apos;en affiche donc aucun et n&apos;enregistre rien.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Seul un administrateur peut modifier les paramètres de toute la machine : rien ne peut donc être enregistré ici. Ouvrez cette fenêtre en tant que root (%1), ou par Paramètres dans le menu de l&apos;icône de la zone de notification, qui demande le mot de passe d&apos;un administrateur.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>המארח או הסוכן כבר פועלים.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>חלון הגדרות כבר פתוח.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>אודות</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>הגדרות</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>הגדרות המארח דורשות מנהל מערכת, וההרשאה לפתוח אותן כמנהל לא ניתנה. פתחו אותן במסוף באמצעות: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>השתמש ב-IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>טביעת האצבע של האישור:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>עריכת שרת: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>שרת חדש</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>טביעת אצבע SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>התקבלה: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>גישה מלאה</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>שליטה מרחוק</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>צפייה בלבד</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>העברת קבצים</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>הפניה</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>תכונות גישה מרחוק</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>תכונות תקשורת</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>בקרת חשמל</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>שדרוג מרחוק</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>הגדרות מרחוק</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Trust this certificate for this server?</source>
         <translation>עצירת השירות נכשלה.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>רק מנהל מערכת יכול לשנות את ההגדרות של המחשב כולו, ולכן לא ניתן לשמור כאן דבר. פתחו חלון זה כ-root (sudo kelvane-host -config), או דרך הגדרות בתפריט של סמל המגש, שמבקש סיסמה של מנהל מערכת.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>לא ניתן היה לשמור את ההגדרות ב-&quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>לא ניתן היה לקרוא את ההגדרות מתוך &quot;%1&quot; (%2), ולכן חלון זה אינו מציג אף אחת מהן ואינו שומר דבר.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>רק מנהל מערכת יכול לשנות את ההגדרות של המחשב כולו, ולכן לא ניתן לשמור כאן דבר. פתחו חלון זה כ-root (%1), או דרך הגדרות בתפריט של סמל המגש, שמבקש סיסמה של מנהל מערכת.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Host o agente già in esecuzione.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Una finestra delle impostazioni è già aperta.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Informazioni su</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Le impostazioni dell&apos;host richiedono un amministratore e l&apos;autorizzazione ad aprirle come tale non è stata concessa. Aprile in un terminale con: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Usa IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Impronta del certificato:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Modifica server: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Nuovo server</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Impronta SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Ricevuto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Accesso completo</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Controllo remoto</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Solo visualizzazione</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Trasferimento file</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Reindirizzamento</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Funzioni di accesso remoto</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Funzioni di comunicazione</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Controllo alimentazione</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Aggiornamento remoto</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Impostazioni remote</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Considerare attendibile questo certificato per questo server?</translation>
         <translation>Impossibile arrestare il servizio.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Solo un amministratore può modificare le impostazioni dell&apos;intero computer, quindi qui non è possibile salvare nulla. Apri questa finestra come root (sudo kelvane-host -config) oppure con Impostazioni nel menu dell&apos;icona nell&apos;area di notifica, che chiede la password di un amministratore.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Impossibile salvare le impostazioni in &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Impossibile leggere le impostazioni da &quot;%1&quot; (%2), quindi questa finestra non ne mostra nessuna e non salva nulla.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Solo un amministratore può modificare le impostazioni dell&apos;intero computer, quindi qui non è possibile salvare nulla. Apri questa finestra come root (%1) oppure con Impostazioni nel menu dell&apos;icona nell&apos;area di notifica, che chiede la password di un amministratore.</translation>
     </message>
 </context>
 </TS>

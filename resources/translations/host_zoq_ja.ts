@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>ホストまたはエージェントが既に実行中です。</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>設定ウィンドウは既に開いています。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>バージョン情報:</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>ホストの設定には管理者が必要ですが、管理者として開く許可が与えられませんでした。ターミナルで次のコマンドを実行して開いてください: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>IPv6 を使用する</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>証明書のフィンガープリント:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>サーバーの編集: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>新しいサーバー</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256 フィンガープリント:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>受信: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>フルアクセス</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>リモート操作</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>表示のみ</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>ファイル転送</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>リダイレクト</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>リモート アクセス機能</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>コミュニケーション機能</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>電源管理</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>リモート アップグレード</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>リモート設定</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ SHA-256 フィンガープリント:
         <translation>サービスを停止できませんでした。</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>コンピューター全体の設定を変更できるのは管理者だけなので、ここでは何も保存できません。このウィンドウを root として開く (sudo kelvane-host -config) か、トレイアイコンのメニューの「設定」から開いてください。管理者のパスワードを求められます。</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>設定を &quot;%1&quot; に保存できませんでした: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>設定を &quot;%1&quot; から読み取れませんでした (%2)。このウィンドウには設定を表示せず、何も保存しません。</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>コンピューター全体の設定を変更できるのは管理者だけなので、ここでは何も保存できません。このウィンドウを root として開く (%1) か、トレイアイコンのメニューの「設定」から開いてください。管理者のパスワードを求められます。</translation>
     </message>
 </context>
 </TS>

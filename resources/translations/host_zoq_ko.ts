@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>호스트 또는 에이전트가 이미 실행 중입니다.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>설정 창이 이미 열려 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>정보:</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>호스트 설정에는 관리자가 필요하지만 관리자로 여는 권한이 주어지지 않았습니다. 터미널에서 다음 명령으로 여십시오: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>IPv6 사용</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>인증서 지문:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>서버 편집: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>새 서버</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256 지문:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>받은 시각: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>전체 액세스</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>원격 제어</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>보기 전용</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>파일 전송</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>리디렉션</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>원격 액세스 기능</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>통신 기능</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>전원 제어</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>원격 업그레이드</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>원격 설정</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ SHA-256 지문:
         <translation>서비스를 중지하지 못했습니다.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>컴퓨터 전체 설정은 관리자만 변경할 수 있으므로 여기서는 아무것도 저장할 수 없습니다. 이 창을 root로 열거나(sudo kelvane-host -config) 트레이 아이콘 메뉴의 설정에서 여십시오. 관리자 암호를 묻습니다.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>설정을 &quot;%1&quot;에 저장할 수 없습니다: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>&quot;%1&quot;에서 설정을 읽을 수 없습니다(%2). 따라서 이 창은 설정을 표시하지 않으며 아무것도 저장하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>컴퓨터 전체 설정은 관리자만 변경할 수 있으므로 여기서는 아무것도 저장할 수 없습니다. 이 창을 root로 열거나(%1) 트레이 아이콘 메뉴의 설정에서 여십시오. 관리자 암호를 묻습니다.</translation>
     </message>
 </context>
 </TS>

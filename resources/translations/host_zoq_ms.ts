@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Hos atau Ejen sudah berjalan.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Tetingkap tetapan sudah dibuka.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Perihal</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Tetapan</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Tetapan hos memerlukan pentadbir, dan kebenaran untuk membukanya sebagai pentadbir tidak diberikan. Bukanya dalam terminal dengan: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Gunakan IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Cap jari sijil:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Edit pelayan: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Pelayan baharu</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Cap jari SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Diterima: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Akses penuh</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Kawalan jauh</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Lihat sahaja</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Pemindahan fail</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Ubah hala</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Ciri akses jauh</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Ciri komunikasi</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Kawalan kuasa</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Naik taraf jauh</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Tetapan jauh</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Percayai sijil ini untuk pelayan ini?</translation>
         <translation>Gagal menghentikan perkhidmatan.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Hanya pentadbir boleh menukar tetapan seluruh komputer, jadi tiada apa-apa boleh disimpan di sini. Buka tetingkap ini sebagai root (sudo kelvane-host -config), atau melalui Tetapan dalam menu ikon dulang, yang meminta kata laluan pentadbir.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Tetapan tidak dapat disimpan ke &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Tetapan tidak dapat dibaca daripada &quot;%1&quot; (%2), jadi tetingkap ini tidak menunjukkan sebarang tetapan dan tidak menyimpan apa-apa.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Hanya pentadbir boleh menukar tetapan seluruh komputer, jadi tiada apa-apa boleh disimpan di sini. Buka tetingkap ini sebagai root (%1), atau melalui Tetapan dalam menu ikon dulang, yang meminta kata laluan pentadbir.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Vert eller agent kjører allerede.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Et innstillingsvindu er allerede åpent.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Om</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Vertens innstillinger krever en administrator, og tillatelsen til å åpne dem som administrator ble ikke gitt. Åpne dem i en terminal med: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Bruk IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Sertifikatets fingeravtrykk:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Rediger server: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Ny server</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256-fingeravtrykk:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Mottatt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Full tilgang</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Fjernstyring</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Bare visning</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Filoverføring</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Omdirigering</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Funksjoner for fjerntilgang</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Kommunikasjonsfunksjoner</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Strømkontroll</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Fjernoppgradering</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Fjerninnstillinger</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Vil du stole på dette sertifikatet for denne serveren?</translation>
         <translation>Kunne ikke stoppe tjenesten.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Bare en administrator kan endre innstillingene for hele maskinen, så ingenting kan lagres her. Åpne dette vinduet som root (sudo kelvane-host -config), eller med Innstillinger i menyen til systemstatusfeltikonet, som ber om passordet til en administrator.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Innstillingene kunne ikke lagres i «%1»: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Innstillingene kunne ikke leses fra «%1» (%2), så dette vinduet viser ingen av dem og lagrer ingenting.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Bare en administrator kan endre innstillingene for hele maskinen, så ingenting kan lagres her. Åpne dette vinduet som root (%1), eller med Innstillinger i menyen til systemstatusfeltikonet, som ber om passordet til en administrator.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Host of agent wordt al uitgevoerd.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Er is al een instellingenvenster geopend.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Over</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>De instellingen van de host vereisen een beheerder, en de toestemming om ze als beheerder te openen is niet gegeven. Open ze in een terminal met: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>IPv6 gebruiken</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Vingerafdruk van het certificaat:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Server bewerken: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Nieuwe server</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256-vingerafdruk:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Ontvangen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Volledige toegang</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Op afstand besturen</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Alleen bekijken</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Bestandsoverdracht</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Omleiding</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Functies voor externe toegang</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Communicatiefuncties</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Energiebeheer</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Upgrade op afstand</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Externe instellingen</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Dit certificaat voor deze server vertrouwen?</translation>
         <translation>Kan de service niet stoppen.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Alleen een beheerder kan de instellingen voor de hele computer wijzigen, dus hier kan niets worden opgeslagen. Open dit venster als root (sudo kelvane-host -config), of via Instellingen in het menu van het systeemvakpictogram, dat om het wachtwoord van een beheerder vraagt.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>De instellingen konden niet worden opgeslagen in &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>De instellingen konden niet worden gelezen uit &quot;%1&quot; (%2), dus dit venster toont er geen en slaat niets op.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Alleen een beheerder kan de instellingen voor de hele computer wijzigen, dus hier kan niets worden opgeslagen. Open dit venster als root (%1), of via Instellingen in het menu van het systeemvakpictogram, dat om het wachtwoord van een beheerder vraagt.</translation>
     </message>
 </context>
 </TS>

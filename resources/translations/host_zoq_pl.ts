@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Host lub agent już działa.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Okno ustawień jest już otwarte.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>O programie</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Ustawienia hosta wymagają administratora, a uprawnienie do otwarcia ich jako administrator nie zostało udzielone. Otwórz je w terminalu poleceniem: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Użyj IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Odcisk palca certyfikatu:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Edytuj serwer: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Nowy serwer</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Odcisk SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Odebrano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Pełny dostęp</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Zdalne sterowanie</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Tylko podgląd</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Przesyłanie plików</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Przekierowanie</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Funkcje dostępu zdalnego</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Funkcje komunikacji</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Sterowanie zasilaniem</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Zdalna aktualizacja</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Ustawienia zdalne</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Czy ufać temu certyfikatowi dla tego serwera?</translation>
         <translation>Nie udało się zatrzymać usługi.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Tylko administrator może zmieniać ustawienia całego komputera, więc nie można tu niczego zapisać. Otwórz to okno jako root (sudo kelvane-host -config) lub przez Ustawienia w menu ikony w zasobniku, które zapyta o hasło administratora.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Nie można zapisać ustawień w „%1”: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Nie można odczytać ustawień z „%1” (%2), więc to okno nie pokazuje żadnego z nich i niczego nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Tylko administrator może zmieniać ustawienia całego komputera, więc nie można tu niczego zapisać. Otwórz to okno jako root (%1) lub przez Ustawienia w menu ikony w zasobniku, które zapyta o hasło administratora.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>O anfitrião ou o agente já está em execução.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Já está aberta uma janela de definições.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>As definições do anfitrião requerem um administrador e a permissão para as abrir como tal não foi concedida. Abra-as num terminal com: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Utilizar IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Impressão digital do certificado:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Editar servidor: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Novo servidor</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Impressão digital SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Recebida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Acesso total</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Controlo remoto</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Apenas visualização</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Transferência de ficheiros</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Redirecionamento</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Funcionalidades de acesso remoto</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Funcionalidades de comunicação</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Controlo de energia</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Atualização remota</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Definições remotas</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Confiar neste certificado para este servidor?</translation>
         <translation>Falha ao parar o serviço.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Só um administrador pode alterar as definições de todo o computador, por isso aqui não é possível guardar nada. Abra esta janela como root (sudo kelvane-host -config), ou através de Definições no menu do ícone da área de notificação, que pede a palavra-passe de um administrador.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Não foi possível guardar as definições em &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Não foi possível ler as definições de &quot;%1&quot; (%2), pelo que esta janela não mostra nenhuma e não guarda nada.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Só um administrador pode alterar as definições de todo o computador, por isso aqui não é possível guardar nada. Abra esta janela como root (%1), ou através de Definições no menu do ícone da área de notificação, que pede a palavra-passe de um administrador.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>O host ou o agente já está em execução.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Uma janela de configurações já está aberta.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>As configurações do host exigem um administrador, e a permissão para abri-las como tal não foi concedida. Abra-as em um terminal com: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Usar IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Impressão digital do certificado:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Editar servidor: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Novo servidor</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Impressão digital SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Recebida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Acesso total</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Controle remoto</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Somente visualização</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Transferência de arquivos</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Redirecionamento</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Recursos de acesso remoto</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Recursos de comunicação</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Controle de energia</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Atualização remota</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Configurações remotas</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Confiar neste certificado para este servidor?</translation>
         <translation>Falha ao parar o serviço.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Somente um administrador pode alterar as configurações de todo o computador, portanto nada pode ser salvo aqui. Abra esta janela como root (sudo kelvane-host -config) ou por Configurações no menu do ícone da bandeja, que pede a senha de um administrador.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Não foi possível salvar as configurações em &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Não foi possível ler as configurações de &quot;%1&quot; (%2), portanto esta janela não mostra nenhuma delas e não salva nada.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Somente um administrador pode alterar as configurações de todo o computador, portanto nada pode ser salvo aqui. Abra esta janela como root (%1) ou por Configurações no menu do ícone da bandeja, que pede a senha de um administrador.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Värden eller agenten körs redan.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Ett inställningsfönster är redan öppet.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Om</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Värdens inställningar kräver en administratör, och behörigheten att öppna dem som administratör gavs inte. Öppna dem i en terminal med: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Använd IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Certifikatets fingeravtryck:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Redigera server: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Ny server</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256-fingeravtryck:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Mottaget: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Full åtkomst</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Fjärrstyrning</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Endast visning</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Filöverföring</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Omdirigering</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Funktioner för fjärråtkomst</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Kommunikationsfunktioner</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Strömstyrning</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Fjärruppgradering</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Fjärrinställningar</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Lita på det här certifikatet för den här servern?</translation>
         <translation>Det gick inte att stoppa tjänsten.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Bara en administratör kan ändra inställningarna för hela datorn, så ingenting kan sparas här. Öppna det här fönstret som root (sudo kelvane-host -config), eller med Inställningar i menyn för ikonen i aktivitetsfältet, som frågar efter en administratörs lösenord.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Inställningarna kunde inte sparas i ”%1”: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Inställningarna kunde inte läsas från ”%1” (%2), så det här fönstret visar inga av dem och sparar ingenting.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Bara en administratör kan ändra inställningarna för hela datorn, så ingenting kan sparas här. Öppna det här fönstret som root (%1), eller med Inställningar i menyn för ikonen i aktivitetsfältet, som frågar efter en administratörs lösenord.</translation>
     </message>
 </context>
 </TS>

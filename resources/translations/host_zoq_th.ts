@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>โฮสต์หรือเอเจนต์กำลังทำงานอยู่แล้ว</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>หน้าต่างการตั้งค่าเปิดอยู่แล้ว</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>เกี่ยวกับ</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>การตั้งค่าของโฮสต์ต้องใช้ผู้ดูแลระบบ และไม่ได้รับอนุญาตให้เปิดในฐานะผู้ดูแลระบบ เปิดในเทอร์มินัลด้วยคำสั่ง: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>ใช้ IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>ลายนิ้วมือของใบรับรอง:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>แก้ไขเซิร์ฟเวอร์: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>เซิร์ฟเวอร์ใหม่</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>ลายนิ้วมือ SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>ได้รับเมื่อ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>เข้าถึงทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>ควบคุมระยะไกล</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>ดูอย่างเดียว</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>การถ่ายโอนไฟล์</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>เปลี่ยนเส้นทาง</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>คุณสมบัติการเข้าถึงระยะไกล</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>คุณสมบัติการสื่อสาร</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>การควบคุมพลังงาน</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>การอัปเกรดระยะไกล</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>การตั้งค่าระยะไกล</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Trust this certificate for this server?</source>
         <translation>หยุดบริการไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>มีเพียงผู้ดูแลระบบเท่านั้นที่เปลี่ยนการตั้งค่าของทั้งเครื่องได้ จึงไม่สามารถบันทึกสิ่งใดที่นี่ได้ เปิดหน้าต่างนี้ในฐานะ root (sudo kelvane-host -config) หรือผ่าน การตั้งค่า ในเมนูของไอคอนถาดระบบ ซึ่งจะขอรหัสผ่านของผู้ดูแลระบบ</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>ไม่สามารถบันทึกการตั้งค่าลงใน &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>ไม่สามารถอ่านการตั้งค่าจาก &quot;%1&quot; (%2) ได้ หน้าต่างนี้จึงไม่แสดงการตั้งค่าใด ๆ และไม่บันทึกสิ่งใด</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>มีเพียงผู้ดูแลระบบเท่านั้นที่เปลี่ยนการตั้งค่าของทั้งเครื่องได้ จึงไม่สามารถบันทึกสิ่งใดที่นี่ได้ เปิดหน้าต่างนี้ในฐานะ root (%1) หรือผ่าน การตั้งค่า ในเมนูของไอคอนถาดระบบ ซึ่งจะขอรหัสผ่านของผู้ดูแลระบบ</translation>
     </message>
 </context>
 </TS>

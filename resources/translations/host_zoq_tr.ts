@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Ana bilgisayar veya aracı zaten çalışıyor.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Bir ayarlar penceresi zaten açık.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Hakkında:</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Ana bilgisayarın ayarları bir yönetici gerektirir ve bunları yönetici olarak açma izni verilmedi. Bir uçbirimde şu komutla açın: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>IPv6 kullan</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Sertifika parmak izi:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Sunucuyu düzenle: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Yeni sunucu</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256 parmak izi:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Alındı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Tam erişim</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Uzaktan kontrol</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Yalnızca görüntüleme</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Dosya aktarımı</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Yönlendirme</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Uzaktan erişim özellikleri</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>İletişim özellikleri</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Güç denetimi</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Uzaktan yükseltme</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Uzak ayarlar</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Bu sunucu için bu sertifikaya güvenilsin mi?</translation>
         <translation>Hizmet durdurulamadı.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Bilgisayarın tamamına ait ayarları yalnızca bir yönetici değiştirebilir, bu yüzden burada hiçbir şey kaydedilemez. Bu pencereyi root olarak (sudo kelvane-host -config) ya da tepsi simgesinin menüsündeki Ayarlar ile açın; bir yönetici parolası sorulur.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Ayarlar &quot;%1&quot; dosyasına kaydedilemedi: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Ayarlar &quot;%1&quot; dosyasından okunamadı (%2); bu nedenle bu pencere hiçbirini göstermez ve hiçbir şey kaydetmez.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Bilgisayarın tamamına ait ayarları yalnızca bir yönetici değiştirebilir, bu yüzden burada hiçbir şey kaydedilemez. Bu pencereyi root olarak (%1) ya da tepsi simgesinin menüsündeki Ayarlar ile açın; bir yönetici parolası sorulur.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>Máy chủ hoặc tác tử đang chạy rồi.</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>Một cửa sổ cài đặt đã được mở.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>Giới thiệu</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>Cài đặt của máy chủ cần quyền quản trị viên, và quyền mở chúng với tư cách quản trị viên chưa được cấp. Hãy mở chúng trong terminal bằng: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>Dùng IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>Dấu vân tay của chứng chỉ:</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>Sửa máy chủ: %1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>Máy chủ mới</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Dấu vân tay SHA-256:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>Đã nhận: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>Toàn quyền truy cập</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Điều khiển từ xa</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Chỉ xem</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Truyền tệp</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>Chuyển hướng</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>Tính năng truy cập từ xa</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>Tính năng liên lạc</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>Điều khiển nguồn</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Nâng cấp từ xa</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Cài đặt từ xa</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ Tin cậy chứng chỉ này cho máy chủ này?</translation>
         <translation>Không dừng được dịch vụ.</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>Chỉ quản trị viên mới có thể thay đổi cài đặt của toàn bộ máy, vì vậy không thể lưu gì ở đây. Hãy mở cửa sổ này với quyền root (sudo kelvane-host -config), hoặc bằng Cài đặt trong menu của biểu tượng khay hệ thống, mục này sẽ hỏi mật khẩu của quản trị viên.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>Không thể lưu cài đặt vào &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>Không thể đọc cài đặt từ &quot;%1&quot; (%2), vì vậy cửa sổ này không hiển thị cài đặt nào và không lưu gì.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>Chỉ quản trị viên mới có thể thay đổi cài đặt của toàn bộ máy, vì vậy không thể lưu gì ở đây. Hãy mở cửa sổ này với quyền root (%1), hoặc bằng Cài đặt trong menu của biểu tượng khay hệ thống, mục này sẽ hỏi mật khẩu của quản trị viên.</translation>
     </message>
 </context>
 </TS>

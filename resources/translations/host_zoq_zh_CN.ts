@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>主机或代理已在运行。</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>设置窗口已打开。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>关于</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>主机设置需要管理员权限，但未获得以管理员身份打开的许可。请在终端中使用以下命令打开：%1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>使用 IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>证书指纹：</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>编辑服务器：%1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>新服务器</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256 指纹:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>接收时间：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>完全访问</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>远程控制</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>仅查看</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>文件传输</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>重定向</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>远程访问功能</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>通信功能</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>电源控制</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>远程升级</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>远程设置</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ SHA-256 指纹:
         <translation>停止服务失败。</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>只有管理员才能更改整台计算机的设置，因此这里无法保存任何内容。请以 root 身份打开此窗口 (sudo kelvane-host -config)，或通过托盘图标菜单中的“设置”打开，它会要求输入管理员密码。</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>无法将设置保存到“%1”：%2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>无法从“%1”读取设置（%2），因此此窗口不显示任何设置，也不保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>只有管理员才能更改整台计算机的设置，因此这里无法保存任何内容。请以 root 身份打开此窗口 (%1)，或通过托盘图标菜单中的“设置”打开，它会要求输入管理员密码。</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Host or Agent is already running.</source>
         <translation>主機或代理程式已在執行。</translation>
     </message>
+    <message>
+        <source>A settings window is already open.</source>
+        <translation>設定視窗已開啟。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -190,6 +194,14 @@
         <source>About</source>
         <translation>關於</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
+        <translation>主機設定需要系統管理員權限，但未獲得以系統管理員身分開啟的許可。請在終端機中使用下列命令開啟：%1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -280,16 +292,16 @@
         <translation>使用 IPv6</translation>
     </message>
     <message>
-        <source>Certificate&apos;s fingerprint:</source>
-        <translation>憑證指紋：</translation>
-    </message>
-    <message>
         <source>Edit server: %1</source>
         <translation>編輯伺服器：%1</translation>
     </message>
     <message>
         <source>New server</source>
         <translation>新伺服器</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256 指紋:</translation>
     </message>
 </context>
 <context>
@@ -348,6 +360,49 @@
     <message>
         <source>Received: %1</source>
         <translation>接收時間：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TUserPwdAccessMap</name>
+    <message>
+        <source>All Access</source>
+        <translation>完整存取</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>遠端控制</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>僅檢視</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>檔案傳輸</translation>
+    </message>
+    <message>
+        <source>Redirect</source>
+        <translation>重新導向</translation>
+    </message>
+    <message>
+        <source>Remote Access Features</source>
+        <translation>遠端存取功能</translation>
+    </message>
+    <message>
+        <source>Communication Features</source>
+        <translation>通訊功能</translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation>電源控制</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>遠端升級</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>遠端設定</translation>
     </message>
 </context>
 <context>
@@ -1181,16 +1236,16 @@ SHA-256 指紋:
         <translation>無法停止服務。</translation>
     </message>
     <message>
-        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (sudo kelvane-host -config), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
-        <translation>只有系統管理員才能變更整部電腦的設定，因此這裡無法儲存任何內容。請以 root 身分開啟此視窗 (sudo kelvane-host -config)，或透過系統匣圖示選單中的「設定」開啟，它會要求輸入系統管理員密碼。</translation>
-    </message>
-    <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
         <translation>無法將設定儲存至「%1」：%2</translation>
     </message>
     <message>
         <source>The settings could not be read from &quot;%1&quot; (%2), so this window shows none of them and saves nothing.</source>
         <translation>無法從「%1」讀取設定（%2），因此此視窗不顯示任何設定，也不儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this window as root (%1), or with Settings in the tray icon&apos;s menu, which asks for an administrator&apos;s password.</source>
+        <translation>只有系統管理員才能變更整部電腦的設定，因此這裡無法儲存任何內容。請以 root 身分開啟此視窗 (%1)，或透過系統匣圖示選單中的「設定」開啟，它會要求輸入系統管理員密碼。</translation>
     </message>
 </context>
 </TS>

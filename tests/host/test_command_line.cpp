@@ -1,8 +1,16 @@
-// The command line: role precedence, value forms, options accepted and ignored, and the lines the parser
-// rejects.
+// The command line: role precedence, value forms, options accepted and ignored, the lines the parser rejects,
+// and the language each role starts in.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "foundation/common_utils.h"
+#include "foundation/global_const.h"
 #include "host/command_line_processor.h"
+#include "host/host_opt.h"
+#include "tests/common/test_support.h"
 
 namespace {
 
@@ -77,6 +85,45 @@ TEST(CommandLine, RejectedLines) {
     EXPECT_FALSE(TCommandLineProcessor::parseCommandLine(args, line, error));
     EXPECT_FALSE(error.isEmpty());
   }
+}
+
+// Each role speaks the language of the host it belongs to: the agent (which runs without "-agent") and the
+// "-agent" roles the per-user agent's, the others the machine-wide one; "-lang" wins over both.
+TEST(CommandLine, EachRoleStartsInItsHostsLanguage) {
+  const QString appName = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(GlobalConst::AppNameHost);
+  qputenv("XDG_DATA_HOME", (testsupport::sysroot() + "/home/share").toUtf8());
+  const auto saveLanguage = [](const QString& folder, const QString& code) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    THostOpt options(TCommonUtils::includeTrailingPathDelimiter(folder) + THostOpt::OptionsFileName);
+    options.general.language = code;
+    ASSERT_TRUE(options.save(true));
+  };
+  saveLanguage(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), "de");
+  saveLanguage(TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost), "fr");
+  struct Case {
+    const char* name;
+    QStringList args;
+    const char* language;
+  };
+  const Case cases[] = {
+      {"the agent", {}, "de"},
+      {"the agent's settings", {"-config", "-agent"}, "de"},
+      {"the agent's tray", {"-tray", "-agent"}, "de"},
+      {"the daemon", {"-daemon"}, "fr"},
+      {"the machine-wide settings", {"-config"}, "fr"},
+      {"a work process told nothing", {"-work"}, "fr"},
+      {"a work process told its host's language", {"-work", "-lang", "de"}, "de"},
+      {"the agent told another language", {"-lang", "it"}, "it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TCommandLine line;
+    QString error;
+    ASSERT_TRUE(TCommandLineProcessor::parseCommandLine(QStringList{"h"} + c.args, line, error));
+    EXPECT_EQ(TCommandLineProcessor::startLanguage(line), QString::fromLatin1(c.language));
+  }
+  QCoreApplication::setApplicationName(appName);
 }
 
 }  // namespace

@@ -60,9 +60,10 @@ void listOwnSession() {
   list.sessions.append(session);
 }
 
-void writeCaptureResolution(int value) {
+void writeCaptureResolution(int value, const QString& language = QStringLiteral("de")) {
   THostOpt options(testsupport::sysroot() + "/host_settings.xml");
   options.general.mac_capture_resolution = value;
+  options.general.language = language;
   ASSERT_TRUE(options.save(true));
   TOptBase::fDefaultFileName = options.fFileName;
 }
@@ -127,8 +128,8 @@ TEST_P(WorkLaunch, StartsWithTheWorkCommandLineAndEndsOnTheExitRequest) {
   pid_t pid = 0;
   auto thread = launch("obedient1", pid);
   ASSERT_GT(pid, 0);
-  // The agent's work process also learns that it logs (and reads its language) in the agent's folder.
-  QStringList expected{"-work", "-id", "123456789", "-ipc", "obedient1", "-capture-res", "3"};
+  // The work process is told its host's language, and the agent's also that it logs in the agent's folder.
+  QStringList expected{"-work", "-id", "123456789", "-ipc", "obedient1", "-capture-res", "3", "-lang", "de"};
   if (GetParam().agent) expected.append("-agent");
   EXPECT_EQ(readRecord("obedient1").mid(1), expected);
 
@@ -176,13 +177,23 @@ TEST_P(WorkLaunch, AnInterruptedLauncherAsksFirstAndLeavesNoSocket) {
   }
 }
 
-TEST_P(WorkLaunch, TheCaptureResolutionIsReadAtEachLaunch) {
-  for (int value : {0, 7}) {
-    writeCaptureResolution(value);
+// So are the host's language (its work processes' windows speak it; none saved lets the user's apply).
+TEST_P(WorkLaunch, TheCaptureResolutionAndLanguageAreReadAtEachLaunch) {
+  struct Case {
+    int resolution;
+    QString language;
+    QString passed;
+  };
+  const Case cases[] = {{0, "fr", "fr"}, {7, "", "auto"}};
+  for (const Case& c : cases) {
+    const int value = c.resolution;
+    writeCaptureResolution(value, c.language);
     const QString id = QStringLiteral("res%1").arg(value);
     pid_t pid = 0;
     auto thread = launch(id, pid);
     EXPECT_EQ(readRecord(id).value(7), QString::number(value));
+    EXPECT_EQ(readRecord(id).value(8), "-lang");
+    EXPECT_EQ(readRecord(id).value(9), c.passed);
     TSessionProccessControlThread::sendExitCmd(id);
     thread->requestInterruption();
     thread->wait();

@@ -22,7 +22,7 @@ TEST(AccessMap, RowsNamesAndBits) {
   ASSERT_EQ(TUserPwdAccessMap::AccessMapCount, 10);
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(rows[i].name);
-    EXPECT_EQ(TUserPwdAccessMap::AccessMap[i].name, QString::fromLatin1(rows[i].name));
+    EXPECT_STREQ(TUserPwdAccessMap::AccessMap[i].name, rows[i].name);
     EXPECT_EQ(TUserPwdAccessMap::AccessMap[i].bit, rows[i].bit);
   }
 }

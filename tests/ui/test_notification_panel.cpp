@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGraphicsBlurEffect>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QMutex>
 #include <QProcess>
@@ -28,6 +29,7 @@
 #include "host/host_opt.h"
 #include "host/host_session.h"
 #include "platform/privileged_launch.h"
+#include "platform/sysroot.h"
 #include "tests/macos/stub_tools.h"
 #include "tests/ui/widget_test_kit.h"
 #include "transport/app_instance.h"
@@ -590,7 +592,10 @@ void slideOutAndBack(bool severalScreens) {
   TView ui(panel);
   const QRect available = panel.screen()->availableGeometry();
   panel.move(available.left() + 100, available.top() + 80);
+  settle(panel);  // the size the panel settles on for its content
+  if (::testing::Test::HasFatalFailure()) return;
   const QPoint start = panel.pos();
+  const QSize fullSize = panel.size();
   const QPoint tabOnScreen = ui.pnMinimizeLabel->mapToGlobal(QPoint(0, 0));
   const QSize tabSize = ui.pnMinimizeLabel->size();
 
@@ -610,6 +615,10 @@ void slideOutAndBack(bool severalScreens) {
   EXPECT_EQ(panel.x() + ui.pnMinimizeLabel->x(), tabX) << "the tab keeps its place as the panel grows back";
   ASSERT_TRUE(waitFor([&] { return ui.lbMinimizeLabel->styleSheet().contains("double-right.svg"); }));
   EXPECT_EQ(panel.pos(), start);
+  EXPECT_EQ(panel.size(), fullSize) << "the panel comes back as wide as it was";
+  // And stays so when it next fits itself to its content.
+  panel.adjustSize();
+  EXPECT_EQ(panel.width(), fullSize.width());
 }
 
 TEST(NotificationPanelScreens, SlidesOutToTheEdgeOfOneScreen) {
@@ -692,6 +701,36 @@ TEST_F(NotificationPanel, TheDaemonsSettingsRunAsRootAfterAuthorisation) {
   EXPECT_TRUE(waitFor([&] { return stubtools::calls() == QStringList{expected}; }))
       << stubtools::calls().join("\n").toStdString();
   if (!display.isEmpty()) qputenv("DISPLAY", display);
+}
+
+// Without the administrator's permission nothing opens, so the panel says where the settings are instead.
+TEST_F(NotificationPanel, TheDaemonsSettingsRefusedSayHowToOpenThem) {
+  struct Case {
+    const char* name;
+    bool withPkexec;
+    int status;
+  };
+  const Case cases[] = {
+      {"the prompt dismissed", true, platform::kPkexecDismissed},
+      {"the password refused", true, platform::kPkexecNotAuthorised},
+      {"no way to ask", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(stubtools::install({platform::kPkexec}));
+    if (!c.withPkexec) QFile::remove(platform::sysrootPath(platform::kPkexec));
+    stubtools::status(1, c.status);
+    auto panel = make(false);
+    TView(*panel).toolButton->click();
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+      box = panel->findChild<QMessageBox*>("settingsNeedAdministrator");
+      return box && box->isVisible();
+    }));
+    EXPECT_TRUE(box->text().contains(QString::fromUtf8("sudo kelvane\u2011host \u2011config")))
+        << box->text().toStdString();
+    box->close();
+  }
 }
 
 // ---- the settings service ----

@@ -16,8 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QUuid>
 
+#include "foundation/language_manager.h"
 #include "host/host_opt.h"
 #include "host/user_access.h"
 #include "tests/common/test_support.h"
@@ -368,6 +370,35 @@ TEST_F(PasswordDialogs, UsersListShowsEntriesAndRights) {
   // One bit missing: the all-rights row is unchecked, the others as the mask says.
   users(&dialog)->setCurrentRow(1);
   EXPECT_EQ(checkedRows(&dialog), kAllRows & ~1u & ~(1u << rowOf(TUserPwdAccessMap::arPowerControl)));
+}
+
+// The rights are named in the interface's language, like the rest of the window.
+TEST_F(PasswordDialogs, TheRightsAreNamedInTheInterfacesLanguage) {
+  struct Case {
+    const char* code;
+    QStringList names;  // the first rows: all access, remote control, view only
+  };
+  const Case cases[] = {
+      {"en", {"All Access", "Remote Control", "View Only"}},
+      {"de", {"Vollzugriff", "Fernsteuerung", "Nur ansehen"}},
+      {"fr", {"Accès complet", "Contrôle à distance", "Affichage seul"}},
+  };
+  TUserPwdAccessMap::correctAccessMap();
+  TUserPwdAccessList list;
+  makeUser(list, "ann", TUserPwdAccessMap::arAllAccess);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(TLanguageManager::qmResourcePath("host", c.code)));
+    QCoreApplication::installTranslator(&translator);
+    TfmSecUsers dialog(list);
+    dialog.show();
+    users(&dialog)->setCurrentRow(0);
+    QStringList shown;
+    for (int i = 0; i < c.names.size() && i < rights(&dialog)->count(); ++i) shown << rights(&dialog)->item(i)->text();
+    EXPECT_EQ(shown, c.names);
+    QCoreApplication::removeTranslator(&translator);
+  }
 }
 
 TEST_F(PasswordDialogs, RightsPropagateThroughTheAllRightsRow) {

@@ -1,6 +1,7 @@
 // The settings window with the real kelvane-host: the agent's window polls the running agent for the dashboard and
 // saves on OK only once the agent has answered with its Internet-ID section (which the agent changed meanwhile and
-// which must survive); and "-config" started on a private X display shows its window under its English title.
+// which must survive); and "-config" started on a private X display shows its window under its English title,
+// while a second "-config" of the same user says that one is open and ends.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -148,7 +149,7 @@ TEST(SettingsDialogEndToEnd, OkSavesOnlyWithTheAgentsAnswerAndKeepsItsInternetId
   host.waitForFinished();
 }
 
-TEST(SettingsDialogEndToEnd, ConfigShowsTheTitledWindowOnTheDisplay) {
+TEST(SettingsDialogEndToEnd, ConfigShowsTheTitledWindowOnTheDisplayOnce) {
   if (!testsupport::kHaveHost) GTEST_SKIP() << "the host program is not built";
   testsupport::TXvfbServer xvfb;
   testsupport::startXvfbForTest(xvfb, QStringLiteral("1280x800x24"));
@@ -170,6 +171,21 @@ TEST(SettingsDialogEndToEnd, ConfigShowsTheTitledWindowOnTheDisplay) {
   });
   EXPECT_TRUE(shown && titles.contains(QStringLiteral("Kelvane Host - Configuration")))
       << titles.join(" | ").toStdString();
+
+  // A second window of the same user is not opened: the second start says why on its standard error and ends by
+  // itself, since where no one sees a display (here: none at all) there is no one to click a box away either.
+  QProcess second;
+  QProcessEnvironment secondEnv = env;
+  secondEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  second.setProcessEnvironment(secondEnv);
+  second.start(testsupport::kHostExe, {QStringLiteral("-config")});
+  EXPECT_TRUE(second.waitForFinished(kWaitMs)) << "the second start ends by itself";
+  EXPECT_EQ(second.exitCode(), 0);
+  const QString told = QString::fromLocal8Bit(second.readAllStandardError());
+  EXPECT_TRUE(told.contains(QStringLiteral("a settings window of this user is already open"))) << told.toStdString();
+  if (second.state() != QProcess::NotRunning) second.kill();
+  second.waitForFinished();
+
   // The settings role leaves by the signal's default action; its single-instance record goes with the test.
   config.terminate();
   if (!config.waitForFinished(kWaitMs)) config.kill();

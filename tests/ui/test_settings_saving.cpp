@@ -10,17 +10,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTextLayout>
+#include <QTranslator>
 #include <cerrno>
 #include <cstring>
 #include <list>
 #include <unistd.h>
 
 #include "foundation/common_utils.h"
+#include "foundation/language_manager.h"
 #include "foundation/opt_base.h"
 #include "host/internet_id_settings_server.h"
 #include "tests/ui/settings_test_support.h"
 #include "ui/internet_id_dialog.h"
 #include "transport/app_instance.h"
+#include "ui/admin_command.h"
 
 namespace {
 
@@ -296,6 +300,40 @@ TEST_F(SettingsDialog, OptionsThatCannotBeReadAreNotShownAsDefaults) {
     }
     noRead.restore();
     EXPECT_EQ(fileBytes(file), before);
+  }
+}
+
+// The command the no-rights text gives is never cut at a hyphen, whatever the window's width, in any language:
+// a break there leaves two halves that each look like a command.
+TEST(SettingsNoRightsText, TheCommandItGivesIsNeverSplitAtAHyphen) {
+  constexpr int kNarrowest = 120;
+  constexpr int kWidest = 1000;
+  const QString command = ::ui::adminSettingsCommand();
+  for (const TLanguageInfo& language : TLanguageManager::availableLanguages()) {
+    SCOPED_TRACE(language.code.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(TLanguageManager::qmResourcePath("host", language.code)));
+    QCoreApplication::installTranslator(&translator);
+    const QString text = TfmSettings::noRightsText();
+    QCoreApplication::removeTranslator(&translator);
+    const qsizetype at = text.indexOf(command);
+    ASSERT_GE(at, 0) << text.toStdString();
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    for (int width = kNarrowest; width < kWidest; width += 3) {
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        // Inside the command a line may end only at one of its spaces.
+        if (end > at && end < at + command.size())
+          EXPECT_EQ(text.at(end - 1), QLatin1Char(' '))
+              << width << ": " << text.mid(line.textStart(), line.textLength()).toStdString();
+      }
+      layout.endLayout();
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -200,7 +201,9 @@ TEST_F(CustomServers, EditorPortAndFingerprint) {
   ASSERT_FALSE(pem.isEmpty());
   const QList<QSslCertificate> parsed = QSslCertificate::fromData(pem, QSsl::Pem);
   ASSERT_EQ(parsed.size(), 1);
-  const QString expected = QString::fromLatin1(parsed.first().digest(QCryptographicHash::Sha1).toHex().toUpper());
+  // The pinned digest, as the sign-in question shows it.
+  const QString expected =
+      QString::fromLatin1(parsed.first().digest(QCryptographicHash::Sha256).toHex(':').toUpper());
   struct TCase {
     int port;
     QByteArray certificate;
@@ -225,6 +228,7 @@ TEST_F(CustomServers, EditorPortAndFingerprint) {
     auto* fingerprint = child<QLineEdit>(&editor, "leFingerprint");
     EXPECT_EQ(fingerprint->text(), c.fingerprint);
     EXPECT_TRUE(fingerprint->isReadOnly());
+    EXPECT_EQ(child<QLabel>(&editor, "lbFingerprint")->text(), "SHA-256 fingerprint:");
     okOf(&editor)->click();
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_EQ(editor.entry().port, c.shown);
