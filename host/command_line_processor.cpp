@@ -171,12 +171,6 @@ void showAttention(int& argc, char** argv, const QString& text) {
   QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
 }
 
-// Whether windows of this process reach a screen someone looks at: not on the toolkit's window-less platforms.
-bool displayVisible() {
-  const QString platform = QGuiApplication::platformName();
-  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
 void installTranslators(QTranslator& translator, QTranslator& qtTranslator, bool qtLoaded) {
   if (qtLoaded) QCoreApplication::installTranslator(&qtTranslator);
   QCoreApplication::installTranslator(&translator);

@@ -2,6 +2,7 @@
 // consumers can link it alone.
 #include "tests/common/test_support.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -13,6 +14,17 @@ bool eventually(const std::function<bool()>& condition, int waitMs, int pollMs) 
   while (!condition()) {
     if (clock.elapsed() > waitMs) return false;
     QThread::msleep(static_cast<unsigned long>(pollMs));
+  }
+  return true;
+}
+
+bool eventuallyPumping(const std::function<bool()>& condition, int waitMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > waitMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
   }
   return true;
 }

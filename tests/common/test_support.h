@@ -37,6 +37,9 @@ QList<qint64> childProcessesWith(qint64 parent, const QByteArray& option);
 // or thread brings about after the reply a test waits for. The default is a bound for a loaded machine, never a
 // measure.
 bool eventually(const std::function<bool()>& condition, int waitMs = 60000, int pollMs = 20);
+// The same for a condition that queued calls on this thread bring about: this thread's events are handled while it
+// waits.
+bool eventuallyPumping(const std::function<bool()>& condition, int waitMs = 60000);
 
 // The environment of a host program under test: the sysroot `root` (this test's when empty), a home and runtime
 // folder below it (the runtime folder is made, private to its owner; the agent's user folder is below the home)

@@ -7,32 +7,14 @@
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "internetid/sync_server_connect.h"
+#include "tests/common/bytes_stream.h"
 #include "tests/common/entity_documents.h"
 #include "tests/common/test_support.h"
 
 using TReply = TSyncServerConnectThread::TVersionReply;
+using testsupport::TBytesStream;
 
 namespace {
-
-// The bytes of a peer, handed out as they were written; reads past the end fail as a closed socket's do.
-class TBytesStream : public network::TIOHandlerQt {
- public:
-  explicit TBytesStream(QByteArray bytes) : fBytes(std::move(bytes)) {}
-  bool readData(long long n, QByteArray& out) override {
-    if (n <= 0 || fPos + n > fBytes.size()) return false;
-    out = fBytes.mid(fPos, n);
-    fPos += n;
-    return true;
-  }
-  bool writeData(QByteArray) override { return true; }
-  bool connected() override { return fPos < fBytes.size(); }
-  bool checkForDataOnSource(int) override { return fPos < fBytes.size(); }
-  QString peerIp() override { return QStringLiteral("127.0.0.1"); }
-
- private:
-  QByteArray fBytes;
-  qsizetype fPos = 0;
-};
 
 QByteArray versionAnswer(int code, int build, bool withRecord = true) {
   TMyMessage m;

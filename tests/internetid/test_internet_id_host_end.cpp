@@ -27,14 +27,7 @@ namespace {
 constexpr int kWaitMs = 30000;
 
 bool pumpUntil(const std::function<bool()>& condition, int ms = kWaitMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-  return true;
+  return testsupport::eventuallyPumping(condition, ms);
 }
 
 class HostModuleEnd : public ::testing::Test {

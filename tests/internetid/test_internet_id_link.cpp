@@ -35,14 +35,7 @@ const QString kInternetId = QStringLiteral("987654321");
 const QString kPin = QStringLiteral("4321");
 
 bool pumpUntil(const std::function<bool()>& condition, int ms = kWaitMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-  return true;
+  return testsupport::eventuallyPumping(condition, ms);
 }
 
 // SHA-512 over the PIN's UTF-16LE bytes, lower-case hex, computed here without the host's helpers.

@@ -79,14 +79,7 @@ class TStubRelay : public TInternetIdLinkThread {
 };
 
 bool pumpUntil(const std::function<bool()>& condition, int ms = kWaitMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-  return true;
+  return testsupport::eventuallyPumping(condition, ms);
 }
 
 class InternetIdManager : public ::testing::Test {

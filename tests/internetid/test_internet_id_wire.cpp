@@ -12,6 +12,7 @@
 #include "internetid/internet_id_wire.h"
 #include "internetid/internet_id_work_thread.h"
 #include "transport/io_handler.h"
+#include "tests/common/bytes_stream.h"
 #include "tests/common/entity_documents.h"
 #include "tests/common/test_support.h"
 #include "tests/viewer/viewer_wire.h"
@@ -115,26 +116,8 @@ TEST(IdWire, Utf16TextRoundTripsWithoutByteOrderMark) {
 
 TEST(IdWire, AMessageWithAnEntityIsReadAsOneThatDoesNotParse) {
   // What a hostile ID server sends on a control or relay link: 60 KB standing for 40 MB of text once expanded.
-  class TBytes : public network::TIOHandlerQt {
-   public:
-    explicit TBytes(QByteArray bytes) : fBytes(std::move(bytes)) {}
-    bool readData(long long n, QByteArray& out) override {
-      if (n <= 0 || fPos + n > fBytes.size()) return false;
-      out = fBytes.mid(fPos, n);
-      fPos += n;
-      return true;
-    }
-    bool writeData(QByteArray) override { return true; }
-    bool connected() override { return fPos < fBytes.size(); }
-    bool checkForDataOnSource(int) override { return fPos < fBytes.size(); }
-    QString peerIp() override { return QStringLiteral("127.0.0.1"); }
-
-   private:
-    QByteArray fBytes;
-    qsizetype fPos = 0;
-  };
   const QByteArray entity = testsupport::entityDocument("kvor_message", "string_param", 10000, "<code>5</code>");
-  TBytes stream(le64(entity.size()) + entity);
+  testsupport::TBytesStream stream(le64(entity.size()) + entity);
   TMyMessage message;
   ASSERT_TRUE(internetid::readIdMessage(stream, message, "test"));
   EXPECT_EQ(message.code, 0);

@@ -52,14 +52,7 @@ const QString kStoredId = QStringLiteral("111222333");
 const QString kPin = QStringLiteral("9999");
 
 bool pumpUntil(const std::function<bool()>& condition, int ms = kWaitMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-  return true;
+  return testsupport::eventuallyPumping(condition, ms);
 }
 
 // A control link that stays up until it is stopped.
@@ -134,6 +127,11 @@ class SettingsIpc : public ::testing::Test {
                      },
                      Qt::DirectConnection);
     ASSERT_TRUE(fServer->startListen());
+    connectClient();
+  }
+
+  // A client on the server's socket whose replies are collected.
+  void connectClient() {
     fClient = std::make_unique<TInternetIdSettingsClient>();
     QObject::connect(fClient.get(), &TInternetIdSettingsClient::processXmlMsg, fClient.get(),
                      [this](TIpcChannel&, int, QByteArray& payload) {
@@ -663,16 +661,7 @@ TEST_F(SettingsIpc, FailedListenIsRetriedAndLoggedOnce) {
   ASSERT_TRUE(pumpUntil([&] { return fServer->isListening(); }, 4 * kWaitMs));
   EXPECT_EQ(techLog().count(QStringLiteral("cannot listen on")), 1);
   EXPECT_EQ(techLog().count(QStringLiteral("after %1 attempts").arg(fServer->listenAttempts())), 1);
-  fClient = std::make_unique<TInternetIdSettingsClient>();
-  QObject::connect(fClient.get(), &TInternetIdSettingsClient::processXmlMsg, fClient.get(),
-                   [this](TIpcChannel&, int, QByteArray& payload) {
-                     TMyMessage m;
-                     m.unSerialize(payload);
-                     QMutexLocker locker(&fMutex);
-                     fReplies.append({m.code, m.int_param, m.data, m.string_param});
-                   },
-                   Qt::DirectConnection);
-  ASSERT_TRUE(fClient->connectIpc(fServer->fIpcName));
+  ASSERT_NO_FATAL_FAILURE(connectClient());
   EXPECT_EQ(request(S::kMsgStatus).size(), 1);
 }
 

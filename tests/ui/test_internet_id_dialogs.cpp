@@ -51,14 +51,7 @@ constexpr int kWaitMs = 30000;
 const QString kStoredId = QStringLiteral("111222333");
 
 bool pumpUntil(const std::function<bool()>& condition, int ms = kWaitMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-  return true;
+  return testsupport::eventuallyPumping(condition, ms);
 }
 
 // Keeps events flowing for a while, for what must not happen.
