@@ -269,6 +269,7 @@ TEST_F(HostModuleTest, TrayCloseOfAModeWhoseChannelEndsRightAfter) {
   TIpcChannel channel{0, QStringLiteral("unused")};
   auto hold = std::make_unique<THostSessionHold>(TGlobalHost::fSessionManager, session->fId, 1);
   ASSERT_EQ(hold->session(), session);
+  hold->listMode();  // as a channel does once it has proved the session
   TMyMessage close;
   close.code = THostModule::kTrayMsgModeClosed;
   close.string_param = hold->mode().fId.toUpper();  // letter case does not matter

@@ -230,8 +230,9 @@ TEST(KelvaneHost, ASecondInstanceDeclines) {
   }
 }
 
-// A second agent says so on standard error and ends by itself wherever nobody would see a box: offscreen, with
-// no display at all, and on the private display scripts/run.sh starts (which it names).
+// A second agent says so on standard error and ends by itself wherever nobody would see a box: offscreen and on the
+// private display scripts/run.sh starts (which it names). With no display at all it ends before it looks for
+// another host, saying why.
 TEST(KelvaneHost, ASecondAgentWithoutAVisibleDisplaySaysSoAndEnds) {
   testsupport::TXvfbServer xvfb;
   testsupport::startXvfbForTest(xvfb, QStringLiteral("640x480x24"));
@@ -246,14 +247,16 @@ TEST(KelvaneHost, ASecondAgentWithoutAVisibleDisplaySaysSoAndEnds) {
     QStringList first;
     QString firstMutex;
     QProcessEnvironment environment;
+    int exitCode;
     const char* message;
   };
   const QString agentMutex = userMutex(TAppInstanceThread::Mutex_VYX_User_Agent);
   const Case kCases[] = {
-      {"offscreen", {}, agentMutex, testsupport::hostEnvironment(), "Is already running."},
-      {"no display", {}, agentMutex, noDisplay, "Is already running."},
-      {"run.sh's private display", {}, agentMutex, privateDisplay, "Is already running."},
-      {"beside the daemon, no display", {"-daemon"}, globalMutex(), noDisplay, "Host or Agent is already running."},
+      {"offscreen", {}, agentMutex, testsupport::hostEnvironment(), 0, "Is already running."},
+      {"no display", {}, agentMutex, noDisplay, 1, "there is no display"},
+      {"run.sh's private display", {}, agentMutex, privateDisplay, 0, "Is already running."},
+      {"beside the daemon, offscreen", {"-daemon"}, globalMutex(), testsupport::hostEnvironment(), 0,
+       "Host or Agent is already running."},
   };
   writeOptions(hosttest::freePort());
   for (const Case& c : kCases) {
@@ -263,7 +266,7 @@ TEST(KelvaneHost, ASecondAgentWithoutAVisibleDisplaySaysSoAndEnds) {
     THostProcess second({}, c.environment);
     ASSERT_TRUE(second.finish()) << "the second start waits for nobody";
     EXPECT_EQ(second.fProcess.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.fProcess.exitCode(), 0);
+    EXPECT_EQ(second.fProcess.exitCode(), c.exitCode);
     const QString errors = second.errors();
     EXPECT_TRUE(errors.contains(c.message)) << qPrintable(errors);
     EXPECT_TRUE(first.running());
