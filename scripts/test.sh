@@ -152,10 +152,11 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
   # threads and of their wake-ups (the sanitizer's own background thread is counted among them).
   tsan_exclude='_NOT_BUILT|TlsFixture\.|IpcManagerTest\.ThousandShortConversationsLeaveNothingBehind|SettingsIpc\.AnotherUser'
   tsan_exclude+='|IpcManagerTest\.AnIdleConversationSleepsUntilItHasWork'
-  # The panel's tests that start a program (the two-screen run of itself, the recording pkexec).
+  # The panel's tests that start a program (the two-screen run of itself, the recording or refusing pkexec).
   tsan_exclude+='|NotificationPanelScreens\.StopsOnePixelShortWithTwoScreens|NotificationPanel\.TheDaemonsSettingsRunAsRoot'
-  # The settings socket's connection caps, whose other accounts' connections come from a program run through setpriv.
-  tsan_exclude+='|SettingsIpc\.ConnectionsOf'
+  tsan_exclude+='|NotificationPanel\.TheDaemonsSettingsRefusedSayHowToOpenThem'
+  # The settings socket's tests whose other accounts' connections or sockets come from a program run through setpriv.
+  tsan_exclude+='|SettingsIpc\.ConnectionsOf|SettingsIpc\.AnythingAtTheDaemonsSocketNameMakesWay'
   echo "==> Configuring the ThreadSanitizer build (clang) in $tsan_build"
   if CC=clang CXX=clang++ cmake -S "$top" -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$lean_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$lean_flags" "${launcher[@]}" \
