@@ -2,16 +2,24 @@
 # Installs what is missing, builds the Release host and starts it in the agent role for the current user.
 # Without a DISPLAY it starts a private Xvfb first, so a viewer always has a screen to see. Ctrl-C stops the
 # host in order (no mutex record or socket file is left behind) and then the private Xvfb. When a host already
-# runs (this user's agent, or the machine's daemon) it says so and ends.
+# runs (this user's agent, or the machine's daemon) it says so and ends. A host that ends by itself other than
+# cleanly (a crash) is reported with its status, the rest of its processes (its tray) are ended, and run.sh
+# exits non-zero.
+# KELVANE_HOST_PROGRAM names a host executable already built (the tests run theirs): nothing is installed or
+# built then.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/scripts/install-deps.sh"
-build="$top/build/release"
-echo "==> Configuring Release build in $build"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_BUILD_TESTS=OFF -DKELVANE_BUILD_BENCH=OFF
-echo "==> Building"
-cmake --build "$build" --parallel "$(nproc)" --target kelvane-host
-host="$build/app/kelvane-host"
+if [ -n "${KELVANE_HOST_PROGRAM:-}" ]; then
+  host="$KELVANE_HOST_PROGRAM"
+else
+  bash "$top/scripts/install-deps.sh"
+  build="$top/build/release"
+  echo "==> Configuring Release build in $build"
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_BUILD_TESTS=OFF -DKELVANE_BUILD_BENCH=OFF
+  echo "==> Building"
+  cmake --build "$build" --parallel "$(nproc)" --target kelvane-host
+  host="$build/app/kelvane-host"
+fi
 
 xvfb_pid=""
 host_pid=""
@@ -55,7 +63,10 @@ if [ -z "${DISPLAY:-}" ]; then
   n=50
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
   echo "==> No DISPLAY: starting a private Xvfb on :$n"
-  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  # In a session of its own: a Ctrl-C in the terminal goes to the terminal's whole foreground process group,
+  # and an Xvfb there would end at once, under the host and its tray, before they stop in order. cleanup ends
+  # it after the host.
+  setsid Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
   export DISPLAY=":$n"
@@ -108,5 +119,15 @@ echo "==> Options file: $options"
 echo "==> Log folder:   $folder/log"
 echo "==> Ctrl-C stops the host. The host itself shows the password a viewer needs on this terminal."
 # The shell's own Ctrl-C handling ends the wait; cleanup then stops the host in order.
-wait "$host_pid" || true
+status=0
+wait "$host_pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  # A host ended by a signal (a crash) or with an error: say so, end what it left in its process group (its tray
+  # would wait on for a host that is gone) and pass the failure on.
+  how="status $status"
+  if [ "$status" -gt 128 ]; then how="signal SIG$(kill -l "$((status - 128))" 2>/dev/null || echo "$((status - 128))"), status $status"; fi
+  echo "==> The host ended abnormally ($how); see $folder/log." >&2
+  stop_host
+  exit "$status"
+fi
 host_pid=""
