@@ -59,16 +59,28 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 if [ -z "${DISPLAY:-}" ]; then
-  # The first display number nobody uses.
-  n=50
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  echo "==> No DISPLAY: starting a private Xvfb on :$n"
+  echo "==> No DISPLAY: starting a private Xvfb"
+  # Xvfb takes the first free display number itself and names it once it accepts connections, so two starts at
+  # the same time never meet on one display.
+  display_file=$(mktemp)
   # In a session of its own: a Ctrl-C in the terminal goes to the terminal's whole foreground process group,
   # and an Xvfb there would end at once, under the host and its tray, before they stop in order. cleanup ends
   # it after the host.
-  setsid Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  setsid Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  # A loaded machine may take a while to bring Xvfb up.
+  for _ in $(seq 1 300); do
+    [ -s "$display_file" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  n=$(head -n 1 "$display_file" | tr -dc '0-9')
+  rm -f "$display_file"
+  if [ -z "$n" ]; then
+    echo "==> The private Xvfb did not start." >&2
+    exit 1
+  fi
+  echo "==> The private Xvfb runs on :$n"
   export DISPLAY=":$n"
   # Nobody sees this display: the host shows no box here that would wait for a click.
   export KELVANE_PRIVATE_DISPLAY=":$n"
