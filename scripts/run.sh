@@ -137,7 +137,10 @@ if [ "$status" -ne 0 ]; then
   # A host ended by a signal (a crash) or with an error: say so, end what it left in its process group (its tray
   # would wait on for a host that is gone) and pass the failure on.
   how="status $status"
-  if [ "$status" -gt 128 ]; then how="signal SIG$(kill -l "$((status - 128))" 2>/dev/null || echo "$((status - 128))"), status $status"; fi
+  if [ "$status" -gt 128 ]; then
+    signal_name=$(kill -l "$((status - 128))" 2>/dev/null || echo "$((status - 128))")
+    how="signal SIG$signal_name, status $status"
+  fi
   echo "==> The host ended abnormally ($how); see $folder/log." >&2
   stop_host
   exit "$status"
