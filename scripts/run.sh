@@ -40,7 +40,8 @@ stop_host() {
   [ -n "$host_pid" ] || return 0
   kill -INT -- "-$host_pid" 2>/dev/null || true
   if ! host_gone; then
-    echo "==> The host did not stop in order; terminating it." >&2
+    # The terminal may be gone (hung up): a failed message must not end the stop here.
+    echo "==> The host did not stop in order; terminating it." >&2 || true
     kill -TERM -- "-$host_pid" 2>/dev/null || true
     host_gone || kill -KILL -- "-$host_pid" 2>/dev/null || true
   fi

@@ -1,7 +1,7 @@
 // scripts/run.sh as a person meets it: started in a terminal (a pseudo-terminal whose foreground process group it
 // is) with no DISPLAY, so it starts its private Xvfb and the real kelvane-host there. Ctrl-C is the byte typed
-// into that terminal, which the terminal turns into SIGINT for its whole foreground group; a crash is the host
-// killed by SIGSEGV. Either way nothing of the run may be left: no single-instance record in shared memory, no
+// into that terminal, which the terminal turns into SIGINT for its whole foreground group; closing the terminal is
+// its hang-up; a crash is the host killed by SIGSEGV. Either way nothing of the run may be left: no single-instance record in shared memory, no
 // socket file in the user's socket folder, no process.
 #include <gtest/gtest.h>
 
@@ -122,7 +122,9 @@ class TTerminalRun {
   // and notes the script's end.
   void pump() {
     pollfd p{fMaster, POLLIN, 0};
-    if (::poll(&p, 1, 20) > 0) {
+    if (fMaster < 0) {
+      ::poll(nullptr, 0, 20);
+    } else if (::poll(&p, 1, 20) > 0) {
       char buffer[4096];
       for (;;) {
         const ssize_t n = ::read(fMaster, buffer, sizeof buffer);
@@ -142,6 +144,11 @@ class TTerminalRun {
 
   // What a person does: types Ctrl-C, which the terminal's line discipline turns into SIGINT.
   bool typeCtrlC() { return ::write(fMaster, "\x03", 1) == 1; }
+  // The terminal goes away: its session leader (run.sh) gets SIGHUP; nothing more can be read from it.
+  void hangUp() {
+    ::close(fMaster);
+    fMaster = -1;
+  }
 
   pid_t fPid = -1;
   int fMaster = -1;
@@ -199,15 +206,29 @@ class RunScript : public ::testing::Test {
   QString runtime_;
 };
 
-TEST_F(RunScript, CtrlCTypedInTheTerminalStopsEverythingInOrder) {
-  TTerminalRun run;
-  startRun(run);
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(run.typeCtrlC());
-  ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
-  expectNothingLeft(run);
-  EXPECT_FALSE(run.fShown.contains("did not stop in order")) << run.fShown.constData();
-  EXPECT_FALSE(run.fShown.contains("X11 connection broke")) << run.fShown.constData();
+// What a person does at the terminal to stop the run: types Ctrl-C, or closes the terminal's window (the terminal
+// hangs up). Either way the host stops in order before its Xvfb.
+TEST_F(RunScript, StoppingItFromTheTerminalLeavesNothingBehind) {
+  struct Case {
+    const char* name;
+    bool hangUp;
+  };
+  const Case kCases[] = {{"Ctrl-C typed", false}, {"terminal closed", true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TTerminalRun run;
+    startRun(run);
+    if (HasFatalFailure()) return;
+    if (c.hangUp) {
+      run.hangUp();
+    } else {
+      ASSERT_TRUE(run.typeCtrlC());
+    }
+    ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
+    expectNothingLeft(run);
+    EXPECT_FALSE(run.fShown.contains("did not stop in order")) << run.fShown.constData();
+    EXPECT_FALSE(run.fShown.contains("X11 connection broke")) << run.fShown.constData();
+  }
 }
 
 TEST_F(RunScript, ACrashedHostIsReportedAndItsTrayEnded) {
