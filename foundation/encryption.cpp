@@ -54,8 +54,12 @@ bool readTrustedKeyFile(const QString& path, std::vector<unsigned char>& key) {
   // O_NOFOLLOW: a link planted in the folder must not redirect us; O_NONBLOCK: a FIFO must not hang start-up.
   const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    if (errno != ENOENT) qWarning("Key file %s cannot be opened (%s); using the built-in key", native.constData(),
-                                  std::strerror(errno));
+    // The file is root's: the processes the daemon runs as the console user (its tray, its work processes, a
+    // settings window without administrator rights) may not open it and use the built-in key, as they use the
+    // defaults for options they may not read. That is no fault to report on their terminal.
+    const bool mayNotRead = (errno == EACCES || errno == EPERM) && ::geteuid() != 0;
+    if (errno != ENOENT && !mayNotRead)
+      qWarning("Key file %s cannot be opened (%s); using the built-in key", native.constData(), std::strerror(errno));
     return false;
   }
   struct stat st {};

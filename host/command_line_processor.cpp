@@ -33,6 +33,7 @@
 #include "host/host_work_module.h"
 #include "host/objc_utils.h"
 #include "platform/console_user.h"
+#include "platform/self_restart.h"
 #include "platform/system_info.h"
 #include "transport/app_instance.h"
 
@@ -333,10 +334,16 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
 
   module->fExiting.store(true);
   releaseMutex(heartbeat, name);
-  const int status = module->fRestartRequested.load() ? 1 : 0;
+  int status = module->fRestartRequested.load() ? 1 : 0;
+  // Status 1 asks launchd to start the daemon again; nothing on Linux does, so Restart Host starts the copy here.
+  // It waits until this process has ended, so it finds the port, sockets and record free.
+  const bool copyStarts = status == 1 && platform::startCopyAfterExit(fArgumentList);
+  if (copyStarts) status = 0;
   TSimpleLogTech::log(QStringLiteral("Daemon: event loop finished, exiting with code %1%2.")
                           .arg(status)
-                          .arg(status == 1 ? QStringLiteral(" (restart requested from tray)") : QString())
+                          .arg(copyStarts ? QStringLiteral(" (restart requested from tray; a new daemon starts now)")
+                               : status == 1 ? QStringLiteral(" (restart requested from tray)")
+                                             : QString())
                           .toStdString());
   leaveProcess(status);
 }

@@ -1,7 +1,8 @@
 // The host program with a scripted notification panel in place of the desktop interface's, for the tray tests.
 // The panel records its window title in "<sysroot>/panel_title" and, when KELVANE_TEST_PANEL_SEND names a
 // message code, sends that message (with KELVANE_TEST_PANEL_TEXT as its text) to the host once a host channel is
-// up, as the real panel does from its Quit or Restart action. Every tray start appends "<pid> <agent>" to "<sysroot>/panel_started".
+// up, as the real panel does from its Quit or Restart action (only the first tray of a test sends it). Every
+// tray start appends "<pid> <agent>" to "<sysroot>/panel_started".
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -34,11 +35,14 @@ class TScriptedPanel : public QWidget {
     const QString text = qEnvironmentVariable("KELVANE_TEST_PANEL_TEXT");
     connect(timer, &QTimer::timeout, this, [this, timer, code, text] {
       if (fManager.getActiveChannelCount() == 0) return;
+      timer->stop();
+      // Once per test: the tray of a restarted daemon must not ask for its restart again.
+      QFile sent(sysrootFile("panel_sent"));
+      if (!sent.open(QIODevice::NewOnly | QIODevice::WriteOnly)) return;
       TMyMessage message;
       message.code = code;
       message.string_param = text;
       fManager.sendMsg(&message);
-      timer->stop();
     });
     timer->start(kChannelCheckMs);
   }

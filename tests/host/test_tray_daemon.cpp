@@ -3,6 +3,8 @@
 // Run as root the test user is "nobody" (the daemon starts no tray for root); otherwise it is this test's user.
 #include <gtest/gtest.h>
 
+#include <QLocalSocket>
+
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
 #include "host/host_opt.h"
@@ -75,9 +77,71 @@ TEST_P(DaemonTray, TheDaemonStartsATrayInTheUsersSessionAndEndsOnItsRequest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, DaemonTray,
-    ::testing::Values(CloseCase{"Close", 10, 0, "XmlMsgTrayClose received. Closing application by tray command."},
-                      CloseCase{"Restart", 15, 1, "XmlMsgTrayRestart received. Closing application by tray command."}),
+    ::testing::Values(CloseCase{"Close", 10, 0, "XmlMsgTrayClose received. Closing application by tray command."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The daemons of this test: the scripted host with -daemon, under this test's sysroot.
+QList<qint64> daemonPids() {
+  const QString program = QFileInfo(QStringLiteral(SCRIPTED_HOST)).canonicalFilePath();
+  const QByteArray mark = "KELVANE_SYSROOT=" + testsupport::sysroot().toLocal8Bit();
+  QList<qint64> found;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool numeric = false;
+    const qint64 pid = entry.toLongLong(&numeric);
+    if (!numeric || QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() != program) continue;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains("-daemon") &&
+        environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark)) {
+      found.append(pid);
+    }
+  }
+  return found;
+}
+
+// True when something accepts a connection on the daemon's settings socket and answers its first word.
+bool settingsSocketAnswers() {
+  QLocalSocket socket;
+  socket.connectToServer(
+      TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host)));
+  if (!socket.waitForConnected(5000)) return false;
+  socket.write(QByteArray("\0\0\0\1", 4));
+  if (!socket.waitForBytesWritten(5000)) return false;
+  while (socket.bytesAvailable() < 4) {
+    if (!socket.waitForReadyRead(5000)) return false;
+  }
+  return true;
+}
+
+// Restart Host from the daemon's tray: no service manager starts the daemon again on Linux, so the daemon
+// starts its own copy after its orderly stop.
+TEST_F(DaemonTrayFixture, RestartHostLeavesANewDaemonRunning) {
+  startSessionAgent(15);
+  qint64 first = 0;
+  {
+    TProgram daemon(SCRIPTED_HOST, {"-daemon"});
+    first = daemon.fProcess.processId();
+    EXPECT_TRUE(daemon.endsWith(0, kTrayWaitMs));
+  }
+  // The copy is nobody's child here: it is ended at the end of the test, with any tray it brought up.
+  struct TCopyReaper {
+    ~TCopyReaper() {
+      for (const qint64 pid : daemonPids()) ::kill(pid_t(pid), SIGKILL);
+      for (const qint64 pid : trayPids()) ::kill(pid_t(pid), SIGKILL);
+      eventually([] { return daemonPids().isEmpty(); });
+    }
+  } reaper;
+  QList<qint64> copies;
+  ASSERT_TRUE(eventually([&] { return (copies = daemonPids()).size() == 1; }, kTrayWaitMs));
+  EXPECT_NE(copies.first(), first);
+  EXPECT_TRUE(eventually(settingsSocketAnswers, kTrayWaitMs));
+  const QString log = hosttest::readLog(globalFolder() + "log", "tech");
+  EXPECT_TRUE(log.contains("XmlMsgTrayRestart received. Closing application by tray command.")) << log.toStdString();
+  EXPECT_TRUE(log.contains("a new daemon starts now")) << log.toStdString();
+  // The first daemon's tray ended with it.
+  ASSERT_FALSE(trayPids().isEmpty());
+  EXPECT_TRUE(eventually([] { return processGone(trayPids().first()); }));
+}
 
 TEST_F(DaemonTrayFixture, AKilledTrayIsReplaced) {
   startSessionAgent(0);

@@ -1,0 +1,264 @@
+// scripts/run.sh as a person meets it: started in a terminal (a pseudo-terminal whose foreground process group it
+// is) with no DISPLAY, so it starts its private Xvfb and the real kelvane-host there. Ctrl-C is the byte typed
+// into that terminal, which the terminal turns into SIGINT for its whole foreground group; closing the terminal is
+// its hang-up; a crash is the host killed by SIGSEGV. Either way nothing of the run may be left: no single-instance record in shared memory, no
+// socket file in the user's socket folder, no process.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTcpSocket>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sysroot.h"
+#include "tests/host/host_test_support.h"
+
+namespace {
+
+#ifdef RUN_SCRIPT
+const QString kRunScript = QStringLiteral(RUN_SCRIPT);
+#else
+const QString kRunScript;
+#endif
+
+// A loaded machine may take a while to start Xvfb, the host and its tray, and as long to stop them in order.
+constexpr int kWaitMs = 120000;
+
+// The processes started below this test's sysroot (the host, its tray, run.sh's Xvfb and tee all carry it in
+// their environment): what a run would leave behind.
+QList<qint64> processesOfThisSysroot() {
+  const QByteArray mark = "KELVANE_SYSROOT=" + testsupport::sysroot().toLocal8Bit();
+  QList<qint64> found;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool numeric = false;
+    const qint64 pid = entry.toLongLong(&numeric);
+    if (!numeric || pid == ::getpid()) continue;
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark)) found.append(pid);
+  }
+  return found;
+}
+
+// Those of them that run the host executable (the agent, its tray and work processes).
+QList<qint64> hostProcessesOfThisSysroot() {
+  QList<qint64> found;
+  const QString host = QFileInfo(testsupport::kHostExe).canonicalFilePath();
+  for (const qint64 pid : processesOfThisSysroot())
+    if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == host) found << pid;
+  return found;
+}
+
+// The shared-memory objects and semaphores whose names carry this test's sysroot.
+QStringList recordsOfThisSysroot() {
+  const QString suffix = platform::sysrootNameSuffix(testsupport::sysroot());
+  QStringList found;
+  for (const QString& entry : QDir(QStringLiteral("/dev/shm")).entryList(QDir::Files | QDir::System))
+    if (entry.endsWith(suffix)) found << entry;
+  return found;
+}
+
+// The socket files in the user's socket folder (the runtime folder of the host's environment).
+QStringList socketFilesIn(const QString& folder) {
+  QStringList found;
+  for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+      found << info.fileName();
+  }
+  return found;
+}
+
+bool portListens(int port) {
+  QTcpSocket probe;
+  probe.connectToHost(QHostAddress::LocalHost, quint16(port));
+  return probe.waitForConnected(500);
+}
+
+// run.sh on the slave side of a pseudo-terminal, as its session leader and foreground process group, the way a
+// shell in a terminal window runs a command.
+class TTerminalRun {
+ public:
+  ~TTerminalRun() {
+    if (fPid > 0 && !fEnded) {
+      ::kill(-fPid, SIGKILL);
+      ::waitpid(fPid, nullptr, 0);
+    }
+    if (fMaster >= 0) ::close(fMaster);
+  }
+
+  bool start(const QProcessEnvironment& environment) {
+    std::vector<std::string> envStrings;
+    for (const QString& key : environment.keys())
+      envStrings.push_back((key + "=" + environment.value(key)).toStdString());
+    const std::string bash = "/bin/bash";
+    const std::string script = kRunScript.toStdString();
+    std::vector<char*> env;
+    for (std::string& s : envStrings) env.push_back(s.data());
+    env.push_back(nullptr);
+    std::vector<char*> argv{const_cast<char*>(bash.c_str()), const_cast<char*>(script.c_str()), nullptr};
+    fPid = ::forkpty(&fMaster, nullptr, nullptr, nullptr);
+    if (fPid < 0) return false;
+    if (fPid == 0) {
+      ::execve(argv[0], argv.data(), env.data());
+      ::_exit(127);
+    }
+    ::fcntl(fMaster, F_SETFL, ::fcntl(fMaster, F_GETFL) | O_NONBLOCK);
+    return true;
+  }
+
+  // Reads what the terminal shows (the script has to be read, or it stops once the terminal's buffer is full)
+  // and notes the script's end.
+  void pump() {
+    pollfd p{fMaster, POLLIN, 0};
+    if (fMaster < 0) {
+      ::poll(nullptr, 0, 20);
+    } else if (::poll(&p, 1, 20) > 0) {
+      char buffer[4096];
+      for (;;) {
+        const ssize_t n = ::read(fMaster, buffer, sizeof buffer);
+        if (n <= 0) break;
+        fShown.append(buffer, n);
+      }
+    }
+    if (!fEnded && ::waitpid(fPid, &fStatus, WNOHANG) == fPid) fEnded = true;
+  }
+
+  bool waitFor(const std::function<bool()>& condition) {
+    return testsupport::eventually([&] {
+      pump();
+      return condition();
+    }, kWaitMs);
+  }
+
+  // What a person does: types Ctrl-C, which the terminal's line discipline turns into SIGINT.
+  bool typeCtrlC() { return ::write(fMaster, "\x03", 1) == 1; }
+  // The terminal goes away: its session leader (run.sh) gets SIGHUP; nothing more can be read from it.
+  void hangUp() {
+    ::close(fMaster);
+    fMaster = -1;
+  }
+
+  pid_t fPid = -1;
+  int fMaster = -1;
+  bool fEnded = false;
+  int fStatus = 0;
+  QByteArray fShown;
+};
+
+class RunScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testsupport::kHaveHost || kRunScript.isEmpty()) GTEST_SKIP() << "built without the host or run.sh";
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    port_ = hosttest::freePort();
+    ASSERT_TRUE(hosttest::writeAgentOptions(port_, QStringLiteral("4711")));
+    env_ = testsupport::hostEnvironment();
+    // No display: run.sh starts its own Xvfb, and the host uses the X platform there.
+    env_.remove(QStringLiteral("DISPLAY"));
+    env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env_.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env_.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    env_.insert(QStringLiteral("KELVANE_HOST_PROGRAM"), testsupport::kHostExe);
+    // A crash test's SIGSEGV must end the host as it ends a release build, not through the sanitizer's report.
+    const QString asan = env_.value(QStringLiteral("ASAN_OPTIONS"));
+    env_.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + ":") + "handle_segv=0");
+    runtime_ = env_.value(QStringLiteral("XDG_RUNTIME_DIR"));
+  }
+  void TearDown() override {
+    // Whatever a failed case left is ended, so the test process's end does not wait on it.
+    for (const qint64 pid : processesOfThisSysroot()) ::kill(pid_t(pid), SIGKILL);
+  }
+
+  // Starts run.sh in the terminal and waits until it says the host runs and the host listens.
+  void startRun(TTerminalRun& run) {
+    ASSERT_TRUE(run.start(env_));
+    ASSERT_TRUE(run.waitFor([&] { return run.fEnded || run.fShown.contains("Ctrl-C stops the host"); }))
+        << run.fShown.constData();
+    ASSERT_FALSE(run.fEnded) << run.fShown.constData();
+    ASSERT_TRUE(run.waitFor([&] { return run.fEnded || portListens(port_); })) << run.fShown.constData();
+    ASSERT_FALSE(run.fEnded) << run.fShown.constData();
+  }
+
+  // Nothing of the run is left once run.sh has ended.
+  void expectNothingLeft(const TTerminalRun& run) {
+    EXPECT_EQ(recordsOfThisSysroot().join(" ").toStdString(), "") << run.fShown.constData();
+    EXPECT_EQ(socketFilesIn(runtime_).join(" ").toStdString(), "") << run.fShown.constData();
+    // run.sh ends only after the host's process group and its Xvfb; the terminal's hang-up ends what is left.
+    EXPECT_EQ(hostProcessesOfThisSysroot(), QList<qint64>()) << run.fShown.constData();
+    EXPECT_TRUE(testsupport::eventually([] { return processesOfThisSysroot().isEmpty(); }, kWaitMs))
+        << run.fShown.constData();
+  }
+
+  int port_ = 0;
+  QProcessEnvironment env_;
+  QString runtime_;
+};
+
+// What a person does at the terminal to stop the run: types Ctrl-C, or closes the terminal's window (the terminal
+// hangs up). Either way the host stops in order before its Xvfb.
+TEST_F(RunScript, StoppingItFromTheTerminalLeavesNothingBehind) {
+  struct Case {
+    const char* name;
+    bool hangUp;
+  };
+  const Case kCases[] = {{"Ctrl-C typed", false}, {"terminal closed", true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TTerminalRun run;
+    startRun(run);
+    if (HasFatalFailure()) return;
+    if (c.hangUp) {
+      run.hangUp();
+    } else {
+      ASSERT_TRUE(run.typeCtrlC());
+    }
+    ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
+    expectNothingLeft(run);
+    EXPECT_FALSE(run.fShown.contains("did not stop in order")) << run.fShown.constData();
+    EXPECT_FALSE(run.fShown.contains("X11 connection broke")) << run.fShown.constData();
+  }
+}
+
+TEST_F(RunScript, ACrashedHostIsReportedAndItsTrayEnded) {
+  TTerminalRun run;
+  startRun(run);
+  if (HasFatalFailure()) return;
+  // The host is run.sh's child running the host executable without a role option (the agent).
+  QList<qint64> agents;
+  for (const qint64 pid : hostProcessesOfThisSysroot()) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = stat.readAll();
+    // "pid (name) state ppid ...": the name may hold spaces, so read after its closing parenthesis.
+    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (rest.size() >= 2 && rest.at(1).toLongLong() == run.fPid) agents << pid;
+  }
+  ASSERT_EQ(agents.size(), 1) << run.fShown.constData();
+  // Its tray runs beside it; the crash must not leave it behind.
+  ASSERT_TRUE(run.waitFor([&] { return !testsupport::childProcessesWith(agents.first(), "-tray").isEmpty(); }))
+      << run.fShown.constData();
+  ASSERT_EQ(::kill(pid_t(agents.first()), SIGSEGV), 0);
+  ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
+  ASSERT_TRUE(WIFEXITED(run.fStatus)) << run.fShown.constData();
+  EXPECT_NE(WEXITSTATUS(run.fStatus), 0) << run.fShown.constData();
+  EXPECT_TRUE(run.fShown.contains("ended abnormally")) << run.fShown.constData();
+  EXPECT_TRUE(run.fShown.contains("SIGSEGV")) << run.fShown.constData();
+  // run.sh is gone only after the rest of the host's process group (the tray) and its Xvfb are.
+  EXPECT_EQ(hostProcessesOfThisSysroot(), QList<qint64>()) << run.fShown.constData();
+  EXPECT_TRUE(testsupport::eventually([] { return processesOfThisSysroot().isEmpty(); }, kWaitMs))
+      << run.fShown.constData();
+}
+
+}  // namespace
