@@ -19,25 +19,21 @@ void TButtonLabelStyle::drawControl(ControlElement element, const QStyleOption* 
     QProxyStyle::drawControl(element, option, painter, widget);
     return;
   }
-  const bool enabled = button->state & State_Enabled;
-  QIcon::Mode mode = enabled ? QIcon::Normal : QIcon::Disabled;
-  if (enabled && (button->state & State_HasFocus)) mode = QIcon::Active;
-  const QPixmap pixmap = button->icon.pixmap(button->iconSize, painter->device()->devicePixelRatio(), mode);
-  const QSize iconSize = pixmap.deviceIndependentSize().toSize();
-
-  int flags = Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextShowMnemonic;
+  // The toolkit draws an icon alone, and a text alone, where they belong: each is drawn so, side by side and
+  // centred together, the icon where a right-to-left reader starts.
+  QStyleOptionButton iconPart(*button), textPart(*button);
+  iconPart.text.clear();
+  textPart.icon = QIcon();
+  int flags = Qt::TextShowMnemonic;
   if (!proxy()->styleHint(SH_UnderlineShortcut, button, widget)) flags |= Qt::TextHideMnemonic;
   const QRect area = button->rect;
   const int textWidth = button->fontMetrics.boundingRect(area, flags, button->text).width();
-  // Icon and text side by side, centred together; the icon stands where a right-to-left reader starts.
-  const int labelWidth = iconSize.width() + kIconSpacing + textWidth;
-  const int left = area.x() + (area.width() - labelWidth) / 2;
-  const QRect textRect(left, area.y(), textWidth, area.height());
-  const QRect iconRect(left + textWidth + kIconSpacing, area.y() + (area.height() - iconSize.height()) / 2,
-                       iconSize.width(), iconSize.height());
-  painter->drawPixmap(iconRect, pixmap);
-  // The rectangle is as wide as the text: centred, nothing is left for a mirrored alignment to move.
-  proxy()->drawItemText(painter, textRect, flags, button->palette, enabled, button->text, QPalette::ButtonText);
+  const int iconWidth = button->iconSize.width();
+  const int left = area.x() + (area.width() - (iconWidth + kIconSpacing + textWidth)) / 2;
+  textPart.rect = QRect(left, area.y(), textWidth, area.height());
+  iconPart.rect = QRect(left + textWidth + kIconSpacing, area.y(), iconWidth, area.height());
+  QProxyStyle::drawControl(element, &textPart, painter, widget);
+  QProxyStyle::drawControl(element, &iconPart, painter, widget);
 }
 
 void installWindowStyle() {
