@@ -184,6 +184,8 @@ QString gShotLanguage = TLanguageManager::English;
 
 TShotLanguage::TShotLanguage(const QString& code) : fPrevious(gShotLanguage) {
   gShotLanguage = code.isEmpty() ? TLanguageManager::English : code;
+  // The pictures without a language of their own show the texts as the code and forms give them.
+  if (code.isEmpty()) return;
   if (TLanguageManager::loadQtBaseTranslator(fToolkit, gShotLanguage)) QCoreApplication::installTranslator(&fToolkit);
   if (fApp.load(TLanguageManager::qmResourcePath(QStringLiteral("host"), gShotLanguage)))
     QCoreApplication::installTranslator(&fApp);

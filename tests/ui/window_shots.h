@@ -17,8 +17,9 @@ struct TShot {
   const char* language = nullptr;
 };
 
-// The windows made while it lives speak `code` (English when empty): our catalogue and the toolkit's are
-// installed, and the application's layout follows the language (right to left for Arabic and Hebrew).
+// The windows made while it lives speak `code`: our catalogue and the toolkit's are installed, and the
+// application's layout follows the language (right to left for Arabic and Hebrew). Empty: nothing is installed,
+// and the settings window speaks English as in its pictures.
 class TShotLanguage {
  public:
   explicit TShotLanguage(const QString& code);
