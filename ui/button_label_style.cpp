@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <QStyleOptionButton>
 
 namespace ui {
