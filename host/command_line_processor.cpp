@@ -39,6 +39,7 @@
 
 QStringList TCommandLineProcessor::fArgumentList;
 std::function<QWidget*(bool agentMode)> TCommandLineProcessor::fSettingsDialogFactory;
+std::function<void()> TCommandLineProcessor::fPrepareWindows;
 
 namespace {
 
@@ -169,12 +170,16 @@ void showAttention(int& argc, char** argv, const QString& text) {
   qWarning().noquote() << text;
   if (!displayVisible()) return;
   QApplication app(argc, argv);
+  if (TCommandLineProcessor::fPrepareWindows) TCommandLineProcessor::fPrepareWindows();
   QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
 }
 
+// Every role that shows windows calls it right after making its application, so the windows' style is readied
+// here too.
 void installTranslators(QTranslator& translator, QTranslator& qtTranslator, bool qtLoaded) {
   if (qtLoaded) QCoreApplication::installTranslator(&qtTranslator);
   QCoreApplication::installTranslator(&translator);
+  if (TCommandLineProcessor::fPrepareWindows) TCommandLineProcessor::fPrepareWindows();
 }
 
 QString globalConfigFolder() {

@@ -53,6 +53,9 @@ class TCommandLineProcessor {
   // The settings dialog of the desktop interface, made with its agent mode and no parent; the executable sets
   // it before mainProcess. Without it the settings role ends at once with status 1.
   static std::function<QWidget*(bool agentMode)> fSettingsDialogFactory;
+  // Readies a role's freshly made application for the desktop interface's windows (their style); the executable
+  // sets it before mainProcess.
+  static std::function<void()> fPrepareWindows;
 
   // Parses a command line (argv[0] first). False with the parser's message for an unknown option, a value
   // after an option that takes none, or a value option without its value.

@@ -3,6 +3,7 @@
 #include "host/command_line_processor.h"
 #include "host/notification_panel_factory.h"
 #include "host/text_message.h"
+#include "ui/button_label_style.h"
 #include "ui/interact_dialogs.h"
 #include "ui/notification_panel.h"
 #include "ui/settings_dialog.h"
@@ -17,6 +18,7 @@ void registerServices() {
   TInteractDialogFrontEndThread::setFactory(
       [](std::shared_ptr<TIpcSocket> socket) { return new TInteractDialogFrontEnd(std::move(socket)); });
   TCommandLineProcessor::fSettingsDialogFactory = [](bool agentMode) { return new TfmSettings(agentMode); };
+  TCommandLineProcessor::fPrepareWindows = &installWindowStyle;
   TNotificationPanelFactory::setFactory(
       [](bool agent, TIpcManager& manager) -> QWidget* { return new TNotificationPanel(agent, manager); });
 }

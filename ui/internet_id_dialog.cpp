@@ -18,8 +18,8 @@
 
 using TSettingsServer = TInternetIdSettingsServer;
 
-TfmInternetId::TfmInternetId(QWidget* parent, std::function<QString()> findService)
-    : QDialog(parent), ui(new Ui_TfmInternetId) {
+TfmInternetId::TfmInternetId(QWidget* parent, std::function<QString()> findService, bool readOnly)
+    : QDialog(parent), ui(new Ui_TfmInternetId), fReadOnly(readOnly) {
   if (!findService) findService = &TInternetIdSettingsClient::findHostIpc;
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -44,6 +44,13 @@ TfmInternetId::TfmInternetId(QWidget* parent, std::function<QString()> findServi
   ui->pnCopy->show();
   ui->pnState->show();
   ui->tbAdvanced->setEnabled(false);
+  // Every command here changes the host's options: none is offered where the window that opened this one
+  // may not save them.
+  if (fReadOnly) {
+    for (QAction* action : {ui->actTurnOn, ui->actTurnOff, ui->actGetNewId, ui->actSelectIdServer})
+      action->setEnabled(false);
+    ui->tbAdvanced->hide();
+  }
   adjustSize();
 }
 
@@ -62,6 +69,7 @@ TfmInternetId::~TfmInternetId() {
 }
 
 void TfmInternetId::sendCode(int code, const QByteArray& data) {
+  if (fReadOnly && code != TSettingsServer::kMsgStatus) return;
   TMyMessage message;
   message.code = code;
   message.data = data;
@@ -94,7 +102,6 @@ void TfmInternetId::processXmlMsgIpcClientUI(TIpcChannel&, int aMsgCode, QByteAr
   }
   ui->lbServer->setText(tr("Server: %1").arg(serverText));
 
-  ui->actGetNewId->setEnabled(true);
   if (!section.internet_id.isEmpty()) {
     ui->leId->setText(TCommonUtils::decorateInternetId(section.internet_id));
     ui->pbGetNewId->hide();
@@ -102,11 +109,15 @@ void TfmInternetId::processXmlMsgIpcClientUI(TIpcChannel&, int aMsgCode, QByteAr
     ui->pnCopy->show();
     ui->tbAdvanced->setEnabled(true);
   } else {
-    ui->pbGetNewId->show();
-    ui->pbGetNewId->setEnabled(true);
-    ui->pnIdText->hide();
+    // Without an ID the read-only window shows "-" where the ID would be.
+    ui->pbGetNewId->setVisible(!fReadOnly);
+    ui->pbGetNewId->setEnabled(!fReadOnly);
+    ui->pnIdText->setVisible(fReadOnly);
+    if (fReadOnly) ui->leId->setText(QStringLiteral("-"));
     ui->pnCopy->hide();
   }
+  if (fReadOnly) return;
+  ui->actGetNewId->setEnabled(true);
   ui->actTurnOn->setEnabled(!section.use_internet_id);
   ui->actTurnOff->setEnabled(section.use_internet_id);
 }
@@ -123,6 +134,7 @@ void TfmInternetId::on_actGetNewId_triggered() {
 }
 
 void TfmInternetId::on_actSelectIdServer_triggered() {
+  if (fReadOnly) return;
   TfmServerList list(status.fInternetIdSettings, this);
   if (list.showModal() != 1 || !list.changed()) return;
   QByteArray document;

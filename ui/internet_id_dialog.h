@@ -33,7 +33,9 @@ class TfmInternetId : public QDialog {
 
   // `findService` names the settings server to talk to; without it, the first live host's (findHostIpc). A
   // window opened from a settings window passes that window's own look-up, so it edits that window's host.
-  explicit TfmInternetId(QWidget* parent = nullptr, std::function<QString()> findService = {});
+  // `readOnly` (a settings window that may not save opened it) shows the state and offers no change.
+  explicit TfmInternetId(QWidget* parent = nullptr, std::function<QString()> findService = {},
+                         bool readOnly = false);
   ~TfmInternetId() override;
 
   TInternetIdSettingsClient client;
@@ -63,4 +65,5 @@ class TfmInternetId : public QDialog {
 
   Ui_TfmInternetId* ui;
   QMenu* fMenu = nullptr;
+  const bool fReadOnly;
 };

@@ -776,15 +776,19 @@ void TNotificationPanel::on_actConfig_triggered() {
   const int started = TProcessUtilsMac::pkexecRun(program, {QStringLiteral("-config")}, false, [panel](int) {
     if (panel) panel->showSettingsNeedAdministrator();
   });
-  if (started != TProcessUtilsMac::kOk) showSettingsNeedAdministrator();
+  if (started != TProcessUtilsMac::kOk) showSettingsNeedAdministrator(started == TProcessUtilsMac::kNoAuthorisation);
 }
 
-void TNotificationPanel::showSettingsNeedAdministrator() {
+void TNotificationPanel::showSettingsNeedAdministrator(bool launcherMissing) {
+  const QString text =
+      launcherMissing
+          ? tr("The host's settings need an administrator, and pkexec, which asks for an administrator's "
+               "password, is not installed or could not be started (Debian package pkexec). Open them in a "
+               "terminal with: %1")
+          : tr("The host's settings need an administrator, and the permission to open them as one was not given. "
+               "Open them in a terminal with: %1");
   // Not modal: the panel and its menu keep working while the note is open.
-  auto* box = new QMessageBox(QMessageBox::Information, tr("Settings"),
-                              tr("The host's settings need an administrator, and the permission to open them "
-                                 "as one was not given. Open them in a terminal with: %1")
-                                  .arg(::ui::adminSettingsCommand()),
+  auto* box = new QMessageBox(QMessageBox::Information, tr("Settings"), text.arg(::ui::adminSettingsCommand()),
                               QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("settingsNeedAdministrator"));
   box->setAttribute(Qt::WA_DeleteOnClose);

@@ -169,7 +169,8 @@ class TNotificationPanel : public QWidget {
   // Close and the close button: hides the panel where the tray icon can bring it back; without a system tray
   // nothing could, so the panel only minimises and the host stays in sight.
   void putAway();
-  void showSettingsNeedAdministrator();
+  // `launcherMissing`: nobody could be asked (pkexec is not there or does not start), rather than refused.
+  void showSettingsNeedAdministrator(bool launcherMissing = false);
 
   Ui_TNotificationPanel* ui = nullptr;
   bool fAgentMode = false;

@@ -33,6 +33,7 @@ void TfmSettings::on_pbCustomServers_clicked() {
 void TfmSettings::on_pbDBIDConfigure_clicked() {
   // It talks to the service this window talks to: this window's host, or the window's own server when that host
   // does not run; never the other host, whose options are not this window's.
-  TfmInternetId dialog(this, [this] { return serviceIpc(); });
+  // A window that may not save the options opens it read-only: its commands would change them.
+  TfmInternetId dialog(this, [this] { return serviceIpc(); }, fReadOnly);
   dialog.exec();
 }

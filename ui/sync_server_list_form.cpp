@@ -1,5 +1,6 @@
 #include "ui/sync_server_list_form.h"
 
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -7,6 +8,13 @@
 #include "ui/server_entry_check.h"
 #include "ui_sync_server_edit.h"
 #include "ui_sync_server_list_form.h"
+
+namespace {
+
+// The text cursor's room after the last character of a field.
+constexpr int kCursorWidthPx = 1;
+
+}  // namespace
 
 // ---- the manager ----
 
@@ -123,8 +131,14 @@ void TSyncServerAddEdit::load() {
   ui->sbPort->setValue(fEntry.port);
   ui->cbUseIPv6->setChecked(fEntry.use_ip_v_6);
   // The digest the logons check, so it can be compared with the one shown when the certificate was accepted.
-  ui->leFingerprint->setText(TSyncServerConnect::certificateFingerprint(fEntry.certificate));
+  const QString fingerprint = TSyncServerConnect::certificateFingerprint(fEntry.certificate);
+  ui->leFingerprint->setText(fingerprint);
   ui->leFingerprint->setCursorPosition(0);  // from its first pair, as it is read out and compared
+  // Wide enough for the whole value (95 characters), so no pair is compared unseen; the field's frame and margins
+  // are what its default width adds to the 17 characters it is made for.
+  const QFontMetrics metrics = ui->leFingerprint->fontMetrics();
+  const int chrome = ui->leFingerprint->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+  ui->leFingerprint->setMinimumWidth(metrics.horizontalAdvance(fingerprint) + chrome + kCursorWidthPx);
   updateUi();
 }
 

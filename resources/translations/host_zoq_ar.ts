@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>تتطلب إعدادات المضيف مسؤولاً، ولم يُمنح الإذن بفتحها بصفة مسؤول. افتحها في الطرفية باستخدام: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>تحتاج إعدادات المضيف إلى مسؤول، والبرنامج pkexec الذي يطلب كلمة مرور المسؤول غير مثبت أو تعذّر تشغيله (حزمة دبيان pkexec). افتحها في الطرفية باستخدام: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>Nastavení hostitele vyžadují správce a oprávnění otevřít je jako správce nebylo uděleno. Otevřete je v terminálu příkazem: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>Nastavení hostitele vyžaduje správce a program pkexec, který se ptá na heslo správce, není nainstalován nebo jej nelze spustit (balíček Debianu pkexec). Otevřete je v terminálu příkazem: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>Værtens indstillinger kræver en administrator, og tilladelsen til at åbne dem som administrator blev ikke givet. Åbn dem i en terminal med: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>Værtens indstillinger kræver en administrator, og pkexec, som beder om en administrators adgangskode, er ikke installeret eller kunne ikke startes (Debian-pakken pkexec). Åbn dem i en terminal med: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>Οι ρυθμίσεις του κεντρικού υπολογιστή απαιτούν διαχειριστή και δεν δόθηκε η άδεια να ανοίξουν ως διαχειριστής. Ανοίξτε τις σε ένα τερματικό με: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>Οι ρυθμίσεις του κεντρικού υπολογιστή απαιτούν διαχειριστή, και το pkexec, που ζητά τον κωδικό πρόσβασης διαχειριστή, δεν είναι εγκατεστημένο ή δεν ήταν δυνατό να ξεκινήσει (πακέτο Debian pkexec). Ανοίξτε τις σε τερματικό με: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

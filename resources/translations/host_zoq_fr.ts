@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>Les paramètres de l’hôte nécessitent un administrateur, et l’autorisation de les ouvrir en tant que tel n’a pas été accordée. Ouvrez-les dans un terminal avec : %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>Les paramètres de l&apos;hôte nécessitent un administrateur, et pkexec, qui demande le mot de passe d&apos;un administrateur, n&apos;est pas installé ou n&apos;a pas pu être lancé (paquet Debian pkexec). Ouvrez-les dans un terminal avec : %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>הגדרות המארח דורשות מנהל מערכת, וההרשאה לפתוח אותן כמנהל לא ניתנה. פתחו אותן במסוף באמצעות: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>הגדרות המארח דורשות מנהל מערכת, ו־pkexec, שמבקש את סיסמת מנהל המערכת, אינו מותקן או שלא ניתן היה להפעילו (חבילת Debian‏ pkexec). פתחו אותן במסוף עם: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

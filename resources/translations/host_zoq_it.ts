@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>Le impostazioni dell&apos;host richiedono un amministratore e l&apos;autorizzazione ad aprirle come tale non è stata concessa. Aprile in un terminale con: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>Le impostazioni dell&apos;host richiedono un amministratore, e pkexec, che chiede la password di un amministratore, non è installato o non è stato possibile avviarlo (pacchetto Debian pkexec). Aprile in un terminale con: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

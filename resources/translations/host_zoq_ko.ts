@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>호스트 설정에는 관리자가 필요하지만 관리자로 여는 권한이 주어지지 않았습니다. 터미널에서 다음 명령으로 여십시오: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>호스트 설정에는 관리자가 필요하지만, 관리자 암호를 묻는 pkexec가 설치되어 있지 않거나 시작할 수 없습니다(Debian 패키지 pkexec). 터미널에서 다음 명령으로 여십시오: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>Vertens innstillinger krever en administrator, og tillatelsen til å åpne dem som administrator ble ikke gitt. Åpne dem i en terminal med: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>Vertens innstillinger krever en administrator, og pkexec, som ber om en administrators passord, er ikke installert eller kunne ikke startes (Debian-pakken pkexec). Åpne dem i en terminal med: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

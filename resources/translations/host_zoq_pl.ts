@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>Ustawienia hosta wymagają administratora, a uprawnienie do otwarcia ich jako administrator nie zostało udzielone. Otwórz je w terminalu poleceniem: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>Ustawienia hosta wymagają administratora, a program pkexec, który pyta o hasło administratora, nie jest zainstalowany lub nie dał się uruchomić (pakiet Debiana pkexec). Otwórz je w terminalu poleceniem: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

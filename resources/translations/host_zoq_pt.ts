@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>As definições do anfitrião requerem um administrador e a permissão para as abrir como tal não foi concedida. Abra-as num terminal com: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>As definições do anfitrião exigem um administrador, e o pkexec, que pede a palavra-passe de um administrador, não está instalado ou não pôde ser iniciado (pacote Debian pkexec). Abra-as num terminal com: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

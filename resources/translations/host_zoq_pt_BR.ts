@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>As configurações do host exigem um administrador, e a permissão para abri-las como tal não foi concedida. Abra-as em um terminal com: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>As configurações do host exigem um administrador, e o pkexec, que pede a senha de um administrador, não está instalado ou não pôde ser iniciado (pacote do Debian pkexec). Abra-as em um terminal com: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

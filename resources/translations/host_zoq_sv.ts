@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>Värdens inställningar kräver en administratör, och behörigheten att öppna dem som administratör gavs inte. Öppna dem i en terminal med: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>Värdens inställningar kräver en administratör, och pkexec, som frågar efter en administratörs lösenord, är inte installerat eller kunde inte startas (Debian-paketet pkexec). Öppna dem i en terminal med: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>การตั้งค่าของโฮสต์ต้องใช้ผู้ดูแลระบบ และไม่ได้รับอนุญาตให้เปิดในฐานะผู้ดูแลระบบ เปิดในเทอร์มินัลด้วยคำสั่ง: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>การตั้งค่าของโฮสต์ต้องใช้ผู้ดูแลระบบ และ pkexec ซึ่งถามรหัสผ่านของผู้ดูแลระบบ ไม่ได้ติดตั้งไว้หรือเริ่มทำงานไม่ได้ (แพ็กเกจ Debian pkexec) เปิดการตั้งค่าในเทอร์มินัลด้วย: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>Ana bilgisayarın ayarları bir yönetici gerektirir ve bunları yönetici olarak açma izni verilmedi. Bir uçbirimde şu komutla açın: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>Ana bilgisayarın ayarları bir yönetici gerektiriyor ve yönetici parolasını soran pkexec kurulu değil ya da başlatılamadı (Debian paketi pkexec). Ayarları bir uçbirimde şu komutla açın: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>Cài đặt của máy chủ cần quyền quản trị viên, và quyền mở chúng với tư cách quản trị viên chưa được cấp. Hãy mở chúng trong terminal bằng: %1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>Cài đặt của máy chủ cần quản trị viên, và pkexec, chương trình hỏi mật khẩu quản trị viên, chưa được cài đặt hoặc không khởi động được (gói Debian pkexec). Hãy mở chúng trong terminal bằng: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>主机设置需要管理员权限，但未获得以管理员身份打开的许可。请在终端中使用以下命令打开：%1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>主机的设置需要管理员，而询问管理员密码的 pkexec 未安装或无法启动（Debian 软件包 pkexec）。请在终端中用以下命令打开：%1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

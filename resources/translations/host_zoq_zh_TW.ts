@@ -202,6 +202,10 @@
         <source>The host&apos;s settings need an administrator, and the permission to open them as one was not given. Open them in a terminal with: %1</source>
         <translation>主機設定需要系統管理員權限，但未獲得以系統管理員身分開啟的許可。請在終端機中使用下列命令開啟：%1</translation>
     </message>
+    <message>
+        <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
+        <translation>主機的設定需要管理員，而詢問管理員密碼的 pkexec 未安裝或無法啟動（Debian 套件 pkexec）。請在終端機中以下列命令開啟：%1</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>

@@ -79,6 +79,10 @@
         <translation>Förkasta</translation>
     </message>
     <message>
+        <source>Don&apos;t Save</source>
+        <translation>Spara inte</translation>
+    </message>
+    <message>
         <source>Yes to &amp;All</source>
         <translation>Ja till &amp;alla</translation>
     </message>

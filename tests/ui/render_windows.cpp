@@ -8,9 +8,11 @@
 #include <QTextStream>
 
 #include "tests/ui/window_shots.h"
+#include "ui/button_label_style.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  ui::installWindowStyle();
   const QStringList args = QApplication::arguments().mid(1);
   const QString folder = args.isEmpty() ? QStringLiteral(".") : args.first();
   const QStringList only = args.mid(1);
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
   for (const TShot& shot : windowShots()) {
     const QString name = QString::fromLatin1(shot.name);
     if (!only.isEmpty() && !only.contains(name)) continue;
+    const TShotLanguage language(QString::fromLatin1(shot.language));
     std::unique_ptr<QWidget> window = shot.make();
     window->show();
     QApplication::processEvents();

@@ -709,11 +709,12 @@ TEST_F(NotificationPanel, TheDaemonsSettingsRefusedSayHowToOpenThem) {
     const char* name;
     bool withPkexec;
     int status;
+    bool saysMissing;  // nobody was asked, so the box names pkexec rather than a refusal
   };
   const Case cases[] = {
-      {"the prompt dismissed", true, platform::kPkexecDismissed},
-      {"the password refused", true, platform::kPkexecNotAuthorised},
-      {"no way to ask", false, 0},
+      {"the prompt dismissed", true, platform::kPkexecDismissed, false},
+      {"the password refused", true, platform::kPkexecNotAuthorised, false},
+      {"no pkexec installed", false, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -729,6 +730,8 @@ TEST_F(NotificationPanel, TheDaemonsSettingsRefusedSayHowToOpenThem) {
     }));
     EXPECT_TRUE(box->text().contains(QString::fromUtf8("sudo kelvane\u2011host \u2011config")))
         << box->text().toStdString();
+    EXPECT_EQ(box->text().contains(QStringLiteral("pkexec")), c.saysMissing) << box->text().toStdString();
+    EXPECT_EQ(box->text().contains(QStringLiteral("was not given")), !c.saysMissing) << box->text().toStdString();
     box->close();
   }
 }

@@ -26,6 +26,7 @@ TEST(Pictures, EachPictureShowsTheTextsItsWindowShowsNow) {
   for (const TShot& shot : windowShots()) {
     const QString name = QString::fromLatin1(shot.name);
     SCOPED_TRACE(name.toStdString());
+    const TShotLanguage language(QString::fromLatin1(shot.language));
     EXPECT_TRUE(QFile::exists(kImages + QLatin1Char('/') + name + QStringLiteral(".png")));
     std::unique_ptr<QWidget> window = shot.make();
     window->show();

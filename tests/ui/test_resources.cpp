@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -79,25 +80,23 @@ struct TStartTranslators {
   bool appLoaded = false, toolkitLoaded = false;
 };
 
-TEST(Resources, ToolkitTextsFollowTheLanguageOnlyWhereAToolkitCatalogueExists) {
+TEST(Resources, ToolkitTextsFollowTheLanguage) {
   struct Case {
     const char* code;
-    bool toolkitCatalogue;
     const char* cancel;  // the Cancel button of a standard button box
     const char* title;   // a text of our own
   };
   const Case cases[] = {
-      {"en", false, "Cancel", "Text message"},       {"de", true, "Abbrechen", "Textnachricht"},
-      {"sv", true, "Avbryt", "Textmeddelande"},      {"el", false, "Cancel", "Μήνυμα κειμένου"},
-      {"ms", false, "Cancel", "Mesej teks"},          {"nb", false, "Cancel", "Tekstmelding"},
-      {"pt", false, "Cancel", "Mensagem de texto"},   {"th", false, "Cancel", "ข้อความ"},
-      {"vi", false, "Cancel", "Tin nhắn văn bản"},    {"zh_TW", true, nullptr, "文字訊息"},
+      {"en", "Cancel", "Text message"},        {"de", "Abbrechen", "Textnachricht"},
+      {"sv", "Avbryt", "Textmeddelande"},      {"el", "Ακύρωση", "Μήνυμα κειμένου"},
+      {"ms", "Batal", "Mesej teks"},           {"nb", "Avbryt", "Tekstmelding"},
+      {"pt", "Cancelar", "Mensagem de texto"}, {"th", "ยกเลิก", "ข้อความ"},
+      {"vi", "Hủy", "Tin nhắn văn bản"},       {"zh_TW", nullptr, "文字訊息"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     TStartTranslators start{QString::fromLatin1(c.code)};
     EXPECT_TRUE(start.appLoaded);
-    EXPECT_EQ(start.toolkitLoaded, c.toolkitCatalogue);
     QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     const QString cancel = box.button(QDialogButtonBox::Cancel)->text().remove('&');
     if (c.cancel) EXPECT_EQ(cancel, QString::fromUtf8(c.cancel));
@@ -106,14 +105,40 @@ TEST(Resources, ToolkitTextsFollowTheLanguageOnlyWhereAToolkitCatalogueExists) {
   }
 }
 
-TEST(Resources, EveryToolkitCatalogueOfTheInterfaceLanguagesLoads) {
-  const QStringList withCatalogue = {"ar", "cs", "da", "de", "es", "fr", "he", "it", "ja",
-                                     "ko", "nl", "pl", "pt_BR", "sv", "tr", "zh_CN", "zh_TW"};
+// Every language but English has the toolkit's catalogue (Debian's, or ours where Debian has none), so the
+// standard buttons of a button box and of a message box speak the window's language.
+TEST(Resources, TheStandardButtonsSpeakEveryInterfaceLanguage) {
+  const struct {
+    QDialogButtonBox::StandardButton button;
+    const char* source;  // the toolkit's text for it
+  } kButtons[] = {{QDialogButtonBox::Ok, "OK"},     {QDialogButtonBox::Cancel, "Cancel"},
+                  {QDialogButtonBox::Yes, "&Yes"},  {QDialogButtonBox::No, "&No"},
+                  {QDialogButtonBox::Save, "Save"}, {QDialogButtonBox::Close, "Close"},
+                  {QDialogButtonBox::Help, "Help"}};
   for (const TLanguageInfo& language : TLanguageManager::availableLanguages()) {
     SCOPED_TRACE(language.code.toStdString());
-    QTranslator translator;
-    EXPECT_EQ(TLanguageManager::loadQtBaseTranslator(translator, language.code),
-              withCatalogue.contains(language.code));
+    const bool english = language.code == TLanguageManager::English;
+    TStartTranslators start{language.code};
+    ASSERT_EQ(start.toolkitLoaded, !english);
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                         QDialogButtonBox::No | QDialogButtonBox::Save | QDialogButtonBox::Close |
+                         QDialogButtonBox::Help);
+    QMessageBox question(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    for (const auto& b : kButtons) {
+      SCOPED_TRACE(b.source);
+      const QString shown = box.button(b.button)->text();
+      if (english) {
+        EXPECT_EQ(shown, QLatin1String(b.source));
+        continue;
+      }
+      // Some words are the same in English ("OK", Spanish "No"): the catalogue's own word is what shows.
+      const QString translated = start.toolkit.translate("QPlatformTheme", b.source);
+      EXPECT_FALSE(translated.isEmpty());
+      EXPECT_EQ(shown, translated);
+      if (auto* asked = question.button(QMessageBox::StandardButton(int(b.button)))) EXPECT_EQ(asked->text(), shown);
+    }
+    if (!english) EXPECT_NE(box.button(QDialogButtonBox::Cancel)->text().remove('&'), QStringLiteral("Cancel"));
   }
 }
 

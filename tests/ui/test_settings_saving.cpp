@@ -4,6 +4,7 @@
 // the window talks only to its own host's settings service, never to the other host's.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -19,11 +20,14 @@
 
 #include "foundation/common_utils.h"
 #include "foundation/language_manager.h"
+#include "foundation/message.h"
+#include "host/host_session.h"
 #include "foundation/opt_base.h"
 #include "host/internet_id_settings_server.h"
 #include "tests/ui/settings_test_support.h"
 #include "ui/internet_id_dialog.h"
 #include "transport/app_instance.h"
+#include "transport/ipc_channel.h"
 #include "ui/admin_command.h"
 
 namespace {
@@ -181,9 +185,28 @@ class TWithoutWriteRights {
   bool fWasRoot = false;
 };
 
+// Shows the window a status reply of its service with `internetId` (empty: the host has none yet).
+void showInternetIdStatus(TfmInternetId& window, const QString& internetId) {
+  THostSessionManager status;
+  status.enabled = true;
+  status.fInternetIdSettings.use_internet_id = true;
+  status.fInternetIdSettings.internet_id = internetId;
+  TMyMessage reply;
+  reply.code = TInternetIdSettingsServer::kMsgStatus;
+  status.serialize(reply.data);
+  QByteArray bytes;
+  reply.serialize(bytes);
+  TIpcChannel channel(0, QString());
+  window.processXmlMsgIpcClientUI(channel, reply.code, bytes);
+}
+
 TEST_F(SettingsDialog, WithoutTheRightsTheMachineWideWindowSaysSoAndSavesNothing) {
   const QString file = optionsFile(false, fEnv);
-  writeOptions(file, [](THostOpt& o) { o.general.port = 7001; });
+  writeOptions(file, [](THostOpt& o) {
+    o.general.port = 7001;
+    o.internet_id.use_internet_id = true;
+    o.internet_id.internet_id = QStringLiteral("111222333");
+  });
   const QByteArray before = fileBytes(file);
   TWithoutWriteRights noRights(fEnv.root(), file);
   {
@@ -201,6 +224,33 @@ TEST_F(SettingsDialog, WithoutTheRightsTheMachineWideWindowSaysSoAndSavesNothing
       auto* control = child<QWidget>(&dialog, name);
       ASSERT_NE(control, nullptr);
       EXPECT_FALSE(control->isEnabled());
+    }
+    // Nor does the Internet-ID window it opens offer a change: a new ID, turning it off or another server
+    // would change the options this window says it cannot save.
+    {
+      uitest::TModalDriver driver;
+      driver.then([&](QWidget* window) {
+        auto* internetId = qobject_cast<TfmInternetId*>(window);
+        ASSERT_NE(internetId, nullptr);
+        // As the service's status replies would find it: with an ID, and before the host has one.
+        for (const QString& id : {QStringLiteral("111222333"), QString()}) {
+          SCOPED_TRACE(id.isEmpty() ? "no ID yet" : "an ID");
+          showInternetIdStatus(*internetId, id);
+          EXPECT_EQ(child<QLineEdit>(internetId, "leId")->text(),
+                    id.isEmpty() ? QStringLiteral("-") : TCommonUtils::decorateInternetId(id));
+          EXPECT_FALSE(child<QWidget>(internetId, "tbAdvanced")->isVisible());
+          EXPECT_FALSE(child<QWidget>(internetId, "pbGetNewId")->isVisible());
+          for (const char* name : {"actTurnOn", "actTurnOff", "actGetNewId", "actSelectIdServer"}) {
+            SCOPED_TRACE(name);
+            auto* action = internetId->findChild<QAction*>(name);
+            ASSERT_NE(action, nullptr);
+            EXPECT_FALSE(action->isEnabled());
+          }
+        }
+        internetId->reject();
+      });
+      child<QPushButton>(&dialog, "pbDBIDConfigure")->click();
+      ASSERT_TRUE(driver.done());
     }
     QString told;
     {

@@ -228,6 +228,13 @@ TEST_F(CustomServers, EditorPortAndFingerprint) {
     auto* fingerprint = child<QLineEdit>(&editor, "leFingerprint");
     EXPECT_EQ(fingerprint->text(), c.fingerprint);
     EXPECT_TRUE(fingerprint->isReadOnly());
+    // All of it is in sight: at its end the field has not scrolled its first pairs away.
+    fingerprint->end(false);
+    fingerprint->grab();  // the field scrolls to its cursor when it paints
+    EXPECT_EQ(fingerprint->cursorPositionAt(QPoint(fingerprint->contentsRect().left() + 2, fingerprint->height() / 2)),
+              0)
+        << "field " << fingerprint->width() << " px";
+    fingerprint->home(false);
     EXPECT_EQ(child<QLabel>(&editor, "lbFingerprint")->text(), "SHA-256 fingerprint:");
     okOf(&editor)->click();
     EXPECT_EQ(editor.result(), QDialog::Accepted);

@@ -113,16 +113,28 @@ TEST(Translations, EveryCatalogueHoldsEveryTextTranslated) {
   }
 }
 
-TEST(Translations, TheToolkitsSwedishCatalogueIsFinished) {
-  TCatalogue have;
+// The toolkit's catalogues we carry (for the languages Debian's Qt has none for) are finished and all hold the
+// same texts: a button one language lacks would show in English there.
+TEST(Translations, OurToolkitCataloguesAreFinishedAndAlike) {
+  const QDir folder(QStringLiteral(KELVANE_SOURCE_DIR "/resources/translations"));
+  const QStringList files = folder.entryList({QStringLiteral("qtbase_*.ts")}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(files.isEmpty());
   QString error;
-  ASSERT_TRUE(readCatalogue(QStringLiteral(KELVANE_SOURCE_DIR "/resources/translations/qtbase_sv.ts"), have, error))
-      << error.toStdString();
-  ASSERT_FALSE(have.isEmpty());
-  for (auto it = have.cbegin(); it != have.cend(); ++it) {
-    SCOPED_TRACE(it.key().first.toStdString() + " " + it.key().second.toStdString());
-    EXPECT_TRUE(it->type.isEmpty());
-    EXPECT_FALSE(it->translation.isEmpty());
+  TCatalogue first;
+  ASSERT_TRUE(readCatalogue(folder.filePath(files.first()), first, error)) << error.toStdString();
+  ASSERT_FALSE(first.isEmpty());
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    TCatalogue have;
+    ASSERT_TRUE(readCatalogue(folder.filePath(file), have, error)) << error.toStdString();
+    EXPECT_EQ(have.keys(), first.keys());
+    for (auto it = have.cbegin(); it != have.cend(); ++it) {
+      SCOPED_TRACE(it.key().first.toStdString() + " " + it.key().second.toStdString());
+      EXPECT_TRUE(it->type.isEmpty());
+      EXPECT_FALSE(it->translation.isEmpty());
+      // A mnemonic in the source keeps one in the translation, so the key still works.
+      EXPECT_EQ(it.key().second.contains('&'), it->translation.contains('&'));
+    }
   }
 }
 

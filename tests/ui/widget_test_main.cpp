@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "ui/button_label_style.h"
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QTemporaryDir root(QDir::tempPath() + "/kelvane-test-XXXXXX");
@@ -13,5 +15,7 @@ int main(int argc, char** argv) {
   qputenv("KELVANE_SYSROOT", root.path().toUtf8());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The windows' style, as every role of the program that shows windows has it.
+  ui::installWindowStyle();
   return RUN_ALL_TESTS();
 }

@@ -10,12 +10,14 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "ui/button_label_style.h"
 #include "ui/text_message_dialog.h"
 
 int main(int argc, char** argv) {
   if (argc < 5) return 2;
   qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  ui::installWindowStyle();  // as the program draws its windows
   const QStringList args = QApplication::arguments();
   bool ok = false;
   const WId theirId = WId(args.at(1).toULongLong(&ok, 0));

@@ -93,22 +93,23 @@ TUserPwdAccessItem* sampleUser(const QString& name, uint32_t mask, bool active) 
   return user;
 }
 
-// The settings window on one of its pages, with the English texts. It reads and logs below a scratch sysroot of
-// its own, never in the machine's folders.
-std::unique_ptr<QWidget> settingsPage(bool agentMode, const QString& item) {
+// The settings window on one of its pages, in the pictures' language. It reads and logs below a scratch sysroot
+// of its own, never in the machine's folders.
+std::unique_ptr<QWidget> settingsPage(bool agentMode, const char* item) {
   static QTemporaryDir root;
   qputenv("KELVANE_SYSROOT", root.path().toUtf8());
   qputenv("XDG_DATA_HOME", (root.path() + QStringLiteral("/share")).toUtf8());
-  QTranslator english;
+  QTranslator language;
   const bool translated =
-      english.load(TLanguageManager::qmResourcePath(QStringLiteral("host"), TLanguageManager::English)) &&
-      QCoreApplication::installTranslator(&english);
+      language.load(TLanguageManager::qmResourcePath(QStringLiteral("host"), TShotLanguage::current())) &&
+      QCoreApplication::installTranslator(&language);
   auto window = std::make_unique<TfmSettings>(agentMode);
-  if (translated) QCoreApplication::removeTranslator(&english);
   if (auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("twNavigation"))) {
-    const QList<QTreeWidgetItem*> found = tree->findItems(item, Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(QCoreApplication::translate("TfmSettings", item), Qt::MatchExactly | Qt::MatchRecursive);
     if (!found.isEmpty()) tree->setCurrentItem(found.first());
   }
+  if (translated) QCoreApplication::removeTranslator(&language);
   return std::unique_ptr<QWidget>(std::move(window));
 }
 
@@ -177,7 +178,26 @@ std::unique_ptr<QWidget> agentPanel() {
   return panel;
 }
 
+QString gShotLanguage = TLanguageManager::English;
+
 }  // namespace
+
+TShotLanguage::TShotLanguage(const QString& code) : fPrevious(gShotLanguage) {
+  gShotLanguage = code.isEmpty() ? TLanguageManager::English : code;
+  // The pictures without a language of their own show the texts as the code and forms give them.
+  if (code.isEmpty()) return;
+  if (TLanguageManager::loadQtBaseTranslator(fToolkit, gShotLanguage)) QCoreApplication::installTranslator(&fToolkit);
+  if (fApp.load(TLanguageManager::qmResourcePath(QStringLiteral("host"), gShotLanguage)))
+    QCoreApplication::installTranslator(&fApp);
+}
+
+TShotLanguage::~TShotLanguage() {
+  QCoreApplication::removeTranslator(&fApp);
+  QCoreApplication::removeTranslator(&fToolkit);
+  gShotLanguage = fPrevious;
+}
+
+QString TShotLanguage::current() { return gShotLanguage; }
 
 const QList<TShot>& windowShots() {
   static const QList<TShot> shots = {
@@ -193,6 +213,8 @@ const QList<TShot>& windowShots() {
     {"about_box", [] { return std::unique_ptr<QWidget>(std::make_unique<TAboutForm>()); }},
     {"license_agreement", [] { return std::unique_ptr<QWidget>(std::make_unique<TLicAgreement>()); }},
     {"set_password", [] { return std::unique_ptr<QWidget>(std::make_unique<TfmSetPassword>()); }},
+    // A right-to-left window: Arabic, with the toolkit's buttons.
+    {"set_password_ar", [] { return std::unique_ptr<QWidget>(std::make_unique<TfmSetPassword>()); }, "ar"},
     {"edit_user",
      [] {
        std::unique_ptr<TUserPwdAccessItem> user(
@@ -248,16 +270,16 @@ const QList<TShot>& windowShots() {
     {"confirm_connection",
      [] { return std::unique_ptr<QWidget>(std::make_unique<TConfirmConnectionDialog>(10000, false)); }},
     {"system_permissions", [] { return std::unique_ptr<QWidget>(std::make_unique<TfmMacSystemPermissions>()); }},
-    {"settings_dashboard", [] { return settingsPage(false, QStringLiteral("Dashboard")); }},
-    {"settings_service", [] { return settingsPage(false, QStringLiteral("Service state")); }},
-    {"settings_port", [] { return settingsPage(false, QStringLiteral("Port")); }},
-    {"settings_authentication", [] { return settingsPage(false, QStringLiteral("Authentication")); }},
-    {"settings_confirmation", [] { return settingsPage(false, QStringLiteral("Confirmation")); }},
-    {"settings_modes", [] { return settingsPage(false, QStringLiteral("Modes")); }},
-    {"settings_other", [] { return settingsPage(false, QStringLiteral("Other")); }},
-    {"settings_logs", [] { return settingsPage(false, QStringLiteral("Logs")); }},
-    {"settings_language", [] { return settingsPage(false, QStringLiteral("Language")); }},
-    {"settings_agent", [] { return settingsPage(true, QStringLiteral("Dashboard")); }},
+    {"settings_dashboard", [] { return settingsPage(false, "Dashboard"); }},
+    {"settings_service", [] { return settingsPage(false, "Service state"); }},
+    {"settings_port", [] { return settingsPage(false, "Port"); }},
+    {"settings_authentication", [] { return settingsPage(false, "Authentication"); }},
+    {"settings_confirmation", [] { return settingsPage(false, "Confirmation"); }},
+    {"settings_modes", [] { return settingsPage(false, "Modes"); }},
+    {"settings_other", [] { return settingsPage(false, "Other"); }},
+    {"settings_logs", [] { return settingsPage(false, "Logs"); }},
+    {"settings_language", [] { return settingsPage(false, "Language"); }},
+    {"settings_agent", [] { return settingsPage(true, "Dashboard"); }},
     {"internet_id",
      [] {
        // Shown as the service's status reply would show it.

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -12,6 +13,25 @@
 struct TShot {
   const char* name;
   std::function<std::unique_ptr<QWidget>()> make;
+  // The interface language it is drawn in (a code of the language table); English when null.
+  const char* language = nullptr;
+};
+
+// The windows made while it lives speak `code`: our catalogue and the toolkit's are installed, and the
+// application's layout follows the language (right to left for Arabic and Hebrew). Empty: nothing is installed,
+// and the settings window speaks English as in its pictures.
+class TShotLanguage {
+ public:
+  explicit TShotLanguage(const QString& code);
+  ~TShotLanguage();
+  TShotLanguage(const TShotLanguage&) = delete;
+  TShotLanguage& operator=(const TShotLanguage&) = delete;
+  // The language of the innermost one alive; English when none is.
+  static QString current();
+
+ private:
+  QTranslator fApp, fToolkit;
+  QString fPrevious;
 };
 
 // Every picture's window, in the order they are drawn.
