@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "foundation/scope_exit.h"
+#include "host/interact_dialog.h"
 #include "tests/host/daemon_session_fixture.h"
 
 // Last, and their macros that clash with the test framework's names undone.
@@ -27,6 +28,8 @@ namespace {
 using daemontest::DaemonSessionEndToEnd;
 
 const QString kDialogTitle = QStringLiteral("Incoming Connection Alert");
+// The dialog comes up within the time the daemon gives its work process to start and open its socket.
+constexpr int kDialogShowsMs = TInteractDialogThread::kWorkStartWaitMs + TInteractDialogThread::kWorkConnectWaitMs;
 constexpr int kErrDeniedByUser = 1003;
 
 struct Confirmation {
@@ -99,7 +102,8 @@ class AskPermissionEndToEnd : public DaemonSessionEndToEnd, public ::testing::Wi
       viewer::TWireMessage offer;
       if (!v.waitFor(2, offer)) return;
       QByteArray key;
-      fAllowed = v.logon(1, daemontest::kPassword, QString(), key, fError, 120000);
+      // As long as the dialog may take to show, and as long again for its answer.
+      fAllowed = v.logon(1, daemontest::kPassword, QString(), key, fError, 2 * kDialogShowsMs);
       fDone = true;
     });
   }
@@ -118,7 +122,8 @@ class AskPermissionEndToEnd : public DaemonSessionEndToEnd, public ::testing::Wi
       fError = 0;
       startLogon();
       qulonglong id = 0;
-      testsupport::eventually([&] { return (id = testsupport::windowId(fDisplay, kDialogTitle)) != 0 || fDone; });
+      testsupport::eventually([&] { return (id = testsupport::windowId(fDisplay, kDialogTitle)) != 0 || fDone; },
+                              kDialogShowsMs);
       if (id != 0) return id;
       finishLogon();
     }
@@ -210,7 +215,8 @@ TEST_P(SlowDesktop, AWorkProcessSlowToComeUpStillAsks) {
   QThread::msleep(kStallMs);
   ASSERT_EQ(::kill(xvfb, SIGCONT), 0);
   qulonglong id = 0;
-  testsupport::eventually([&] { return (id = testsupport::windowId(fDisplay, kDialogTitle)) != 0 || fDone; });
+  testsupport::eventually([&] { return (id = testsupport::windowId(fDisplay, kDialogTitle)) != 0 || fDone; },
+                          kDialogShowsMs);
   ASSERT_NE(id, 0u) << "answered without asking\n" << techLog().toStdString();
   refuseWithEnter();
 }
