@@ -18,8 +18,8 @@ class TVpxEncoder {
   // Each frame is submitted with this duration; the viewer paces itself, not the codec.
   static constexpr int64_t kFrameDurationMs = 80;
   // The codec's threads. One: its row workers wait for each other by spinning, so more threads cost several
-  // times the CPU per frame and, side by side on the screen benchmark, made no scenario faster (whole screens
-  // included) and every one slower on a busy machine.
+  // times the CPU per frame and, side by side on the screen benchmark, made every scenario's p99 worse (only a
+  // full-screen page's median gained) and every scenario far slower on a busy machine.
   static constexpr unsigned kEncoderThreads = 1;
   // The screen benchmark sets this variable to compare thread counts side by side; nothing else does. A value
   // outside 1..kMaxEncoderThreads is ignored.
