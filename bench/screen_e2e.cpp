@@ -25,7 +25,10 @@
 // key as the server took it, with the keyboard map it had then). Per language: whether every character arrived
 // exactly and in order, and the time from the viewer's send to the server's key press, p50, p99 and the worst.
 //
-//   screen_e2e [--seconds S] [--idle-seconds S] [--host PATH] [--no-vnc]
+// With --encoder-threads N,M,... the host scenarios run once per count, the host's codec on that many threads
+// (through the variable TVpxEncoder reads for this benchmark), so the counts and the VNC peer stand side by side.
+//
+//   screen_e2e [--seconds S] [--idle-seconds S] [--host PATH] [--no-vnc] [--encoder-threads N,M,...]
 //   screen_e2e --clipboard [--chars N] [--host PATH]
 //   screen_e2e --typing [--typing-chars N] [--host PATH]
 #include <QBuffer>
@@ -74,6 +77,7 @@
 #include "tests/viewer/screen_wire.h"
 #include "tests/viewer/scripted_viewer.h"
 #include "screen/stage_trace.h"
+#include "screen/vpx_encoder.h"
 
 #include <rfb/rfbclient.h>
 // Xlib last: its macros clash with the headers above.
@@ -958,6 +962,7 @@ int main(int argc, char** argv) {
   qsizetype chars = 7000000;
   bool typing = false;
   int typingChars = 200;
+  QList<unsigned> encoderThreads;
   const QStringList args = QCoreApplication::arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == QStringLiteral("--seconds") && i + 1 < args.size()) seconds = args[++i].toInt();
@@ -968,6 +973,10 @@ int main(int argc, char** argv) {
     else if (args[i] == QStringLiteral("--chars") && i + 1 < args.size()) chars = args[++i].toLongLong();
     else if (args[i] == QStringLiteral("--typing")) typing = true;
     else if (args[i] == QStringLiteral("--typing-chars") && i + 1 < args.size()) typingChars = args[++i].toInt();
+    else if (args[i] == QStringLiteral("--encoder-threads") && i + 1 < args.size()) {
+      for (const QString& count : args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts))
+        encoderThreads << count.toUInt();
+    }
   }
   std::signal(SIGPIPE, SIG_IGN);
   QElapsedTimer clock;
@@ -1000,90 +1009,97 @@ int main(int argc, char** argv) {
   QFile(tracePath).open(QIODevice::WriteOnly);
   QDir().mkpath(sys + "/runtime");
   QFile::setPermissions(sys + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  const int port = testsupport::freePort();
-  if (!writeOptions(sys + "/home/share/" + GlobalConst::AppNameHost + "/", port)) return 1;
-  QProcess host;
-  host.setProcessEnvironment(env);
-  host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  host.start(hostExe, {});
-  if (!host.waitForStarted() || !waitListening(port, kStepTimeoutMs)) {
-    std::fprintf(stderr, "the host did not start\n");
-    return 1;
-  }
-
-  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  QByteArray key;
-  {
-    viewer::TScriptedViewer v;
-    viewer::TPlainReply reply;
-    viewer::TWireMessage offer;
-    int error = 0;
-    if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(port)) || !v.sendPreamble(viewer::kChannelLogon, id) ||
-        !v.logonPlainExchange(777, reply) || !v.startTls() || !v.waitFor(2, offer) ||
-        !v.logon(1, kPassword, QString(), key, error)) {
-      std::fprintf(stderr, "logon failed (%d)\n", error);
-      return 1;
-    }
-  }
   const TWorkload::TKind kinds[] = {TWorkload::TKind::Idle, TWorkload::TKind::Typing, TWorkload::TKind::Animation,
                                     TWorkload::TKind::FullScreen, TWorkload::TKind::FullPage};
   std::vector<TRow> rows;
-  {
-    viewer::TScriptedViewer v;
-    v.setTimeoutMs(kStepTimeoutMs);
-    viewer::TScreenViewer screen(v, key);
-    int found = -1;
-    bool proved = false;
-    int verdict = -1;
-    viewer::TWireScreenConfig hostConfig;
-    viewer::TWireScreenConfig ours;
-    ours.codec_type = 1;
-    ours.pixel_format = 32;
-    ours.need_cursor_image = true;
-    if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(port)) || !v.sendPreamble(viewer::kChannelScreen, id) ||
-        !v.proveSession(key, found, proved) || !screen.readVerdict(verdict) || verdict != 1 ||
-        !screen.exchangeConfig(hostConfig, ours)) {
-      std::fprintf(stderr, "the screen channel did not open\n");
+  // With --encoder-threads, the host runs once per count, each a fresh host on a port of its own.
+  const QList<unsigned> hostRuns = encoderThreads.isEmpty() ? QList<unsigned>{0u} : encoderThreads;
+  for (const unsigned threads : hostRuns) {
+    const int port = testsupport::freePort();
+    if (!writeOptions(sys + "/home/share/" + GlobalConst::AppNameHost + "/", port)) return 1;
+    QProcess host;
+    if (threads > 0) env.insert(QString::fromLatin1(TVpxEncoder::kThreadsVariable), QString::number(threads));
+    host.setProcessEnvironment(env);
+    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    host.start(hostExe, {});
+    if (!host.waitForStarted() || !waitListening(port, kStepTimeoutMs)) {
+      std::fprintf(stderr, "the host did not start\n");
       return 1;
     }
-    if (typing) {
-      const int result = runTyping(v, screen, display, typingChars);
-      host.terminate();
-      host.waitForFinished(5000);
-      if (host.state() != QProcess::NotRunning) host.kill();
-      host.waitForFinished();
-      xvfb.terminate();
-      xvfb.waitForFinished(5000);
-      return result;
-    }
-    if (clipboard) {
-      int result = 1;
-      {
-        const TSessionKeeper keeper(port, id, key);
-        v.setTimeoutMs(kClipboardStepMs);
-        result = runClipboard(v, screen, host.processId(), display, sys, chars);
-        if (keeper.failures() > 0) std::printf("keep-alive commands that failed: %d\n", keeper.failures());
+
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QByteArray key;
+    {
+      viewer::TScriptedViewer v;
+      viewer::TPlainReply reply;
+      viewer::TWireMessage offer;
+      int error = 0;
+      if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(port)) || !v.sendPreamble(viewer::kChannelLogon, id) ||
+          !v.logonPlainExchange(777, reply) || !v.startTls() || !v.waitFor(2, offer) ||
+          !v.logon(1, kPassword, QString(), key, error)) {
+        std::fprintf(stderr, "logon failed (%d)\n", error);
+        return 1;
       }
-      host.terminate();
-      host.waitForFinished(5000);
-      if (host.state() != QProcess::NotRunning) host.kill();
-      host.waitForFinished();
-      xvfb.terminate();
-      xvfb.waitForFinished(5000);
-      return result;
     }
-    viewer::TFrameDecoder decoder;
-    for (TWorkload::TKind kind : kinds) {
-      rows.push_back(runHostScenario(v, screen, decoder, host.processId(), display, kind,
-                                     kind == TWorkload::TKind::Idle ? idleSeconds : seconds, clock, tracePath));
-      printRows({rows.back()});
+    {
+      viewer::TScriptedViewer v;
+      v.setTimeoutMs(kStepTimeoutMs);
+      viewer::TScreenViewer screen(v, key);
+      int found = -1;
+      bool proved = false;
+      int verdict = -1;
+      viewer::TWireScreenConfig hostConfig;
+      viewer::TWireScreenConfig ours;
+      ours.codec_type = 1;
+      ours.pixel_format = 32;
+      ours.need_cursor_image = true;
+      if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(port)) || !v.sendPreamble(viewer::kChannelScreen, id) ||
+          !v.proveSession(key, found, proved) || !screen.readVerdict(verdict) || verdict != 1 ||
+          !screen.exchangeConfig(hostConfig, ours)) {
+        std::fprintf(stderr, "the screen channel did not open\n");
+        return 1;
+      }
+      if (typing) {
+        const int result = runTyping(v, screen, display, typingChars);
+        host.terminate();
+        host.waitForFinished(5000);
+        if (host.state() != QProcess::NotRunning) host.kill();
+        host.waitForFinished();
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+        return result;
+      }
+      if (clipboard) {
+        int result = 1;
+        {
+          const TSessionKeeper keeper(port, id, key);
+          v.setTimeoutMs(kClipboardStepMs);
+          result = runClipboard(v, screen, host.processId(), display, sys, chars);
+          if (keeper.failures() > 0) std::printf("keep-alive commands that failed: %d\n", keeper.failures());
+        }
+        host.terminate();
+        host.waitForFinished(5000);
+        if (host.state() != QProcess::NotRunning) host.kill();
+        host.waitForFinished();
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+        return result;
+      }
+      viewer::TFrameDecoder decoder;
+      for (TWorkload::TKind kind : kinds) {
+        rows.push_back(runHostScenario(v, screen, decoder, host.processId(), display, kind,
+                                       kind == TWorkload::TKind::Idle ? idleSeconds : seconds, clock, tracePath));
+        if (threads > 0) rows.back().peer += QStringLiteral(", %1 encoder thread(s)").arg(threads);
+        printRows({rows.back()});
+      }
+      screen.sendStop();
     }
-    screen.sendStop();
+    // Ctrl-C, the agent's orderly stop: the next run's host finds no record or socket of this one.
+    ::kill(pid_t(host.processId()), SIGINT);
+    host.waitForFinished(kStepTimeoutMs);
+    if (host.state() != QProcess::NotRunning) host.kill();
+    host.waitForFinished();
   }
-  host.terminate();
-  host.waitForFinished(5000);
-  if (host.state() != QProcess::NotRunning) host.kill();
-  host.waitForFinished();
 
   if (withVnc) {
     const int vncPort = testsupport::freePort();

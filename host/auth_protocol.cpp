@@ -648,8 +648,10 @@ bool TAuthProtocol::doAskPermissionStep(bool ask, bool onlyIfUserLoggedOn, bool 
   TMyMessage waiting;
   waiting.code = kMsgWaitingForUser;
   sendMsg(waiting);
-  // The local user may take the whole interval (and the dialog a moment to come up): the logon waits too.
-  constexpr int kDialogStartMarginMs = 5000;
+  // The local user may take the whole interval, and the dialog as long as its work process needs to come up:
+  // the logon waits too.
+  constexpr qint64 kDialogStartMarginMs =
+      qint64(TInteractDialogThread::kWorkStartWaitMs) + TInteractDialogThread::kWorkConnectWaitMs;
   if (fDeadline) fDeadline->extend(qint64(qMax(0, intervalMs)) + kDialogStartMarginMs);
   bool timedOut = false;
   const bool allowed = askUserPermission(allowDefault, intervalMs, timedOut);

@@ -49,6 +49,12 @@ class TInteractDialogThread : public QThread {
  public:
   using TFactory = std::function<TInteractDialogThread*(bool noAnswer)>;
 
+  // How long a dialog's work process may take to start and then to open its socket: the viewer waits for the
+  // person at the computer anyway, and a loaded machine can take many seconds to bring a work process up (a
+  // shorter wait gave the preset answer without asking anybody). Withdrawing the question ends the wait at once.
+  static constexpr int kWorkStartWaitMs = 60000;
+  static constexpr int kWorkConnectWaitMs = 60000;
+
   TInteractDialogThread(bool noAnswer, QObject* parent);
   ~TInteractDialogThread() override;
 

@@ -1,5 +1,6 @@
 #include "host/work_session_exchange.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <memory>
@@ -20,6 +21,11 @@ namespace {
 
 QMutex gProgramLock;
 QString gProgram;
+
+// Pass of the waits for the work process's start and connection, so a withdrawn errand ends soon.
+constexpr int kWaitPassMs = 100;
+
+bool isWithdrawn(const TWorkSessionRules& rules) { return rules.withdrawn && rules.withdrawn(); }
 
 struct TSessionCopy {
   QString session_id;
@@ -64,7 +70,12 @@ TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules
     control->fProgram = gProgram;
   }
   control->start(QThread::InheritPriority);
-  if (!control->waitForProcessStarted(rules.startWaitMs)) return TOutcome::NotStarted;
+  QElapsedTimer waited;
+  waited.start();
+  while (!control->waitForProcessStarted(kWaitPassMs)) {
+    if (control->isFinished() || isWithdrawn(rules) || waited.elapsed() >= rules.startWaitMs)
+      return TOutcome::NotStarted;
+  }
 
   std::unique_ptr<TIpcSocket> socket(new TIpcSocket());
   TScopeExit stopSocket([&] { stopIpcSocket(socket); });
@@ -72,8 +83,16 @@ TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules
   socket->fExpectedServerUid = TGlobalHost::fIsAgent ? -1 : qint64(session->uid);
   socket->fServerName = TIpcChannel::prepareIpcName(GlobalConst::VerAbbr.toLower() + QStringLiteral("_ipc_") + ipcId,
                                                     socket->fExpectedServerUid);
+  // The socket keeps trying as long as the errand waits for it, however slowly the process opens its socket.
+  socket->fConnectBudgetMs = rules.connectWaitMs;
   socket->start(QThread::InheritPriority);
-  if (!socket->waitConnected(rules.connectWaitMs)) return TOutcome::NotConnected;
+  waited.restart();
+  while (!socket->waitConnected(kWaitPassMs)) {
+    // A process that ended will never answer; neither will one whose socket gave up.
+    if (control->isFinished() || socket->isFinished() || socket->isTerminated() || isWithdrawn(rules) ||
+        waited.elapsed() >= rules.connectWaitMs)
+      return TOutcome::NotConnected;
+  }
   const bool done = exchange(*socket);
   // The socket goes first, then the work process (the order of the declarations above does the rest).
   stopIpcSocket(socket);

@@ -19,6 +19,8 @@ struct TWorkSessionRules {
   // How long the work process gets to start, and then its socket to accept the connection.
   int startWaitMs = 5000;
   int connectWaitMs = 5000;
+  // Asked while those waits last: true ends the errand there (its owner withdrew it). Empty: never.
+  std::function<bool()> withdrawn;
   // After an exchange that went through, the work process is not stopped but left to end by itself (a window it opened
   // lives until the user closes it); it is still watched over, and ended with the rest if it fails to start.
   bool leaveRunningAfterExchange = false;

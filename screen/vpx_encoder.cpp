@@ -2,13 +2,14 @@
 
 #include <libyuv/convert.h>
 
+#include <QtGlobal>
+
 #include "screen/screen_frame.h"
 #include "screen/stage_trace.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iostream>
-#include <thread>
 
 namespace {
 
@@ -60,7 +61,9 @@ bool TVpxEncoder::uninitCodec() {
 }
 
 unsigned TVpxEncoder::encoderThreads() {
-  return (std::max(1u, std::thread::hardware_concurrency()) + 1) / 2;
+  bool ok = false;
+  const unsigned chosen = qEnvironmentVariable(kThreadsVariable).toUInt(&ok);
+  return ok && chosen >= 1 && chosen <= kMaxEncoderThreads ? chosen : kEncoderThreads;
 }
 
 bool TVpxEncoder::initCodec(TSize size) {

@@ -17,8 +17,15 @@ class TVpxEncoder {
   static constexpr unsigned kDefaultQuality = 2;
   // Each frame is submitted with this duration; the viewer paces itself, not the codec.
   static constexpr int64_t kFrameDurationMs = 80;
-  // The codec's threads: half the hardware threads, rounded up, so a whole-screen change is split over cores
-  // while the rest of the machine keeps the other half.
+  // The codec's threads. One: its row workers wait for each other by spinning, so more threads cost several
+  // times the CPU per frame and, side by side on the screen benchmark, made every scenario's p99 worse (only a
+  // full-screen page's median gained) and every scenario far slower on a busy machine.
+  static constexpr unsigned kEncoderThreads = 1;
+  // The screen benchmark sets this variable to compare thread counts side by side; nothing else does. A value
+  // outside 1..kMaxEncoderThreads is ignored.
+  static constexpr const char* kThreadsVariable = "KELVANE_ENCODER_THREADS";
+  // The codec's own ceiling on worker threads.
+  static constexpr unsigned kMaxEncoderThreads = 64;
   static unsigned encoderThreads();
   // Largest frame side the encoder accepts: regions are 16-bit and no display is larger.
   static constexpr int kMaxSide = 16384;

@@ -53,6 +53,12 @@ void TIpcChannel::sendMsg(TMyMessage* message) {
 
 void TIpcChannel::myTerminate() {
   fTerminated.store(true);
+  {
+    // Without this the socket would go on trying for its whole connect budget while the channel's owner
+    // waits for the channel to end.
+    QMutexLocker lock(&fSocketMutex);
+    if (fSocket) fSocket->abandonConnect();
+  }
   if (fWake.available() == 0) fWake.release();
 }
 
@@ -65,11 +71,19 @@ void TIpcChannel::run() {
     socket->fServerName = prepareIpcName(fName, fExpectedServerUid);
     socket->fExpectedServerUid = fExpectedServerUid;
   }
-  fSocket = socket;
+  {
+    QMutexLocker lock(&fSocketMutex);
+    fSocket = socket;
+  }
+  // Ended before the socket was there for myTerminate to reach.
+  if (fTerminated.load()) socket->abandonConnect();
   socket->start(QThread::InheritPriority);
   if (socket->waitConnected(kConnectWaitMs)) emit process(*this);
   emit disconnectEvent(*this);
-  // The last holder's release ends the socket's thread.
+  // The last holder's release ends the socket's thread (outside the lock, which myTerminate takes).
+  {
+    QMutexLocker lock(&fSocketMutex);
+    fSocket.reset();
+  }
   socket.reset();
-  fSocket.reset();
 }

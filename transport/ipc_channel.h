@@ -3,6 +3,7 @@
 // connects the socket and hands the whole conversation to whoever listens to `process`; other threads queue
 // outgoing messages, which the conversation sends.
 #include <QByteArray>
+#include <QMutex>
 #include <QRecursiveMutex>
 #include <QSemaphore>
 #include <QString>
@@ -35,7 +36,7 @@ class TIpcChannel : public QThread {
   // Serializes and queues; never touches the socket, but wakes the conversation. Messages still queued when
   // the conversation ends are never sent.
   void sendMsg(TMyMessage* message);
-  // The conversation notices at once.
+  // The conversation notices at once, and a socket still connecting gives up at once.
   void myTerminate();
   bool isTerminated() const { return fTerminated.load(); }
 
@@ -44,7 +45,8 @@ class TIpcChannel : public QThread {
 
   // Client side, set before start: passed on to the socket (see TIpcSocket::fExpectedServerUid).
   qint64 fExpectedServerUid = -1;
-  // The connection while run is active; `process` handlers talk over it.
+  // The connection while run is active; `process` handlers talk over it. Set and cleared by run under
+  // fSocketMutex, which myTerminate holds while it reaches the socket from another thread.
   std::shared_ptr<TIpcSocket> fSocket;
 
  signals:
@@ -58,6 +60,7 @@ class TIpcChannel : public QThread {
   friend class TIpcManager;
 
   QRecursiveMutex fSendMutex;
+  QMutex fSocketMutex;
   int32_t fSocketDescriptor = 0;
   QString fName;
   std::deque<std::pair<int32_t, QByteArray>> fSendQueue;

@@ -111,15 +111,16 @@ bool TIpcSocket::serverUidAllowed(quint32 uid) const {
 
 bool TIpcSocket::connectWithRetries(QLocalSocket& socket) {
   // One budget for all attempts: a server that starts a few seconds late is still reached.
-  constexpr qint64 kBudgetMs = 10000;
+  const qint64 budgetMs = std::max<qint64>(fConnectBudgetMs, 1);
   constexpr int kRetryPauseMs = 200;
   QElapsedTimer budget;
   budget.start();
   int w = fConnectTimeoutMs;
   if (w < 2) w = 1;
-  if (w > kBudgetMs) w = int(kBudgetMs);
+  if (w > budgetMs) w = int(budgetMs);
+  const auto givenUp = [&] { return isInterruptionRequested() || isTerminated() || fConnectAbandoned.load(); };
   for (;;) {
-    if (isInterruptionRequested() || isTerminated() || budget.elapsed() > kBudgetMs - 1) return false;
+    if (givenUp() || budget.elapsed() > budgetMs - 1) return false;
     if (socket.state() != QLocalSocket::UnconnectedState) {
       socket.disconnectFromServer();
       if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(100);
@@ -137,8 +138,8 @@ bool TIpcSocket::connectWithRetries(QLocalSocket& socket) {
       return false;
     }
     socket.connectToServer(fServerName, QIODevice::ReadWrite);
-    if (budget.elapsed() > kBudgetMs - 1) return false;
-    if (socket.waitForConnected(int(std::min<qint64>(w, kBudgetMs - budget.elapsed())))) {
+    if (budget.elapsed() > budgetMs - 1) return false;
+    if (socket.waitForConnected(int(std::min<qint64>(w, budgetMs - budget.elapsed())))) {
       // The file could have been swapped after the check; the listener's own credentials settle it.
       quint32 serverUid = 0;
       if (!platform::localPeerUid(socket.socketDescriptor(), serverUid) || !serverUidAllowed(serverUid)) {
@@ -151,7 +152,7 @@ bool TIpcSocket::connectWithRetries(QLocalSocket& socket) {
       }
       return true;
     }
-    if (budget.elapsed() > kBudgetMs - 200 - 1) return false;
+    if (givenUp() || budget.elapsed() > budgetMs - 200 - 1) return false;
     QThread::msleep(kRetryPauseMs);
   }
 }

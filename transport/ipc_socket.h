@@ -4,6 +4,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <atomic>
 #include <memory>
 
 #include "transport/my_socket_base.h"
@@ -53,6 +54,15 @@ class TIpcSocket : public TMySocketBase {
   // What the local socket itself reads ahead of the read buffer.
   static constexpr qint64 kSocketReadBufferBytes = qint64(1) << 20;
 
+  // Client side: how long the attempts to connect may take in all, so a server that starts a few seconds late
+  // is still reached. An owner that waits for a slower server raises it before start.
+  static constexpr qint64 kDefaultConnectBudgetMs = 10000;
+  qint64 fConnectBudgetMs = kDefaultConnectBudgetMs;
+
+  // Client side: gives up connecting at once (the thread then ends unconnected); an established connection is
+  // left as it is. Safe from any thread, also before start.
+  void abandonConnect() { fConnectAbandoned.store(true); }
+
  protected:
   void run() override;
 
@@ -60,6 +70,8 @@ class TIpcSocket : public TMySocketBase {
   bool serverUidAllowed(quint32 uid) const;
   // Client side: connection attempts within the overall budget; true once connected to a server we trust.
   bool connectWithRetries(QLocalSocket& socket);
+
+  std::atomic<bool> fConnectAbandoned{false};
 };
 
 // Stops a socket's thread and frees it (interruption, terminate, wait); a null socket is left as it is. Every

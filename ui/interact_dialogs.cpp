@@ -51,6 +51,9 @@ void TInteractDialogSessionThread::showDialog() {
   TWorkSessionRules rules;
   rules.skipLoginWindow = true;
   rules.noSessionLogLine = QStringLiteral("Confirmation dialog skipped: login screen session, no user to ask.");
+  rules.startWaitMs = kWorkStartWaitMs;
+  rules.connectWaitMs = kWorkConnectWaitMs;
+  rules.withdrawn = [this] { return isInterruptionRequested(); };
   TWorkSessionExchange::run(rules, [&](TIpcSocket& socket) {
     // Withdrawn while the work process was starting: the dialog is never shown.
     if (isInterruptionRequested()) return false;

@@ -23,7 +23,9 @@
 #include "tests/common/xvfb_server.h"
 #include "tests/host/host_test_support.h"
 #include "transport/app_instance.h"
+#include "platform/process_list.h"
 #include "transport/ipc_channel.h"
+#include "transport/ipc_manager.h"
 
 using hosttest::be32;
 using hosttest::fromBe32;
@@ -314,6 +316,43 @@ TEST(KelvaneHost, CtrlCStopsTheAgentWithoutLeavingMutexesOrSockets) {
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)));
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(globalMutex()));
   EXPECT_FALSE(QFile::exists(socket));
+}
+
+// Ctrl-C while the agent's channel to its tray is still connecting: the tray is held stopped before it listens
+// (its socket file, should it have got that far, removed), so the channel keeps trying. The stop must not wait
+// out the channel's connect budget (10 s); it ends as soon as the tray has been ended.
+TEST(KelvaneHost, CtrlCWhileTheTrayChannelConnectsEndsPromptly) {
+  // The tray, stopped, is killed 1 s after its terminate; the rest of the stop takes well under a second.
+  constexpr qint64 kPromptStopMs = 5000;
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  THostProcess agent({});
+  platform::ProcessInfo tray;
+  const auto findTray = [&] {
+    for (const platform::ProcessInfo& process : platform::listProcesses()) {
+      if (process.arguments.contains(QStringLiteral("-tray")) && process.arguments.contains(QStringLiteral("-agent"))) {
+        tray = process;
+        return true;
+      }
+    }
+    return false;
+  };
+  ASSERT_TRUE(agent.waitUntil(findTray));
+  ASSERT_EQ(::kill(pid_t(tray.pid), SIGSTOP), 0);
+  const qsizetype ipc = tray.arguments.indexOf(QStringLiteral("-ipc"));
+  ASSERT_GT(ipc, 0);
+  ASSERT_LT(ipc + 1, tray.arguments.size());
+  QFile::remove(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(tray.arguments[ipc + 1])));
+
+  QElapsedTimer stop;
+  stop.start();
+  agent.signal(SIGINT);
+  ASSERT_TRUE(agent.finish());
+  const qint64 tookMs = stop.elapsed();
+  ::kill(pid_t(tray.pid), SIGKILL);  // normally gone already: the agent kills a tray that does not end
+  EXPECT_EQ(agent.fProcess.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(agent.fProcess.exitCode(), 0);
+  EXPECT_LT(tookMs, kPromptStopMs);
 }
 
 // An agent with windows but no display to show them on stops at once, with a message and status 1, before it

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutexLocker>
 #include <atomic>
 #include <optional>
 #include <unistd.h>
 
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "host/global_host.h"
 #include "host/work_session_exchange.h"
@@ -113,6 +115,32 @@ TEST_F(WorkSessionExchange, AWorkProcessThatDoesNotStartEndsTheErrand) {
   EXPECT_EQ(TWorkSessionExchange::run(rules, [&](TIpcSocket&) { return called = true; }),
             TWorkSessionExchange::TOutcome::NotStarted);
   EXPECT_FALSE(called);
+}
+
+// An errand may wait long for a slow work process (a question to the person at the computer does), but its owner
+// can withdraw it at any moment: the wait ends then, not at its bound.
+TEST_F(WorkSessionExchange, AWithdrawnErrandEndsWhileItsWorkProcessIsStillComingUp) {
+  // The waits the errand is given; the withdrawal must end it far sooner.
+  constexpr int kLongWaitMs = 600000;
+  constexpr qint64 kPromptEndMs = 60000;
+  setConsole(Console::User);
+  qputenv("WORK_STAND_IN_SILENT", "1");
+  TScopeExit unset([] { qunsetenv("WORK_STAND_IN_SILENT"); });
+  const auto comingUp = [] {
+    return !QDir(testsupport::sysroot()).entryList({"work_*.silent"}, QDir::Files).isEmpty();
+  };
+  TWorkSessionRules rules;
+  rules.startWaitMs = rules.connectWaitMs = kLongWaitMs;
+  rules.withdrawn = comingUp;
+  bool called = false;
+  QElapsedTimer took;
+  took.start();
+  const TWorkSessionExchange::TOutcome outcome =
+      TWorkSessionExchange::run(rules, [&](TIpcSocket&) { return called = true; });
+  EXPECT_LT(took.elapsed(), kPromptEndMs);
+  EXPECT_NE(outcome, TWorkSessionExchange::TOutcome::Exchanged);
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(comingUp());
 }
 
 // A thread that ignores interruption until released; it says when it is destroyed.

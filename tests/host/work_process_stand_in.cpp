@@ -1,7 +1,8 @@
 // Plays the work process for the launcher tests. It takes the work role's command line, writes its pid and its
 // arguments to "<sysroot>/work_<ipc id>" and serves exit requests on the process's IPC name: it answers each
 // and exits, unless its IPC id starts with "stubborn", in which case it answers, stays and ignores SIGTERM.
-// Each exit request it receives also leaves "<sysroot>/work_<ipc id>.exit".
+// Each exit request it receives also leaves "<sysroot>/work_<ipc id>.exit". With WORK_STAND_IN_SILENT set it plays
+// a work process still on its way up: it leaves "<sysroot>/work_<ipc id>.silent" and runs without ever listening.
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
   if (stubborn) std::signal(SIGTERM, SIG_IGN);
 
   const QString base = qEnvironmentVariable("KELVANE_SYSROOT") + "/work_" + ipcId;
+  if (qEnvironmentVariableIsSet("WORK_STAND_IN_SILENT")) {
+    QFile silent(base + ".silent");
+    if (!silent.open(QIODevice::WriteOnly)) return 2;
+    silent.close();
+    return app.exec();
+  }
   TIpcServer server(nullptr);
   if (!server.listen(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId)))) return 2;
   QObject::connect(&server, &TIpcServer::processNewConnection, &app, [&](quintptr descriptor) {

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "screen/screen_frame.h"
@@ -275,14 +274,40 @@ TEST(VpxEncoder, QualityLevelPicksTheQuantisers) {
     EXPECT_EQ(encoder.config().kf_max_dist, 10000u);
     EXPECT_EQ(encoder.config().rc_end_usage, VPX_VBR);
     EXPECT_EQ(encoder.config().rc_target_bitrate, 1000u);
-    // Half the hardware threads, rounded up.
-    EXPECT_EQ(encoder.config().g_threads, std::max(1u, (std::thread::hardware_concurrency() + 1) / 2));
+    EXPECT_EQ(encoder.config().g_threads, 1u);
     if (c.vp9) {
       EXPECT_EQ(encoder.config().g_lag_in_frames, 0u);
     }
     EXPECT_TRUE(encoder.uninitCodec());
     EXPECT_FALSE(encoder.uninitCodec());
   }
+}
+
+// One codec thread on any machine; only the benchmark's variable picks another count, and a value the codec
+// could not take leaves one thread.
+TEST(VpxEncoder, TheCodecRunsOnOneThreadUnlessTheBenchmarkAsksForMore) {
+  struct Case {
+    const char* variable;  // null: unset
+    unsigned threads;
+  };
+  const Case kCases[] = {
+      {nullptr, 1}, {"", 1},    {"1", 1},  {"2", 2},   {"4", 4},    {"64", 64},
+      {"0", 1},     {"65", 1},  {"-3", 1}, {"many", 1}, {"2x", 1},  {"99999999999", 1},
+  };
+  const QByteArray saved = qgetenv(TVpxEncoder::kThreadsVariable);
+  const bool wasSet = qEnvironmentVariableIsSet(TVpxEncoder::kThreadsVariable);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.variable ? c.variable : "(unset)");
+    if (c.variable) qputenv(TVpxEncoder::kThreadsVariable, c.variable);
+    else qunsetenv(TVpxEncoder::kThreadsVariable);
+    for (const bool vp9 : {false, true}) {
+      TVpxEncoder encoder(vp9);
+      ASSERT_TRUE(encoder.initCodec(TSize(64, 48)));
+      EXPECT_EQ(encoder.config().g_threads, c.threads);
+    }
+  }
+  if (wasSet) qputenv(TVpxEncoder::kThreadsVariable, saved);
+  else qunsetenv(TVpxEncoder::kThreadsVariable);
 }
 
 TEST(VpxEncoder, ANewLevelStartsAFreshCodecWithAKeyFrame) {

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "ipc_test_support.h"
+#include "platform/local_peer.h"
 #include "transport/msg_transport.h"
 
 using ipctest::makeMessage;
@@ -160,6 +166,49 @@ TEST(IpcManagerTest, CloseAllEndsLiveConversations) {
   // The other side sees its conversations end as well.
   ASSERT_TRUE(pumpUntil([&] { return client.fManager.getActiveChannelCount() == 0; }));
   EXPECT_EQ(client.fDisconnects.load(), 2);
+}
+
+// A channel whose peer never listens keeps connecting for its socket's whole budget (10 s); closing the
+// channels ends that at once, whether nothing is at the name or a socket file nobody listens on.
+TEST(IpcManagerTest, CloseAllEndsAChannelStillConnecting) {
+  // Far below the connect budget, and generous for a busy machine.
+  constexpr qint64 kPromptCloseMs = 5000;
+  struct Case {
+    const char* name;
+    bool staleFile;
+  };
+  const Case kCases[] = {{"nothing_listens_here", false}, {"stale_socket_file", true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QString path = TIpcChannel::prepareIpcName(c.name);
+    int stale = -1;
+    if (c.staleFile) {
+      ASSERT_TRUE(platform::prepareUserSocketFolder(platform::effectiveUid()));
+      stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      ASSERT_GE(stale, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const QByteArray native = QFile::encodeName(path);
+      ASSERT_LT(size_t(native.size()), sizeof(address.sun_path));
+      std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+      // Bound but never listening: every connect is refused, as a server that died left it.
+      ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    }
+    TManagerSide client(true);
+    TIpcChannel* channel = client.startChannel(0, c.name);
+    ASSERT_NE(channel, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return channel->isRunning(); }));
+
+    QElapsedTimer closing;
+    closing.start();
+    client.fManager.closeAllChannelsAndWait();
+    EXPECT_LT(closing.elapsed(), kPromptCloseMs);
+    EXPECT_EQ(client.fManager.getActiveChannelCount(), 0);
+    EXPECT_EQ(client.fProcessed.load(), 0);
+    EXPECT_EQ(client.fDisconnects.load(), 1);
+    if (stale >= 0) ::close(stale);
+    QFile::remove(path);
+  }
 }
 
 TEST(IpcManagerTest, ClientGivenTheWrongHandshakeEndsWithoutSending) {

@@ -1,11 +1,14 @@
 // A viewer's logon to the real daemon with confirmation on: the daemon has a work process on the console user's
 // display show the incoming-connection dialog, and the logon waits for its answer. The count-down's default lets
 // the viewer in, Enter pressed on the dialog refuses it, a work process killed mid-dialog leaves the preset
-// default to decide, and a viewer that hangs up while it waits takes the question (and the dialog) with it.
+// default to decide, a viewer that hangs up while it waits takes the question (and the dialog) with it, and a work
+// process slow to come up still brings the question to the person at the computer.
 #include <QRegularExpression>
 #include <signal.h>
 #include <thread>
 
+#include "foundation/scope_exit.h"
+#include "host/interact_dialog.h"
 #include "tests/host/daemon_session_fixture.h"
 
 // Last, and their macros that clash with the test framework's names undone.
@@ -25,6 +28,8 @@ namespace {
 using daemontest::DaemonSessionEndToEnd;
 
 const QString kDialogTitle = QStringLiteral("Incoming Connection Alert");
+// The dialog comes up within the time the daemon gives its work process to start and open its socket.
+constexpr int kDialogShowsMs = TInteractDialogThread::kWorkStartWaitMs + TInteractDialogThread::kWorkConnectWaitMs;
 constexpr int kErrDeniedByUser = 1003;
 
 struct Confirmation {
@@ -97,7 +102,8 @@ class AskPermissionEndToEnd : public DaemonSessionEndToEnd, public ::testing::Wi
       viewer::TWireMessage offer;
       if (!v.waitFor(2, offer)) return;
       QByteArray key;
-      fAllowed = v.logon(1, daemontest::kPassword, QString(), key, fError, 120000);
+      // As long as the dialog may take to show, and as long again for its answer.
+      fAllowed = v.logon(1, daemontest::kPassword, QString(), key, fError, 2 * kDialogShowsMs);
       fDone = true;
     });
   }
@@ -105,9 +111,9 @@ class AskPermissionEndToEnd : public DaemonSessionEndToEnd, public ::testing::Wi
     if (fLogon.joinable()) fLogon.join();
   }
   // Starts logons until one brings the dialog up; its window id, or 0. The dialog runs in a work process the
-  // daemon starts for it; one that misses its start and connection waits (an instrumented build on a loaded
-  // machine) leaves the preset answer to decide without a dialog, as described, and the viewer would just log on
-  // again. So a logon that ended without a dialog is tried again, a few times at most.
+  // daemon starts for it; one that dies on its way up leaves the preset answer to decide without a dialog, as
+  // described, and the viewer would just log on again. So a logon that ended without a dialog is tried again, a
+  // few times at most.
   qulonglong startLogonUntilTheDialogShows() {
     constexpr int kTries = 4;
     for (int i = 0; i < kTries; ++i) {
@@ -116,11 +122,29 @@ class AskPermissionEndToEnd : public DaemonSessionEndToEnd, public ::testing::Wi
       fError = 0;
       startLogon();
       qulonglong id = 0;
-      testsupport::eventually([&] { return (id = testsupport::windowId(fDisplay, kDialogTitle)) != 0 || fDone; });
+      testsupport::eventually([&] { return (id = testsupport::windowId(fDisplay, kDialogTitle)) != 0 || fDone; },
+                              kDialogShowsMs);
       if (id != 0) return id;
       finishLogon();
     }
     return 0;
+  }
+  // Presses Enter on the dialog until the logon has its answer: the window may not take keys until it is mapped
+  // and shown. Then the viewer must have been refused by the person at the computer, and the dialog gone.
+  void refuseWithEnter() {
+    ASSERT_TRUE(testsupport::eventually(
+        [&] {
+          if (fDone) return true;
+          const qulonglong id = testsupport::windowId(fDisplay, kDialogTitle);
+          if (id) pressEnter(fDisplay, id);
+          QThread::msleep(200);
+          return fDone.load();
+        },
+        60000));
+    finishLogon();
+    EXPECT_FALSE(fAllowed);
+    EXPECT_EQ(fError, kErrDeniedByUser);
+    EXPECT_TRUE(testsupport::eventually([&] { return !windowTitles().contains(kDialogTitle); }));
   }
   void TearDown() override {
     finishLogon();
@@ -153,20 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, CountDown, ::testing::Values(Confirmation{tru
 
 TEST_P(Answered, EnterOnTheDialogRefuses) {
   ASSERT_NE(startLogonUntilTheDialogShows(), 0u) << techLog().toStdString();
-  // The window may not take keys until it is mapped and shown: press again until the logon has its answer.
-  ASSERT_TRUE(testsupport::eventually(
-      [&] {
-        if (fDone) return true;
-        const qulonglong id = testsupport::windowId(fDisplay, kDialogTitle);
-        if (id) pressEnter(fDisplay, id);
-        QThread::msleep(200);
-        return fDone.load();
-      },
-      60000));
-  finishLogon();
-  EXPECT_FALSE(fAllowed);
-  EXPECT_EQ(fError, kErrDeniedByUser);
-  EXPECT_TRUE(testsupport::eventually([&] { return !windowTitles().contains(kDialogTitle); }));
+  refuseWithEnter();
 }
 
 TEST_P(Answered, AKilledWorkProcessLeavesThePresetDefault) {
@@ -183,6 +194,34 @@ TEST_P(Answered, AKilledWorkProcessLeavesThePresetDefault) {
 
 INSTANTIATE_TEST_SUITE_P(LongInterval, Answered,
                          ::testing::Values(Confirmation{true, 600000}, Confirmation{false, 600000}),
+                         confirmationName);
+
+// A machine so slow that the dialog's work process takes many seconds to come up: here its display answers
+// nobody for a while (the X server held stopped), so the process cannot open its socket before then. The person
+// at the computer must still be asked while the viewer waits, on the first logon, rather than the preset answer
+// decide for them (refusal by default here, so only the dialog tells the two apart).
+class SlowDesktop : public AskPermissionEndToEnd {};
+
+TEST_P(SlowDesktop, AWorkProcessSlowToComeUpStillAsks) {
+  // Well past the few seconds the daemon once gave a work process to open its socket.
+  constexpr unsigned long kStallMs = 12000;
+  const pid_t xvfb = pid_t(fXvfb.processId());
+  ASSERT_EQ(::kill(xvfb, SIGSTOP), 0);
+  TScopeExit resume([xvfb] { ::kill(xvfb, SIGCONT); });
+  startLogon();
+  ASSERT_TRUE(testsupport::eventually(
+      [&] { return !testsupport::childProcessesWith(fAgent.processId(), "-work").isEmpty() || fDone; }))
+      << techLog().toStdString();
+  QThread::msleep(kStallMs);
+  ASSERT_EQ(::kill(xvfb, SIGCONT), 0);
+  qulonglong id = 0;
+  testsupport::eventually([&] { return (id = testsupport::windowId(fDisplay, kDialogTitle)) != 0 || fDone; },
+                          kDialogShowsMs);
+  ASSERT_NE(id, 0u) << "answered without asking\n" << techLog().toStdString();
+  refuseWithEnter();
+}
+
+INSTANTIATE_TEST_SUITE_P(LongInterval, SlowDesktop, ::testing::Values(Confirmation{false, 600000}),
                          confirmationName);
 
 // Nobody at the computer answers within the test, and the count-down is far away.
