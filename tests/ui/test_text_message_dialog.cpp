@@ -64,6 +64,13 @@ TEST(TextMessageDialog, ShowsSenderTextAndTimeLiterally) {
        "Message from <i>Eve</i> & Co"},
       {"placeholders stay text", "%1 %2 [*]", "%1 [*] %2", "Message from %1 [*] %2"},
       {"empty sender", "x", "", "Message from "},
+      {"direction override", "x", QString::fromUtf16(u"RTL\u202eevil"), "Message from RTLevil"},
+      {"every direction control",
+       "x",
+       QString::fromUtf16(u"a\u202ab\u202bc\u202cd\u202de\u202ef\u2066g\u2067h\u2068i\u2069j\u200ek\u200fl\u061cm"),
+       "Message from abcdefghijklm"},
+      {"other right-to-left text stays", "x", QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd Bob"),
+       QString::fromUtf16(u"Message from \u05e9\u05dc\u05d5\u05dd Bob")},
       {"empty text", "", "Bob", "Message from Bob"},
   };
   for (const Case& c : cases) {
