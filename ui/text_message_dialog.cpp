@@ -16,6 +16,13 @@ bool isBidiControl(char16_t c) {
 
 }  // namespace
 
+QString TTextMessageDialog::shownText(const QString& text) {
+  if (text.size() <= kMaxShownChars) return text;
+  qsizetype end = kMaxShownChars;
+  if (text.at(end - 1).isHighSurrogate()) --end;
+  return text.left(end);
+}
+
 TTextMessageDialog::TTextMessageDialog(const QString& text, const QString& sender, QWidget* parent)
     : QDialog(parent), ui(new Ui_TTextMessageDialog) {
   ui->setupUi(this);
@@ -26,7 +33,9 @@ TTextMessageDialog::TTextMessageDialog(const QString& text, const QString& sende
   // A title holding "[*]" would lose it to the modified-marker: the doubled form shows it as sent.
   shownSender.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
   setWindowTitle(tr("Message from %1").arg(shownSender));
-  ui->meText->setPlainText(text);
+  const QString shown = shownText(text);
+  ui->meText->setPlainText(shown);
+  ui->lbCut->setVisible(shown.size() < text.size());
   ui->lbReceived->setText(
       tr("Received: %1").arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)));
   connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::close);
