@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <memory>
+
 #include "ui/text_message_dialog.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +27,14 @@ int main(int argc, char** argv) {
   if (!ok) return 2;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return 2;
+  // Another window of the desktop (the tray's panel, shown when a viewer logs on) may have come up over theirs
+  // since: theirs is raised and given a moment to paint what was covered.
+  std::unique_ptr<QWindow> foreign(QWindow::fromWinId(theirId));
+  if (foreign) foreign->raise();
+  for (QElapsedTimer settle; !settle.isValid() || settle.elapsed() < 500;) {
+    if (!settle.isValid()) settle.start();
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
   // Theirs first: ours will be mapped at the same place and would hide it.
   const QImage theirs = screen->grabWindow(theirId).toImage().convertToFormat(QImage::Format_RGB32);
   if (theirs.isNull()) return 2;
