@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "foundation/common_utils.h"
@@ -32,6 +33,23 @@ int decimalOrZero(const QString& text) {
   bool ok = false;
   const int value = text.toInt(&ok, 10);
   return ok ? value : 0;
+}
+
+// The power action the viewer named: only plain decimal digits (at most kMaxActionDigits of them, a leading '-'
+// allowed) count; anything else is not an action at all, so it can never fall back to 0, which restarts.
+std::optional<int> actionNumber(const QString& text) {
+  // An int32 has at most 10 digits; longer text cannot be one.
+  constexpr qsizetype kMaxActionDigits = 10;
+  const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+  const qsizetype digits = text.size() - start;
+  if (digits <= 0 || digits > kMaxActionDigits) return std::nullopt;
+  for (qsizetype i = start; i < text.size(); ++i) {
+    if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9')) return std::nullopt;
+  }
+  bool ok = false;
+  const int value = text.toInt(&ok, 10);
+  if (!ok) return std::nullopt;
+  return value;
 }
 
 struct TVerdict {
@@ -236,10 +254,15 @@ void THostCmdProcessorThread::powerControl(THostSession& session) {
     return;
   }
   if (fParams.isEmpty()) return;
-  const int action = decimalOrZero(fParams.at(0));
+  const std::optional<int> action = actionNumber(fParams.at(0));
   const int param = fParams.size() > 1 ? decimalOrZero(fParams.at(1)) : 0;
-  logUser(QStringLiteral("Power control. Action: %1, param: %2. IP: %3").arg(action).arg(param).arg(session.ip));
-  TPowerControl::perform(action, param);
+  if (!action) {
+    logUser(QStringLiteral("Power control. Action \"%1\" is not a number, nothing done. IP: %2")
+                .arg(peerTextForLog(fParams.at(0)), session.ip));
+    return;
+  }
+  logUser(QStringLiteral("Power control. Action: %1, param: %2. IP: %3").arg(*action).arg(param).arg(session.ip));
+  TPowerControl::perform(*action, param);
 }
 
 void THostCmdProcessorThread::textMessage(THostSession& session) {

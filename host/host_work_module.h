@@ -13,6 +13,7 @@
 #include "host/clipboard_data.h"
 #include "host/control_session.h"
 #include "host/rsp_config_msg.h"
+#include "host/text_message.h"
 #include "transport/ipc_manager.h"
 #include "transport/ipc_socket.h"
 
@@ -41,8 +42,8 @@ class THostWorkModule : public QObject {
   static constexpr int kExitPauseMs = 1000;
   // How long the exit request's reply may take to reach the peer before the process ends anyway.
   static constexpr int kReplyHandOverMs = 2000;
-  // A text message comes from one command-channel request, itself at most 16 MiB.
-  static constexpr qint32 kMaxTextBytes = 16 << 20;
+  // A text message's text and sender: the bound the host service holds them to.
+  static constexpr qint32 kMaxTextBytes = qint32(TTextMessage::kMaxTextBytes);
   // Screen hello records (configuration, version) are small XML documents.
   static constexpr qint32 kMaxHelloRecordBytes = 1 << 20;
   // Input records: a batch of 20-byte input events or one data record.

@@ -24,7 +24,28 @@ void note(const char* where, const QString& text, const QString& from) {
 
 }  // namespace
 
+qint64 TTextMessage::utf8Bytes(const QString& text) {
+  qint64 bytes = 0;
+  for (const QChar c : text) {
+    const char16_t unit = c.unicode();
+    // Each half of a surrogate pair stands for two of the pair's four bytes.
+    bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+  }
+  return bytes;
+}
+
 void TTextMessage::perform(const QString& text, const QString& from, const QString& viewerSession) {
+  // A longer text cannot have come in one request; nothing beyond it is shown anywhere.
+  if (text.size() > kMaxTextBytes || from.size() > kMaxTextBytes || utf8Bytes(text) > kMaxTextBytes ||
+      utf8Bytes(from) > kMaxTextBytes) {
+    TSimpleLogTech::log(QStringLiteral("Text message: the text (%1 characters) or the sender (%2 characters) is "
+                                       "over %3 bytes, message is not shown.")
+                            .arg(text.size())
+                            .arg(from.size())
+                            .arg(kMaxTextBytes)
+                            .toStdString());
+    return;
+  }
   if (TPerform performer = gPerformer.get()) {
     performer(text, from, viewerSession);
     return;

@@ -8,11 +8,18 @@
 
 class TTextMessage {
  public:
+  // A message's text (and its sender's name), in UTF-8 bytes: what one command request can carry. The agent and
+  // the daemon both drop a longer one, and the daemon's work process refuses one over it.
+  static constexpr qint64 kMaxTextBytes = 16 << 20;
+  // The UTF-8 length of `text`, counted without converting it.
+  static qint64 utf8Bytes(const QString& text);
+
   using TShow = std::function<void(const QString& text, const QString& from)>;
   // `viewerSession`: the id of the viewer's session that sent it, which the windows open at once are counted by.
   using TPerform = std::function<void(const QString& text, const QString& from, const QString& viewerSession)>;
 
-  // Shows the message from the host service (daemon or agent); returns when it was handed over or given up.
+  // Shows the message from the host service (daemon or agent); returns when it was handed over or given up. A
+  // text or sender over kMaxTextBytes is dropped with a technical-log line.
   static void perform(const QString& text, const QString& from, const QString& viewerSession = QString());
   // Shows the message in this process's own session without waiting for the window.
   static void showInCurrentProcess(const QString& text, const QString& sender);

@@ -21,6 +21,7 @@ constexpr TPowerTable kBuildTable = TPowerTable::Linux;
 #endif
 
 std::atomic<TPowerTable> gTable{kBuildTable};
+std::atomic<int> gToolTimeLimitMs{TPowerActions::kToolTimeLimitMs};
 
 void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
 
@@ -76,6 +77,10 @@ TPowerTable TPowerActions::table() { return gTable.load(); }
 
 void TPowerActions::setTable(TPowerTable table) { gTable.store(table); }
 
+int TPowerActions::toolTimeLimitMs() { return gToolTimeLimitMs.load(); }
+
+void TPowerActions::setToolTimeLimitMs(int ms) { gToolTimeLimitMs.store(ms < 0 ? kToolTimeLimitMs : ms); }
+
 void TPowerActions::perform(int action, int param) {
   if (TGlobalHost::fIsAgent || !runsInConsoleSession(table(), action)) {
     applyAction(action, param);
@@ -119,7 +124,14 @@ void TPowerActions::lockScreen(TPowerTable table) {
 
 void TPowerActions::runCommand(const TPowerCommand& command) {
   if (command.program.isEmpty()) return;
-  const platform::ToolResult result = platform::runTool(command.program, command.arguments);
+  const int limitMs = toolTimeLimitMs();
+  const platform::ToolResult result = platform::runToolWithin(command.program, command.arguments, limitMs);
+  if (result.timedOut) {
+    logTech(QStringLiteral("TPowerControl::applyAction: %1 did not end within %2 ms; it was ended")
+                .arg(command.program)
+                .arg(limitMs));
+    return;
+  }
   // The action's outcome does not reach the viewer; a failure is kept for the administrator.
   if (!result.ok()) logTech(QStringLiteral("TPowerControl::applyAction: %1").arg(result.describeFailure(command.program)));
 }

@@ -24,6 +24,9 @@ class TPowerActions {
   // The daemon waits this long for an errand in the console session, then interrupts it and grants the grace.
   static constexpr int kSessionWaitMs = 30000;
   static constexpr int kSessionGraceMs = 2000;
+  // Every power tool gets the same time as an errand in the console session; one still running then is ended
+  // (terminated, then killed) and logged, so a hanging tool never holds the command for ever.
+  static constexpr int kToolTimeLimitMs = kSessionWaitMs;
 
   // The command lines of one table. The macOS table has no line for the lock; the Linux one names the tool used
   // when the login library is missing.
@@ -37,6 +40,9 @@ class TPowerActions {
   // The table this build runs: Linux here. Tests switch it.
   static TPowerTable table();
   static void setTable(TPowerTable table);
+  // The time limit of the tools: kToolTimeLimitMs; tests shorten it (a negative value restores it).
+  static int toolTimeLimitMs();
+  static void setToolTimeLimitMs(int ms);
 
   // TPowerControl's performer: in the agent, or for an action that needs no session, at once in this process;
   // in the daemon otherwise through a work process, bounded by kSessionWaitMs + kSessionGraceMs.

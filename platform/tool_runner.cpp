@@ -17,6 +17,11 @@ QString ToolResult::describeFailure(const QString& program) const {
 }
 
 ToolResult runTool(const QString& program, const QStringList& arguments, bool captureOutput) {
+  return runToolWithin(program, arguments, -1, captureOutput);
+}
+
+ToolResult runToolWithin(const QString& program, const QStringList& arguments, int timeLimitMs,
+                         bool captureOutput) {
   ToolResult result;
   if (!QFileInfo(program).isAbsolute()) {
     result.errorText = QStringLiteral("not an absolute path");
@@ -39,7 +44,16 @@ ToolResult runTool(const QString& program, const QStringList& arguments, bool ca
     return result;
   }
   result.started = true;
-  process.waitForFinished(-1);
+  if (!process.waitForFinished(timeLimitMs < 0 ? -1 : timeLimitMs)) {
+    result.timedOut = true;
+    process.terminate();
+    if (!process.waitForFinished(kToolEndGraceMs)) {
+      process.kill();
+      process.waitForFinished(-1);
+    }
+    result.errorText = QStringLiteral("did not end within %1 ms and was ended").arg(timeLimitMs);
+    return result;
+  }
   const QByteArray errors = process.readAllStandardError().left(kMaxErrorTextBytes);
   if (captureOutput) result.output = process.readAllStandardOutput().left(kMaxOutputBytes);
   if (process.exitStatus() != QProcess::NormalExit) {

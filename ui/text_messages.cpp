@@ -33,6 +33,12 @@ void quitAfterLastWindow() {
 }  // namespace
 
 void performTextMessage(const QString& text, const QString& sender, const QString& viewerSession) {
+  if (text.size() > TTextMessageDialog::kMaxShownChars) {
+    TSimpleLogTech::log(QStringLiteral("Text message: the text has %1 characters; its window shows the first %2.")
+                            .arg(text.size())
+                            .arg(TTextMessageDialog::kMaxShownChars)
+                            .toStdString());
+  }
   if (TGlobalHost::fIsAgent) {
     // The windows open in this process: those of each viewer session are counted until they close.
     static QMutex openLock;

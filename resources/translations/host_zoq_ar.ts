@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>تم الاستلام: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>هذه الرسالة أطول من أن تُعرض كاملة: لا يظهر إلا أولها.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Přijato: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Tato zpráva je příliš dlouhá na to, aby se zobrazila celá: zobrazuje se jen její začátek.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

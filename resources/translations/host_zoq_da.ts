@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Modtaget: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Denne besked er for lang til at blive vist helt: kun begyndelsen vises.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

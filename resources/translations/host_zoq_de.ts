@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Empfangen: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Diese Nachricht ist zu lang, um sie ganz anzuzeigen: Nur ihr Anfang wird angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Λήφθηκε: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Αυτό το μήνυμα είναι πολύ μεγάλο για να εμφανιστεί ολόκληρο: εμφανίζεται μόνο η αρχή του.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

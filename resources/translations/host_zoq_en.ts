@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Received: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>This message is too long to show whole: only its beginning is shown.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Recibido: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Este mensaje es demasiado largo para mostrarlo entero: solo se muestra su comienzo.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Reçu : %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Ce message est trop long pour être affiché en entier : seul son début est affiché.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>התקבלה: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>ההודעה ארוכה מכדי להציג אותה במלואה: מוצגת רק תחילתה.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Ricevuto: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Questo messaggio è troppo lungo per essere mostrato per intero: ne viene mostrato solo l'inizio.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

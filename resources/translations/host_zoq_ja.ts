@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>受信: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>このメッセージは長すぎるため全体を表示できません。先頭部分のみを表示しています。</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>받은 시각: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>이 메시지는 너무 길어 전체를 표시할 수 없습니다. 앞부분만 표시됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Diterima: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Mesej ini terlalu panjang untuk dipaparkan sepenuhnya: hanya bahagian awalnya dipaparkan.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

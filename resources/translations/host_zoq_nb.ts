@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Mottatt: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Denne meldingen er for lang til å vises i sin helhet: bare begynnelsen vises.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

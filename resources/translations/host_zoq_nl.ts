@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Ontvangen: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Dit bericht is te lang om volledig te tonen: alleen het begin wordt getoond.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Odebrano: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Ta wiadomość jest zbyt długa, aby wyświetlić ją w całości: wyświetlany jest tylko jej początek.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

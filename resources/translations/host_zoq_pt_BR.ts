@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Recebida: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Esta mensagem é longa demais para ser exibida por inteiro: só o início dela é exibido.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

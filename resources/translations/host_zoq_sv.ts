@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Mottaget: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Det här meddelandet är för långt för att visas helt: bara början visas.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

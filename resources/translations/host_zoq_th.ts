@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>ได้รับเมื่อ: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>ข้อความนี้ยาวเกินกว่าจะแสดงทั้งหมดได้ จึงแสดงเฉพาะส่วนต้นเท่านั้น</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Alındı: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Bu ileti tamamı gösterilemeyecek kadar uzun: yalnızca başlangıcı gösteriliyor.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

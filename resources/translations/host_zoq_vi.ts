@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>Đã nhận: %1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>Tin nhắn này quá dài để hiển thị toàn bộ: chỉ phần đầu được hiển thị.</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

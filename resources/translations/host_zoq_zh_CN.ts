@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>接收时间：%1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>此消息太长，无法完整显示：仅显示其开头部分。</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

@@ -365,6 +365,10 @@
         <source>Received: %1</source>
         <translation>接收時間：%1</translation>
     </message>
+    <message>
+        <source>This message is too long to show whole: only its beginning is shown.</source>
+        <translation>此訊息太長，無法完整顯示：僅顯示其開頭部分。</translation>
+    </message>
 </context>
 <context>
     <name>TUserPwdAccessMap</name>

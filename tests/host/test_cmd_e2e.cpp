@@ -54,6 +54,33 @@ TEST_F(CommandEndToEnd, PowerAndTextWhenAllowed) {
   EXPECT_FALSE(tech.contains(QStringLiteral("TPowerControl::applyAction")));
 }
 
+// An action that is not a plain decimal number never falls back to 0 (restart): nothing runs, the user log says
+// what came, and the viewer's answer is the same as for any action.
+TEST_F(CommandEndToEnd, AnActionThatIsNotANumberRunsNothing) {
+  for (const char* tool : {"/usr/bin/systemctl", "/usr/bin/loginctl", "/usr/bin/xset"})
+    ASSERT_TRUE(hosttest::installRecordingTool(tool));
+  startHost(0);
+  logon();
+  const QStringList notActions{"abc", "99999999999", "", " 1", "+1", "1.0", "0x1", "2147483648", "-", "1 "};
+  for (const QString& action : notActions) {
+    SCOPED_TRACE(action.toStdString());
+    const TCommandReply reply = command({action, "0", "12"});
+    EXPECT_TRUE(reply.finished);
+    EXPECT_FALSE(reply.hasResult);
+  }
+  // A real action after them: once it has run, every one before it has been handled.
+  EXPECT_FALSE(command({"4", "12"}).hasResult);
+  EXPECT_TRUE(testsupport::eventually([] { return !hosttest::recordedToolCalls().isEmpty(); }));
+  EXPECT_EQ(hosttest::recordedToolCalls(), QStringList{"/usr/bin/systemctl|suspend"});
+  const QString user = userLog();
+  for (const QString& action : notActions) {
+    EXPECT_TRUE(user.contains(
+        QStringLiteral("Power control. Action \"%1\" is not a number, nothing done. IP: 127.0.0.1").arg(action)))
+        << action.toStdString();
+  }
+  EXPECT_FALSE(user.contains(QStringLiteral("Power control. Action: 0")));
+}
+
 TEST_F(CommandEndToEnd, PowerAndTextWhenDisabled) {
   ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/systemctl"));
   startHost(0x80 | 0x2000);

@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+#include <atomic>
+#include <cerrno>
 #include <climits>
+#include <csignal>
+#include <thread>
 #include <unistd.h>
 
 #include "foundation/simple_log.h"
@@ -86,6 +90,7 @@ class PowerActions : public ::testing::Test {
     macos::registerServices();
   }
   void TearDown() override {
+    TPowerActions::setToolTimeLimitMs(-1);
     TPowerActions::setTable(TPowerTable::Linux);
     qunsetenv("STUB_STATUS");
   }
@@ -220,6 +225,71 @@ TEST_F(PowerActions, WhereEachActionIsCarriedOut) {
     EXPECT_EQ(toolCalls(), c.tools);
   }
   EXPECT_EQ(lockCalls().size(), 1) << "the daemon never locks in its own process";
+}
+
+// A tool that never ends: it notes its pid, then waits for ever (ignoring a polite request when asked to).
+const QByteArray kHangingStub =
+    "#!/bin/sh\n"
+    "echo $$ >> \"$KELVANE_SYSROOT/hung_pids\"\n"
+    "[ -n \"$STUB_IGNORE_TERM\" ] && trap '' TERM\n"
+    "while :; do sleep 1; done\n";
+
+TEST_F(PowerActions, AToolThatNeverEndsIsEndedAfterTheLimit) {
+  constexpr int kLimitMs = 200;
+  // Far past the limit and the grace: a tool still holding the action then was never going to be ended.
+  constexpr int kEndedWithinMs = 60000;
+  TPowerActions::setTable(TPowerTable::Linux);
+  TPowerActions::setToolTimeLimitMs(kLimitMs);
+  for (const TPowerCommand& command : TPowerActions::commands(TPowerTable::Linux)) {
+    ASSERT_TRUE(testsupport::writeSysrootFile(command.program, kHangingStub));
+    QFile::setPermissions(platform::sysrootPath(command.program),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  const QString pidsFile = testsupport::sysroot() + "/hung_pids";
+  struct Case {
+    const char* name;
+    bool agent;
+    int action;
+    bool ignoresTerm;
+  };
+  // The agent runs every action itself (the lock through logind's tool here: no login library); the daemon
+  // runs those that need no session.
+  const Case cases[] = {
+      {"agent, restart", true, 0, false},        {"agent, shut down", true, 1, false},
+      {"agent, log off", true, 2, false},        {"agent, lock", true, 3, false},
+      {"agent, sleep", true, 4, false},          {"agent, sleep too", true, 5, false},
+      {"agent, display sleep", true, 6, false},  {"agent, display wake", true, 7, false},
+      {"daemon, restart", false, 0, false},      {"daemon, shut down", false, 1, false},
+      {"daemon, log off", false, 2, false},      {"daemon, sleep", false, 4, false},
+      {"daemon, sleep too", false, 5, false},    {"agent, deaf to terminate", true, 0, true},
+      {"daemon, deaf to terminate", false, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(pidsFile);
+    TGlobalHost::fIsAgent = c.agent;
+    if (c.ignoresTerm) qputenv("STUB_IGNORE_TERM", "1");
+    else qunsetenv("STUB_IGNORE_TERM");
+    const qsizetype linesBefore = techLog().count("did not end within 200 ms; it was ended");
+    std::atomic<bool> returned{false};
+    std::thread caller([&] {
+      TPowerControl::perform(c.action, 0);
+      returned.store(true);
+    });
+    const bool ended = testsupport::eventually([&] { return returned.load(); }, kEndedWithinMs);
+    const QStringList pids = readLines(pidsFile);
+    if (!ended) {
+      for (const QString& pid : pids) ::kill(pid.toInt(), SIGKILL);  // lets the caller go
+    }
+    caller.join();
+    ASSERT_TRUE(ended) << "the action still waited for its tool";
+    ASSERT_EQ(pids.size(), 1);
+    errno = 0;
+    EXPECT_EQ(::kill(pids.first().toInt(), 0), -1) << "the tool is still there";
+    EXPECT_EQ(errno, ESRCH);
+    EXPECT_EQ(techLog().count("did not end within 200 ms; it was ended"), linesBefore + 1);
+  }
+  qunsetenv("STUB_IGNORE_TERM");
 }
 
 }  // namespace

@@ -79,3 +79,33 @@ TEST(ToolRunner, AFileThatIsNotExecutableIsNotRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tool past its time limit is ended, whether it leaves when asked or only when killed; one within it is not.
+TEST(ToolRunner, AToolPastItsTimeLimitIsEnded) {
+  struct Case {
+    const char* name;
+    QByteArray script;
+    bool timedOut;
+  };
+  const Case cases[] = {
+      {"leaves when asked", "#!/bin/sh\nwhile :; do sleep 1; done\n", true},
+      {"deaf to the request", "#!/bin/sh\ntrap '' TERM\nwhile :; do sleep 1; done\n", true},
+      {"ends in time", "#!/bin/sh\nexit 0\n", false},
+  };
+  // Short for the hanging tools; the one that ends has all the time a loaded machine may need.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(installStub("/usr/bin/stub", c.script));
+    const int limitMs = c.timedOut ? 200 : 60000;
+    const platform::ToolResult result = platform::runToolWithin("/usr/bin/stub", {}, limitMs);
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(result.timedOut, c.timedOut);
+    EXPECT_EQ(result.ok(), !c.timedOut);
+    if (c.timedOut)
+      EXPECT_EQ(result.describeFailure("/usr/bin/stub"), "/usr/bin/stub failed (-1): did not end within 200 ms and was ended");
+  }
+}
+
+}  // namespace

@@ -64,6 +64,13 @@ TEST(TextMessageDialog, ShowsSenderTextAndTimeLiterally) {
        "Message from <i>Eve</i> & Co"},
       {"placeholders stay text", "%1 %2 [*]", "%1 [*] %2", "Message from %1 [*] %2"},
       {"empty sender", "x", "", "Message from "},
+      {"direction override", "x", QString::fromUtf16(u"RTL\u202eevil"), "Message from RTLevil"},
+      {"every direction control",
+       "x",
+       QString::fromUtf16(u"a\u202ab\u202bc\u202cd\u202de\u202ef\u2066g\u2067h\u2068i\u2069j\u200ek\u200fl\u061cm"),
+       "Message from abcdefghijklm"},
+      {"other right-to-left text stays", "x", QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd Bob"),
+       QString::fromUtf16(u"Message from \u05e9\u05dc\u05d5\u05dd Bob")},
       {"empty text", "", "Bob", "Message from Bob"},
   };
   for (const Case& c : cases) {
@@ -148,6 +155,83 @@ TEST(TextMessageDialog, TheDaemonDropsAMessageWithoutAUserSession) {
   EXPECT_EQ(techLog().count(line), 2);
   QCoreApplication::processEvents();
   EXPECT_TRUE(openDialogs().isEmpty());
+}
+
+// A text past what the window lays out quickly shows its beginning, never half a character, and says the rest was
+// cut; a text up to that shows whole, without the note.
+TEST(TextMessageDialog, ALongTextShowsItsBeginningWithANote) {
+  constexpr qsizetype kShown = TTextMessageDialog::kMaxShownChars;
+  const QString face = QString::fromUtf16(u"\U0001F600");  // a surrogate pair
+  struct Case {
+    const char* name;
+    QString text;
+    QString shown;
+    bool note;
+  };
+  const Case cases[] = {
+      {"short", "hello", "hello", false},
+      {"exactly the limit", QString(kShown, 'a'), QString(kShown, 'a'), false},
+      {"one past the limit", QString(kShown + 1, 'b'), QString(kShown, 'b'), true},
+      {"a pair across the limit", QString(kShown - 1, 'c') + face + "tail", QString(kShown - 1, 'c'), true},
+      {"a pair just inside", QString(kShown - 2, 'd') + face + "tail", QString(kShown - 2, 'd') + face, true},
+      {"lines past the limit", QString("line\n").repeated(kShown), QString("line\n").repeated(kShown).left(kShown),
+       true},
+      {"millions on one line", QString("lorem ipsum ").repeated(400000), QString("lorem ipsum ").repeated(400000).left(kShown),
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* dialog = new TTextMessageDialog(c.text, "Bob");
+    QPointer<TTextMessageDialog> alive(dialog);
+    dialog->show();
+    EXPECT_EQ(dialog->findChild<QPlainTextEdit*>("meText")->toPlainText(), c.shown);
+    auto* note = dialog->findChild<QLabel*>("lbCut");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->isVisible(), c.note);
+    EXPECT_EQ(note->text(), "This message is too long to show whole: only its beginning is shown.");
+    dialog->close();
+    ASSERT_TRUE(spinUntil([&] { return alive.isNull(); }));
+  }
+}
+
+// The agent holds a message to the same bound as the daemon: a text or sender over it is dropped and logged, in
+// UTF-8 bytes as the daemon counts them; one at the bound opens its window.
+TEST(TextMessageDialog, TheAgentHoldsATextToTheDaemonsBound) {
+  ui::registerServices();
+  TSimpleLogTech::setLogPath((testsupport::sysroot() + "/log/").toStdString());
+  TSimpleLogTech::setEnabled(true);
+  TSimpleLogBase::fEnable = true;
+  TGlobalHost::fIsAgent = true;
+  constexpr qint64 kBound = TTextMessage::kMaxTextBytes;
+  static_assert(kBound == THostWorkModule::kMaxTextBytes);
+  const QString dropped = "bytes, message is not shown.";
+  struct Case {
+    const char* name;
+    QString text;
+    QString sender;
+  };
+  const Case cases[] = {
+      {"text over", QString(kBound + 1, 'x'), "Bob"},
+      {"sender over", "short", QString(kBound + 1, 'y')},
+      {"fewer characters, more bytes", QString(kBound / 2 + 1, QChar(0x00e9)), "Bob"},
+      {"pairs count four bytes", QString::fromUtf16(u"\U0001F600").repeated(kBound / 4 + 1), "Bob"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const qsizetype before = techLog().count(dropped);
+    TTextMessage::perform(c.text, c.sender, "viewer");
+    EXPECT_EQ(techLog().count(dropped), before + 1);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(openDialogs().isEmpty());
+
+  const qsizetype before = techLog().count(dropped);
+  TTextMessage::perform(QString(kBound, 'z'), "Max", "viewer");
+  EXPECT_EQ(techLog().count(dropped), before);
+  ASSERT_TRUE(spinUntil([] { return openDialogs().size() == 1; }));
+  EXPECT_EQ(openDialogs().first()->windowTitle(), "Message from Max");
+  openDialogs().first()->close();
+  ASSERT_TRUE(spinUntil([] { return openDialogs().isEmpty(); }));
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // A text message from the scripted viewer through the real daemon: the daemon has the user's session agent start
 // a work process on the user's display, which opens the message window there; with the login window at the
-// console the message is dropped and the technical log says so.
+// console the message is dropped and the technical log says so. A very long one-line message, through the daemon
+// and through the agent, shows its beginning at once with the note that the rest was cut.
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <functional>
 
+#include "tests/common/xvfb_server.h"
 #include "tests/host/daemon_session_fixture.h"
+#include "tests/host/test_cmd_e2e_fixture.h"
+#include "ui/text_message_dialog.h"
 #include "ui/text_messages.h"
 
 namespace {
@@ -24,6 +30,36 @@ int probe(const QString& display, qulonglong id, const QString& text, const QStr
   if (!probe.waitForFinished(120000) || probe.exitStatus() != QProcess::NormalExit) return -1;
   return probe.exitCode();
 }
+
+// One line of a few million characters with no place to break it: what one command request carries with room to
+// spare, and what a window laying out all of it takes many minutes over.
+constexpr qsizetype kLongLineChars = 5000000;
+// A window that shows the line's beginning is there in seconds even on a loaded machine; one that lays out all of
+// it is not there after minutes.
+constexpr int kLongShowWaitMs = 60000;
+
+QString longLine() {
+  const QString word = QStringLiteral("abcdefghij");
+  QString line = word.repeated(kLongLineChars / word.size());
+  line += QString(kLongLineChars - line.size(), QLatin1Char('x'));
+  return line;
+}
+
+// The line as the viewer sends it: one quoted comma-text item.
+QString asCommaText(const QString& line) { return QLatin1Char('"') + line + QLatin1Char('"'); }
+
+// The line in a file of this test's sysroot, for the probe (no command line carries it).
+QString longLineFile(const QString& line) {
+  const QString path = testsupport::sysroot() + QStringLiteral("/long_line.txt");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+  file.write(line.toUtf8());
+  return path;
+}
+
+const QString kCutLine = QStringLiteral("Text message: the text has %1 characters; its window shows the first %2.")
+                             .arg(kLongLineChars)
+                             .arg(TTextMessageDialog::kMaxShownChars);
 
 TEST_F(DaemonSessionEndToEnd, AMessageOpensItsWindowOnTheConsoleUsersDisplay) {
   logon();
@@ -107,6 +143,89 @@ TEST_F(DaemonSessionEndToEnd, MessagesShareOneProcessAndEachViewerSessionIsCappe
   for (int i = kCap + 1; i <= kCap + kPastTheCap; ++i) {
     EXPECT_FALSE(windowTitles().contains(QStringLiteral("Message from S%1").arg(i)));
   }
+}
+
+// Through the daemon: the console session's message process shows the line's beginning and the note, and a short
+// message sent after it opens its window too (the process is not stuck laying the line out).
+TEST_F(DaemonSessionEndToEnd, AVeryLongOneLineMessageShowsAtOnceWithANote) {
+  logon();
+  const QString line = longLine();
+  const QString file = longLineFile(line);
+  ASSERT_FALSE(file.isEmpty());
+  const QString title = QStringLiteral("Message from Long");
+  // As above: a message whose work process missed its waits is lost without a word, and the viewer sends it again.
+  constexpr int kTries = 5;
+  const auto sendUntilShown = [&](const QString& text, const QString& sender) {
+    bool opened = false;
+    for (int i = 0; i < kTries && !opened; ++i) {
+      command({text, sender, "16"});
+      opened = testsupport::eventually([&] { return windowTitles().contains("Message from " + sender); },
+                                       kLongShowWaitMs);
+    }
+    return opened;
+  };
+  QElapsedTimer sent;
+  sent.start();
+  ASSERT_TRUE(sendUntilShown(asCommaText(line), QStringLiteral("Long"))) << windowTitles().join('|').toStdString();
+  std::fprintf(stderr, "A %lld-character line through the daemon showed %lld ms after it was sent.\n",
+               static_cast<long long>(kLongLineChars), static_cast<long long>(sent.elapsed()));
+  EXPECT_TRUE(testsupport::eventually([&] { return techLog().contains(kCutLine); }));
+  // The window looks like one of ours given the whole line: its beginning, and the note that the rest was cut.
+  const qulonglong id = testsupport::windowId(fDisplay, title);
+  ASSERT_NE(id, 0u);
+  EXPECT_TRUE(testsupport::eventually([&] { return probe(fDisplay, id, "@" + file, "Long") == 0; }, 120000));
+  // The process that shows it still opens the next message's window.
+  EXPECT_TRUE(sendUntilShown(QStringLiteral("short"), QStringLiteral("Short"))) << windowTitles().join('|').toStdString();
+}
+
+// Through the agent, which shows its windows itself: the long line's window and a short message sent after it both
+// show at once.
+class LongMessageOnAgent : public cmdtest::CommandEndToEnd {
+ protected:
+  void SetUp() override {
+    cmdtest::CommandEndToEnd::SetUp();
+    if (IsSkipped()) return;
+    testsupport::startXvfbForTest(fXvfb, QStringLiteral("1280x800x24"));
+    if (HasFatalFailure() || IsSkipped()) return;
+    fHostEnvironment.insert(QStringLiteral("DISPLAY"), fXvfb.display());
+    fHostEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  }
+  void TearDown() override {
+    cmdtest::CommandEndToEnd::TearDown();
+    fXvfb.stop();
+  }
+  testsupport::TXvfbServer fXvfb;
+};
+
+TEST_F(LongMessageOnAgent, AVeryLongOneLineMessageShowsAtOnceWithANote) {
+  startHost(0);
+  logon();
+  const QString line = longLine();
+  const QString file = longLineFile(line);
+  ASSERT_FALSE(file.isEmpty());
+  QElapsedTimer sent;
+  sent.start();
+  EXPECT_FALSE(command({asCommaText(line), QStringLiteral("Long"), "16"}).hasResult);
+  EXPECT_FALSE(command({QStringLiteral("short"), QStringLiteral("Short"), "16"}).hasResult);
+  const QString display = fXvfb.display();
+  const bool shown = testsupport::eventually(
+      [&] {
+        const QStringList titles = testsupport::windowTitles(display);
+        return titles.contains(QStringLiteral("Message from Long")) && titles.contains(QStringLiteral("Message from Short"));
+      },
+      kLongShowWaitMs);
+  ASSERT_TRUE(shown) << testsupport::windowTitles(display).join('|').toStdString();
+  std::fprintf(stderr, "A %lld-character line through the agent showed %lld ms after it was sent.\n",
+               static_cast<long long>(kLongLineChars), static_cast<long long>(sent.elapsed()));
+  EXPECT_TRUE(techLog().contains(kCutLine));
+  // The windows open at one place, the newest on top: the probe looks at one more long message's window, which
+  // nothing covers.
+  EXPECT_FALSE(command({asCommaText(line), QStringLiteral("Top"), "16"}).hasResult);
+  ASSERT_TRUE(testsupport::eventually(
+      [&] { return testsupport::windowTitles(display).contains(QStringLiteral("Message from Top")); }, kLongShowWaitMs));
+  const qulonglong id = testsupport::windowId(display, QStringLiteral("Message from Top"));
+  ASSERT_NE(id, 0u);
+  EXPECT_TRUE(testsupport::eventually([&] { return probe(display, id, "@" + file, "Top") == 0; }, 120000));
 }
 
 }  // namespace
