@@ -612,6 +612,16 @@ TEST_F(SettingsIpc, AnythingAtTheDaemonsSocketNameMakesWay) {
       {"file", [&] { return testsupport::writeSysrootFile("/tmp/vyx_ipc_host_", "x") && strangers(path); }},
       {"link to a file elsewhere", [&] { return QFile::link(elsewhere, path) && strangers(path); }},
       {"fifo", [&] { return ::mkfifo(native.constData(), 0666) == 0 && strangers(path); }},
+      // Any account can nest folders deeper than a removal that stops at a depth would go.
+      {"folder tree 70 deep",
+       [&] {
+         QString folder = path;
+         for (int level = 0; level < 70; ++level) {
+           if (!QDir().mkpath(folder) || !strangers(folder)) return false;
+           folder += "/d";
+         }
+         return true;
+       }},
   };
   ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
   for (const Case& c : kCases) {
@@ -624,6 +634,9 @@ TEST_F(SettingsIpc, AnythingAtTheDaemonsSocketNameMakesWay) {
     EXPECT_EQ(owner, 0u);
     const QList<TReply> replies = request(S::kMsgStatus);
     ASSERT_EQ(replies.size(), 1);
+    // Whatever stood at the name is gone, not only moved.
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({"*vyx_ipc_host_*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+              QStringList{"vyx_ipc_host_"});
     QFile kept(elsewhere);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("kept"));
