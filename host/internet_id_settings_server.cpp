@@ -238,9 +238,13 @@ void TInternetIdSettingsServer::reply(TIpcChannel& channel, int code, qint64 int
 }
 
 void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
-  TMyMessage request;
-  request.unSerialize(aMsgData);
   const bool privileged = isPrivileged(aChannel);
+  // A request the peer may not make is refused unread: a flood of them with large texts would otherwise cost a
+  // parse of each, on every connection at once.
+  if (aMsgCode == kMsgSessionAgentReady && !privileged) {
+    refuseAgentReady(aChannel);
+    return;
+  }
   const bool changes = aMsgCode == kMsgNewInternetId || aMsgCode == kMsgTurnOn || aMsgCode == kMsgTurnOff ||
                        aMsgCode == kMsgSetServers || aMsgCode == kMsgSetPanel ||
                        (aMsgCode == kMsgNewAgentPassword && TGlobalHost::fIsAgent);
@@ -249,6 +253,8 @@ void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCod
     reply(aChannel, kMsgFailed, aMsgCode, QByteArray(), QStringLiteral("not allowed"));
     return;
   }
+  TMyMessage request;
+  request.unSerialize(aMsgData);
   switch (aMsgCode) {
     case kMsgStatus:
       replyStatus(aChannel, privileged);
@@ -293,11 +299,7 @@ void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCod
       break;
     }
     case kMsgSessionAgentReady:
-      if (privileged) {
-        emit sessionAgentReady(request.string_param);
-      } else {
-        refuseAgentReady(aChannel);
-      }
+      emit sessionAgentReady(request.string_param);  // only a peer that may announce one gets here
       break;
     default:
       break;

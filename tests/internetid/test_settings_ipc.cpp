@@ -1186,3 +1186,27 @@ TEST_F(SettingsIpc, AFloodOfLargeRequestsWaitsInThePeersOwnWrites) {
   const QList<TReply> replies = request(S::kMsgStatus);
   ASSERT_EQ(replies.size(), 1);
 }
+
+// An announcement from a peer that may not make one is dropped without being read: its text costs nothing.
+TEST_F(SettingsIpc, AnAnnouncementAPeerMayNotMakeIsNotRead) {
+  startServer(true, [](qintptr, quint32& uid) {
+    uid = 4321;
+    return true;
+  });
+  // Far more elements than a request may hold: reading it would log the refusal of its tree.
+  const QByteArray flood =
+      "<kvor_message><code>160</code>" + QByteArray("<a/>").repeated(3 << 17) + "</kvor_message>";
+  auto logged = [](const char* text) {
+    QDir folder(testsupport::sysroot() + "/log/");
+    for (const QString& name : folder.entryList(QDir::Files)) {
+      QFile file(folder.filePath(name));
+      if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(withRawPeer(fServer->fIpcName, [&](TRawSettingsPeer& peer) {
+    return peer.sendRecord(S::kMsgSessionAgentReady, flood) &&
+           testsupport::eventually([&] { return logged("session-agent announcement (160) from uid 4321 ignored"); });
+  }));
+  EXPECT_FALSE(logged("kvor_message document too many nodes"));
+}
