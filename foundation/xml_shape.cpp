@@ -103,7 +103,7 @@ bool isXmlSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == 
 // names an encoding outside kReadableEncodings, or its encoding cannot be made out.
 bool declarationReadable(QByteArrayView body, TByteForm form) {
   const qsizetype units = body.size() / form.width;
-  QByteArray text;  // the declaration in ASCII; it is short, or it is cut at the first character beyond ASCII
+  QByteArray text;  // the declaration in ASCII, any other character as DEL
   for (qsizetype i = 0; i < units; ++i) {
     const char32_t c = unitAt(body, i, form);
     text += c == 0xFFFF || c == 0 ? '\x7f' : char(c);
@@ -126,8 +126,8 @@ bool declarationReadable(QByteArrayView body, TByteForm form) {
 }
 
 // Where the document type declaration starting at `from` (just past "<!DOCTYPE", in UTF-8) ends, just past its
-// ">"; -1 when it has an internal subset or no end. A "[" inside a quoted name counts too: nothing real has one,
-// and a reader that disagreed about the quotes must never reach a subset.
+// ">"; -1 when it has an internal subset or no end. A "[" inside a quoted literal counts too: no DTD name of ours
+// has one, and a reader that disagreed about the quotes must never reach a subset.
 qsizetype outsideDoctypeEnd(QByteArrayView document, qsizetype from) {
   for (qsizetype at = from; at < document.size(); ++at) {
     const char c = document[at];
