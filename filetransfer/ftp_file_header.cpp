@@ -89,6 +89,11 @@ class TMyFtpFileHeader::TStreamReader {
 
   // Fills fRoot (whose children must be empty) and its descendants; on false they are partly filled.
   bool read(const QByteArray& document, std::string& why) {
+    // A DTD is refused before the reader sees a byte: it would read the internal subset before reporting it.
+    if (const TXmlShape doctype = checkXmlDoctype(document, fRoot.fReadLimits); doctype != TXmlShape::Fits) {
+      why = xmlShapeText(doctype);
+      return false;
+    }
     TXmlBlockReader source(document);
     QXmlStreamReader& reader = source.reader();
     reader.setNamespaceProcessing(false);  // as the tree parser reads: prefixes are part of the names

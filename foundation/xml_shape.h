@@ -51,7 +51,8 @@ enum class TXmlShape { Fits, Malformed, TooLarge, TooDeep, TooManyNodes };
 // DTD: Qt's reader expands an entity declared in one at every reference, so a few kilobytes of declaration and
 // references stand for hundreds of megabytes of text. A DTD (unless the limits allow an outside one) and a reference
 // the reader could not resolve are malformed; the text (character data, attribute values, comments, instructions)
-// is counted against kMaxXmlTextPerDocumentByte times the document's size.
+// is counted against kMaxXmlTextPerDocumentByte times the document's size. A reader runs checkXmlDoctype on the
+// bytes before its first readNext: by the time the DTD token comes, its internal subset has been read.
 class TXmlTokenGuard {
  public:
   TXmlTokenGuard(qint64 documentBytes, const TXmlReadLimits& limits);
@@ -62,6 +63,14 @@ class TXmlTokenGuard {
   qint64 fTextLeft;
   bool fAllowExternalDoctype;
 };
+
+// Looks for a document type declaration in the bytes themselves, before any Qt reader gets them: Qt's reader reads
+// a DTD's whole internal subset, expanding and keeping each parameter-entity reference there (3 bytes standing for
+// kilobytes), before it reports the DTD, and it takes a DTD after the root's start tag too. So "<!DOCTYPE" is
+// refused wherever it stands, in UTF-8 and in each UTF-16 and UTF-32 byte order, and so is an XML declaration naming
+// an encoding in which it could hide. Where the limits allow an outside DTD, a declaration that names one and has no
+// internal subset passes. Malformed or Fits; one pass per byte form, nothing allocated.
+TXmlShape checkXmlDoctype(const QByteArray& document, const TXmlReadLimits& limits);
 
 // One pass over `document` that stops at the first cap passed; never builds anything. Malformed means the document
 // does not parse (both this and the tree parser use Qt's stream reader) or holds what TXmlTokenGuard refuses.

@@ -35,6 +35,12 @@ TInternetIdSettingsServer::TInternetIdSettingsServer(THostOpt* options, QObject*
   fManager.fMaxInflatedFrameBytes = kMaxSettingsFrameBytes;
   // Checked on the announced length: a peer of any account cannot make the daemon read more than a request's worth.
   fManager.fMaxFrameBodyBytes = TMsgTransportThread::frameBodyBound(kMaxSettingsFrameBytes);
+  // A peer that writes requests faster than they are handled waits in its own writes once one request's worth
+  // is waiting here: eight connections flooding large requests used to hold a 48 MiB queue each.
+  fManager.fMaxReceivedBytes = kMaxSettingsFrameBytes;
+  fClock.start();
+  fRefusalLogTimer.setSingleShot(true);
+  connect(&fRefusalLogTimer, &QTimer::timeout, this, &TInternetIdSettingsServer::logRefusals);
   connect(&fManager, &TIpcManager::process, &fManager, &TIpcManager::defProcessXmlMsgServer, Qt::DirectConnection);
   connect(&fManager, &TIpcManager::processXmlMsg, this, &TInternetIdSettingsServer::processXmlMsg,
           Qt::DirectConnection);
@@ -60,6 +66,7 @@ bool TInternetIdSettingsServer::startListen() {
   }
   fServer->fAcceptAnyUid = fMachineWide;
   fManager.fIdleCloseMs = fIdleCloseMs;
+  if (!fRefusals) fRefusals = std::make_unique<TIntervalTally>(fRefusalLogIntervalMs);
   fListenRetryTimer.stop();
   fListenAttempts = 1;
   QString error;
@@ -111,27 +118,25 @@ bool TInternetIdSettingsServer::privilegedUid(quint32 uid) {
 }
 
 void TInternetIdSettingsServer::newIpcConnectionHandler(quintptr socketDescriptor) {
-  // Every connection holds threads here until it ends: each uid gets only so many, and all users together.
+  // Every connection holds threads here until it ends: each uid gets only so many, and all users together; root
+  // and the console user draw on places the others cannot take.
   quint32 uid = 0;
   const bool known = fPeerUidSource && fPeerUidSource(qintptr(socketDescriptor), uid);
+  const bool reserved = known && privilegedUid(uid);
   auto* channel = new TIpcChannel(socketDescriptor, QString());
   {
     QMutexLocker locker(&fChannelMutex);
     const int fromUid = known ? fChannelsPerUid.value(uid, 0) : 0;
-    const qsizetype total = fChannelUids.size();
-    if (!known || fromUid >= kMaxChannelsPerUid || total >= kMaxChannels) {
+    const bool othersFull = fUnreservedChannels.size() >= kMaxChannels - kReservedChannels;
+    if (!known || fromUid >= kMaxChannelsPerUid || (!reserved && othersFull)) {
       locker.unlock();
-      logTech(known ? QStringLiteral("TInternetIdSettingsServer: refused a connection from uid %1 (%2 open from it, "
-                                     "%3 in all)")
-                          .arg(uid)
-                          .arg(fromUid)
-                          .arg(total)
-                    : QStringLiteral("TInternetIdSettingsServer: refused a connection whose peer is unknown"));
       delete channel;  // closes the descriptor nobody adopted
+      countRefusal();
       return;
     }
     fChannelUids.insert(channel, uid);
     fChannelsPerUid[uid] = fromUid + 1;
+    if (!reserved) fUnreservedChannels.insert(channel);
   }
   connect(channel, &TIpcChannel::disconnectEvent, this, &TInternetIdSettingsServer::disconnectChannelHandler,
           Qt::DirectConnection);
@@ -144,9 +149,29 @@ void TInternetIdSettingsServer::newIpcConnectionHandler(quintptr socketDescripto
   channel->start();
 }
 
+void TInternetIdSettingsServer::countRefusal() {
+  if (!fRefusals) return;
+  fRefusals->add();
+  logRefusals();
+  // The rest of a burst is logged once its interval is over, even if no connection comes after it; the timer
+  // runs a little longer than the interval, so the count is due when it fires.
+  if (!fRefusalLogTimer.isActive()) fRefusalLogTimer.start(fRefusalLogIntervalMs + fRefusalLogIntervalMs / 8 + 1);
+}
+
+void TInternetIdSettingsServer::logRefusals() {
+  if (!fRefusals) return;
+  const qint64 refused = fRefusals->takeDue(fClock.elapsed());
+  if (refused == 0) return;
+  logTech(QStringLiteral("TInternetIdSettingsServer: refused %1 connection(s): peer unknown, or its account's or "
+                         "all other accounts' places taken (counted per %2 s)")
+              .arg(refused)
+              .arg(fRefusalLogIntervalMs / 1000.0));
+}
+
 void TInternetIdSettingsServer::forgetChannel(TIpcChannel* channel) {
   QMutexLocker locker(&fChannelMutex);
   fAgentReadyRefusalLogged.remove(channel);
+  fUnreservedChannels.remove(channel);
   const auto found = fChannelUids.constFind(channel);
   if (found == fChannelUids.constEnd()) return;
   const quint32 uid = found.value();
@@ -213,9 +238,13 @@ void TInternetIdSettingsServer::reply(TIpcChannel& channel, int code, qint64 int
 }
 
 void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
-  TMyMessage request;
-  request.unSerialize(aMsgData);
   const bool privileged = isPrivileged(aChannel);
+  // A request the peer may not make is refused unread: a flood of them with large texts would otherwise cost a
+  // parse of each, on every connection at once.
+  if (aMsgCode == kMsgSessionAgentReady && !privileged) {
+    refuseAgentReady(aChannel);
+    return;
+  }
   const bool changes = aMsgCode == kMsgNewInternetId || aMsgCode == kMsgTurnOn || aMsgCode == kMsgTurnOff ||
                        aMsgCode == kMsgSetServers || aMsgCode == kMsgSetPanel ||
                        (aMsgCode == kMsgNewAgentPassword && TGlobalHost::fIsAgent);
@@ -224,6 +253,8 @@ void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCod
     reply(aChannel, kMsgFailed, aMsgCode, QByteArray(), QStringLiteral("not allowed"));
     return;
   }
+  TMyMessage request;
+  request.unSerialize(aMsgData);
   switch (aMsgCode) {
     case kMsgStatus:
       replyStatus(aChannel, privileged);
@@ -268,11 +299,7 @@ void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCod
       break;
     }
     case kMsgSessionAgentReady:
-      if (privileged) {
-        emit sessionAgentReady(request.string_param);
-      } else {
-        refuseAgentReady(aChannel);
-      }
+      emit sessionAgentReady(request.string_param);  // only a peer that may announce one gets here
       break;
     default:
       break;

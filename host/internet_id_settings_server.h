@@ -4,6 +4,7 @@
 // documents. The daemon's socket serves every user, but only root and the console user may change anything or
 // read secrets; per-user sockets refuse other users outright.
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QObject>
@@ -12,7 +13,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
+#include "foundation/interval_tally.h"
 #include "transport/ipc_manager.h"
 
 class THostOpt;
@@ -47,6 +50,12 @@ class TInternetIdSettingsServer : public QObject {
   static constexpr int kMaxChannelsPerUid = 8;
   // And from all users together.
   static constexpr int kMaxChannels = 32;
+  // Of those, the places kept for root and the console user, whose own panel and windows must always get in: other
+  // accounts together hold no more than the rest. Root and the console user are held only to their own uid's cap.
+  static constexpr int kReservedChannels = 2 * kMaxChannelsPerUid;
+  // Refused connections are logged as a count per this interval (the first at once), as evictions on TCP are: a
+  // peer connecting in a loop would otherwise write a line each time.
+  static constexpr int kRefusalLogIntervalMs = 10000;
   // A peer that sends no request for this long is closed. The panel and the windows ask for status every few
   // seconds; one that kept still longer connects again before it sends.
   static constexpr int kIdleCloseMs = 30000;
@@ -80,6 +89,8 @@ class TInternetIdSettingsServer : public QObject {
   int fIdleCloseMs = kIdleCloseMs;
   // The first pause before listening is tried again; tests shorten it.
   int fListenRetryFirstMs = kListenRetryFirstMs;
+  // Set before startListen; tests shorten it.
+  int fRefusalLogIntervalMs = kRefusalLogIntervalMs;
 
  signals:
   // A session agent reported itself ready.
@@ -102,6 +113,9 @@ class TInternetIdSettingsServer : public QObject {
   void retryListen();
   // A session-agent announcement from a peer that may not make one: dropped, logged once per connection.
   void refuseAgentReady(TIpcChannel& channel);
+  // Counts a refused connection; logs the count when one is due (see kRefusalLogIntervalMs) or a timer for it.
+  void countRefusal();
+  void logRefusals();
   bool privilegedUid(quint32 uid);
   // A fresh copy of the options: the owner's object or the file.
   void readOptions(THostOpt& options);
@@ -137,4 +151,11 @@ class TInternetIdSettingsServer : public QObject {
   QHash<TIpcChannel*, quint32> fChannelUids;
   QSet<TIpcChannel*> fAgentReadyRefusalLogged;
   QHash<quint32, int> fChannelsPerUid;
+  // The channels of peers other than root and the console user when they connected: these share what the
+  // reserve leaves.
+  QSet<TIpcChannel*> fUnreservedChannels;
+  // Refused connections not yet logged; made by startListen with the interval then set.
+  std::unique_ptr<TIntervalTally> fRefusals;
+  QElapsedTimer fClock;
+  QTimer fRefusalLogTimer;
 };

@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include "platform/sysroot.h"
 
 #include <dirent.h>
+#include <stdio.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -14,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -80,31 +83,133 @@ bool prepareUserSocketFolder(quint32 uid) {
 
 namespace {
 
-// Folders below this depth are left in place rather than descended into: whoever planted the tree must not make
-// the removal run out of stack.
-constexpr int kMaxRemovalDepth = 64;
+// Tries for a fresh name to set an entry aside under; a clash with a name picked at random is already unlikely.
+constexpr int kAsideNameTries = 16;
 
-// Removes the entry `name` of the folder open as `parentFd`. Everything is reached through descriptors opened
-// without following links, so an entry swapped for a link meanwhile is removed as the link.
-bool removeEntryAt(int parentFd, const char* name, int depth) {
+int openFolderAt(int parentFd, const char* name) {
+  return ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// A folder on the way down from the top: its identity, to tell whether ".." still leads back to it, and the name
+// of the subfolder taken from it.
+struct TStep {
+  dev_t device;
+  ino_t inode;
+  std::string child;
+};
+
+// Removes every entry below the folder open as `top` (which stays), however deep, with a loop rather than a
+// recursion and never more than two descriptors open. It walks down through the first subfolder of each folder,
+// removing everything else there, and back up through ".." once a folder is empty; whenever ".." is not the folder
+// it came from (someone moved a folder meanwhile), it starts again from `top`. Links are removed, never followed.
+bool emptyFolder(int top) {
+  std::vector<TStep> above;  // the folders between `top` and the current one
+  int current = ::dup(top);
+  if (current < 0) return false;
+  for (;;) {
+    DIR* listing = ::fdopendir(::dup(current));
+    if (!listing) {
+      ::close(current);
+      return false;
+    }
+    ::rewinddir(listing);  // the duplicate shares its position with every earlier look at this folder
+    std::string subfolder;
+    bool failed = false;
+    bool removedAny = false;  // a listing that runs while entries go may skip some: looked at again
+    while (const dirent* entry = ::readdir(listing)) {
+      const char* name = entry->d_name;
+      if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+      if (::unlinkat(current, name, 0) == 0 || errno == ENOENT) {
+        removedAny = true;
+        continue;
+      }
+      if (errno != EISDIR) {
+        failed = true;
+        break;
+      }
+      subfolder = name;
+      break;
+    }
+    ::closedir(listing);
+    if (failed) {
+      ::close(current);
+      return false;
+    }
+    if (!subfolder.empty()) {
+      const int next = openFolderAt(current, subfolder.c_str());
+      if (next < 0) {
+        // Swapped for something else meanwhile: taken as it is now on the next look.
+        if (errno == ENOTDIR || errno == ELOOP || errno == ENOENT) continue;
+        ::close(current);
+        return false;
+      }
+      struct stat here {};
+      if (::fstat(current, &here) != 0) {
+        ::close(next);
+        ::close(current);
+        return false;
+      }
+      above.push_back({here.st_dev, here.st_ino, std::move(subfolder)});
+      ::close(current);
+      current = next;
+      continue;
+    }
+    if (removedAny) continue;
+    // Empty: nothing more to do at the top; elsewhere go up and remove it.
+    if (above.empty()) {
+      ::close(current);
+      return true;
+    }
+    struct stat emptied {};
+    const bool known = ::fstat(current, &emptied) == 0;
+    const int parent = openFolderAt(current, "..");
+    ::close(current);
+    struct stat up {};
+    if (!known || parent < 0 || ::fstat(parent, &up) != 0 || up.st_dev != above.back().device ||
+        up.st_ino != above.back().inode) {
+      if (parent >= 0) ::close(parent);
+      // Moved meanwhile: start again from the top, which nothing below can move.
+      above.clear();
+      current = ::dup(top);
+      if (current < 0) return false;
+      continue;
+    }
+    current = parent;
+    const std::string name = std::move(above.back().child);
+    above.pop_back();
+    // Only the folder just emptied goes; anything else at its name, or a folder filled again meanwhile, is taken
+    // as it is on the next look at this folder.
+    struct stat atName {};
+    if (::fstatat(current, name.c_str(), &atName, AT_SYMLINK_NOFOLLOW) == 0 && atName.st_dev == emptied.st_dev &&
+        atName.st_ino == emptied.st_ino && ::unlinkat(current, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT &&
+        errno != ENOTEMPTY) {
+      ::close(current);
+      return false;
+    }
+  }
+}
+
+// Removes the entry `name` of the folder open as `parentFd`: a folder with all it holds, anything else as itself.
+bool removeEntryAt(int parentFd, const char* name) {
   if (::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT) return true;
-  if (errno != EISDIR || depth >= kMaxRemovalDepth) return false;
-  const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
-  DIR* folder = ::fdopendir(fd);
-  if (!folder) {
-    ::close(fd);
-    return false;
-  }
-  // Names first: removing entries while the listing runs may skip some.
-  std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(folder)) {
-    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
-  }
-  bool emptied = true;
-  for (const std::string& entry : names) emptied = removeEntryAt(::dirfd(folder), entry.c_str(), depth + 1) && emptied;
-  ::closedir(folder);
+  if (errno != EISDIR) return false;
+  const int fd = openFolderAt(parentFd, name);
+  if (fd < 0) return errno == ENOENT;
+  const bool emptied = emptyFolder(fd);
+  ::close(fd);
   return emptied && (::unlinkat(parentFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
+
+// Moves the entry `name` of the folder open as `parentFd` to a fresh name in the same folder, which it returns;
+// empty when nothing is there or it cannot be moved.
+std::string setAside(int parentFd, const char* name) {
+  for (int i = 0; i < kAsideNameTries; ++i) {
+    const std::string aside = std::string(".") + name + ".gone-" + std::to_string(::getpid()) + "-" +
+                              std::to_string(QRandomGenerator::system()->generate64());
+    if (::renameat2(parentFd, name, parentFd, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno != EEXIST) return std::string();
+  }
+  return std::string();
 }
 
 }  // namespace
@@ -116,9 +221,14 @@ bool removeWhateverIsAt(const QString& path) {
   if (name.isEmpty() || name == "." || name == "..") return false;
   const int parentFd = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (parentFd < 0) return false;
-  const bool removed = removeEntryAt(parentFd, name.constData(), 0);
+  // The name is freed first, whatever it takes to remove what stood there; where the move is refused, the entry
+  // is removed where it is.
+  const std::string aside = setAside(parentFd, name.constData());
+  const bool removed = removeEntryAt(parentFd, aside.empty() ? name.constData() : aside.c_str());
+  struct stat left {};
+  const bool free = ::fstatat(parentFd, name.constData(), &left, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
   ::close(parentFd);
-  return removed;
+  return removed && free;
 }
 
 void closeLocalSocket(qintptr fd) {

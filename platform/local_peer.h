@@ -33,8 +33,9 @@ bool folderOnlyOf(const QString& folder, quint32 uid);
 bool prepareUserSocketFolder(quint32 uid);
 
 // Removes what is at `path`, whatever it is: a socket, a file, a link (never what it names) or a folder with all
-// it holds, without following a link anywhere below. False when something is left (a folder nested too deep, an
-// entry that changed under it); nothing at all there counts as removed.
+// it holds at any depth, without following a link anywhere below. It is first moved aside to a fresh name in the
+// same folder, so the name is free at once however long the removal takes. False when something is left (an
+// entry that could not be removed, or a new one at the name); nothing at all there counts as removed.
 bool removeWhateverIsAt(const QString& path);
 
 // Closes a connection descriptor that nobody adopted (a refused peer, a socket that could not be wrapped).

@@ -129,6 +129,7 @@ void TIpcManager::defProcessXmlMsg(TIpcChannel& channel, bool client) {
   transport.fUseZstd = false;
   transport.fMaxInflatedFrameBytes = fMaxInflatedFrameBytes;
   transport.fMaxFrameBodyBytes = fMaxFrameBodyBytes;
+  transport.fMaxReceivedBytes = fMaxReceivedBytes;
   transport.fArrivalSignal = &channel.fWake;
   transport.start(QThread::InheritPriority);
   if (!transport.waitForInit()) return;

@@ -59,6 +59,10 @@ class TIpcManager : public QObject {
   // The longest frame body a peer may announce in the standard conversation (see
   // TMsgTransportThread::fMaxFrameBodyBytes); set before channels start, with the cap above.
   qint64 fMaxFrameBodyBytes = TMsgTransportThread::kMaxFrameBodyBytes;
+  // Received records not yet handled past which a channel's transport stops reading from its peer (see
+  // TMsgTransportThread::fMaxReceivedBytes); set before channels start. A server whose requests are small lowers it
+  // to one request's worth, so a peer that writes faster than its requests are handled waits in its own writes.
+  qint64 fMaxReceivedBytes = TMsgTransportThread::kMaxQueuedBytes;
   // A server's conversation ends when the peer has sent no message for this long (0: never), so a peer that
   // only holds connections open does not hold their threads. Set before channels start.
   std::atomic<int> fIdleCloseMs{0};

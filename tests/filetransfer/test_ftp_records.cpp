@@ -518,6 +518,26 @@ TEST(FtpRecords, NoFileChannelRecordExpandsAnEntity) {
   EXPECT_EQ(header(false)("<file_header><fn>/a&amp;b&#x41;&lt;</fn></file_header>"), "/a&bA<");
 }
 
+TEST(FtpFileHeader, AParameterEntityTreeIsRefusedBeforeItIsRead) {
+  // 18 KB whose internal subset the stream reader would keep as about 48 MB of declarations before reporting the
+  // DTD; refused from its bytes, the tree costs next to nothing, plain or compressed.
+  constexpr int kReferences = 6000;
+  constexpr qint64 kMaxGrowthKiB = 12 * 1024;
+  const QByteArray document = testsupport::parameterEntityDocument("file_header", kReferences, "<fn>/home</fn>");
+  QByteArray packed;
+  ASSERT_TRUE(TMyZLibCompressor::gzipCompress(document, packed));
+  for (const bool compressed : {false, true}) {
+    SCOPED_TRACE(compressed ? "compressed" : "plain");
+    TMyFtpFileHeader h;
+    h.fCompress = compressed;
+    h.fFileName = "before";
+    const qint64 growth = testsupport::peakGrowthKiB([&] { h.unSerialize(compressed ? packed : document); });
+    EXPECT_TRUE(h.fFileName.isEmpty());
+    ASSERT_GE(growth, 0) << "the peak memory cannot be reset here";
+    EXPECT_LT(growth, kMaxGrowthKiB);
+  }
+}
+
 TEST(FtpFileHeader, StreamReadingMatchesTheTreeReaderOnDamagedDocuments) {
   TMyFtpFileHeader root;
   root.fFileName = "/home/u";

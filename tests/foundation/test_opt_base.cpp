@@ -176,6 +176,9 @@ TEST_F(OptBaseTest, LoadFallsBackToBackup) {
       {"other root counts as valid", true, "<other><unrelated/></other>", true, goodBackup, "unset", false},
       {"main holds an entity", true, entity, true, goodBackup, "from backup", true},
       {"both hold an entity", true, entity, true, entity, "unset", false},
+      {"main holds a parameter entity", true,
+       testsupport::parameterEntityDocument("test_settings", 100, "<section><value>x</value></section>"), true,
+       goodBackup, "from backup", true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

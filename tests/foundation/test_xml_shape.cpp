@@ -5,6 +5,8 @@
 #include <QDomDocument>
 #include <QtEndian>
 
+#include <functional>
+
 #include "foundation/compression.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
@@ -121,6 +123,148 @@ TEST(XmlShape, AnOutsideDoctypeOnlyWhereAllowedAndNeverAnInternalSubset) {
     EXPECT_EQ(checkXmlShape(c.document, plist), c.expected);
     // Without the allowance every document type is refused.
     EXPECT_EQ(checkXmlShape(c.document, kSmall), TXmlShape::Malformed);
+  }
+}
+
+// "<!DOCTYPE" is refused by looking at the bytes, wherever it stands and whatever byte form the reader would read
+// it in: Qt's reader reads a DTD's internal subset before it reports the DTD, and takes one after the root's start.
+TEST(XmlShape, ADoctypeIsRefusedFromTheBytesAlone) {
+  auto utf16 = [](const char* text, bool bigEndian, bool mark) {
+    const QString s = QString::fromLatin1(text);
+    QByteArray out;
+    if (mark) out += bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+    for (const QChar c : s) {
+      const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+      out += bigEndian ? QByteArray{&hi, 1} + QByteArray{&lo, 1} : QByteArray{&lo, 1} + QByteArray{&hi, 1};
+    }
+    return out;
+  };
+  auto utf32le = [](const char* text) {
+    QByteArray out;
+    for (const char* c = text; *c; ++c) out += QByteArray(1, *c) + QByteArray(3, '\0');
+    return out;
+  };
+  const QByteArray subset = "<!DOCTYPE r [<!ENTITY % d \"<!ENTITY a 'y'>\">%d;%d;]>";
+  const QByteArray kApple =
+      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
+  struct Case {
+    const char* name;
+    QByteArray document;
+    TXmlShape plain;      // what every reader but the property list's makes of it
+    TXmlShape propertyList;  // what the property list's reader makes of it
+  };
+  const TXmlShape M = TXmlShape::Malformed, F = TXmlShape::Fits;
+  const Case kCases[] = {
+      {"no DTD", "<?xml version='1.0'?><r a='1'>x<!-- c --></r>", F, F},
+      {"a DTD first", subset + "<r/>", M, M},
+      {"after a declaration, comments, instructions and blanks",
+       "<?xml version='1.0'?>\n<!-- a -->\t<?p x?>\r\n " + subset + "<r/>", M, M},
+      {"after a byte-order mark", "\xEF\xBB\xBF" + subset + "<r/>", M, M},
+      {"after the root's start tag", "<r>" + subset + "</r>", M, M},
+      {"after the root", "<r/>" + subset, M, M},
+      {"inside a comment, never read as one", "<r><!--" + subset + "--></r>", M, M},
+      {"UTF-16, little-endian with its mark", utf16("<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", false, true), M, M},
+      {"UTF-16, big-endian without a mark", utf16("<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", true, false), M, M},
+      {"UTF-32", utf32le("<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>"), M, M},
+      {"UTF-16 without a DTD", utf16("<r>x</r>", false, true), F, F},
+      // An encoding the scan does not read could spell the DTD in other bytes ("+ADw-" is "<" in UTF-7).
+      {"UTF-7", "<?xml version='1.0' encoding='UTF-7'?>+ADw-!DOCTYPE r +AFs-+ADw-!ENTITY e 'x'+AD4-+AF0-+AD4-<r/>", M,
+       M},
+      {"EBCDIC", "<?xml version=\"1.0\" encoding=\"IBM037\"?>\x4c\x61\x99\x61\x6e", M, M},
+      {"an encoding that cannot be made out", "<?xml version='1.0' encoding=UTF-7?><r/>", M, M},
+      {"UTF-8 named", "<?xml version='1.0' encoding='utf-8'?><r/>", F, F},
+      {"Latin-1 named", "<?xml version='1.0' encoding=\"ISO-8859-1\" standalone='yes'?><r/>", F, F},
+      {"a property list", kApple + "<plist><dict/></plist>", M, F},
+      {"a property list after a declaration", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + kApple + "\n<plist/>", M,
+       F},
+      {"an outside DTD with a subset", "<!DOCTYPE plist SYSTEM 'p.dtd' [<!ENTITY e 'x'>]><plist>&e;</plist>", M, M},
+      {"a subset behind a quoted '>'", "<!DOCTYPE plist SYSTEM 'p>.dtd' [<!ENTITY e 'x'>]><plist>&e;</plist>", M, M},
+      {"a subset inside quotes", "<!DOCTYPE plist '[<!ENTITY e \"x\">]'><plist/>", M, M},
+      {"an unfinished outside DTD", "<!DOCTYPE plist SYSTEM 'p.dtd'", M, M},
+      {"a second DTD with a subset", kApple + "<plist/>" + subset, M, M},
+  };
+  TXmlReadLimits propertyList = kSmall;
+  propertyList.allowExternalDoctype = true;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(checkXmlDoctype(c.document, kSmall), c.plain);
+    EXPECT_EQ(checkXmlDoctype(c.document, propertyList), c.propertyList);
+    if (c.plain != TXmlShape::Fits) EXPECT_EQ(checkXmlShape(c.document, kSmall), c.plain);
+    if (c.propertyList != TXmlShape::Fits) EXPECT_EQ(checkXmlShape(c.document, propertyList), c.propertyList);
+  }
+}
+
+TEST(XmlShape, ADoctypeIsRefusedWhereverItIsCutIn) {
+  const QByteArray plain = "<?xml version='1.0'?>\n<!-- c --><r a='1'><b>x&amp;</b><![CDATA[y]]><?p z?></r>\n";
+  const QByteArray subset = "<!DOCTYPE r [<!ENTITY % d \"<!ENTITY a 'y'>\">%d;]>";
+  ASSERT_EQ(checkXmlShape(plain, kSmall), TXmlShape::Fits);
+  testsupport::forEachSplit(plain, [&](const QByteArray& a, const QByteArray& b) {
+    EXPECT_EQ(checkXmlDoctype(a + subset + b, kSmall), TXmlShape::Malformed) << a.size();
+    EXPECT_EQ(checkXmlShape(a + subset + b, kSmall), TXmlShape::Malformed) << a.size();
+  });
+  // Cut short anywhere, a document with a DTD never passes, whether the scan or the reader refuses the rest.
+  const QByteArray withDoctype = "<!-- c -->" + subset + plain.mid(22);
+  TXmlReadLimits propertyList = kSmall;
+  propertyList.allowExternalDoctype = true;
+  testsupport::forEachTruncation(withDoctype, [&](const QByteArray& prefix) {
+    EXPECT_NE(checkXmlShape(prefix, kSmall), TXmlShape::Fits) << prefix.size();
+    EXPECT_NE(checkXmlShape(prefix, propertyList), TXmlShape::Fits) << prefix.size();
+  });
+}
+
+// 18 KB whose internal subset Qt's reader would keep as 6,000 declarations of 4,000 characters (about 48 MB) before
+// it reports the DTD; every reader refuses it without reading it.
+TEST(XmlShape, AParameterEntityDocumentCostsNoReaderAnyMemory) {
+  constexpr int kReferences = 6000;
+  // A small share of the 48 MB the subset costs once read; the work itself allocates next to nothing.
+  constexpr qint64 kMaxGrowthKiB = 12 * 1024;
+  const QByteArray document =
+      testsupport::parameterEntityDocument("kvor_message", kReferences, "<code>5</code><string_param>x</string_param>");
+  TXmlReadLimits propertyList = kMessageReadLimits;
+  propertyList.allowExternalDoctype = true;
+  struct Case {
+    const char* name;
+    std::function<bool()> refused;
+  };
+  const Case kCases[] = {
+      {"the streaming check", [&] { return checkXmlShape(document, kMessageReadLimits) == TXmlShape::Malformed; }},
+      {"the tree reader",
+       [&] {
+         QDomDocument tree;
+         TXmlShape shape = TXmlShape::Fits;
+         return !readXmlTree(document, kMessageReadLimits, tree, &shape) && shape == TXmlShape::Malformed;
+       }},
+      {"the property list's tree reader",
+       [&] {
+         QDomDocument tree;
+         return !readXmlTree(document, propertyList, tree);
+       }},
+      {"a message",
+       [&] {
+         TMyMessage m;
+         m.code = 9;
+         m.unSerialize(document);
+         return m.code == 0 && m.string_param.isEmpty();
+       }},
+      {"a compressed record",
+       [&] {
+         QByteArray packed;
+         if (!TMyZLibCompressor::gzipCompress(testsupport::parameterEntityDocument("probe", kReferences, "<i>7</i>"),
+                                              packed))
+           return false;
+         TPackedProbe p;
+         p.i = 3;
+         p.unSerialize(packed);
+         return p.i == 0;
+       }},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    bool refused = false;
+    const qint64 growth = testsupport::peakGrowthKiB([&] { refused = c.refused(); });
+    EXPECT_TRUE(refused);
+    ASSERT_GE(growth, 0) << "the peak memory cannot be reset here";
+    EXPECT_LT(growth, kMaxGrowthKiB);
   }
 }
 

@@ -13,10 +13,14 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSemaphore>
 
 #include <atomic>
 #include <memory>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <thread>
@@ -119,6 +123,7 @@ class SettingsIpc : public ::testing::Test {
                : TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName());
     fServer->fRestartAfterServersMs = 50;
     fServer->fIdleCloseMs = fIdleCloseMs;
+    fServer->fRefusalLogIntervalMs = fRefusalLogIntervalMs;
     if (peers) fServer->fPeerUidSource = std::move(peers);
     QObject::connect(fServer.get(), &TInternetIdSettingsServer::sessionAgentReady, fServer.get(),
                      [this](QString user) {
@@ -230,6 +235,7 @@ class SettingsIpc : public ::testing::Test {
   }
 
   int fIdleCloseMs = S::kIdleCloseMs;
+  int fRefusalLogIntervalMs = S::kRefusalLogIntervalMs;
   std::unique_ptr<TInternetIdSettingsServer> fServer;
   std::unique_ptr<TInternetIdSettingsClient> fClient;
   QMutex fMutex;
@@ -612,6 +618,16 @@ TEST_F(SettingsIpc, AnythingAtTheDaemonsSocketNameMakesWay) {
       {"file", [&] { return testsupport::writeSysrootFile("/tmp/vyx_ipc_host_", "x") && strangers(path); }},
       {"link to a file elsewhere", [&] { return QFile::link(elsewhere, path) && strangers(path); }},
       {"fifo", [&] { return ::mkfifo(native.constData(), 0666) == 0 && strangers(path); }},
+      // Any account can nest folders deeper than a removal that stops at a depth would go.
+      {"folder tree 70 deep",
+       [&] {
+         QString folder = path;
+         for (int level = 0; level < 70; ++level) {
+           if (!QDir().mkpath(folder) || !strangers(folder)) return false;
+           folder += "/d";
+         }
+         return true;
+       }},
   };
   ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
   for (const Case& c : kCases) {
@@ -624,6 +640,9 @@ TEST_F(SettingsIpc, AnythingAtTheDaemonsSocketNameMakesWay) {
     EXPECT_EQ(owner, 0u);
     const QList<TReply> replies = request(S::kMsgStatus);
     ASSERT_EQ(replies.size(), 1);
+    // Whatever stood at the name is gone, not only moved.
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({"*vyx_ipc_host_*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+              QStringList{"vyx_ipc_host_"});
     QFile kept(elsewhere);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("kept"));
@@ -828,6 +847,79 @@ TEST_F(SettingsIpc, ConnectionsOfAllUsersAreCappedInTotal) {
   holder.waitForFinished(20000);
 }
 
+// Other accounts holding every place they may take: root's and the console user's own requests still get in, and
+// none of the others' places is taken from them for it.
+TEST_F(SettingsIpc, RootAndTheConsoleUserFindAPlaceWhenOtherAccountsHoldTheirs) {
+  constexpr quint32 kConsoleUid = 1500;
+  setConsole(kConsoleUid);
+  // The account of the next connection, as the test decides; -1 gives each one an account of its own.
+  std::atomic<qint64> nextPeer{-1};
+  std::atomic<quint32> freshUid{3000};
+  startServer(true, [&](qintptr, quint32& uid) {
+    const qint64 peer = nextPeer.load();
+    uid = peer >= 0 ? quint32(peer) : freshUid.fetch_add(1);
+    return true;
+  });
+  QProcess holder;
+  holder.start(QString::fromUtf8(STRANGER_PROGRAM),
+               {"connect", TIpcChannel::prepareIpcName(fServer->fIpcName), "100", "hello"});
+  ASSERT_TRUE(holderLine(holder).startsWith("connected "));
+  // The fixture's own client is one of the other accounts.
+  const int othersHold = S::kMaxChannels - S::kReservedChannels - 1;
+  ASSERT_TRUE(pumpUntil([&] { return openConnections(holder) == othersHold; }));
+  struct Case {
+    const char* name;
+    quint32 uid;
+    int code;
+  };
+  const Case kCases[] = {
+      {"root's status", 0, S::kMsgStatus},
+      {"the console user's Internet-ID options", kConsoleUid, S::kMsgGetInternetIdOptions},
+      {"root again beside them", 0, S::kMsgGetPanel},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    nextPeer = c.uid;
+    ASSERT_NO_FATAL_FAILURE(connectClient());
+    const QList<TReply> replies = request(c.code);
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies[0].code, c.code);
+  }
+  EXPECT_EQ(openConnections(holder), othersHold);
+  holder.closeWriteChannel();
+  holder.waitForFinished(20000);
+}
+
+// A peer connecting again and again past its places: the refusals are logged as counts, not a line each.
+TEST_F(SettingsIpc, RefusedConnectionsAreLoggedAsACount) {
+  constexpr int kConnections = 300;
+  fRefusalLogIntervalMs = 2000;
+  startServer(true, [](qintptr, quint32& uid) {
+    uid = 4321;
+    return true;
+  });
+  QProcess holder;
+  holder.start(QString::fromUtf8(STRANGER_PROGRAM), {"connect", TIpcChannel::prepareIpcName(fServer->fIpcName),
+                                                     QString::number(kConnections), "hello"});
+  ASSERT_TRUE(holderLine(holder).startsWith("connected "));
+  // The fixture's client holds one of the account's places.
+  const int refused = kConnections - (S::kMaxChannelsPerUid - 1);
+  const QRegularExpression line(QStringLiteral("refused (\\d+) connection\\(s\\)"));
+  int lines = 0;
+  auto counted = [&] {
+    int total = 0;
+    lines = 0;
+    for (auto match = line.globalMatch(techLog()); match.hasNext(); ++lines) total += match.next().captured(1).toInt();
+    return total;
+  };
+  // The last count comes once its interval is over, with no connection after it.
+  EXPECT_TRUE(pumpUntil([&] { return counted() == refused; })) << counted();
+  EXPECT_LE(lines, refused / 10) << "a line for each refusal, or nearly";
+  EXPECT_EQ(openConnections(holder), S::kMaxChannelsPerUid - 1);
+  holder.closeWriteChannel();
+  holder.waitForFinished(20000);
+}
+
 // Another account announcing a session agent with megabytes of text: nothing announced, one short log line.
 TEST_F(SettingsIpc, AnotherUsersSessionAgentAnnouncementsAreDropped) {
   if (::geteuid() != 0) GTEST_SKIP() << "running a peer as another user needs root";
@@ -898,6 +990,21 @@ class TRawSettingsPeer {
     QByteArray body;
     if (!TMyZLibCompressor::gzipCompress(records, body)) return false;
     return write(TMsgTransportThread::encodeFrameHeader(body.size()) + body);
+  }
+  // Writes `bytes`; false when the server took none of them for `stallMs`, or the connection ended.
+  bool writeUnlessStalled(const QByteArray& bytes, int stallMs) {
+    fSocket.write(bytes);
+    while (fSocket.bytesToWrite() > 0) {
+      if (!fSocket.waitForBytesWritten(stallMs)) return false;
+    }
+    return true;
+  }
+  // How much of the `handed` bytes given to write the server has read: less what waits here and in the system's
+  // socket buffers.
+  qint64 takenByServer(qint64 handed) {
+    int unsent = 0;
+    if (::ioctl(int(fSocket.socketDescriptor()), SIOCOUTQ, &unsent) != 0) return -1;
+    return handed - fSocket.bytesToWrite() - unsent;
   }
   // Writes zero bytes in pieces until the server closes the connection or `limit` bytes went: how many it took.
   qint64 writeUntilClosed(qint64 limit) {
@@ -1022,4 +1129,84 @@ TEST_F(SettingsIpc, RequestOfManyElementsWithinTheFrameCapIsNotBuiltIntoATree) {
   }));
   const QList<TReply> replies = request(S::kMsgStatus);
   ASSERT_EQ(replies.size(), 1);
+}
+
+// A peer whose requests come faster than they are handled (here the first is held in its handler) waits in its own
+// writes once about one request's worth is waiting: eight such connections used to make the daemon hold 48 MiB
+// each.
+TEST_F(SettingsIpc, AFloodOfLargeRequestsWaitsInThePeersOwnWrites) {
+  // Twice what one connection's queue used to hold.
+  constexpr qint64 kFloodBytes = qint64(96) << 20;
+  // One request's worth waiting, one being read, the local socket's read-ahead, and room to spare.
+  constexpr qint64 kMaxTakenBytes = qint64(16) << 20;
+  // The server took nothing for this long: it has stopped reading, or the flood is over.
+  constexpr int kStallMs = 3000;
+  startServer(true);  // this process may announce a session agent
+  std::atomic<bool> holding{true};
+  QSemaphore held, release;
+  QObject::connect(fServer.get(), &S::sessionAgentReady, fServer.get(),
+                   [&](QString) {
+                     if (!holding.load()) return;
+                     held.release();
+                     release.acquire();
+                   },
+                   Qt::DirectConnection);
+  // Incompressible, so what the server takes on the wire is what it holds.
+  QList<quint32> noise(int(S::kMaxSettingsFrameBytes * 3 / 16));
+  QRandomGenerator::global()->fillRange(noise.data(), noise.size());
+  QByteArray text(reinterpret_cast<const char*>(noise.constData()), noise.size() * qsizetype(sizeof(quint32)));
+  TMyMessage announcement;
+  announcement.code = S::kMsgSessionAgentReady;
+  announcement.string_param = QStringLiteral("console");
+  QByteArray first;
+  ASSERT_TRUE(announcement.serialize(first));
+  QByteArray records;
+  TMsgTransportThread::writeMessage(S::kMsgSessionAgentReady, &text, records);
+  QByteArray body;
+  ASSERT_TRUE(TMyZLibCompressor::gzipCompress(records, body));
+  const QByteArray frame = TMsgTransportThread::encodeFrameHeader(body.size()) + body;
+  qint64 taken = -1;
+  EXPECT_TRUE(withRawPeer(fServer->fIpcName, [&](TRawSettingsPeer& peer) {
+    if (!peer.sendRecord(S::kMsgSessionAgentReady, first)) return false;
+    if (!testsupport::eventually([&] { return held.available() > 0; })) return false;
+    qint64 handed = 0;
+    while (handed < kFloodBytes) {
+      handed += frame.size();
+      const bool more = peer.writeUnlessStalled(frame, kStallMs);
+      taken = std::max(taken, peer.takenByServer(handed));
+      if (!more) break;
+    }
+    return true;
+  }));
+  holding = false;
+  release.release();
+  EXPECT_GE(taken, 0);
+  EXPECT_LT(taken, kMaxTakenBytes);
+  // The connection's requests are handled once the first is done, and others are served meanwhile as ever.
+  const QList<TReply> replies = request(S::kMsgStatus);
+  ASSERT_EQ(replies.size(), 1);
+}
+
+// An announcement from a peer that may not make one is dropped without being read: its text costs nothing.
+TEST_F(SettingsIpc, AnAnnouncementAPeerMayNotMakeIsNotRead) {
+  startServer(true, [](qintptr, quint32& uid) {
+    uid = 4321;
+    return true;
+  });
+  // Far more elements than a request may hold: reading it would log the refusal of its tree.
+  const QByteArray flood =
+      "<kvor_message><code>160</code>" + QByteArray("<a/>").repeated(3 << 17) + "</kvor_message>";
+  auto logged = [](const char* text) {
+    QDir folder(testsupport::sysroot() + "/log/");
+    for (const QString& name : folder.entryList(QDir::Files)) {
+      QFile file(folder.filePath(name));
+      if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(withRawPeer(fServer->fIpcName, [&](TRawSettingsPeer& peer) {
+    return peer.sendRecord(S::kMsgSessionAgentReady, flood) &&
+           testsupport::eventually([&] { return logged("session-agent announcement (160) from uid 4321 ignored"); });
+  }));
+  EXPECT_FALSE(logged("kvor_message document too many nodes"));
 }

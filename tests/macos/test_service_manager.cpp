@@ -213,6 +213,11 @@ TEST(ProgramFromPlist, FindsTheFirstStringOfTheProgramArguments) {
        "<!DOCTYPE plist [<!ENTITY e \"/k\">]><plist><dict><key>ProgramArguments</key><array><string>&e;</string>"
        "</array></dict></plist>",
        false, ""},
+      {"a parameter entity beside Apple's document type",
+       "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\" "
+       "[<!ENTITY % d \"<!ENTITY a '/l'>\">%d;%d;]><plist><dict><key>ProgramArguments</key><array><string>&a;"
+       "</string></array></dict></plist>",
+       false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
