@@ -7,14 +7,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QWidget>
-#include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <memory>
 #include <openssl/crypto.h>
 #include <openssl/ssl.h>

@@ -98,14 +98,22 @@ qint64 readAttachedStamp(const TPosixSharedMemory& shm) {
 
 TRecordIdentity identityOfStat(const struct stat& st) { return {quint64(st.st_dev), quint64(st.st_ino)}; }
 
-// What the shared-memory name (already prefixed) stands for now.
-std::optional<TRecordIdentity> identityOfShm(const std::string& shmName) {
+// The status of the object a shared-memory name (already prefixed) stands for now, also one we may not open.
+bool shmNameStatus(const std::string& shmName, struct stat& st) {
+#ifdef __linux__
+  return ::lstat(("/dev/shm/" + shmName.substr(1)).c_str(), &st) == 0;
+#else
   const int fd = ::shm_open(shmName.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
+  if (fd < 0) return false;
   const bool ok = ::fstat(fd, &st) == 0;
   ::close(fd);
-  if (!ok) return std::nullopt;
+  return ok;
+#endif
+}
+
+std::optional<TRecordIdentity> identityOfShm(const std::string& shmName) {
+  struct stat st {};
+  if (!shmNameStatus(shmName, st)) return std::nullopt;
   return identityOfStat(st);
 }
 
@@ -396,7 +404,10 @@ bool TAppInstanceThread::isMutexExists(QString name, const TRecordOwners& owners
 
 qint64 TAppInstanceThread::mutexOwner(QString name) {
   TPosixSharedMemory shm(toName(name));
-  return shm.attach() ? shm.ownerUid() : -1;
+  if (shm.attach()) return shm.ownerUid();
+  // One we may not even read still has an owner, and still holds the name.
+  struct stat st {};
+  return shmNameStatus(shmNameOf(toName(name)), st) ? qint64(st.st_uid) : -1;
 }
 
 bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& timing, const TRecordOwners& owners,
