@@ -532,7 +532,7 @@ TEST(KelvaneHost, AnAgentWithoutADisplayStopsWithAMessageAndLeavesNoRecords) {
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(globalMutex()));
 }
 
-TEST(KelvaneHost, ABusyPortIsLoggedAndTheDaemonRunsOn) {
+TEST(KelvaneHost, ABusyPortIsLoggedOnceAndTheDaemonRunsOnAndTakesItWhenFree) {
   QTcpServer occupant;
   ASSERT_TRUE(occupant.listen(QHostAddress::AnyIPv4, 0));
   writeOptions(occupant.serverPort());
@@ -544,6 +544,11 @@ TEST(KelvaneHost, ABusyPortIsLoggedAndTheDaemonRunsOn) {
   const QString socket = TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host);
   EXPECT_TRUE(daemon.waitUntil([&] { return QFile::exists(socket); }));  // start-up went on past the server
   EXPECT_TRUE(daemon.running());
+  // Once the port is free the daemon gets it, without a line for every try.
+  const int port = occupant.serverPort();
+  occupant.close();
+  EXPECT_TRUE(daemon.waitUntil([&] { return portListens(port); })) << "the daemon never tried the port again";
+  EXPECT_EQ(hosttest::readLog(globalFolder() + "log", "tech").count(line), 1);
 }
 
 // ---- a scripted viewer against the daemon ----
