@@ -513,6 +513,47 @@ TEST(KelvaneHost, ADaemonStartedWithInterruptIgnoredStopsInOrderOnKillInt) {
   expectNothingLeft();
 }
 
+// The signal masks the kernel reports for `pid` ("SigCgt", "SigIgn"); bit n-1 stands for signal n.
+quint64 signalMask(qint64 pid, const char* field) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray prefix = QByteArray(field) + ":";
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().toULongLong(nullptr, 16);
+  }
+  return 0;
+}
+
+// Whatever the daemon inherited, Ctrl-C and a terminate reach its handler; a hang-up ignored at its start (as nohup
+// asks) stays ignored, one that was not is caught like the others.
+TEST(KelvaneHost, TheDaemonCatchesTheStopSignalsButAHangUpIgnoredAtStart) {
+  for (const bool ignoredAtStart : {false, true}) {
+    SCOPED_TRACE(ignoredAtStart ? "started with SIGINT and SIGHUP ignored" : "started with the default actions");
+    writeOptions(hosttest::freePort());
+    std::function<void()> inChild;
+    if (ignoredAtStart) {
+      inChild = [] {
+        ::signal(SIGINT, SIG_IGN);
+        ::signal(SIGHUP, SIG_IGN);
+      };
+    }
+    THostProcess daemon({"-daemon"}, testsupport::hostEnvironment(), inChild);
+    const QString socket = TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host);
+    ASSERT_TRUE(daemon.waitUntil([&] { return socketListens(socket); }));
+    const qint64 pid = daemon.fProcess.processId();
+    const auto bit = [](int sig) { return quint64(1) << (sig - 1); };
+    const quint64 caught = signalMask(pid, "SigCgt");
+    const quint64 ignored = signalMask(pid, "SigIgn");
+    EXPECT_TRUE(caught & bit(SIGINT));
+    EXPECT_TRUE(caught & bit(SIGTERM));
+    EXPECT_EQ(bool(caught & bit(SIGHUP)), !ignoredAtStart);
+    EXPECT_EQ(bool(ignored & bit(SIGHUP)), ignoredAtStart);
+    daemon.signal(SIGTERM);
+    ASSERT_TRUE(daemon.finish());
+    expectNothingLeft();
+  }
+}
+
 // An agent with windows but no display to show them on stops at once, with a message and status 1, before it
 // takes anything: no single-instance record is left to keep the next start out.
 TEST(KelvaneHost, AnAgentWithoutADisplayStopsWithAMessageAndLeavesNoRecords) {
