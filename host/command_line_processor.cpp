@@ -7,14 +7,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QWidget>
-#include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <memory>
 #include <openssl/crypto.h>
 #include <openssl/ssl.h>
@@ -33,6 +30,7 @@
 #include "host/host_work_module.h"
 #include "host/objc_utils.h"
 #include "platform/console_user.h"
+#include "platform/process_end.h"
 #include "platform/self_restart.h"
 #include "platform/system_info.h"
 #include "transport/app_instance.h"
@@ -67,66 +65,61 @@ void printConnectionHint() {
 
 // ---- termination signal ----
 
-// Set while the role's application object exists; read in signal context.
-std::atomic<bool> gApplicationAlive{false};
-// Written by the handler, read on the main thread, which turns it into the quit request.
-int gWakePipe[2] = {-1, -1};
-
-extern "C" void signalHandler(int sig) {
-  if (sig != SIGTERM && sig != SIGINT) return;
-  if (!gApplicationAlive.load()) _exit(0);
-  const char byte = char(sig);
-  [[maybe_unused]] const ssize_t written = ::write(gWakePipe[1], &byte, 1);
-}
-
-// Lives on the main thread beside the application object and quits its event loop when a signal arrived.
-class TSignalWaker {
- public:
-  TSignalWaker() {
-    if (gWakePipe[0] < 0 && ::pipe2(gWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    fNotifier = std::make_unique<QSocketNotifier>(gWakePipe[0], QSocketNotifier::Read);
-    QObject::connect(fNotifier.get(), &QSocketNotifier::activated, [] {
-      char bytes[16];
-      while (::read(gWakePipe[0], bytes, sizeof bytes) > 0) {
-      }
-      QCoreApplication::quit();
-    });
-    gApplicationAlive.store(true);
-  }
-  ~TSignalWaker() { gApplicationAlive.store(false); }
-
- private:
-  std::unique_ptr<QSocketNotifier> fNotifier;
-};
+using TSignalWaker = platform::TStopSignalWatcher;
 
 // ---- single-instance mutexes ----
+
+// A record that changes hands while it is judged (its owner left, or another start took it first) is judged
+// again, at most this often.
+constexpr int kMutexTakeAttempts = 3;
 
 // Foreign: a record of another account that we cannot remove; it counts for nothing, and the role goes on
 // without a record of its own under that name.
 enum class TMutexTake { Taken, Alive, NotRemovable, Foreign };
 
-// Stops a heartbeat thread when its owner leaves, whichever way.
+// Owns a heartbeat thread whose record was taken. stop() ends the stamp but keeps the record, so a stopping
+// process still keeps a successor out until its listeners are closed; release() (or leaving, whichever way)
+// then removes the record, only while it is still ours.
 struct THeartbeatGuard {
   TAppInstanceThread* thread = nullptr;
-  ~THeartbeatGuard() { stop(); }
+  ~THeartbeatGuard() { release(); }
   void stop() {
     if (!thread) return;
+    thread->holdRecord();
     thread->stop();
     thread->wait();
+  }
+  void release() {
+    if (!thread) return;
+    stop();
     delete thread;
     thread = nullptr;
   }
 };
 
-TMutexTake checkMutex(const QString& name, const TRecordOwners& owners = {}) {
-  if (TAppInstanceThread::isMutexAlive(name, kMutexAliveMs, {}, owners)) return TMutexTake::Alive;
-  if (TAppInstanceThread::killMutex(name)) return TMutexTake::Taken;
+// Judges the record under `name` and takes it: Taken only when this process made the record itself (exclusively),
+// with the heartbeat running in `guard`. Only the very object judged stale is removed; when the name has moved
+// on meanwhile, the new record is judged in turn.
+TMutexTake takeMutex(const QString& name, THeartbeatGuard& guard, const TRecordOwners& owners = {}) {
+  for (int attempt = 0; attempt < kMutexTakeAttempts; ++attempt) {
+    std::optional<TRecordIdentity> judged;
+    if (TAppInstanceThread::isMutexAlive(name, kMutexAliveMs, {}, owners, &judged)) return TMutexTake::Alive;
+    if (judged) TAppInstanceThread::killMutex(name, {}, judged);
+    auto thread = std::make_unique<TAppInstanceThread>(name, GlobalConst::VersionNumber);
+    if (thread->take()) {
+      thread->start(QThread::InheritPriority);
+      guard.thread = thread.release();
+      return TMutexTake::Taken;
+    }
+  }
   const qint64 owner = TAppInstanceThread::mutexOwner(name);
   if (owner >= 0 && !owners.trusts(owner)) {
     qWarning().noquote() << "Single-instance record" << name << "belongs to uid" << owner << "and is ignored.";
     return TMutexTake::Foreign;
   }
-  return TMutexTake::NotRemovable;
+  // Somebody holds the name after all (a start that took it first, or a record we may not remove): a process
+  // that did not take its record does not run beside it.
+  return owner >= 0 ? TMutexTake::Alive : TMutexTake::NotRemovable;
 }
 
 // The daemon and the console user's agent exclude each other; no other account's agent keeps the daemon out.
@@ -137,21 +130,10 @@ TRecordOwners daemonRecordOwners() {
   return owners;
 }
 
-TAppInstanceThread* startHeartbeat(const QString& name) {
-  auto* thread = new TAppInstanceThread(name, GlobalConst::VersionNumber);
-  thread->start(QThread::InheritPriority);
-  return thread;
-}
-
 QString userMutexName(const QString& prefix) {
   return TAppInstanceThread::correctMutexName(prefix + TAppInstanceThread::getCurrentUserName());
 }
 
-// Stops the owner's heartbeat (which takes its record away) and makes sure no record is left.
-void releaseMutex(THeartbeatGuard& guard, const QString& name) {
-  guard.stop();
-  if (!TAppInstanceThread::killMutex(name)) qWarning() << "Failed to kill mutex:" << name;
-}
 
 // Whether a window of this process would be seen by someone: the toolkit draws on a screen (not offscreen or
 // minimal), a display is named, and it is not the private display scripts/run.sh starts when there is none
@@ -270,7 +252,7 @@ QString TCommandLineProcessor::startLanguage(const TCommandLine& line) {
   return TLanguageManager::resolveLanguage(language);
 }
 
-void TCommandLineProcessor::installTermHandler(int signalNumber) { std::signal(signalNumber, signalHandler); }
+void TCommandLineProcessor::installTermHandler(int signalNumber) { platform::installStopSignal(signalNumber); }
 
 int TCommandLineProcessor::mainProcess(int argc, char** argv) {
   QCoreApplication::setSetuidAllowed(true);
@@ -319,16 +301,21 @@ int TCommandLineProcessor::mainProcess(int argc, char** argv) {
 int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, char** argv) {
   // Neither the module nor the application is destroyed: the process ends from here while threads may run.
   auto* app = new QCoreApplication(argc, argv);
+  // Its own handlers, whatever it inherited: started as a script's background job it would ignore Ctrl-C and
+  // `kill -INT`. Installed before the record is taken, so no signal finds a record without the orderly way out.
+  new TSignalWaker();
+  platform::installStopSignals();
   const QString name = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent);
   THeartbeatGuard heartbeat;
-  const TMutexTake take = checkMutex(name, daemonRecordOwners());
+  const TMutexTake take = takeMutex(name, heartbeat, daemonRecordOwners());
   if (take == TMutexTake::Alive) {
     qWarning("Daemon is already running.");
-    delete app;
-    return 0;
+    leaveProcess(0);
   }
-  if (take == TMutexTake::NotRemovable) qWarning() << "Unable to open mutex:" << name;
-  heartbeat.thread = startHeartbeat(name);
+  if (take == TMutexTake::NotRemovable) {
+    qWarning() << "Unable to open mutex:" << name;
+    leaveProcess(1);
+  }
 
   QCoreApplication::installTranslator(&translator);
   TGlobalHost::fIsAgent = false;
@@ -337,8 +324,12 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
   module->initMacOSSessionTracker();
   QCoreApplication::exec();
 
+  // The record goes last: a daemon started meanwhile finds the port and the settings socket free once it may run.
   module->fExiting.store(true);
-  releaseMutex(heartbeat, name);
+  heartbeat.stop();
+  module->stopListening();
+  heartbeat.release();
+  Q_UNUSED(app);
   int status = module->fRestartRequested.load() ? 1 : 0;
   // Status 1 asks launchd to start the daemon again; nothing on Linux does, so Restart Host starts the copy here.
   // It waits until this process has ended, so it finds the port, sockets and record free.
@@ -364,12 +355,11 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
   // leaves the way it does after Cancel: its single-instance record goes with it. Installed before the record
   // is taken, so no signal finds a record without the orderly way out.
   auto waker = std::make_unique<TSignalWaker>();
-  installTermHandler(SIGTERM);
-  installTermHandler(SIGINT);
+  platform::installStopSignals();
 
   const QString name = userMutexName(TAppInstanceThread::Mutex_VYX_User_Config);
   THeartbeatGuard heartbeat;
-  const TMutexTake take = checkMutex(name);
+  const TMutexTake take = takeMutex(name, heartbeat);
   if (take == TMutexTake::Alive) {
     // The open window is this user's settings already; a second one would only race it for the same file.
     qWarning().noquote() << "Settings: a settings window of this user is already open.";
@@ -384,18 +374,20 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
                           QMessageBox::Ok);
     return 0;
   }
-  if (take == TMutexTake::Taken) heartbeat.thread = startHeartbeat(name);
 
   if (!fSettingsDialogFactory) {
     qWarning().noquote() << "Settings: this build has no settings window.";
-    releaseMutex(heartbeat, name);
+    heartbeat.release();
     return 1;
   }
   QWidget* dialog = fSettingsDialogFactory(line.agent);
   dialog->show();
+  // A lost display ends the window's process through exit(): its record goes with it all the same.
+  auto unplanned = std::make_unique<platform::TUnplannedExitGuard>([&heartbeat](bool) { heartbeat.release(); });
   const int result = QApplication::exec();
+  unplanned.reset();
 
-  releaseMutex(heartbeat, name);
+  heartbeat.release();
   delete dialog;
   waker.reset();
   app.reset();
@@ -411,26 +403,22 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
   THeartbeatGuard heartbeat;
   std::unique_ptr<TSignalWaker> waker;
   const QString name = userMutexName(TAppInstanceThread::Mutex_VYX_User_Tray);
+  // The agent ends its tray with a terminate, a Ctrl-C in the agent's terminal reaches the tray too, and a
+  // session's end hangs it up: each way the tray closes its server in order, so its socket file goes with it.
+  waker = std::make_unique<TSignalWaker>();
+  platform::installStopSignals();
   if (!line.agent) {
-    const TMutexTake take = checkMutex(name);
+    const TMutexTake take = takeMutex(name, heartbeat);
     if (take == TMutexTake::Alive) {
       qInfo().noquote() << "Tray: another tray of this user is running, exiting.";
       return 0;
     }
     if (take == TMutexTake::NotRemovable) {
+      // Another tray may hold it: a second tray would answer the same host twice.
       qWarning().noquote() << "Tray: unable to reset mutex:" << name;
-    } else if (take == TMutexTake::Taken) {
-      heartbeat.thread = startHeartbeat(name);
+      return 0;
     }
-    waker = std::make_unique<TSignalWaker>();
-    installTermHandler(SIGTERM);
     TObjCUtils::hideTaskbarIconMac();
-  } else {
-    // The agent ends its tray with a terminate, and a Ctrl-C in the agent's terminal reaches the tray too:
-    // either way the tray closes its server in order, so its socket file goes with it.
-    waker = std::make_unique<TSignalWaker>();
-    installTermHandler(SIGTERM);
-    installTermHandler(SIGINT);
   }
   TGlobalHost::fIsAgent = false;
   // Like its options, the tray's log is its user's own, also when the daemon started it.
@@ -439,13 +427,18 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
   auto module = std::make_unique<THostTrayModule>(nullptr);
   module->fIpcId = line.ipc;
   module->init(line.agent);
-  const int result = QApplication::exec();
-
-  if (heartbeat.thread) {
+  // A lost display ends the tray through exit(): its socket file and record go all the same.
+  auto unplanned = std::make_unique<platform::TUnplannedExitGuard>([&](bool onMainThread) {
     heartbeat.stop();
-    TAppInstanceThread::killMutex(name);
-  }
+    if (onMainThread) module.reset();
+    heartbeat.release();
+  });
+  const int result = QApplication::exec();
+  unplanned.reset();
+
+  heartbeat.stop();
   module.reset();
+  heartbeat.release();
   waker.reset();
   app.reset();
   return result;
@@ -458,10 +451,9 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   installTranslators(translator, qtTranslator, qtLoaded);
   QApplication::setQuitOnLastWindowClosed(false);
   new TSignalWaker();
-  installTermHandler(SIGTERM);
-  // The agent's work processes share its terminal: a Ctrl-C there ends them the orderly way too, so their
-  // socket files go with them.
-  installTermHandler(SIGINT);
+  // The agent's work processes share its terminal: a Ctrl-C or hang-up there ends them the orderly way too, so
+  // their socket files go with them.
+  platform::installStopSignals();
   TGlobalHost::fIsAgent = false;
 
   // The log follows the host that started this process: an agent's work process logs in the agent's folder,
@@ -480,6 +472,8 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   module->fIpcId = line.ipc;
   module->fCaptureResMode = line.captureResMode();
   module->init();
+  // A lost display ends the process through exit(): its socket file goes all the same.
+  new platform::TUnplannedExitGuard([module](bool) { module->removeSocketFile(); });
   const int result = QApplication::exec();
   Q_UNUSED(app);
   module->removeSocketFile();
@@ -507,14 +501,15 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
                             TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent)};
   const QString aliveTexts[2] = {QObject::tr("Is already running."), QObject::tr("Host or Agent is already running.")};
   for (int i = 0; i < 2; ++i) {
-    const TMutexTake take = checkMutex(names[i]);
+    const TMutexTake take = takeMutex(names[i], taken[takenCount].heartbeat);
     if (take == TMutexTake::Foreign) continue;
     if (take != TMutexTake::Taken) {
+      // Nothing of ours stays taken while the user reads why this start does not run (the box waits for OK).
+      for (int j = 0; j < takenCount; ++j) taken[j].heartbeat.release();
       showAttention(argc, argv, take == TMutexTake::Alive ? aliveTexts[i] : QObject::tr("Unable to open. Mutex problem."));
       return 0;
     }
     taken[takenCount].name = names[i];
-    taken[takenCount].heartbeat.thread = startHeartbeat(names[i]);
     takenCount++;
   }
 
@@ -523,19 +518,31 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   QApplication::setQuitOnLastWindowClosed(false);
   TGlobalHost::fIsAgent = true;
 
-  // An interactive stop (Ctrl-C in the terminal that started the agent) takes the orderly way out, so no
-  // mutex record or socket file is left behind; one during start-up ends the loop as soon as it runs.
+  // A stop from outside (Ctrl-C in the terminal that started the agent, a terminate, a hang-up) takes the
+  // orderly way out, so no mutex record or socket file is left behind; one during start-up ends the loop as
+  // soon as it runs.
   auto waker = std::make_unique<TSignalWaker>();
-  installTermHandler(SIGINT);
+  platform::installStopSignals();
   auto module = std::make_unique<THostModule>(nullptr);
   module->init();
   printConnectionHint();
   TObjCUtils::hideTaskbarIconMac();
+  // The stop: the stamps stop first (the host is leaving), the listeners and the settings socket close, and
+  // only then the records go, so a start that finds them gone finds the port and the socket name free too.
+  // Then the module is taken apart.
+  const auto stop = [&](bool onMainThread) {
+    for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.stop();
+    if (onMainThread) module->stopListening();
+    for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.release();
+    if (onMainThread) module.reset();
+  };
+  // Losing the display ends the process through exit() inside the loop: the same stop runs there.
+  auto unplanned = std::make_unique<platform::TUnplannedExitGuard>(stop);
   const int result = QApplication::exec();
+  unplanned.reset();
 
   std::signal(SIGINT, SIG_DFL);
-  for (int i = 0; i < takenCount; ++i) releaseMutex(taken[i].heartbeat, taken[i].name);
-  module.reset();
+  stop(true);
   waker.reset();
   app.reset();
   return result;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QMutexLocker>
 #include <QStandardPaths>
+
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <openssl/crypto.h>
@@ -180,24 +182,48 @@ void THostModule::initTcpServers() {
   // Only the low 16 bits name a port; a stored number above 65535 still shows as stored in the failure line.
   const auto port = static_cast<short>(static_cast<quint16>(storedPort & 0xFFFF));
   network::TTcpServer* server = nullptr;
+  QString failure;
   try {
     server = new network::TTcpServer(port, false, this);
   } catch (const std::exception& e) {
-    const QString text = QString::fromLocal8Bit(e.what());
-    logBoth(QStringLiteral("THostModule::initTcpServers: Failed to listen on TCP port %1: %2")
-                .arg(storedPort)
-                .arg(text.isEmpty() ? QStringLiteral("unknown error") : text));
-    return;
+    failure = QString::fromLocal8Bit(e.what());
+    if (failure.isEmpty()) failure = QStringLiteral("unknown error");
   } catch (...) {
-    logBoth(QStringLiteral("THostModule::initTcpServers: Failed to listen on TCP port %1: %2")
-                .arg(storedPort)
-                .arg(QStringLiteral("unknown error")));
+    failure = QStringLiteral("unknown error");
+  }
+  ++fTcpListenAttempts;
+  if (!server) {
+    // A host that cannot be reached must not look like one that runs: it keeps trying (a predecessor that is
+    // still stopping lets go of the port soon), and says so once.
+    if (fTcpListenAttempts == 1) {
+      logBoth(QStringLiteral("THostModule::initTcpServers: Failed to listen on TCP port %1: %2; trying again until "
+                             "it can")
+                  .arg(storedPort)
+                  .arg(failure));
+      fTcpListenRetryMs = kTcpListenRetryFirstMs;
+      fTcpListenRetryTimer.setSingleShot(true);
+      connect(&fTcpListenRetryTimer, &QTimer::timeout, this, &THostModule::initTcpServers, Qt::UniqueConnection);
+    } else {
+      fTcpListenRetryMs = std::min(fTcpListenRetryMs * 2, kTcpListenRetryMaxMs);
+    }
+    if (!fExiting.load()) fTcpListenRetryTimer.start(fTcpListenRetryMs);
     return;
+  }
+  if (fTcpListenAttempts > 1) {
+    logTech(QStringLiteral("THostModule::initTcpServers: listening on TCP port %1 after %2 attempts")
+                .arg(storedPort)
+                .arg(fTcpListenAttempts));
   }
   fTcpServers.append(server);
   server->startServer();
   connect(server, &network::TTcpServer::processConnection, this, &THostModule::processTcpServerHandler,
           Qt::DirectConnection);
+}
+
+void THostModule::stopListening() {
+  fTcpListenRetryTimer.stop();
+  for (network::TTcpServer* server : std::as_const(fTcpServers)) server->stopListening();
+  if (fInternetIdSettingsServer) fInternetIdSettingsServer->stopListening();
 }
 
 void THostModule::initIPC() {

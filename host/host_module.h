@@ -64,6 +64,13 @@ class THostModule : public QObject {
   void initMacOSSessionTracker();
   void initAgentTermSessionManager();
   void initTcpServers();
+  // Closes the TCP listeners and the settings socket (no new viewer or window gets in; those inside go on), so
+  // the next host can listen the moment this one gives its records up.
+  void stopListening();
+  // A port another program holds is tried again: first after kTcpListenRetryFirstMs, doubling up to
+  // kTcpListenRetryMaxMs: soon after a predecessor lets go, rarely once it looks like for good.
+  static constexpr int kTcpListenRetryFirstMs = 500;
+  static constexpr int kTcpListenRetryMaxMs = 60000;
   void initIPC();
   void checkCertificate();
   // Agent only: the agent's own tray.
@@ -133,6 +140,9 @@ class THostModule : public QObject {
   QTimer fIpCheckClearTimer;
   QTimer fSessionExpireTimer;
   QTimer fTrayWatchdogTimer;
+  QTimer fTcpListenRetryTimer;
+  int fTcpListenRetryMs = 0;
+  int fTcpListenAttempts = 0;
   std::atomic<bool> fClosing{false};
   QMutex fTrayLaunchMutex;
   QSet<quint64> fTrayLaunchPending;

@@ -80,6 +80,11 @@ bool TInternetIdSettingsServer::startListen() {
   return false;
 }
 
+void TInternetIdSettingsServer::stopListening() {
+  fListenRetryTimer.stop();
+  if (fServer) fServer->close();
+}
+
 bool TInternetIdSettingsServer::isListening() const { return fServer && fServer->isListening(); }
 
 bool TInternetIdSettingsServer::tryListen(QString& error) {

@@ -76,6 +76,9 @@ class TInternetIdSettingsServer : public QObject {
   // this object's thread; the failure is logged once, and so is the success that follows it.
   bool startListen();
   bool isListening() const;
+  // Closes the socket (its file goes while it is still ours) and gives up trying to listen; requests already
+  // under way go on.
+  void stopListening();
   // Attempts to listen since startListen, the first one included.
   int listenAttempts() const { return fListenAttempts; }
 

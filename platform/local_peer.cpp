@@ -1,5 +1,6 @@
 #include "platform/local_peer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -10,10 +11,12 @@
 #include <stdio.h>
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -229,6 +232,59 @@ bool removeWhateverIsAt(const QString& path) {
   const bool free = ::fstatat(parentFd, name.constData(), &left, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
   ::close(parentFd);
   return removed && free;
+}
+
+int listenLocalSocketAt(const QString& path, int backlog, QString& error) {
+  // A passing name that collides with something (another listener's, or a stranger's in the shared folder) is
+  // drawn again, this often.
+  constexpr int kPassingNameAttempts = 8;
+  const QByteArray target = QFile::encodeName(path);
+  const QString folder = QFileInfo(path).absolutePath();
+  for (int attempt = 0; attempt < kPassingNameAttempts; ++attempt) {
+    // No longer than the final name of any of our sockets, so it fits wherever that fits.
+    const QString passing =
+        QDir(folder).filePath(QStringLiteral(".l%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 0, 36));
+    const QByteArray bound = QFile::encodeName(passing);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (size_t(target.size()) >= sizeof address.sun_path || size_t(bound.size()) >= sizeof address.sun_path) {
+      error = QStringLiteral("the socket name is too long");
+      return -1;
+    }
+    std::memcpy(address.sun_path, bound.constData(), size_t(bound.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+      error = QString::fromLocal8Bit(std::strerror(errno));
+      return -1;
+    }
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      const int failure = errno;
+      ::close(fd);
+      if (failure == EADDRINUSE) continue;
+      error = QString::fromLocal8Bit(std::strerror(failure));
+      return -1;
+    }
+    // Nobody but the owner may connect from the moment the name can be seen.
+    if (::chmod(bound.constData(), 0600) != 0 || ::listen(fd, backlog) != 0 ||
+        ::renameat2(AT_FDCWD, bound.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
+      const int failure = errno;
+      ::unlink(bound.constData());
+      ::close(fd);
+      error = failure == EEXIST ? QStringLiteral("the name is in use") : QString::fromLocal8Bit(std::strerror(failure));
+      return -1;
+    }
+    return fd;
+  }
+  error = QStringLiteral("no free passing name beside it");
+  return -1;
+}
+
+bool fileIdentity(const QString& path, quint64& device, quint64& inode) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
+  device = quint64(st.st_dev);
+  inode = quint64(st.st_ino);
+  return true;
 }
 
 void closeLocalSocket(qintptr fd) {

@@ -38,6 +38,14 @@ bool prepareUserSocketFolder(quint32 uid);
 // entry that could not be removed, or a new one at the name); nothing at all there counts as removed.
 bool removeWhateverIsAt(const QString& path);
 
+// Listens on a local socket that appears at `path` only once it is ready: bound under a passing name in the same
+// folder, made owner-only, listening, then moved to `path` unless something is there already. Returns the
+// descriptor (close-on-exec), or -1 with `error` saying why. The socket's own address stays the passing name.
+int listenLocalSocketAt(const QString& path, int backlog, QString& error);
+
+// Which file `path` names (device and inode, the name itself, no link followed); false when there is none.
+bool fileIdentity(const QString& path, quint64& device, quint64& inode);
+
 // Closes a connection descriptor that nobody adopted (a refused peer, a socket that could not be wrapped).
 void closeLocalSocket(qintptr fd);
 

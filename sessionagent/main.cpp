@@ -7,11 +7,16 @@
 #include <QDir>
 #include <cstdio>
 
+#include "platform/process_end.h"
 #include "sessionagent/session_agent.h"
 #include "transport/app_instance.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // A terminate (the session ending, kill) or Ctrl-C ends the loop, and the agent closes its server on the way
+  // out, so its socket file goes with it.
+  platform::TStopSignalWatcher stopSignals;
+  platform::installStopSignals();
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Starts the host program in this user's session for the host service."));
   parser.addHelpOption();

@@ -96,6 +96,27 @@ qint64 readAttachedStamp(const TPosixSharedMemory& shm) {
   return shm.size() >= size_t(TAppInstanceThread::kRecordSize) ? TAppInstanceThread::readStamp(shm.data()) : 0;
 }
 
+TRecordIdentity identityOfStat(const struct stat& st) { return {quint64(st.st_dev), quint64(st.st_ino)}; }
+
+// The status of the object a shared-memory name (already prefixed) stands for now, also one we may not open.
+bool shmNameStatus(const std::string& shmName, struct stat& st) {
+#ifdef __linux__
+  return ::lstat(("/dev/shm/" + shmName.substr(1)).c_str(), &st) == 0;
+#else
+  const int fd = ::shm_open(shmName.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool ok = ::fstat(fd, &st) == 0;
+  ::close(fd);
+  return ok;
+#endif
+}
+
+std::optional<TRecordIdentity> identityOfShm(const std::string& shmName) {
+  struct stat st {};
+  if (!shmNameStatus(shmName, st)) return std::nullopt;
+  return identityOfStat(st);
+}
+
 // A record without a stamp yet is being made; it counts as alive only while it is young.
 bool unstampedRecordIsYoung(const TPosixSharedMemory& shm, const TMutexTiming& timing) {
   const qint64 created = shm.createdAtMs();
@@ -112,15 +133,19 @@ TPosixSharedMemory::~TPosixSharedMemory() { detach(); }
 
 bool TPosixSharedMemory::create(size_t size, mode_t mode, const std::function<void(void*, size_t)>& initialise) {
   if (fData != nullptr || fFd >= 0) return false;
-  fFd = ::shm_open(fShmName.c_str(), O_CREAT | O_RDWR, mode);
+  // Exclusively: a name that exists is somebody's record, live or to be judged; taking it over would give one
+  // record two owners.
+  fFd = ::shm_open(fShmName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
   if (fFd < 0) return false;
-  // An object another account made (and left writable) is never taken over: its maker could rewrite the stamp.
+  // Nothing another account made is ever used (the name is exclusive, so this only guards odd file systems).
   struct stat st {};
   if (::fstat(fFd, &st) != 0 || st.st_uid != ::geteuid()) {
     ::close(fFd);
     fFd = -1;
     return false;
   }
+  fIdentity = identityOfStat(st);
+  fOwner = true;  // from here on a failure removes the name again
   // The mask narrowed the mode at creation.
   if ((st.st_mode & 07777) != mode) ::fchmod(fFd, mode);
   fOwnerUid = st.st_uid;
@@ -129,8 +154,7 @@ bool TPosixSharedMemory::create(size_t size, mode_t mode, const std::function<vo
     mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fFd, 0);
   }
   if (mapped == MAP_FAILED) {
-    ::close(fFd);
-    fFd = -1;
+    detach();
     return false;
   }
   fData = mapped;
@@ -146,23 +170,26 @@ bool TPosixSharedMemory::create(size_t size, mode_t mode, const std::function<vo
   }
   if (fSem == SEM_FAILED) {
     fSem = nullptr;
+    // Only the object is ours to take back: a semaphore of that name that we could not use is left alone.
     ::munmap(fData, fSize);
     fData = nullptr;
     fSize = 0;
+    if (identityOfShm(fShmName) == fIdentity) ::shm_unlink(fShmName.c_str());
     ::close(fFd);
     fFd = -1;
+    fOwner = false;
+    fIdentity.reset();
     return false;
   }
-  fOwner = true;
   return true;
 }
 
 bool TPosixSharedMemory::attach() {
   if (fData != nullptr || fFd >= 0) return false;
   bool readOnly = false;
-  int fd = ::shm_open(fShmName.c_str(), O_RDWR, 0);
+  int fd = ::shm_open(fShmName.c_str(), O_RDWR | O_CLOEXEC, 0);
   if (fd < 0 && errno == EACCES) {
-    fd = ::shm_open(fShmName.c_str(), O_RDONLY, 0);
+    fd = ::shm_open(fShmName.c_str(), O_RDONLY | O_CLOEXEC, 0);
     readOnly = true;
   }
   if (fd < 0) return false;
@@ -179,8 +206,9 @@ bool TPosixSharedMemory::attach() {
   }
   sem_t* sem = ::sem_open(fSemName.c_str(), 0);
   if (sem == SEM_FAILED) {
-    // EACCES: the semaphore is there but belongs to another user's machine-wide record; reading needs no lock.
-    if (!(readOnly && errno == EACCES)) {
+    // EACCES: the semaphore is there but belongs to another user's machine-wide record; ENOENT: its maker died
+    // before it made one. Reading needs no lock either way, and the record must stay judgeable.
+    if (!((readOnly && errno == EACCES) || errno == ENOENT)) {
       ::munmap(mapped, size);
       ::close(fd);
       return false;
@@ -192,6 +220,7 @@ bool TPosixSharedMemory::attach() {
     sem = nullptr;
   }
   fFd = fd;
+  fIdentity = identityOfStat(st);
   fOwnerUid = st.st_uid;
   fData = mapped;
   fSize = size;
@@ -202,6 +231,10 @@ bool TPosixSharedMemory::attach() {
 
 bool TPosixSharedMemory::detach() {
   bool ok = true;
+  // Our names are removed only while they still stand for our object: if someone judged us dead and removed
+  // them, the name may be a successor's by now. Looked at before our descriptor closes, so the object (and its
+  // inode number) cannot have been reused.
+  const bool namesOurs = fOwner && fIdentity && identityOfShm(fShmName) == fIdentity;
   if (fData != nullptr) {
     ok = ::munmap(fData, fSize) == 0 && ok;
     fData = nullptr;
@@ -215,11 +248,12 @@ bool TPosixSharedMemory::detach() {
     ok = ::sem_close(fSem) == 0 && ok;
     fSem = nullptr;
   }
-  if (fOwner) {
-    ok = ::shm_unlink(fShmName.c_str()) == 0 && ok;
+  if (namesOurs) {
     ok = ::sem_unlink(fSemName.c_str()) == 0 && ok;
-    fOwner = false;
+    ok = ::shm_unlink(fShmName.c_str()) == 0 && ok;
   }
+  fOwner = false;
+  fIdentity.reset();
   fReadOnly = false;
   fOwnerUid = -1;
   return ok;
@@ -235,24 +269,42 @@ qint64 TPosixSharedMemory::createdAtMs() const {
   return qint64(st.st_ctim.tv_sec) * 1000 + st.st_ctim.tv_nsec / 1000000;
 }
 
-bool TPosixSharedMemory::kill(const std::string& name, int lockTimeoutMs) {
+std::optional<TRecordIdentity> TPosixSharedMemory::identity() const { return fIdentity; }
+
+std::optional<TRecordIdentity> TPosixSharedMemory::identityOf(const std::string& name) {
+  return identityOfShm(shmNameOf(name));
+}
+
+bool TPosixSharedMemory::kill(const std::string& name, int lockTimeoutMs,
+                              const std::optional<TRecordIdentity>& expected) {
   const std::string semName = semNameOf(name);
   sem_t* sem = ::sem_open(semName.c_str(), 0);
-  if (sem == SEM_FAILED) return false;
-  const int waited = waitSemaphore(sem, lockTimeoutMs);
-  if (waited == 0) {
-    ::sem_post(sem);
-  } else if (waited != ETIMEDOUT) {
+  if (sem == SEM_FAILED && errno != ENOENT) return false;
+  if (sem != SEM_FAILED) {
+    const int waited = waitSemaphore(sem, lockTimeoutMs);
+    if (waited == 0) {
+      ::sem_post(sem);
+    } else if (waited != ETIMEDOUT) {
+      ::sem_close(sem);
+      return false;
+    }
     ::sem_close(sem);
+  }
+  const std::string shmName = shmNameOf(name);
+  const int fd = ::shm_open(shmName.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0) {
+    // A semaphore left without its record is debris of a dead maker; with a record expected, the name has
+    // moved on and whatever stands beside it now is not ours to touch.
+    if (!expected) ::sem_unlink(semName.c_str());
     return false;
   }
-  ::sem_close(sem);
-  ::sem_unlink(semName.c_str());
-  const std::string shmName = shmNameOf(name);
-  const int fd = ::shm_open(shmName.c_str(), O_RDWR, 0);
-  if (fd < 0) return false;
+  struct stat st {};
+  const bool same = ::fstat(fd, &st) == 0 && (!expected || identityOfStat(st) == *expected);
+  // The semaphore goes first: a maker can only come after the object's name is free, and then makes a fresh one.
+  if (same) ::sem_unlink(semName.c_str());
+  const bool removed = same && ::shm_unlink(shmName.c_str()) == 0;
   ::close(fd);
-  return ::shm_unlink(shmName.c_str()) == 0;
+  return removed;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -269,6 +321,30 @@ const QString TAppInstanceThread::Ipc_VYX_Session_Agent = QStringLiteral("user_a
 
 TAppInstanceThread::TAppInstanceThread(QString name, int marker, TMutexTiming timing)
     : fName(std::move(name)), fMarker(marker), fTiming(std::move(timing)) {}
+
+TAppInstanceThread::~TAppInstanceThread() {
+  if (isRunning()) {
+    stop();
+    wait();
+  }
+  releaseRecord();
+}
+
+bool TAppInstanceThread::take() {
+  if (fShm) return true;
+  auto shm = std::make_unique<TPosixSharedMemory>(toName(fName));
+  const qint32 marker = fMarker;
+  const TMutexTiming& timing = fTiming;
+  // The first stamp goes in before the record can be seen, so a new owner is never mistaken for a dead one.
+  const bool created = shm->create(kRecordSize, recordMode(fName), [marker, &timing](void* data, size_t) {
+    writeRecord(data, marker, timing.nowMs());
+  });
+  if (!created) return false;
+  fShm = std::move(shm);
+  return true;
+}
+
+void TAppInstanceThread::releaseRecord() { fShm.reset(); }
 
 void TAppInstanceThread::writeRecord(void* data, int marker, qint64 stampMs) {
   auto* bytes = static_cast<unsigned char*>(data);
@@ -293,22 +369,11 @@ void TAppInstanceThread::stop() {
 
 void TAppInstanceThread::run() {
   // An existing record is never taken over: its owner (or the one who removes it as stale) decides.
-  if (mutexOwner(fName) >= 0) {
+  if (!fShm && !take()) {
     requestInterruption();
     return;
   }
-  TPosixSharedMemory shm(toName(fName));
-  if (shm.attach()) shm.detach();
-  const qint32 marker = fMarker;
-  const TMutexTiming& timing = fTiming;
-  // The first stamp goes in before the record can be seen, so a new owner is never mistaken for a dead one.
-  const bool created = shm.create(kRecordSize, recordMode(fName), [marker, &timing](void* data, size_t) {
-    writeRecord(data, marker, timing.nowMs());
-  });
-  if (!created) {
-    requestInterruption();
-    return;
-  }
+  TPosixSharedMemory& shm = *fShm;
   QElapsedTimer sinceStamp;
   sinceStamp.start();
   while (!isInterruptionRequested()) {
@@ -323,7 +388,9 @@ void TAppInstanceThread::run() {
     writeRecord(shm.data(), fMarker, fTiming.nowMs());
     sinceStamp.restart();
   }
-  // Leaving scope detaches; as the owner the shared memory removes both names.
+  // As the owner the shared memory removes both names (while they are still ours), unless the owner keeps the
+  // record until its stop is done.
+  if (!fHoldRecord.load()) fShm.reset();
 }
 
 bool TRecordOwners::trusts(qint64 uid) const {
@@ -337,17 +404,26 @@ bool TAppInstanceThread::isMutexExists(QString name, const TRecordOwners& owners
 
 qint64 TAppInstanceThread::mutexOwner(QString name) {
   TPosixSharedMemory shm(toName(name));
-  return shm.attach() ? shm.ownerUid() : -1;
+  if (shm.attach()) return shm.ownerUid();
+  // One we may not even read still has an owner, and still holds the name.
+  struct stat st {};
+  return shmNameStatus(shmNameOf(toName(name)), st) ? qint64(st.st_uid) : -1;
 }
 
-bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& timing, const TRecordOwners& owners) {
+bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& timing, const TRecordOwners& owners,
+                                      std::optional<TRecordIdentity>* judged) {
   TPosixSharedMemory shm(toName(name));
-  if (!shm.attach() || !owners.trusts(shm.ownerUid())) return false;
+  if (judged) judged->reset();
+  if (!shm.attach()) return false;
+  if (judged) *judged = shm.identity();
+  if (!owners.trusts(shm.ownerUid())) return false;
   QElapsedTimer watched;
   watched.start();
   std::optional<qint64> first;
   for (;;) {
     if (watched.elapsed() >= ms) return first == 0 && unstampedRecordIsYoung(shm, timing);
+    // An owner that removed its record has left (its stamp stopped before): no need to watch the rest.
+    if (TPosixSharedMemory::identityOf(toName(name)) != shm.identity()) return false;
     const qint64 stamp = readAttachedStamp(shm);
     if (stamp == 0 && !unstampedRecordIsYoung(shm, timing)) return false;
     if (!first) {
@@ -376,9 +452,10 @@ bool TAppInstanceThread::isMutexAliveWithin(QString name, int ms, const TMutexTi
   return timing.nowMs() - stamp <= ms;
 }
 
-bool TAppInstanceThread::killMutex(QString name, const TMutexTiming& timing) {
-  if (mutexOwner(name) < 0) return true;
-  return TPosixSharedMemory::kill(toName(name), timing.lockTimeoutMs);
+bool TAppInstanceThread::killMutex(QString name, const TMutexTiming& timing,
+                                   const std::optional<TRecordIdentity>& judged) {
+  if (!TPosixSharedMemory::identityOf(toName(name))) return true;
+  return TPosixSharedMemory::kill(toName(name), timing.lockTimeoutMs, judged);
 }
 
 QString TAppInstanceThread::correctMutexName(QString name) { return name.remove(QLatin1Char(' ')); }

@@ -7,8 +7,11 @@
 #include <QString>
 #include <QThread>
 #include <QtGlobal>
+#include <atomic>
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <semaphore.h>
 #include <string>
 #include <sys/types.h>
@@ -33,6 +36,14 @@ struct TRecordOwners {
   bool trusts(qint64 uid) const;
 };
 
+// Which object a record name stood for when it was looked at: a removal checks the name still stands for it, so a
+// record made meanwhile by someone else is never taken away with the one judged.
+struct TRecordIdentity {
+  quint64 device = 0;
+  quint64 inode = 0;
+  bool operator==(const TRecordIdentity&) const = default;
+};
+
 // Thin layer over one named shared-memory object ("/" + name) and its named semaphore ("/sem_" + name).
 // The names are made unique to the sysroot, so parallel test runs never meet, and every name but the
 // machine-wide record's carries the uid of the process that uses it.
@@ -43,13 +54,15 @@ class TPosixSharedMemory {
   TPosixSharedMemory(const TPosixSharedMemory&) = delete;
   TPosixSharedMemory& operator=(const TPosixSharedMemory&) = delete;
 
-  // Creates (or reuses) the object with `mode`, sizes and maps it, lets `initialise` fill the mapping, and only
-  // then creates the semaphore: nobody can attach to a record whose first contents are not written yet.
+  // Creates the object exclusively with `mode` (false when the name exists: somebody else holds it or must first
+  // remove it), sizes and maps it, lets `initialise` fill the mapping, and only then creates the semaphore:
+  // nobody can attach to a record whose first contents are not written yet.
   bool create(size_t size, mode_t mode, const std::function<void(void* data, size_t size)>& initialise = {});
   // Opens an existing record. Without write permission on it (a machine-wide record of another user) the mapping
   // is read-only and there is no semaphore to take; readOnly() says so.
   bool attach();
-  // Unmaps and closes; the owner also removes both names. True when every needed step succeeded.
+  // Unmaps and closes; the owner also removes both names while they still stand for its own object (never a
+  // successor's that took the name after someone else removed ours). True when every needed step succeeded.
   bool detach();
   // Takes the semaphore, waiting at most `timeoutMs`; false on time-out, failure or no semaphore.
   bool lock(int timeoutMs = TMutexTiming{}.lockTimeoutMs);
@@ -63,10 +76,16 @@ class TPosixSharedMemory {
   qint64 ownerUid() const { return fOwnerUid; }
   // When the object was made (its status-change time), in ms since the epoch; -1 when unknown.
   qint64 createdAtMs() const;
+  // The object attached or created; empty when none is.
+  std::optional<TRecordIdentity> identity() const;
+  // The object `name` stands for now; empty when there is none.
+  static std::optional<TRecordIdentity> identityOf(const std::string& name);
 
   // Removes a record nobody holds. A semaphore still held after `lockTimeoutMs` belongs to a dead process and
-  // does not keep the record.
-  static bool kill(const std::string& name, int lockTimeoutMs = TMutexTiming{}.lockTimeoutMs);
+  // does not keep the record. With `expected`, only that object is removed: when the name stands for another
+  // one by then (or for none), nothing is removed and the result is false.
+  static bool kill(const std::string& name, int lockTimeoutMs = TMutexTiming{}.lockTimeoutMs,
+                   const std::optional<TRecordIdentity>& expected = std::nullopt);
 
  private:
   std::string fShmName;
@@ -78,16 +97,28 @@ class TPosixSharedMemory {
   bool fOwner = false;
   bool fReadOnly = false;
   qint64 fOwnerUid = -1;
+  std::optional<TRecordIdentity> fIdentity;
 };
 
 // The owner's heartbeat thread, plus the static operations everybody else uses to look at a mutex.
-// Owners stop the thread (stop, wait) before anything else touches the record: the thread
-// removes its own record when it ends, and removing it earlier could let the departing thread remove a
-// successor's record.
+// The record is made exclusively, by take() on the caller's thread (or by the thread when it starts without):
+// only a process that took it runs on. The thread removes its record when it ends unless the owner holds it
+// (holdRecord); a held record goes with the object, and only while the name still stands for it.
 class TAppInstanceThread : public QThread {
   Q_OBJECT
  public:
   TAppInstanceThread(QString name, int marker, TMutexTiming timing = {});
+  ~TAppInstanceThread() override;
+
+  // Makes the record with its first stamp; false when the name is taken (alive or stale: the caller judges it
+  // again) or cannot be made. Called before start().
+  bool take();
+  bool taken() const { return fShm != nullptr; }
+  // Keeps the record when the thread ends: the stamp stops moving, and the record is released later
+  // (releaseRecord or the destructor). A stopping host holds its record until its listeners are closed.
+  void holdRecord() { fHoldRecord = true; }
+  // Removes the record if it is still ours. Only after the thread has ended.
+  void releaseRecord();
 
   // Asks the thread to end and wakes it. (A bare requestInterruption is noticed at the next stamp.)
   void stop();
@@ -107,14 +138,19 @@ class TAppInstanceThread : public QThread {
 
   // Each look counts only a record whose owner `owners` trusts.
   static bool isMutexExists(QString name, const TRecordOwners& owners = {});
-  // True when the owner's stamp is seen to move within `ms`.
-  static bool isMutexAlive(QString name, int ms, const TMutexTiming& timing = {}, const TRecordOwners& owners = {});
+  // True when the owner's stamp is seen to move within `ms`. A record removed while it is watched is not alive.
+  // `judged` receives the object that was watched (empty when there was none).
+  static bool isMutexAlive(QString name, int ms, const TMutexTiming& timing = {}, const TRecordOwners& owners = {},
+                           std::optional<TRecordIdentity>* judged = nullptr);
   // True when the stored stamp is at most `ms` old.
   static bool isMutexAliveWithin(QString name, int ms, const TMutexTiming& timing = {},
                                  const TRecordOwners& owners = {});
   // The uid that owns the record of `name`; -1 when there is none.
   static qint64 mutexOwner(QString name);
-  static bool killMutex(QString name, const TMutexTiming& timing = {});
+  // Removes the record (with `judged`, only that object; see TPosixSharedMemory::kill). True when no record is
+  // left under the name.
+  static bool killMutex(QString name, const TMutexTiming& timing = {},
+                        const std::optional<TRecordIdentity>& judged = std::nullopt);
   static QString correctMutexName(QString name);
   static QString getCurrentUserName();
 
@@ -133,4 +169,6 @@ class TAppInstanceThread : public QThread {
   qint32 fMarker;
   TMutexTiming fTiming;
   QSemaphore fStopSignal{0};
+  std::unique_ptr<TPosixSharedMemory> fShm;
+  std::atomic<bool> fHoldRecord{false};
 };

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <unistd.h>
 
 #include "foundation/common_utils.h"
 #include "foundation/simple_log.h"
@@ -22,7 +23,32 @@ TIpcServer::TIpcServer(QObject* parent) : QLocalServer(parent) {
   setSocketOptions(QLocalServer::UserAccessOption);
 }
 
+TIpcServer::~TIpcServer() { close(); }
+
+void TIpcServer::close() {
+  if (!fPath.isEmpty()) {
+    quint64 device = 0;
+    quint64 inode = 0;
+    // Removed before the listener closes, so the file (and its inode number) is still ours when we look.
+    if (platform::fileIdentity(fPath, device, inode) && device == fDevice && inode == fInode) {
+      QFile::remove(fPath);
+    }
+    fPath.clear();
+  }
+  // What the server removes itself is only the passing name it was bound under, long gone.
+  QLocalServer::close();
+}
+
+QString TIpcServer::errorString() const {
+  return fListenError.isEmpty() ? QLocalServer::errorString() : fListenError;
+}
+
 bool TIpcServer::listen(const QString& path, TStaleName stale) {
+  fListenError.clear();
+  if (isListening()) {
+    fListenError = QStringLiteral("already listening");
+    return false;
+  }
   const QString folder = QFileInfo(path).absolutePath();
   // The shared socket folder stands in for the system's temporary folder: sticky and open to all, as that one
   // is (only the sysroot of tests lacks it).
@@ -56,7 +82,19 @@ bool TIpcServer::listen(const QString& path, TStaleName stale) {
       QLocalServer::removeServer(path);
     }
   }
-  if (!QLocalServer::listen(path)) return false;
+  // Bound in place by us rather than by the server: its own close removes the file by name, whoever's it is by
+  // then, and ours is removed only while it is ours.
+  constexpr int kListenBacklog = 50;  // as the server's default: connections queue only for a moment
+  const int fd = platform::listenLocalSocketAt(path, kListenBacklog, fListenError);
+  if (fd < 0) return false;
+  const bool placed = platform::fileIdentity(path, fDevice, fInode);
+  if (placed) fPath = path;
+  if (!placed || !QLocalServer::listen(qintptr(fd))) {
+    if (!isListening()) ::close(fd);
+    close();
+    if (!placed) fListenError = QStringLiteral("the socket file went away");
+    return false;
+  }
   if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)) {
     qWarning("TIpcServer: cannot restrict %s to its owner", qPrintable(path));
     close();
@@ -71,7 +109,7 @@ void TIpcServer::incomingConnection(quintptr socketDescriptor) {
     const quint32 own = platform::effectiveUid();
     if (!platform::localPeerUid(qintptr(socketDescriptor), uid) || (uid != 0 && uid != own)) {
       const QString line =
-          QString("Local IPC: refused a connection from uid %1 on %2").arg(uid).arg(fullServerName());
+          QString("Local IPC: refused a connection from uid %1 on %2").arg(uid).arg(fPath);
       qWarning("%s", qPrintable(line));
       TSimpleLogTech::log(line.toStdString());
       platform::closeLocalSocket(qintptr(socketDescriptor));

@@ -14,6 +14,8 @@ class TIpcServer : public QLocalServer {
 
  public:
   explicit TIpcServer(QObject* parent);
+  // Closes, and removes the socket file only while it is still this server's own.
+  ~TIpcServer() override;
 
   // What listen does with something already at the socket's name.
   enum class TStaleName {
@@ -26,6 +28,13 @@ class TIpcServer : public QLocalServer {
   // is missing, and leaves the socket file readable and writable by its owner only. A name is never looked at in
   // a folder that failed its checks.
   bool listen(const QString& path, TStaleName stale = TStaleName::Keep);
+  // Stops listening. The socket file goes only while it is this server's: a successor that already listens at
+  // the name (after removing ours as stale) keeps its own.
+  void close();
+  // Why the last listen failed.
+  QString errorString() const;
+  // The socket file's path while listening.
+  QString path() const { return fPath; }
 
   // Only the daemon's settings socket serves every user (its handler decides what each may do); every other
   // listener refuses peers that are neither root nor the socket's owner before anyone sees the connection.
@@ -36,6 +45,12 @@ class TIpcServer : public QLocalServer {
 
  protected:
   void incomingConnection(quintptr socketDescriptor) override;
+
+ private:
+  QString fPath;
+  QString fListenError;
+  quint64 fDevice = 0;
+  quint64 fInode = 0;
 };
 
 class TIpcSocket : public TMySocketBase {

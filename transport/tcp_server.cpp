@@ -218,6 +218,17 @@ void TTcpServer::onThreadFinished(QThread* thread) {
   --fActiveConnections;
 }
 
+void TTcpServer::stopListening() {
+  auto closeAcceptor = [this] {
+    std::error_code ignored;
+    fAcceptor.close(ignored);
+  };
+  if (fIoThread.joinable())
+    runOnContext(fIoContext, closeAcceptor);
+  else
+    closeAcceptor();
+}
+
 TTcpServer::~TTcpServer() {
   fStopping = true;
   // Close the listener on the I/O thread; once this has run, no accept handler touches fConnMutex again.

@@ -34,6 +34,8 @@ class TTcpServer : public QObject {
 
   // Starts accepting on the server's I/O thread.
   void startServer();
+  // Closes the listener, so the port is free for whoever comes next; connections already made go on.
+  void stopListening();
 
   // The bound port (useful when constructed with port 0).
   unsigned short localPort() const;

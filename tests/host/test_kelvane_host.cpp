@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -14,11 +16,13 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
 #include "foundation/message.h"
 #include "host/host_opt.h"
+#include "tests/common/host_programs.h"
 #include "tests/common/test_support.h"
 #include "tests/common/xvfb_server.h"
 #include "tests/host/host_test_support.h"
@@ -67,10 +71,14 @@ void writeOptions(int port) {
 
 class THostProcess {
  public:
+  // `inChild` runs in the child just before the program replaces it, as a wrapper script would.
   explicit THostProcess(const QStringList& args,
-                        const QProcessEnvironment& environment = testsupport::hostEnvironment()) {
+                        const QProcessEnvironment& environment = testsupport::hostEnvironment(),
+                        const std::function<void()>& inChild = nullptr,
+                        const QString& program = testsupport::kHostExe) {
     fProcess.setProcessEnvironment(environment);
-    fProcess.start(testsupport::kHostExe, args);
+    if (inChild) fProcess.setChildProcessModifier(inChild);
+    fProcess.start(program, args);
     fProcess.waitForStarted();
   }
   ~THostProcess() {
@@ -94,7 +102,11 @@ class THostProcess {
   bool finish() { return fProcess.waitForFinished(kStartWaitMs); }
   void signal(int sig) { ::kill(pid_t(fProcess.processId()), sig); }
   bool running() { return fProcess.state() != QProcess::NotRunning; }
-  QString errors() { return QString::fromLocal8Bit(fProcess.readAllStandardError()); }
+  QString errors() {
+    fErrors += QString::fromLocal8Bit(fProcess.readAllStandardError());
+    return fErrors;
+  }
+  QString fErrors;
 
   QProcess fProcess;
 };
@@ -105,11 +117,57 @@ bool portListens(int port) {
   return probe.waitForConnected(500);
 }
 
+// Somebody listens on the local socket at `path` (a file left behind answers nobody).
+bool socketListens(const QString& path) {
+  QLocalSocket probe;
+  probe.connectToServer(path);
+  const bool connected = probe.waitForConnected(500);
+  probe.abort();
+  return connected;
+}
+
+QString agentSettingsSocket() {
+  return TIpcChannel::prepareIpcName(userMutex(TAppInstanceThread::Ipc_VYX_User_Agent));
+}
+
 bool logHas(const QString& folder, const char* which, const QString& text) {
   return hosttest::readLog(folder + "log", which).contains(text);
 }
 
-// ---- role choice, exit statuses, SIGTERM ----
+// The records a role could leave in this test's sysroot, by name; empty when there are none.
+QStringList recordsLeft() {
+  QStringList left;
+  for (const QString& name : {globalMutex(), userMutex(TAppInstanceThread::Mutex_VYX_User_Agent),
+                              userMutex(TAppInstanceThread::Mutex_VYX_User_Config),
+                              userMutex(TAppInstanceThread::Mutex_VYX_User_Tray)}) {
+    if (TPosixSharedMemory::identityOf(name.toLocal8Bit().toStdString())) left.append(name);
+  }
+  return left;
+}
+
+// The socket files in this test's sysroot (the daemon's shared folder and the user's own); empty when none is.
+QStringList socketsLeft() {
+  QStringList left;
+  const QString folders[] = {QFileInfo(TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host)).absolutePath(),
+                             QFileInfo(TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_0"))).absolutePath()};
+  for (const QString& folder : folders) {
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+      struct stat st {};
+      if (::lstat(QFile::encodeName(entry.filePath()).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+        left.append(entry.filePath());
+    }
+  }
+  return left;
+}
+
+// Nothing of a stopped host is left by name: no single-instance record and no socket file (a tray or work process
+// the host ended may still be on its way out).
+void expectNothingLeft() {
+  EXPECT_TRUE(testsupport::eventually([] { return recordsLeft().isEmpty(); })) << qPrintable(recordsLeft().join(' '));
+  EXPECT_TRUE(testsupport::eventually([] { return socketsLeft().isEmpty(); })) << qPrintable(socketsLeft().join(' '));
+}
+
+// ---- role choice, exit statuses, the signals that stop a role ----
 
 enum class Seen { Daemon, Agent, Settings, Tray, Work };
 
@@ -117,15 +175,14 @@ struct RoleCase {
   const char* name;
   QStringList args;
   Seen role;
-  bool quitsOnSigterm;  // settings window, tray without -agent and work; the others keep SIGTERM's default action
 };
 
 void PrintTo(const RoleCase& c, std::ostream* os) { *os << c.name; }
 
 class RoleChoice : public ::testing::TestWithParam<RoleCase> {};
 
-TEST_P(RoleChoice, StartsTheRoleAndEndsAsSpecifiedOnSigterm) {
-  const RoleCase& c = GetParam();
+// Starts the role of `c`, checks it is that role, and stops it with `sig`.
+void startAndStop(const RoleCase& c, int sig) {
   const int port = hosttest::freePort();
   writeOptions(port);
   THostProcess host(c.args);
@@ -157,31 +214,33 @@ TEST_P(RoleChoice, StartsTheRoleAndEndsAsSpecifiedOnSigterm) {
     EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Config)));
   }
 
-  host.signal(SIGTERM);
+  host.signal(sig);
   ASSERT_TRUE(host.finish());
-  if (c.quitsOnSigterm) {
-    EXPECT_EQ(host.fProcess.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(host.fProcess.exitCode(), 0);
-  } else {
-    EXPECT_EQ(host.fProcess.exitStatus(), QProcess::CrashExit);  // ended by the signal itself
+  EXPECT_EQ(host.fProcess.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(host.fProcess.exitCode(), 0);
+  expectNothingLeft();
+}
+
+// A terminate (what kill, a session's end and service managers send) stops every role in order, and so does a
+// hang-up: status 0, and no record or socket file left.
+TEST_P(RoleChoice, StartsTheRoleAndStopsInOrderOnSigtermAndSighup) {
+  for (const int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    startAndStop(GetParam(), sig);
+    if (::testing::Test::HasFatalFailure()) return;
   }
-  // A role that ends in order takes its single-instance record with it.
-  if (c.role == Seen::Settings)
-    EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Config)));
-  if (c.role == Seen::Tray)
-    EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Tray)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, RoleChoice,
-    ::testing::Values(RoleCase{"DaemonWinsOverAll", {"-work", "-tray", "-config", "-daemon"}, Seen::Daemon, false},
-                      RoleCase{"ConfigOverTray", {"-tray", "-config"}, Seen::Settings, true},
-                      RoleCase{"TrayOverWork", {"-work", "-tray"}, Seen::Tray, true},
-                      RoleCase{"TrayWithTwoDashes", {"--tray", "-ipc=77"}, Seen::Tray, true},
-                      RoleCase{"Work", {"-work", "-id", "1", "-ipc", "9", "-capture-res", "x"}, Seen::Work, true},
-                      RoleCase{"NoOptions", {}, Seen::Agent, false},
-                      RoleCase{"SessionAgent", {"-session_agent"}, Seen::Agent, false},
-                      RoleCase{"InstallOnly", {"-install"}, Seen::Agent, false}),
+    ::testing::Values(RoleCase{"DaemonWinsOverAll", {"-work", "-tray", "-config", "-daemon"}, Seen::Daemon},
+                      RoleCase{"ConfigOverTray", {"-tray", "-config"}, Seen::Settings},
+                      RoleCase{"TrayOverWork", {"-work", "-tray"}, Seen::Tray},
+                      RoleCase{"TrayWithTwoDashes", {"--tray", "-ipc=77"}, Seen::Tray},
+                      RoleCase{"Work", {"-work", "-id", "1", "-ipc", "9", "-capture-res", "x"}, Seen::Work},
+                      RoleCase{"NoOptions", {}, Seen::Agent},
+                      RoleCase{"SessionAgent", {"-session_agent"}, Seen::Agent},
+                      RoleCase{"InstallOnly", {"-install"}, Seen::Agent}),
     [](const ::testing::TestParamInfo<RoleCase>& info) { return std::string(info.param.name); });
 
 TEST(KelvaneHost, RejectedCommandLinesEndWithStatus1AndStartNothing) {
@@ -279,6 +338,93 @@ TEST(KelvaneHost, ASecondAgentWithoutAVisibleDisplaySaysSoAndEnds) {
   }
 }
 
+// After a crash both records stay with stamps that no longer move. Of two agents started a second apart, only one
+// may remove them and run; the other must see the fresh records as alive, and must not take them away when it
+// leaves; a third start then finds the first one running.
+TEST(KelvaneHost, AfterACrashOfTwoAgentsStartedASecondApartOneRunsAndKeepsItsRecords) {
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  const QString agentMutex = userMutex(TAppInstanceThread::Mutex_VYX_User_Agent);
+  for (const QString& name : {agentMutex, globalMutex()}) {
+    QProcess owner;
+    owner.start(APP_INSTANCE_HELPER, {"own", name, "2000", "5000"});  // the production heartbeat
+    ASSERT_EQ(testsupport::readLineOf(owner), "owner");
+    owner.kill();  // no chance to remove its record
+    owner.waitForFinished();
+  }
+  ASSERT_EQ(recordsLeft().size(), 2);
+
+  THostProcess first({});
+  QThread::sleep(1);  // the second start comes while the first still judges the stale records
+  THostProcess second({});
+  ASSERT_TRUE(second.finish()) << "two agents run side by side";
+  EXPECT_EQ(second.fProcess.exitCode(), 0);
+  EXPECT_TRUE(second.errors().contains("Is already running.")) << qPrintable(second.errors());
+  ASSERT_TRUE(first.waitUntil([&] { return portListens(port); }));
+  // The records are the first agent's, still there after the second left: their stamps move.
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(agentMutex, 5000));
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(globalMutex(), 5000));
+
+  THostProcess third({});
+  ASSERT_TRUE(third.finish());
+  EXPECT_TRUE(third.errors().contains("Is already running.")) << qPrintable(third.errors());
+  EXPECT_TRUE(first.running());
+  first.signal(SIGINT);
+  ASSERT_TRUE(first.finish());
+  expectNothingLeft();
+}
+
+// A user starting the agent again right after a Ctrl-C gets a host that can be reached: the new one listens on the
+// port and on its settings socket once the old one has stopped, whoever was first at either.
+TEST(KelvaneHost, AnAgentStartedWhileTheLastOneStopsListensOnItsPortAndSettingsSocket) {
+  constexpr int kRestarts = 3;
+  for (int i = 0; i < kRestarts; ++i) {
+    SCOPED_TRACE(i);
+    const int port = hosttest::freePort();
+    writeOptions(port);
+    auto first = std::make_unique<THostProcess>(QStringList{});
+    ASSERT_TRUE(first->waitUntil([&] { return portListens(port) && socketListens(agentSettingsSocket()); }));
+    first->signal(SIGINT);
+    QThread::msleep(100);  // the next start a tenth of a second after the Ctrl-C, as a person types it again
+    THostProcess second({});
+    ASSERT_TRUE(first->finish());
+    EXPECT_EQ(first->fProcess.exitCode(), 0);
+    first.reset();
+    EXPECT_TRUE(second.waitUntil([&] { return portListens(port) && socketListens(agentSettingsSocket()); }))
+        << qPrintable(second.errors());
+    EXPECT_TRUE(second.running());
+    second.signal(SIGINT);
+    ASSERT_TRUE(second.finish());
+    expectNothingLeft();
+  }
+}
+
+// Where a second agent's "already running" box waits for a person, that agent holds no record meanwhile: run.sh's
+// stop (or anything else that ends it there) leaves nothing behind, and the host it met keeps its own.
+TEST(KelvaneHost, ASecondAgentWaitingInItsBoxHoldsNoRecord) {
+  testsupport::TXvfbServer xvfb;
+  testsupport::startXvfbForTest(xvfb, QStringLiteral("640x480x24"));
+  if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
+  writeOptions(hosttest::freePort());
+  THostProcess daemon({"-daemon"});
+  ASSERT_TRUE(daemon.waitUntil([] { return TAppInstanceThread::isMutexAliveWithin(globalMutex(), 3000); }));
+  QProcessEnvironment visible = testsupport::hostEnvironmentOn(xvfb.display());
+  visible.remove("WAYLAND_DISPLAY");
+  visible.remove("KELVANE_PRIVATE_DISPLAY");
+  THostProcess agent({}, visible);
+  ASSERT_TRUE(agent.waitUntil([&] { return agent.errors().contains("Host or Agent is already running."); }))
+      << qPrintable(agent.errors());
+  ASSERT_TRUE(agent.waitUntil([&] { return testsupport::windowTitles(xvfb.display()).contains("Attention"); }))
+      << qPrintable(testsupport::windowTitles(xvfb.display()).join(", "));
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)));
+  agent.signal(SIGKILL);
+  ASSERT_TRUE(agent.finish());
+  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(globalMutex(), 3000));
+  daemon.signal(SIGTERM);
+  ASSERT_TRUE(daemon.finish());
+  expectNothingLeft();
+}
+
 // Another account holding the machine-wide record with a live heartbeat keeps no daemon from starting: only a
 // record of root or of the console user stands for a host.
 TEST(KelvaneHost, ARecordOfAnotherAccountDoesNotStopTheDaemon) {
@@ -355,6 +501,98 @@ TEST(KelvaneHost, CtrlCWhileTheTrayChannelConnectsEndsPromptly) {
   EXPECT_LT(tookMs, kPromptStopMs);
 }
 
+// Losing the display (the X server ends: a logout, a private Xvfb stopped) ends the agent and its tray without
+// leaving a record or a socket file to keep the next start waiting.
+TEST(KelvaneHost, AnAgentWhoseDisplayGoesAwayLeavesNoRecordOrSocket) {
+  testsupport::TXvfbServer xvfb;
+  testsupport::startXvfbForTest(xvfb, QStringLiteral("640x480x24"));
+  if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  THostProcess agent({}, testsupport::hostEnvironmentOn(xvfb.display()));
+  const auto trayListens = [] {
+    const QString folder = QFileInfo(TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_0"))).absolutePath();
+    return !QDir(folder).entryList({"zoq_ipc_*"}, QDir::System).isEmpty();
+  };
+  ASSERT_TRUE(agent.waitUntil([&] { return portListens(port) && socketListens(agentSettingsSocket()) && trayListens(); }))
+      << qPrintable(agent.errors());
+  ASSERT_EQ(recordsLeft().size(), 2);
+  xvfb.stop();
+  ASSERT_TRUE(agent.finish()) << "the agent runs on without its display";
+  expectNothingLeft();
+}
+
+// Stopped from outside in any of the usual ways, the session agent removes its socket file.
+TEST(KelvaneHost, TheSessionAgentStoppedBySignalLeavesNoSocket) {
+  if (!testsupport::kHaveSessionAgent) GTEST_SKIP() << "the session agent is not built";
+  for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    THostProcess agent({"--host", testsupport::kHostExe}, testsupport::hostEnvironment(), nullptr,
+                       testsupport::kSessionAgent);
+    ASSERT_TRUE(agent.waitUntil([] { return !socketsLeft().isEmpty(); })) << qPrintable(agent.errors());
+    agent.signal(sig);
+    ASSERT_TRUE(agent.finish());
+    EXPECT_EQ(agent.fProcess.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(socketsLeft().isEmpty()) << qPrintable(socketsLeft().join(' '));
+  }
+}
+
+// Started as a script's background job, the daemon inherits Ctrl-C as ignored; `kill -INT` still stops it in
+// order, its settings socket and record with it.
+TEST(KelvaneHost, ADaemonStartedWithInterruptIgnoredStopsInOrderOnKillInt) {
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  THostProcess daemon({"-daemon"}, testsupport::hostEnvironment(), [] { ::signal(SIGINT, SIG_IGN); });
+  const QString socket = TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host);
+  ASSERT_TRUE(daemon.waitUntil([&] { return portListens(port) && socketListens(socket); }));
+  daemon.signal(SIGINT);
+  ASSERT_TRUE(daemon.finish()) << "the daemon ignored kill -INT";
+  EXPECT_EQ(daemon.fProcess.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(daemon.fProcess.exitCode(), 0);
+  expectNothingLeft();
+}
+
+// The signal masks the kernel reports for `pid` ("SigCgt", "SigIgn"); bit n-1 stands for signal n.
+quint64 signalMask(qint64 pid, const char* field) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray prefix = QByteArray(field) + ":";
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().toULongLong(nullptr, 16);
+  }
+  return 0;
+}
+
+// Whatever the daemon inherited, Ctrl-C and a terminate reach its handler; a hang-up ignored at its start (as nohup
+// asks) stays ignored, one that was not is caught like the others.
+TEST(KelvaneHost, TheDaemonCatchesTheStopSignalsButAHangUpIgnoredAtStart) {
+  for (const bool ignoredAtStart : {false, true}) {
+    SCOPED_TRACE(ignoredAtStart ? "started with SIGINT and SIGHUP ignored" : "started with the default actions");
+    writeOptions(hosttest::freePort());
+    std::function<void()> inChild;
+    if (ignoredAtStart) {
+      inChild = [] {
+        ::signal(SIGINT, SIG_IGN);
+        ::signal(SIGHUP, SIG_IGN);
+      };
+    }
+    THostProcess daemon({"-daemon"}, testsupport::hostEnvironment(), inChild);
+    const QString socket = TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host);
+    ASSERT_TRUE(daemon.waitUntil([&] { return socketListens(socket); }));
+    const qint64 pid = daemon.fProcess.processId();
+    const auto bit = [](int sig) { return quint64(1) << (sig - 1); };
+    const quint64 caught = signalMask(pid, "SigCgt");
+    const quint64 ignored = signalMask(pid, "SigIgn");
+    EXPECT_TRUE(caught & bit(SIGINT));
+    EXPECT_TRUE(caught & bit(SIGTERM));
+    EXPECT_EQ(bool(caught & bit(SIGHUP)), !ignoredAtStart);
+    EXPECT_EQ(bool(ignored & bit(SIGHUP)), ignoredAtStart);
+    daemon.signal(SIGTERM);
+    ASSERT_TRUE(daemon.finish());
+    expectNothingLeft();
+  }
+}
+
 // An agent with windows but no display to show them on stops at once, with a message and status 1, before it
 // takes anything: no single-instance record is left to keep the next start out.
 TEST(KelvaneHost, AnAgentWithoutADisplayStopsWithAMessageAndLeavesNoRecords) {
@@ -374,7 +612,7 @@ TEST(KelvaneHost, AnAgentWithoutADisplayStopsWithAMessageAndLeavesNoRecords) {
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(globalMutex()));
 }
 
-TEST(KelvaneHost, ABusyPortIsLoggedAndTheDaemonRunsOn) {
+TEST(KelvaneHost, ABusyPortIsLoggedOnceAndTheDaemonRunsOnAndTakesItWhenFree) {
   QTcpServer occupant;
   ASSERT_TRUE(occupant.listen(QHostAddress::AnyIPv4, 0));
   writeOptions(occupant.serverPort());
@@ -386,6 +624,11 @@ TEST(KelvaneHost, ABusyPortIsLoggedAndTheDaemonRunsOn) {
   const QString socket = TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host);
   EXPECT_TRUE(daemon.waitUntil([&] { return QFile::exists(socket); }));  // start-up went on past the server
   EXPECT_TRUE(daemon.running());
+  // Once the port is free the daemon gets it, without a line for every try.
+  const int port = occupant.serverPort();
+  occupant.close();
+  EXPECT_TRUE(daemon.waitUntil([&] { return portListens(port); })) << "the daemon never tried the port again";
+  EXPECT_EQ(hosttest::readLog(globalFolder() + "log", "tech").count(line), 1);
 }
 
 // ---- a scripted viewer against the daemon ----

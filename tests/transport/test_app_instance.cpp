@@ -179,6 +179,22 @@ TEST(AppInstanceRecord, SecondThreadLeavesAnExistingRecordAlone) {
   EXPECT_EQ(TAppInstanceThread::readStamp(left->data()), stamp);
 }
 
+// An owner whose record was removed as stale (its stamp stalled) while it still ran finds a successor's record
+// under its name when it leaves, and leaves it alone.
+TEST(AppInstanceRecord, AnOwnerJudgedDeadLeavesItsSuccessorsRecordWhenItStops) {
+  const QString name = "vyx_user_agent_alice";
+  Owner first(name, fastTiming());
+  ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
+  ASSERT_TRUE(TPosixSharedMemory::kill(name.toStdString()));
+  Owner second(name, fastTiming());
+  ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
+  first.stop();
+  EXPECT_TRUE(TAppInstanceThread::isMutexExists(name));
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 2000, fastTiming()));
+  second.stop();
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));
+}
+
 TEST(AppInstanceRecord, NamesWithSpacesMeetOnceCorrected) {
   const QString spaced = TAppInstanceThread::Mutex_VYX_User_Config + "Jo Ann Smith";
   const QString corrected = TAppInstanceThread::correctMutexName(spaced);

@@ -476,3 +476,36 @@ TEST(IpcChannelNameTest, SocketPathOfAnIpcName) {
                                                  QFile::WriteOther | QFile::ExeOther));
   EXPECT_EQ(TIpcChannel::prepareIpcName("zoq_ipc_12"), root + own + "zoq_ipc_12");
 }
+
+// A server that goes after a successor took its name (judging the first one gone) leaves the successor's socket
+// file in place, whichever way it goes; its own file it removes.
+TEST(IpcSocketTest, ClosingRemovesOnlyItsOwnSocketFile) {
+  struct Case {
+    const char* name;
+    bool destroyed;
+  };
+  for (const Case& c : {Case{"closed", false}, Case{"destroyed", true}}) {
+    SCOPED_TRACE(c.name);
+    const QString path = TIpcChannel::prepareIpcName(QStringLiteral("successor"));
+    const auto exists = [&] {
+      struct stat info {};
+      return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+    };
+    auto first = std::make_unique<TIpcServer>(nullptr);
+    ASSERT_TRUE(first->listen(path));
+    TIpcServer second(nullptr);
+    ASSERT_TRUE(second.listen(path, TIpcServer::TStaleName::Replace));
+    if (c.destroyed) {
+      first.reset();
+    } else {
+      first->close();
+    }
+    ASSERT_TRUE(exists());
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    EXPECT_TRUE(probe.waitForConnected(5000));
+    probe.abort();
+    second.close();
+    EXPECT_FALSE(exists());
+  }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// How a process of ours ends when something outside it decides: a signal, or the toolkit giving up on the display.
+// Either way the process must still leave in order, or at least give up what it holds by name (single-instance
+// records, socket files), which would otherwise keep the next start waiting or out.
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace platform {
+
+// Installs the handler for `signalNumber` that ends the process in order: while a TStopSignalWatcher lives it
+// quits the application's event loop (the handler itself only writes to a pipe); before one exists, or after,
+// the process ends at once with status 0.
+void installStopSignal(int signalNumber);
+// The signals that end a program in order: a terminate (kill, the end of a session, service managers), Ctrl-C,
+// and a hang-up (the terminal went away) unless it was ignored when the program started, as nohup asks.
+void installStopSignals();
+
+// Lives on the main thread beside the application object and turns a stop signal into QCoreApplication::quit.
+class TStopSignalWatcher {
+ public:
+  TStopSignalWatcher();
+  ~TStopSignalWatcher();
+  TStopSignalWatcher(const TStopSignalWatcher&) = delete;
+  TStopSignalWatcher& operator=(const TStopSignalWatcher&) = delete;
+
+ private:
+  std::unique_ptr<QSocketNotifier> fNotifier;
+};
+
+// While one of these lives, an exit() from anywhere in the process (Qt's X11 plugin calls it when the connection
+// to the X server breaks, and so does Xlib's I/O error handler) runs `onExit` first, on the thread that called
+// exit(), and then ends the process with _exit(1), so no static destructor runs under threads still at work.
+// `onExit` is told whether it runs on the main thread (where it may touch the application's objects).
+class TUnplannedExitGuard {
+ public:
+  explicit TUnplannedExitGuard(std::function<void(bool onMainThread)> onExit);
+  ~TUnplannedExitGuard();
+  TUnplannedExitGuard(const TUnplannedExitGuard&) = delete;
+  TUnplannedExitGuard& operator=(const TUnplannedExitGuard&) = delete;
+};
+
+}  // namespace platform
