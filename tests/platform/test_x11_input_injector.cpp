@@ -4,9 +4,7 @@
 // keypad's digits whatever Num Lock and Shift say, held or repeated, and wheel lines turned into X clicks.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QSet>
-#include <QThread>
 
 #include <thread>
 
@@ -32,7 +30,7 @@ using testsupport::TX11KeyReader;
 
 // A bound for a stuck server on a loaded machine, not a timing.
 constexpr int kPatienceMs = 60000;
-// A busy application: it reads nothing for this long after the typing starts.
+// A busy application: it reads nothing for this long from just before the typing starts.
 constexpr int kClientLagMs = 2000;
 
 // Key-table codes of the keypad's digits 0 to 9, of Shift and of F13 (which Xvfb's map lacks).
