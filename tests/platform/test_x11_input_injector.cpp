@@ -155,6 +155,7 @@ TEST_F(X11InputInjector, TwoInjectorsTypingAtOnceEachArriveAsSent) {
     other.join();
   }
   const QString typed = readText(reader, russian.size() + greek.size());
+  testsupport::eventually([&] { return recorder.text().size() >= typed.size(); }, kPatienceMs);
   EXPECT_EQ(onlyIn(typed, 0x400, 0x4FF), russian);
   EXPECT_EQ(onlyIn(typed, 0x370, 0x3FF), greek);
   EXPECT_EQ(onlyIn(recorder.text(), 0x400, 0x4FF), russian);
