@@ -952,8 +952,8 @@ int runTyping(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, const Q
     for (qsizetype i = 0; i < text.size(); ++i) wrong += i >= read.size() || read[i] != text[i] ? 1 : 0;
     const QString serverCell =
         exact ? QStringLiteral("yes") : QStringLiteral("no (%1 of %2 arrived)").arg(typed.size()).arg(text.size());
-    const QString clientCell =
-        readExact ? QStringLiteral("yes") : QStringLiteral("no (%1 of %2 wrong or missing)").arg(wrong).arg(text.size());
+    const QString clientCell = readExact ? QStringLiteral("yes")
+                                         : QStringLiteral("no (%1 of %2 wrong or missing)").arg(wrong).arg(text.size());
     std::printf("| %s | %lld | %lld | %.0f | %.0f | %.0f | %s | %s |\n", language.name,
                 static_cast<long long>(text.size()), static_cast<long long>(outside.size()), percentile(lags, 0.5),
                 percentile(lags, 0.99), percentile(lags, 1.0), qPrintable(serverCell), qPrintable(clientCell));

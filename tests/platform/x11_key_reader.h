@@ -105,8 +105,8 @@ class TX11KeyReader {
   static constexpr int kPollMs = 20;
 
   void run(std::chrono::steady_clock::time_point readFrom) {
-    while (!fStop && std::chrono::steady_clock::now() < readFrom)
-      std::this_thread::sleep_until(std::min(readFrom, std::chrono::steady_clock::now() + std::chrono::milliseconds(kPollMs)));
+    for (auto now = std::chrono::steady_clock::now(); !fStop && now < readFrom; now = std::chrono::steady_clock::now())
+      std::this_thread::sleep_until(std::min(readFrom, now + std::chrono::milliseconds(kPollMs)));
     pollfd connection{ConnectionNumber(fDisplay), POLLIN, 0};
     while (!fStop) {
       if (XPending(fDisplay) == 0) {
