@@ -22,15 +22,18 @@
 //
 // With --typing it measures typed text instead: pangrams in English, Russian and Greek, one character every
 // 100 ms from the viewer (10 a second), each read back on the X server itself with the RECORD extension (the
-// key as the server took it, with the keyboard map it had then). Per language: whether every character arrived
-// exactly and in order, and the time from the viewer's send to the server's key press, p50, p99 and the worst.
+// key as the server took it, with the keyboard map it had then) and by a plain Xlib client with a focused window,
+// which turns each key into a character with its own copy of the map as an application does (--client-lag-ms:
+// it reads nothing for that long first, as a busy application). Per language: whether every character arrived
+// exactly and in order at the server and in the client, and the time from the viewer's send to the server's key
+// press, p50, p99 and the worst.
 //
 // With --encoder-threads N,M,... the host scenarios run once per count, the host's codec on that many threads
 // (through the variable TVpxEncoder reads for this benchmark), so the counts and the VNC peer stand side by side.
 //
 //   screen_e2e [--seconds S] [--idle-seconds S] [--host PATH] [--no-vnc] [--encoder-threads N,M,...]
 //   screen_e2e --clipboard [--chars N] [--host PATH]
-//   screen_e2e --typing [--typing-chars N] [--host PATH]
+//   screen_e2e --typing [--typing-chars N] [--client-lag-ms MS] [--host PATH]
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -83,6 +86,7 @@
 // Xlib last: its macros clash with the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include "tests/platform/x11_key_reader.h"
 #include "tests/platform/x11_key_recorder.h"
 
 namespace {
@@ -887,8 +891,9 @@ double percentile(std::vector<double> values, double share) {
 }
 
 // Each language's pangram typed to `chars` characters at 10 a second; 0 when every character arrived exactly and
-// in order.
-int runTyping(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, const QString& display, int chars) {
+// in order, at the server and in a client that reads `clientLagMs` late.
+int runTyping(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, const QString& display, int chars,
+              int clientLagMs) {
   struct TLanguage {
     const char* name;
     QString pangram;
@@ -899,8 +904,9 @@ int runTyping(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, const Q
       {"Greek", QString::fromUtf8("Ξεσκεπάζω την ψυχοφθόρα βδελυγμία. ")},
   };
   std::printf("load average at the start: %s\n", loadAverage().constData());
-  std::printf("\n| text | characters | distinct outside Latin-1 | lag p50 ms | lag p99 ms | worst ms | exact and in order |\n"
-              "|---|---|---|---|---|---|---|\n");
+  std::printf("client reading %d ms late\n", clientLagMs);
+  std::printf("\n| text | characters | distinct outside Latin-1 | lag p50 ms | lag p99 ms | worst ms | exact and in order "
+              "| exact in a client |\n|---|---|---|---|---|---|---|---|\n");
   bool allExact = true;
   for (const TLanguage& language : languages) {
     QString text;
@@ -912,6 +918,11 @@ int runTyping(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, const Q
     testsupport::TX11KeyRecorder recorder(display);
     if (!recorder.ok()) {
       std::fprintf(stderr, "the X server records nothing (no RECORD extension)\n");
+      return 1;
+    }
+    testsupport::TX11KeyReader client(display, clientLagMs);
+    if (!client.ok()) {
+      std::fprintf(stderr, "no X client could open a window\n");
       return 1;
     }
     std::vector<quint32> sentMs;
@@ -928,20 +939,28 @@ int runTyping(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, const Q
     }
     QElapsedTimer drain;
     drain.start();
-    while (recorder.text().size() < text.size() && drain.elapsed() < kTypingDrainMs) QThread::msleep(20);
+    while ((recorder.text().size() < text.size() || client.text().size() < text.size()) &&
+           drain.elapsed() < kTypingDrainMs + clientLagMs)
+      QThread::msleep(20);
     const QString typed = recorder.text();
+    const QString read = client.text();
+    const bool readExact = read == text;
     // The server's own stamp of each press, on the monotonic clock the viewer's send was read from.
     const std::vector<quint32> pressed = recorder.pressTimesMs();
     const bool exact = typed == text;
-    allExact = allExact && exact;
+    allExact = allExact && exact && readExact;
     std::vector<double> lags;
     for (size_t i = 0; i < std::min(pressed.size(), sentMs.size()); ++i)
       lags.push_back(double(qint32(pressed[i] - sentMs[i])));
-    std::printf("| %s | %lld | %lld | %.0f | %.0f | %.0f | %s |\n", language.name, static_cast<long long>(text.size()),
-                static_cast<long long>(outside.size()), percentile(lags, 0.5), percentile(lags, 0.99),
-                percentile(lags, 1.0), exact ? "yes" : qPrintable(QStringLiteral("no (%1 of %2 arrived)")
-                                                                      .arg(typed.size())
-                                                                      .arg(text.size())));
+    int wrong = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) wrong += i >= read.size() || read[i] != text[i] ? 1 : 0;
+    const QString serverCell =
+        exact ? QStringLiteral("yes") : QStringLiteral("no (%1 of %2 arrived)").arg(typed.size()).arg(text.size());
+    const QString clientCell = readExact ? QStringLiteral("yes")
+                                         : QStringLiteral("no (%1 of %2 wrong or missing)").arg(wrong).arg(text.size());
+    std::printf("| %s | %lld | %lld | %.0f | %.0f | %.0f | %s | %s |\n", language.name,
+                static_cast<long long>(text.size()), static_cast<long long>(outside.size()), percentile(lags, 0.5),
+                percentile(lags, 0.99), percentile(lags, 1.0), qPrintable(serverCell), qPrintable(clientCell));
     std::fflush(stdout);
   }
   screen.sendStop();
@@ -963,6 +982,7 @@ int main(int argc, char** argv) {
   bool typing = false;
   int typingChars = 200;
   QList<unsigned> encoderThreads;
+  int clientLagMs = 0;
   const QStringList args = QCoreApplication::arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == QStringLiteral("--seconds") && i + 1 < args.size()) seconds = args[++i].toInt();
@@ -977,6 +997,7 @@ int main(int argc, char** argv) {
       for (const QString& count : args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts))
         encoderThreads << count.toUInt();
     }
+    else if (args[i] == QStringLiteral("--client-lag-ms") && i + 1 < args.size()) clientLagMs = args[++i].toInt();
   }
   std::signal(SIGPIPE, SIG_IGN);
   QElapsedTimer clock;
@@ -1060,7 +1081,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       if (typing) {
-        const int result = runTyping(v, screen, display, typingChars);
+        const int result = runTyping(v, screen, display, typingChars, clientLagMs);
         host.terminate();
         host.waitForFinished(5000);
         if (host.state() != QProcess::NotRunning) host.kill();

@@ -2,9 +2,14 @@
 
 #include <QtDebug>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <chrono>
 #include <utility>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -59,6 +64,18 @@ constexpr unsigned kXWheelDown = 5;
 // Keysyms of the Unicode range: this prefix plus the code point.
 constexpr unsigned long kUnicodeKeysymBase = 0x01000000;
 
+// The root window property where the injectors on a display keep their record of spare keycodes: three
+// 32-bit numbers a keycode (keycode, keysym, last use).
+constexpr char kSpareRecordName[] = "_KELVANE_SPARE_KEYCODES";
+constexpr int kSpareRecordFields = 3;
+// Any client may write the property: no more than one entry a keycode is read.
+constexpr long kSpareRecordMaxItems = 256 * kSpareRecordFields;
+// How long a character waits for a spare keycode to come free before it is dropped: every spare keycode held
+// down, or taken by other programs, for that long.
+constexpr int kSpareWaitLimitMs = 30000;
+// How often a character that waits for a spare keycode held down (or none at all) looks again.
+constexpr int kSparePollMs = 50;
+
 // Locking keys: releasing and pressing one again around a character would toggle its lock twice.
 bool isLockKeysym(unsigned long keysym) {
   return keysym == XK_Caps_Lock || keysym == XK_Shift_Lock || keysym == XK_Num_Lock || keysym == XK_Scroll_Lock;
@@ -70,6 +87,7 @@ TX11InputInjector::TX11InputInjector() = default;
 
 TX11InputInjector::~TX11InputInjector() {
   if (!fDisplay) return;
+  if (fNumLockedForKeypad) XkbLockModifiers(fDisplay, XkbUseCoreKbd, fNumLockMask, 0);
   restoreSpareKeycodes();
   XCloseDisplay(fDisplay);
 }
@@ -102,14 +120,18 @@ bool TX11InputInjector::open() {
     return false;
   }
   loadKeymap();
-  // Keycodes without any keysym are free for characters the keyboard lacks.
+  fSpareRecordAtom = XInternAtom(fDisplay, kSpareRecordName, False);
+  // Keycodes without any keysym are free for characters the keyboard lacks; those other injectors already use
+  // are in their record.
   for (int keycode = fMinKeycode + (fPerKeycode > 0 ? fKeymap.size() / fPerKeycode : 0) - 1; keycode >= fMinKeycode;
        --keycode) {
     bool empty = true;
     for (int i = 0; i < fPerKeycode && empty; ++i)
       if (fKeymap[(keycode - fMinKeycode) * fPerKeycode + i] != NoSymbol) empty = false;
-    if (empty) fSpareKeycodes.append(keycode);
+    if (empty) fSpareKeycodes.insert(keycode);
   }
+  const TSpareRecord record = readSpareRecord();
+  for (auto it = record.cbegin(); it != record.cend(); ++it) fSpareKeycodes.insert(it.key());
   return true;
 }
 
@@ -181,27 +203,33 @@ void TX11InputInjector::fakeKey(int keycode, bool down) {
 
 void TX11InputInjector::typeKeysym(unsigned long keysym) {
   takeEvents();
-  QSet<int> ours;
-  for (auto it = fSpareInUse.cbegin(); it != fSpareInUse.cend(); ++it) ours.insert(it.key());
-  TKeyPlace place = findKey(fKeymap, fMinKeycode, fPerKeycode, keysym, ours);
+  TKeyPlace place = findKey(fKeymap, fMinKeycode, fPerKeycode, keysym, fSpareKeycodes);
   bool shift = place.shift;
   int keycode = place.keycode;
+  KeySym lower = 0, upper = 0;
+  XConvertCase(KeySym(keysym), &lower, &upper);
+  const bool cased = lower != upper;
   if (keycode != 0) {
     // Caps Lock turns the level of letters round.
-    KeySym lower = 0, upper = 0;
-    XConvertCase(KeySym(keysym), &lower, &upper);
     XkbStateRec state;
-    if (lower != upper && XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success &&
-        (state.locked_mods & LockMask) != 0)
+    if (cased && XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask) != 0)
       shift = !shift;
     if (shift && fShiftKeycode == 0) keycode = 0;  // no Shift key to reach the level: a spare keycode then
   }
   bool spare = false;
+  bool capsLockLifted = false;
   if (keycode == 0) {
-    keycode = spareKeycodeFor(keysym);
+    keycode = claimSpareKeycode(keysym);
     if (keycode == 0) return;
     shift = false;
     spare = true;
+    // A spare keycode has the character on both levels, and Caps Lock would still turn a small letter into a
+    // capital: the lock is lifted for the key alone.
+    XkbStateRec state;
+    if (cased && XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask) != 0) {
+      XkbLockModifiers(fDisplay, XkbUseCoreKbd, LockMask, 0);
+      capsLockLifted = true;
+    }
   }
   // The viewer's held modifiers would change what the key types (Control turns letters into control codes):
   // they are let go for the character and pressed again after it.
@@ -214,8 +242,9 @@ void TX11InputInjector::typeKeysym(unsigned long keysym) {
   fakeKey(keycode, false);
   if (shift) fakeKey(fShiftKeycode, false);
   for (int held : std::as_const(released)) fakeKey(held, true);
+  if (capsLockLifted) XkbLockModifiers(fDisplay, XkbUseCoreKbd, LockMask, LockMask);
+  if (spare) ungrab();
   XFlush(fDisplay);
-  if (spare) fSpareLastUse.insert(keycode, NextRequest(fDisplay) - 1);
 }
 
 void TX11InputInjector::postMouseEvent(TMouseEvent type, QPoint position, int button, int clickState,
@@ -253,41 +282,85 @@ void TX11InputInjector::postKeyEvent(int keyCode, bool down, quint64 flags) {
   }
   if (!open()) return;
   takeEvents();
-  QSet<int> ours;
-  for (auto it = fSpareInUse.cbegin(); it != fSpareInUse.cend(); ++it) ours.insert(it.key());
-  const TKeyPlace own = findKey(fKeymap, fMinKeycode, fPerKeycode, keysym, ours);
+  const TKeyPlace own = findKey(fKeymap, fMinKeycode, fPerKeycode, keysym, fSpareKeycodes);
+  if (own.keycode == 0) {
+    // A key the map lacks, on a spare keycode: that keycode stays its own until it is let go.
+    int keycode = fHeldSpare.value(keysym, 0);
+    if (down && keycode == 0) {
+      keycode = claimSpareKeycode(keysym);
+      if (keycode == 0) return;
+      fakeKey(keycode, true);
+      ungrab();
+      fHeldSpare.insert(keysym, keycode);
+      fHeldKeycodes.append(keycode);
+    } else if (down) {
+      fakeKey(keycode, true);  // the viewer's own repeat
+    } else if (keycode != 0) {
+      // Its release is a use too: a client that lags reads it with the map of the moment it handles it.
+      XGrabServer(fDisplay);
+      TSpareRecord record = readSpareRecord();
+      const quint32 now = nowMs();
+      record.insert(keycode, TSpareUse{keysym, now});
+      writeSpareRecord(record);
+      fSpareStamps.insert(keycode, now);
+      fakeKey(keycode, false);
+      ungrab();
+      fHeldSpare.remove(keysym);
+      fHeldKeycodes.removeAll(keycode);
+    }
+    XFlush(fDisplay);
+    return;
+  }
+  const int keycode = own.keycode;
   // The keypad's digits (and its decimal point) sit on its second level, under the navigation keys.
-  const bool keypadSecondLevel = own.keycode != 0 && own.shift && IsKeypadKey(keysym);
-  const int keycode = own.keycode != 0 ? own.keycode : spareKeycodeFor(keysym);
-  if (keycode == 0) return;
+  const bool keypadSecondLevel = own.shift && IsKeypadKey(keysym);
   fHeldKeycodes.removeAll(keycode);
   if (down && keypadSecondLevel) {
     pressKeypadSecondLevel(keycode);
+  } else if (!down && fHeldKeypad.contains(keycode)) {
+    releaseKeypadSecondLevel(keycode);
   } else {
-    XTestFakeKeyEvent(fDisplay, unsigned(keycode), down, CurrentTime);
+    fakeKey(keycode, down);
   }
   if (down) fHeldKeycodes.append(keycode);
-  if (fSpareInUse.contains(keycode)) fSpareLastUse.insert(keycode, NextRequest(fDisplay) - 1);
   XFlush(fDisplay);
 }
 
 void TX11InputInjector::pressKeypadSecondLevel(int keycode) {
-  // Num Lock alone reaches that level on every keypad type (Shift does on some, and undoes Num Lock on most): a
-  // held Shift is let go around the key, and Num Lock, when off, is latched for this key alone, so the desktop's
-  // lock stays as the user left it.
-  XkbStateRec state;
-  const bool known = XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success;
-  const bool numLock = known && fNumLockMask != 0 && (state.mods & fNumLockMask) != 0;
-  QList<int> released;
-  for (int held : std::as_const(fHeldKeycodes)) {
-    const qsizetype at = qsizetype(held - fMinKeycode) * fPerKeycode;
-    if (fPerKeycode > 0 && at >= 0 && at < fKeymap.size() && (fKeymap[at] == XK_Shift_L || fKeymap[at] == XK_Shift_R))
-      released.append(held);
+  // Num Lock alone reaches that level on every keypad type (Shift does on some, and undoes Num Lock on most). A
+  // latch would last one press only, and the server repeats a held key without it; so while a digit is down,
+  // Num Lock is locked (when the desktop has it off) and a held Shift is let go, and the last digit up puts
+  // both back.
+  if (fHeldKeypad.isEmpty()) {
+    XkbStateRec state;
+    const bool known = XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success;
+    if (known && fNumLockMask != 0 && (state.locked_mods & fNumLockMask) == 0) {
+      XkbLockModifiers(fDisplay, XkbUseCoreKbd, fNumLockMask, fNumLockMask);
+      fNumLockedForKeypad = true;
+    }
+    fShiftsLetGoForKeypad.clear();
+    for (int held : std::as_const(fHeldKeycodes)) {
+      const qsizetype at = qsizetype(held - fMinKeycode) * fPerKeycode;
+      if (fPerKeycode > 0 && at >= 0 && at < fKeymap.size() &&
+          (fKeymap[at] == XK_Shift_L || fKeymap[at] == XK_Shift_R))
+        fShiftsLetGoForKeypad.append(held);
+    }
+    for (int key : std::as_const(fShiftsLetGoForKeypad)) fakeKey(key, false);
   }
-  for (int key : std::as_const(released)) fakeKey(key, false);
-  if (!numLock && fNumLockMask != 0) XkbLatchModifiers(fDisplay, XkbUseCoreKbd, fNumLockMask, fNumLockMask);
+  fHeldKeypad.insert(keycode);
   fakeKey(keycode, true);
-  for (int key : std::as_const(released)) fakeKey(key, true);
+}
+
+void TX11InputInjector::releaseKeypadSecondLevel(int keycode) {
+  fakeKey(keycode, false);
+  fHeldKeypad.remove(keycode);
+  if (!fHeldKeypad.isEmpty()) return;
+  if (fNumLockedForKeypad) XkbLockModifiers(fDisplay, XkbUseCoreKbd, fNumLockMask, 0);
+  fNumLockedForKeypad = false;
+  // The Shift keys the viewer still holds go down again.
+  for (int key : std::as_const(fShiftsLetGoForKeypad))
+    if (fHeldKeycodes.contains(key)) fakeKey(key, true);
+  fShiftsLetGoForKeypad.clear();
 }
 
 void TX11InputInjector::postUnicodeKey(char16_t unit, bool down) {
@@ -312,6 +385,8 @@ void TX11InputInjector::postUnicodeKey(char16_t unit, bool down) {
 }
 
 int TX11InputInjector::wheelClicks(int lines, int& carried) {
+  // The lines short of a click belong to the direction they were turned in.
+  if ((carried > 0 && lines < 0) || (carried < 0 && lines > 0)) carried = 0;
   const qint64 total = qint64(carried) + lines;
   carried = int(total % kLinesPerXClick);
   return int(total / kLinesPerXClick);
@@ -361,45 +436,150 @@ QRect TX11InputInjector::mainDisplayBounds() {
   return QRect(0, 0, DisplayWidth(fDisplay, screen), DisplayHeight(fDisplay, screen));
 }
 
-int TX11InputInjector::spareKeycodeFor(unsigned long keysym) {
-  for (auto it = fSpareInUse.cbegin(); it != fSpareInUse.cend(); ++it) {
-    if (it.value() != keysym) continue;
-    fSpareOrder.removeOne(it.key());
-    fSpareOrder.append(it.key());
-    return it.key();
+quint32 TX11InputInjector::nowMs() {
+  return quint32(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
+}
+
+TX11InputInjector::TSpareRecord TX11InputInjector::readSpareRecord() {
+  TSpareRecord record;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(fDisplay, DefaultRootWindow(fDisplay), fSpareRecordAtom, 0, kSpareRecordMaxItems, False,
+                         XA_INTEGER, &type, &format, &items, &after, &data) != Success)
+    return record;
+  if (type == XA_INTEGER && format == 32 && data) {
+    // Format 32 comes as longs.
+    const auto* values = reinterpret_cast<const long*>(data);
+    const int maxKeycode = fMinKeycode + (fPerKeycode > 0 ? int(fKeymap.size() / fPerKeycode) : 0) - 1;
+    for (unsigned long i = 0; i + kSpareRecordFields <= items; i += kSpareRecordFields) {
+      const int keycode = int(values[i]);
+      if (keycode < fMinKeycode || keycode > maxKeycode) continue;
+      record.insert(keycode, TSpareUse{static_cast<unsigned long>(values[i + 1]) & 0xFFFFFFFFUL,
+                                       quint32(static_cast<unsigned long>(values[i + 2]))});
+    }
   }
-  int keycode = 0;
-  if (fSpareInUse.size() < fSpareKeycodes.size()) {
-    keycode = fSpareKeycodes.at(fSpareInUse.size());
-  } else if (!fSpareOrder.isEmpty()) {
-    keycode = fSpareOrder.takeFirst();
-  } else {
-    qWarning() << "Input injection: the X server has no spare keycode for a character";
-    return 0;
+  if (data) XFree(data);
+  return record;
+}
+
+void TX11InputInjector::writeSpareRecord(const TSpareRecord& record) {
+  QVector<long> values;
+  values.reserve(record.size() * kSpareRecordFields);
+  for (auto it = record.cbegin(); it != record.cend(); ++it) {
+    values.append(it.key());
+    values.append(long(it->keysym));
+    values.append(long(it->lastUseMs));
   }
-  // The server delivers a key with the map it has when it takes the key: a keycode is changed only once the
-  // server has taken its last character (one round trip when that is not known yet), never while it may still
-  // be on its way. Other spare keycodes are not waited for.
-  const unsigned long lastUse = fSpareLastUse.value(keycode, 0);
-  if (lastUse != 0 && LastKnownRequestProcessed(fDisplay) < lastUse) XSync(fDisplay, False);
-  // The same keysym on both levels; the mapping stays until the keycode is needed again or the injector goes.
-  KeySym both[2] = {KeySym(keysym), KeySym(keysym)};
-  XChangeKeyboardMapping(fDisplay, keycode, 2, both, 1);
+  XChangeProperty(fDisplay, DefaultRootWindow(fDisplay), fSpareRecordAtom, XA_INTEGER, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(values.constData()), int(values.size()));
+}
+
+void TX11InputInjector::ungrab() {
+  XUngrabServer(fDisplay);
   XFlush(fDisplay);
-  fSpareInUse.insert(keycode, keysym);
-  fSpareOrder.removeOne(keycode);
-  fSpareOrder.append(keycode);
-  return keycode;
+}
+
+int TX11InputInjector::claimSpareKeycode(unsigned long keysym) {
+  QDeadlineTimer patience(kSpareWaitLimitMs);
+  for (;;) {
+    // With the server grabbed no other injector reads or changes the keycodes or their record in between, and
+    // the key the caller presses is taken before anyone else's request.
+    XGrabServer(fDisplay);
+    int minKeycode = 0, maxKeycode = 0;
+    XDisplayKeycodes(fDisplay, &minKeycode, &maxKeycode);
+    int perKeycode = 0;
+    KeySym* map = XGetKeyboardMapping(fDisplay, KeyCode(minKeycode), maxKeycode - minKeycode + 1, &perKeycode);
+    const TSpareRecord record = readSpareRecord();
+    char down[32] = {};
+    XQueryKeymap(fDisplay, down);
+    const quint32 now = nowMs();
+    // The spare keycodes as the server has them now: empty, or with the keysym their record says (anything
+    // else is a key the user's programs set up, and is left alone).
+    TSpareRecord kept;
+    int reuse = 0;
+    int oldest = 0;
+    quint32 oldestAge = 0;
+    bool anyFree = false;
+    for (int keycode = minKeycode; map && keycode <= maxKeycode; ++keycode) {
+      const KeySym* syms = map + qsizetype(keycode - minKeycode) * perKeycode;
+      const auto known = record.constFind(keycode);
+      const unsigned long recorded = known != record.cend() ? known->keysym : 0;
+      // The server shows a one-group key's keysyms in the second group's columns too.
+      bool matches = perKeycode > 0 && syms[0] == recorded;
+      for (int level = 1; level < perKeycode && matches; ++level)
+        matches = syms[level] == recorded || syms[level] == NoSymbol;
+      if (!matches || (known == record.cend() && !fSpareKeycodes.contains(keycode))) continue;
+      fSpareKeycodes.insert(keycode);
+      if (known != record.cend()) kept.insert(keycode, *known);
+      // Never one that is down: its release (and the server's repeats) must read as the key pressed.
+      if (down[keycode / 8] & (1 << (keycode % 8))) continue;
+      if (recorded == keysym && keysym != NoSymbol) {
+        reuse = keycode;
+        continue;
+      }
+      // Never used is oldest of all.
+      const quint32 age = known != record.cend() ? now - known->lastUseMs : quint32(INT32_MAX);
+      if (!anyFree || age > oldestAge) {
+        oldest = keycode;
+        oldestAge = age;
+        anyFree = true;
+      }
+    }
+    if (map) XFree(map);
+    int keycode = reuse;
+    if (keycode == 0 && anyFree && oldestAge >= quint32(kSpareMinAgeMs)) {
+      keycode = oldest;
+      // The same keysym on both levels.
+      KeySym both[2] = {KeySym(keysym), KeySym(keysym)};
+      XChangeKeyboardMapping(fDisplay, keycode, 2, both, 1);
+    }
+    if (keycode != 0) {
+      kept.insert(keycode, TSpareUse{keysym, now});
+      writeSpareRecord(kept);
+      fSpareStamps.insert(keycode, now);
+      return keycode;
+    }
+    ungrab();
+    if (patience.hasExpired()) {
+      qWarning() << "Input injection: no spare keycode came free for a character; it is dropped";
+      return 0;
+    }
+    // Wait for the oldest to be old enough (or, with every one down, for one to come up).
+    const int waitMs = anyFree ? qMax(1, kSpareMinAgeMs - int(oldestAge)) : kSparePollMs;
+    QThread::msleep(ulong(qMin<qint64>(waitMs, qMax<qint64>(1, patience.remainingTime()))));
+  }
 }
 
 void TX11InputInjector::restoreSpareKeycodes() {
-  if (fSpareInUse.isEmpty()) return;
+  if (fSpareStamps.isEmpty()) return;
+  // The keycodes this injector used last are given back once no client can still be reading them; those used
+  // more recently stay as they are, in the record, for the next injector.
+  XGrabServer(fDisplay);
+  TSpareRecord record = readSpareRecord();
+  char down[32] = {};
+  XQueryKeymap(fDisplay, down);
+  const quint32 now = nowMs();
   KeySym none[2] = {NoSymbol, NoSymbol};
-  for (auto it = fSpareInUse.cbegin(); it != fSpareInUse.cend(); ++it)
+  for (auto it = fSpareStamps.cbegin(); it != fSpareStamps.cend(); ++it) {
+    const auto known = record.find(it.key());
+    if (known == record.end() || known->lastUseMs != it.value() || known->keysym == NoSymbol) continue;
+    if (now - known->lastUseMs < quint32(kSpareMinAgeMs) || (down[it.key() / 8] & (1 << (it.key() % 8)))) continue;
+    int perKeycode = 0;
+    KeySym* syms = XGetKeyboardMapping(fDisplay, KeyCode(it.key()), 1, &perKeycode);
+    const bool ours = syms && perKeycode > 0 && syms[0] == known->keysym;
+    if (syms) XFree(syms);
+    if (!ours) continue;
     XChangeKeyboardMapping(fDisplay, it.key(), 2, none, 1);
+    known->keysym = NoSymbol;
+  }
+  writeSpareRecord(record);
+  XUngrabServer(fDisplay);
   XSync(fDisplay, False);
-  fSpareInUse.clear();
-  fSpareOrder.clear();
+  fSpareStamps.clear();
 }
 
 }  // namespace platform

@@ -5,10 +5,13 @@
 // viewer's Windows key) is Super. A character the keyboard map has is typed with its own key, with Shift when
 // it sits on the shifted level, and with every modifier the viewer holds released around it, so what is typed
 // is the character whatever is held. Only a character the map lacks (and a key-table keysym no key produces)
-// is put on a spare keycode of the server: spare keycodes are changed as seldom as possible (the least
-// recently used one goes), a keycode only once the server has taken its last character, and they are given
-// back when the injector goes. The keypad's digit keys type digits whatever the Num Lock state; the wheel
-// turns five lines into one X click.
+// is put on a spare keycode of the server. An X client turns a keycode into a character with its own copy of
+// the map, fetched again when it handles the key, so a spare keycode changes only once its last use is
+// kSpareMinAgeMs old (the least recently used first, waiting for the oldest when none is), never while it is
+// down, and whatever Caps Lock says the character is typed as sent. Every injector on the display (one per
+// viewer) shares the spare keycodes through a record on the root window, read and written with the server
+// grabbed, so one never changes a keycode another has just used. The keypad's digit keys type digits whatever
+// the Num Lock state, held or repeated; the wheel turns five lines into one X click.
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -42,7 +45,7 @@ class TX11InputInjector : public TInputInjector {
   // is one notch of a local wheel.
   static constexpr int kLinesPerXClick = 5;
   // The X clicks that `lines` more lines make, signed as the lines; `carried` holds the lines short of a click
-  // between calls.
+  // between calls, in one direction: a turn drops them, so every whole notch turned gives its click.
   static int wheelClicks(int lines, int& carried);
 
   // Where a keysym sits in a core keyboard map (`perKeycode` keysyms per keycode from `minKeycode`): the
@@ -55,6 +58,11 @@ class TX11InputInjector : public TInputInjector {
   static TKeyPlace findKey(const QVector<unsigned long>& map, int minKeycode, int perKeycode, unsigned long keysym,
                            const QSet<int>& skip);
 
+  // A client that lags reads a key with the map it fetches when it handles the key: a spare keycode keeps its
+  // keysym at least this long after its last use, so a client two seconds behind still reads it right. Not
+  // longer: at ten distinct characters a second the server's 19 spare keycodes then come free in time.
+  static constexpr int kSpareMinAgeMs = 2200;
+
  private:
   bool open();
   // Reads the core keyboard map and the modifier keycodes again.
@@ -66,11 +74,27 @@ class TX11InputInjector : public TInputInjector {
   // released around it.
   void typeKeysym(unsigned long keysym);
   void fakeKey(int keycode, bool down);
-  // Presses a key of the keypad whose keysym sits on its second level (the digits), with Num Lock in effect and
-  // Shift not, whatever the desktop's own Num Lock and held keys say.
+  // Presses a key of the keypad whose keysym sits on its second level (the digits) or lets it go. While any is
+  // down, Num Lock is in effect and Shift is not, whatever the desktop's own Num Lock and held keys say, so the
+  // server's repeats of a held digit are digits too; the last one up leaves the locks as they were.
   void pressKeypadSecondLevel(int keycode);
-  // Maps a spare keycode to `keysym`, reusing the one that has it or the least recently used.
-  int spareKeycodeFor(unsigned long keysym);
+  void releaseKeypadSecondLevel(int keycode);
+
+  // What the injectors on the display know of the spare keycodes they use: per keycode, the keysym put there
+  // (none once given back) and when it was last pressed or let go (the machine's monotonic clock in
+  // milliseconds, 32 bits).
+  struct TSpareUse {
+    unsigned long keysym = 0;
+    quint32 lastUseMs = 0;
+  };
+  using TSpareRecord = QMap<int, TSpareUse>;
+  TSpareRecord readSpareRecord();
+  void writeSpareRecord(const TSpareRecord& record);
+  static quint32 nowMs();
+  // A spare keycode that types `keysym` now and has been stamped as used now, with the server grabbed (the
+  // caller presses it, then calls ungrab()); 0, with the server not grabbed, when none comes free in time.
+  int claimSpareKeycode(unsigned long keysym);
+  void ungrab();
   void restoreSpareKeycodes();
 
   Display* fDisplay = nullptr;
@@ -85,12 +109,19 @@ class TX11InputInjector : public TInputInjector {
   unsigned fNumLockMask = 0;
   // Keycodes this injector holds down, in the order pressed.
   QList<int> fHeldKeycodes;
-  // The request that last used each spare keycode: the keycode changes only once the server has taken it.
-  QMap<int, unsigned long> fSpareLastUse;
-  // Keycodes with no keysym on the server, in the order they are taken, and what each now types.
-  QList<int> fSpareKeycodes;
-  QMap<int, unsigned long> fSpareInUse;
-  QList<int> fSpareOrder;  // least recently used first
+  // The root window's record of spare keycodes.
+  unsigned long fSpareRecordAtom = 0;
+  // Keycodes that are or were spare (empty when this injector started, or in the shared record): their keysyms
+  // change, so the map's own keys are never looked for there.
+  QSet<int> fSpareKeycodes;
+  // When this injector last stamped each spare keycode: it gives back at the end only what it used last.
+  QMap<int, quint32> fSpareStamps;
+  // Key-table keysyms held down on a spare keycode, and where: the release goes to the same keycode.
+  QMap<unsigned long, int> fHeldSpare;
+  // Keypad keys held on their second level; whether Num Lock was locked for them; the Shift keys let go.
+  QSet<int> fHeldKeypad;
+  bool fNumLockedForKeypad = false;
+  QList<int> fShiftsLetGoForKeypad;
   // The first half of a character outside the Basic Multilingual Plane, until its second half comes.
   char16_t fHighSurrogate = 0;
   // Wheel lines short of an X click.

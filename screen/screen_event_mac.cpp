@@ -184,6 +184,9 @@ void TScreenEventMac::processKeyboardInput(TMyInputEvent& event) {
 }
 
 void TScreenEventMac::processWheelInput(TMyInputEvent& event) {
+  // What is short of a line belongs to the direction it was turned in: a turn starts from nothing, so no part
+  // of a notch the other way swallows one.
+  if ((fWheelRemainder > 0 && event.value < 0) || (fWheelRemainder < 0 && event.value > 0)) fWheelRemainder = 0;
   const qint64 total = qint64(event.value) * kWheelLinesPerNotch + fWheelRemainder;
   fWheelRemainder = int(total % kWheelNotch);
   if (qAbs(total) < kWheelNotch) return;

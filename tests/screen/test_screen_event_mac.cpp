@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/input_event.h"
+#include "platform/x11_input_injector.h"
 #include "screen/screen_event_mac.h"
 #include "tests/screen/fake_capture.h"
 #include "tests/screen/recording_injector.h"
@@ -263,7 +264,8 @@ TEST_F(ScreenEventMac, WheelRemainders) {
       {"a fifth of a notch at a time", {24, 24, 24}, {"scroll 1", "scroll 1", "scroll 1"}, 0},
       {"one notch is five lines", {120}, {"scroll 5"}, 0},
       {"backwards keeps the sign", {-30}, {"scroll -1"}, -30},
-      {"a remainder cancelled", {-30, 6}, {"scroll -1"}, 0},
+      {"a turn starts from nothing", {-30, 6}, {"scroll -1"}, 30},
+      {"a turn drops what was short of a line", {-23, 24}, {"scroll 1"}, 0},
       {"small steps add up", {10, 10, 4}, {"scroll 1"}, 0},
       {"below a line", {23}, {}, 115},
       {"nothing", {0}, {}, 0},
@@ -276,6 +278,37 @@ TEST_F(ScreenEventMac, WheelRemainders) {
     for (int d : c.deltas) send({wheel(d)});
     EXPECT_EQ(takeCalls(), c.expected);
     EXPECT_EQ(fEvent->fWheelRemainder, c.remainder);
+  }
+}
+
+// The viewer's wheel through to X clicks (five lines a click): every whole notch turned one way gives its click,
+// whatever parts of a notch came before the other way.
+TEST_F(ScreenEventMac, WheelNotchesAcrossTurnsMakeTheirXClicks) {
+  struct Case {
+    const char* name;
+    std::vector<int> deltas;
+    std::vector<int> clicks;  // per delta
+  };
+  const Case cases[] = {
+      {"parts of notches both ways, then a notch down, then two up", {-30, 6, 60, -120, 240}, {0, 0, 0, -1, 2}},
+      {"a notch each way", {120, -120, 120}, {1, -1, 1}},
+      {"quarter notches add up one way", {30, 30, 30, 30}, {0, 0, 0, 1}},
+      {"a part turned back is not a click", {90, -30, 60}, {0, 0, 0}},
+      {"three quarters down, a notch up", {-90, 120}, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset();
+    int carried = 0;
+    std::vector<int> clicks;
+    for (int d : c.deltas) {
+      send({wheel(d)});
+      int lines = 0;
+      for (const QString& call : takeCalls())
+        if (call.startsWith(QStringLiteral("scroll "))) lines += call.mid(7).toInt();
+      clicks.push_back(lines == 0 ? 0 : platform::TX11InputInjector::wheelClicks(lines, carried));
+    }
+    EXPECT_EQ(clicks, c.clicks);
   }
 }
 
