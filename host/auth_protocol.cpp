@@ -20,6 +20,7 @@
 #include "host/custom_server_services.h"
 #include "host/global_host.h"
 #include "host/interact_dialog.h"
+#include "host/logon_refusals.h"
 #include "host/logon_throttle.h"
 #include "host/password_check_pool.h"
 #include "host/peer_limits.h"
@@ -42,6 +43,25 @@ constexpr int32_t kSocketModeServer = 2;
 bool equalTexts(const QString& a, const QString& b) { return TSCrypt::equalConstantTime(a.toUtf8(), b.toUtf8()); }
 
 void logTech(const QString& line) { TSimpleLogTech::log(line.toStdString()); }
+
+// Checks refused for wrong credentials, by the viewer's address (the user log).
+TLogonRefusals& wrongCredentials() {
+  static TLogonRefusals* tally = new TLogonRefusals();
+  return *tally;
+}
+
+// Relayed checks ended unanswered because their server's line was full, by that server (the technical log).
+TLogonRefusals& unansweredRelayedChecks() {
+  static TLogonRefusals* tally = new TLogonRefusals();
+  return *tally;
+}
+
+// "a, b, c" and a note of the refusals from addresses past those.
+QString namedSources(const TLogonRefusals::TSummary& summary) {
+  QString text = summary.sources.join(QStringLiteral(", "));
+  if (summary.otherSources > 0) text += QStringLiteral(" and %1 from other addresses").arg(summary.otherSources);
+  return text;
+}
 
 }  // namespace
 
@@ -359,19 +379,14 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
           return false;
         }
         if (turn == TLogonThrottle::TRelayedTurn::Refused) {
+          // No check was made, so nothing may say the password was wrong: the connection ends unanswered and
+          // the viewer sees a busy host.
           fThrottle->cancelReservation(sourceKey());
           failureReset();
-          logTech(QStringLiteral("Logon: relayed check for %1 refused: %2 relayed checks through %3 are in line")
-                      .arg(sourceKey())
-                      .arg(TLogonThrottle::kMaxRelayedChecksInLine)
-                      .arg(relayServerKey()));
-          sendAuthError(kErrInvalidCredentials);
-          return ++fFailedChecks < kMaxFailedChecksPerConnection;
+          noteUnansweredRelayedCheck();
+          return false;
         }
       }
-      // The peer has sent its password and the host is checking it: its place is never given to a newer
-      // connection from now on.
-      if (fPlace) fPlace->keep();
       bool goOn = true;
       if (kind == int(THostOptSecurity::akSinglePassword))
         goOn = authKindSinglePasswordHandler(message);
@@ -421,7 +436,7 @@ bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
     // Before the answer: the viewer that made the last allowed guess finds the new password in place.
     noteFailedGeneratedPassword();
     // Counted before the answer: the viewer's next try, on any connection, already meets the wait.
-    logUser(QStringLiteral("Authorization failed (invalid password). IP: %1"));
+    logRefusal(QStringLiteral("Authorization failed (invalid password). IP: %1"));
     const bool keepConnection = noteFailedCheck();
     sendAuthError(kErrInvalidCredentials);
     return keepConnection;
@@ -457,7 +472,7 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
   if (!ok) {
     failureReset();
     // Counted before the answer: the viewer's next try, on any connection, already meets the wait.
-    logUser(QStringLiteral("Authorization failed (invalid credentials). IP: %1, user: %2"), user);
+    logRefusal(QStringLiteral("Authorization failed (invalid credentials). IP: %1, user: %2"), user);
     const bool keepConnection = noteFailedCheck();
     sendAuthError(kErrInvalidCredentials);
     return keepConnection;
@@ -546,7 +561,7 @@ bool TAuthProtocol::msgAuthCustomPhraseHandler(TMyMessage& message) {
         !equalTexts(message.string_param, fCustomPhrase)) {
       failureReset();
       clearCustomServerAuth();
-      logUser(QStringLiteral("Authorization failed (custom server security check). IP: %1"));
+      logRefusal(QStringLiteral("Authorization failed (custom server security check). IP: %1"));
       const bool keepConnection = noteFailedCheck();
       sendAuthError(kErrCustomServer);
       return keepConnection;
@@ -918,4 +933,40 @@ void TAuthProtocol::logUser(const QString& format, const QString& user) {
   const QString line =
       format.contains(QStringLiteral("%2")) ? format.arg(fPeerIp, peerTextForLog(user)) : format.arg(fPeerIp);
   TSimpleLogUser::log(line.toStdString());
+}
+
+void TAuthProtocol::logRefusal(const QString& format, const QString& user) {
+  const qint64 now = fThrottle->nowMs();
+  // An earlier interval's count goes before this refusal.
+  logCountedRefusals(now);
+  if (wrongCredentials().note(fPeerIp, now)) logUser(format, user);
+}
+
+void TAuthProtocol::noteUnansweredRelayedCheck() {
+  const qint64 now = fThrottle->nowMs();
+  logCountedRefusals(now);
+  if (!unansweredRelayedChecks().note(relayServerKey(), now)) return;
+  logTech(QStringLiteral("Logon: relayed check for %1 ended without an answer: %2 relayed checks through %3 are "
+                         "in line")
+              .arg(sourceKey())
+              .arg(TLogonThrottle::kMaxRelayedChecksInLine)
+              .arg(relayServerKey()));
+}
+
+void TAuthProtocol::logCountedRefusals(qint64 nowMs) {
+  TLogonRefusals::TSummary summary;
+  if (wrongCredentials().takeDue(nowMs, summary)) {
+    TSimpleLogUser::log(QStringLiteral("Authorization failed %1 more time(s) (counted per %2 s). IP: %3")
+                            .arg(summary.count)
+                            .arg(TLogonRefusals::kLogIntervalMs / 1000)
+                            .arg(namedSources(summary))
+                            .toStdString());
+  }
+  if (unansweredRelayedChecks().takeDue(nowMs, summary)) {
+    logTech(QStringLiteral("Logon: %1 more relayed check(s) ended without an answer: the line of relayed checks "
+                           "through %2 was full (counted per %3 s)")
+                .arg(summary.count)
+                .arg(namedSources(summary))
+                .arg(TLogonRefusals::kLogIntervalMs / 1000));
+  }
 }
