@@ -164,7 +164,7 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
   }
 
   socket.fMode = kSocketModeServer;
-  if (!network::descriptorRoom(network::kChannelDescriptorReserve)) {
+  if (!network::descriptorRoom(network::channelDescriptorReserve())) {
     logTech(QStringLiteral("Logon: connection from %1 ended: the process is near its descriptor limit").arg(fPeerIp));
     return false;
   }

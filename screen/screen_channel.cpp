@@ -77,7 +77,7 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
     qWarning("transportScreen: termSession is nullptr");
     return;
   }
-  if (!network::descriptorRoom(network::kChannelDescriptorReserve)) {
+  if (!network::descriptorRoom(network::channelDescriptorReserve())) {
     TSimpleLogTech::log(QStringLiteral("TScreenChannel: the channel ends: the process is near its descriptor limit")
                             .toStdString());
     return;
