@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "foundation/hash_utils.h"
 #include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
+#include "foundation/thread_start.h"
 #include "foundation/tick_count.h"
 #include "foundation/version.h"
 #include "host/agent_password_guard.h"
@@ -172,7 +174,10 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
       std::make_unique<TOpenSSLMsgTransportThread>(socket, true, certificate, privateKey, kMaxLogonMessageBytes);
   transport->fArrivalSignal = &fLoopWake;
   transport->fHoldTurnForAnswers = true;
-  transport->start(QThread::InheritPriority);
+  if (!threadstart::start(threadstart::TKind::Logon, *transport)) {
+    logTech(QStringLiteral("Logon: connection from %1 ended: no thread could be started for it").arg(fPeerIp));
+    return false;
+  }
   while (!transport->fReady.load()) {
     if (transport->isFinished()) {
       transport->wait();
@@ -191,7 +196,15 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
     offer.string_param = fLogonId;
     sendMsg(offer);
   }
-  std::thread handler([this] { handlerLoop(); });
+  std::thread handler;
+  try {
+    handler = threadstart::start(threadstart::TKind::Logon, [this] { handlerLoop(); });
+  } catch (const std::system_error& error) {
+    // Only this logon ends: the transport below is stopped and joined as at any other end.
+    logTech(QStringLiteral("Logon: connection from %1 ended: no thread could be started for it (%2)")
+                .arg(fPeerIp, QString::fromLocal8Bit(error.what())));
+    fStopRequested.store(true);
+  }
 
   while (transport->isRunning() && !transport->isInterruptionRequested() && !fStopRequested.load()) {
     if (fLogonComplete.load()) transport->requestStop();
@@ -219,7 +232,7 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
     fStopRequested.store(true);
   }
   fReceivedSignal.notify_all();
-  handler.join();
+  if (handler.joinable()) handler.join();
 
   if (transport->isRunning() && !fLogonComplete.load()) {
     // A refusal may still sit in our list or in the transport's queue: wait until a write turn has taken it.
