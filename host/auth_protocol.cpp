@@ -721,6 +721,10 @@ bool TAuthProtocol::askUserPermission(bool allowDefault, int intervalMs, bool& t
 }
 
 void TAuthProtocol::doOTPStep() {
+  // The viewer has shown it holds the credentials: it is no longer an unauthenticated peer, and its place goes to
+  // the next connection. Its last steps (version, key, proof) come at the pace of the transport's turns, which
+  // may be slower than a crowd turns the places over.
+  if (fPlace) fPlace->release();
   fSessionCreated.store(true);
   {
     QMutexLocker locker(&fSessionMutex);

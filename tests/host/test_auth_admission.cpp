@@ -236,18 +236,18 @@ TEST_F(AdmissionLogons, LogonsAnsweredWrongGiveWayToNewConnectionsWhenThePlacesA
   }
   ASSERT_EQ(TUnauthenticatedConnections::global().total(), kPlaces);
 
-  // A new connection takes the place of the guesser that has been quiet longest: the first.
+  // Each new connection takes the place of the guesser that has been quiet longest: the first, then the second.
+  viewer::TScriptedViewer another;
+  ASSERT_TRUE(openLogon(another)) << qPrintable(techLog());
+  EXPECT_TRUE(guessers[0]->waitForHostClose(30000));
   viewer::TScriptedViewer owner;
   ASSERT_TRUE(openLogon(owner)) << qPrintable(techLog());
-  EXPECT_TRUE(guessers[0]->waitForHostClose(30000));
+  EXPECT_TRUE(guessers[1]->waitForHostClose(30000));
+  // The owner's right password gets in.
   QByteArray key;
   int error = 0;
   EXPECT_TRUE(owner.logon(1, kPassword, QString(), key, error)) << "error " << error;
   EXPECT_FALSE(key.isEmpty());
-  // The next one takes the next quietest.
-  viewer::TScriptedViewer another;
-  EXPECT_TRUE(openLogon(another));
-  EXPECT_TRUE(guessers[1]->waitForHostClose(30000));
 
   // The first refusal has its line at once; the others are one count once the interval has passed.
   const QString refused = QStringLiteral("Authorization failed (invalid password). IP: ");
