@@ -129,7 +129,8 @@ void TWorkSessionExchange::runBounded(QThread* thread, int waitMs, int graceMs) 
         }).detach();
       } catch (const std::system_error&) {
         // No reaper to be had: the thread is left to end on its own and is never freed (a small leak, not a crash).
-        TSimpleLogTech::log("Work process: a stuck errand thread is left behind: no thread could be started to free it");
+        TSimpleLogTech::log(
+            "Work process: a stuck errand thread is left behind: no thread could be started to free it");
       }
       return;
     }

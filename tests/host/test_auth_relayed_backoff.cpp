@@ -146,7 +146,8 @@ TEST_F(RelayedGuesses, GuessesSentInParallelAreCheckedOneAtATimeEachAfterTheDela
 // sees a busy host), never with 1002, which would call the owner's right password wrong. The checks in line are
 // still made, each after its delay, and the unanswered ones are counted in the technical log.
 TEST_F(RelayedGuesses, ACheckRefusedBecauseTheLineIsFullIsNeverAnsweredWrongPassword) {
-  for (int i = 0; i < TLogonThrottle::kRelayedFailuresBeforeDelay; ++i) ASSERT_EQ(tryOnce(QStringLiteral("guess")), 1002);
+  for (int i = 0; i < TLogonThrottle::kRelayedFailuresBeforeDelay; ++i)
+    ASSERT_EQ(tryOnce(QStringLiteral("guess")), 1002);
   const QString server = QStringLiteral("relay server 127.0.0.1");
   // One check waits its delay, the line behind it is full.
   constexpr int kWaiting = TLogonThrottle::kMaxRelayedChecksInLine + 1;
@@ -176,7 +177,8 @@ TEST_F(RelayedGuesses, ACheckRefusedBecauseTheLineIsFullIsNeverAnsweredWrongPass
   // The second unanswered one is counted, not logged on its own.
   TAuthProtocol::logCountedRefusals(TLogonThrottle::global().nowMs());
   EXPECT_EQ(techLog().count(QStringLiteral("ended without an answer")), 2) << qPrintable(techLog());
-  EXPECT_TRUE(techLog().contains(QStringLiteral("1 more relayed check(s) ended without an answer"))) << qPrintable(techLog());
+  EXPECT_TRUE(techLog().contains(QStringLiteral("1 more relayed check(s) ended without an answer")))
+      << qPrintable(techLog());
 }
 
 // The line through one server is bounded: past it a check is refused at once, and checks that stop waiting

@@ -141,14 +141,15 @@ TEST_P(DescriptorLimit, TheHostRaisesItsLimitOutlivesACrowdNearItAndServesAFresh
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, DescriptorLimit,
-                         ::testing::Values(TLimitCase{"RaisedSoftLimit", "a soft limit below a higher hard one is raised",
-                                                      256, 4096, false},
-                                           TLimitCase{"LowHardLimit", "a low hard limit stays, and the crowd meets it",
-                                                      256, 256, true},
-                                           // What the host keeps free is a share of so small a limit, or nothing
-                                           // would ever be served.
-                                           TLimitCase{"SmallHardLimit", "a hard limit of a few dozen still serves a logon",
-                                                      52, 52, true}),
+                         ::testing::Values(
+                             TLimitCase{"RaisedSoftLimit", "a soft limit below a higher hard one is raised", 256,
+                                        4096, false},
+                             TLimitCase{"LowHardLimit", "a low hard limit stays, and the crowd meets it", 256, 256,
+                                        true},
+                             // What the host keeps free is a share of so small a limit, or nothing would ever be
+                             // served.
+                             TLimitCase{"SmallHardLimit", "a hard limit of a few dozen still serves a logon", 52, 52,
+                                        true}),
                          [](const ::testing::TestParamInfo<TLimitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
