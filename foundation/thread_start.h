@@ -18,6 +18,8 @@ enum class TKind {
   Relay,      // a relayed connection's link
   Logon,      // a logon's transport and handler
   Check,      // a password-checking thread
+  Channel,    // a connection's channel workers (screen, transport reader and writer)
+  Server,     // the link to a custom server that vouches for viewers
   Reaper,     // a thread that waits for another to end and frees it
 };
 
