@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/descriptors.h"
+
 namespace threadstart {
 
 namespace {
@@ -27,6 +29,18 @@ bool failsNow(TKind kind) {
   return false;
 }
 
+// A wake-up takes one descriptor (two where GLib falls back to a pipe); the few more leave room for the log
+// line the caller writes about the failure.
+constexpr long kWakeUpDescriptors = 4;
+
+bool wakeUpRoom() {
+  const long limit = platform::descriptorLimit();
+  if (limit <= 0) return true;
+  const int open = platform::openDescriptorCount();
+  if (open < 0) return errno != EMFILE && errno != ENFILE;
+  return limit - long(open) > kWakeUpDescriptors;
+}
+
 }  // namespace
 
 std::thread start(TKind kind, std::function<void()> body) {
@@ -36,6 +50,9 @@ std::thread start(TKind kind, std::function<void()> body) {
 
 bool start(TKind kind, QThread& thread) {
   if (failsNow(kind)) return false;
+  // A QThread takes a descriptor for its wake-up as it starts, and GLib's dispatcher ends the whole process when
+  // it finds none: so close to the limit the start fails here instead.
+  if (!wakeUpRoom()) return false;
   thread.start(QThread::InheritPriority);
   return thread.isRunning() || thread.isFinished();
 }
