@@ -118,7 +118,7 @@ void TFtpChannel::processStream(network::TIOHandlerQt& stream, THostSession* ses
   TScopeExit removeMode([&] {
     if (!listed) session->deleteSessionMode(own.fId);
   });
-  if (!network::descriptorRoom(network::kChannelDescriptorReserve)) {
+  if (!network::descriptorRoom(network::channelDescriptorReserve())) {
     TSimpleLogTech::log(QStringLiteral("TTransportFtp::process: the channel ends: the process is near its descriptor "
                                        "limit")
                             .toStdString());

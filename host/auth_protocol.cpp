@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -14,12 +15,14 @@
 #include "foundation/hash_utils.h"
 #include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
+#include "foundation/thread_start.h"
 #include "foundation/tick_count.h"
 #include "foundation/version.h"
 #include "host/agent_password_guard.h"
 #include "host/custom_server_services.h"
 #include "host/global_host.h"
 #include "host/interact_dialog.h"
+#include "host/logon_refusals.h"
 #include "host/logon_throttle.h"
 #include "host/password_check_pool.h"
 #include "host/peer_limits.h"
@@ -42,6 +45,25 @@ constexpr int32_t kSocketModeServer = 2;
 bool equalTexts(const QString& a, const QString& b) { return TSCrypt::equalConstantTime(a.toUtf8(), b.toUtf8()); }
 
 void logTech(const QString& line) { TSimpleLogTech::log(line.toStdString()); }
+
+// Checks refused for wrong credentials, by the viewer's address (the user log).
+TLogonRefusals& wrongCredentials() {
+  static TLogonRefusals* tally = new TLogonRefusals();
+  return *tally;
+}
+
+// Relayed checks ended unanswered because their server's line was full, by that server (the technical log).
+TLogonRefusals& unansweredRelayedChecks() {
+  static TLogonRefusals* tally = new TLogonRefusals();
+  return *tally;
+}
+
+// "a, b, c" and a note of the refusals from addresses past those.
+QString namedSources(const TLogonRefusals::TSummary& summary) {
+  QString text = summary.sources.join(QStringLiteral(", "));
+  if (summary.otherSources > 0) text += QStringLiteral(" and %1 from other addresses").arg(summary.otherSources);
+  return text;
+}
 
 }  // namespace
 
@@ -144,7 +166,7 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
   }
 
   socket.fMode = kSocketModeServer;
-  if (!network::descriptorRoom(network::kChannelDescriptorReserve)) {
+  if (!network::descriptorRoom(network::channelDescriptorReserve())) {
     logTech(QStringLiteral("Logon: connection from %1 ended: the process is near its descriptor limit").arg(fPeerIp));
     return false;
   }
@@ -152,7 +174,10 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
       std::make_unique<TOpenSSLMsgTransportThread>(socket, true, certificate, privateKey, kMaxLogonMessageBytes);
   transport->fArrivalSignal = &fLoopWake;
   transport->fHoldTurnForAnswers = true;
-  transport->start(QThread::InheritPriority);
+  if (!threadstart::start(threadstart::TKind::Logon, *transport)) {
+    logTech(QStringLiteral("Logon: connection from %1 ended: no thread could be started for it").arg(fPeerIp));
+    return false;
+  }
   while (!transport->fReady.load()) {
     if (transport->isFinished()) {
       transport->wait();
@@ -171,7 +196,15 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
     offer.string_param = fLogonId;
     sendMsg(offer);
   }
-  std::thread handler([this] { handlerLoop(); });
+  std::thread handler;
+  try {
+    handler = threadstart::start(threadstart::TKind::Logon, [this] { handlerLoop(); });
+  } catch (const std::system_error& error) {
+    // Only this logon ends: the transport below is stopped and joined as at any other end.
+    logTech(QStringLiteral("Logon: connection from %1 ended: no thread could be started for it (%2)")
+                .arg(fPeerIp, QString::fromLocal8Bit(error.what())));
+    fStopRequested.store(true);
+  }
 
   while (transport->isRunning() && !transport->isInterruptionRequested() && !fStopRequested.load()) {
     if (fLogonComplete.load()) transport->requestStop();
@@ -199,7 +232,7 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
     fStopRequested.store(true);
   }
   fReceivedSignal.notify_all();
-  handler.join();
+  if (handler.joinable()) handler.join();
 
   if (transport->isRunning() && !fLogonComplete.load()) {
     // A refusal may still sit in our list or in the transport's queue: wait until a write turn has taken it.
@@ -359,19 +392,14 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
           return false;
         }
         if (turn == TLogonThrottle::TRelayedTurn::Refused) {
+          // No check was made, so nothing may say the password was wrong: the connection ends unanswered and
+          // the viewer sees a busy host.
           fThrottle->cancelReservation(sourceKey());
           failureReset();
-          logTech(QStringLiteral("Logon: relayed check for %1 refused: %2 relayed checks through %3 are in line")
-                      .arg(sourceKey())
-                      .arg(TLogonThrottle::kMaxRelayedChecksInLine)
-                      .arg(relayServerKey()));
-          sendAuthError(kErrInvalidCredentials);
-          return ++fFailedChecks < kMaxFailedChecksPerConnection;
+          noteUnansweredRelayedCheck();
+          return false;
         }
       }
-      // The peer has sent its password and the host is checking it: its place is never given to a newer
-      // connection from now on.
-      if (fPlace) fPlace->keep();
       bool goOn = true;
       if (kind == int(THostOptSecurity::akSinglePassword))
         goOn = authKindSinglePasswordHandler(message);
@@ -421,7 +449,7 @@ bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
     // Before the answer: the viewer that made the last allowed guess finds the new password in place.
     noteFailedGeneratedPassword();
     // Counted before the answer: the viewer's next try, on any connection, already meets the wait.
-    logUser(QStringLiteral("Authorization failed (invalid password). IP: %1"));
+    logRefusal(QStringLiteral("Authorization failed (invalid password). IP: %1"));
     const bool keepConnection = noteFailedCheck();
     sendAuthError(kErrInvalidCredentials);
     return keepConnection;
@@ -457,7 +485,7 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
   if (!ok) {
     failureReset();
     // Counted before the answer: the viewer's next try, on any connection, already meets the wait.
-    logUser(QStringLiteral("Authorization failed (invalid credentials). IP: %1, user: %2"), user);
+    logRefusal(QStringLiteral("Authorization failed (invalid credentials). IP: %1, user: %2"), user);
     const bool keepConnection = noteFailedCheck();
     sendAuthError(kErrInvalidCredentials);
     return keepConnection;
@@ -546,7 +574,7 @@ bool TAuthProtocol::msgAuthCustomPhraseHandler(TMyMessage& message) {
         !equalTexts(message.string_param, fCustomPhrase)) {
       failureReset();
       clearCustomServerAuth();
-      logUser(QStringLiteral("Authorization failed (custom server security check). IP: %1"));
+      logRefusal(QStringLiteral("Authorization failed (custom server security check). IP: %1"));
       const bool keepConnection = noteFailedCheck();
       sendAuthError(kErrCustomServer);
       return keepConnection;
@@ -695,6 +723,10 @@ bool TAuthProtocol::askUserPermission(bool allowDefault, int intervalMs, bool& t
 }
 
 void TAuthProtocol::doOTPStep() {
+  // The viewer has shown it holds the credentials: it is no longer an unauthenticated peer, and its place goes to
+  // the next connection. Its last steps (version, key, proof) come at the pace of the transport's turns, which
+  // may be slower than a crowd turns the places over.
+  if (fPlace) fPlace->release();
   fSessionCreated.store(true);
   {
     QMutexLocker locker(&fSessionMutex);
@@ -920,4 +952,40 @@ void TAuthProtocol::logUser(const QString& format, const QString& user) {
   const QString line =
       format.contains(QStringLiteral("%2")) ? format.arg(fPeerIp, peerTextForLog(user)) : format.arg(fPeerIp);
   TSimpleLogUser::log(line.toStdString());
+}
+
+void TAuthProtocol::logRefusal(const QString& format, const QString& user) {
+  const qint64 now = fThrottle->nowMs();
+  // An earlier interval's count goes before this refusal.
+  logCountedRefusals(now);
+  if (wrongCredentials().note(fPeerIp, now)) logUser(format, user);
+}
+
+void TAuthProtocol::noteUnansweredRelayedCheck() {
+  const qint64 now = fThrottle->nowMs();
+  logCountedRefusals(now);
+  if (!unansweredRelayedChecks().note(relayServerKey(), now)) return;
+  logTech(QStringLiteral("Logon: relayed check for %1 ended without an answer: %2 relayed checks through %3 are "
+                         "in line")
+              .arg(sourceKey())
+              .arg(TLogonThrottle::kMaxRelayedChecksInLine)
+              .arg(relayServerKey()));
+}
+
+void TAuthProtocol::logCountedRefusals(qint64 nowMs) {
+  TLogonRefusals::TSummary summary;
+  if (wrongCredentials().takeDue(nowMs, summary)) {
+    TSimpleLogUser::log(QStringLiteral("Authorization failed %1 more time(s) (counted per %2 s). IP: %3")
+                            .arg(summary.count)
+                            .arg(TLogonRefusals::kLogIntervalMs / 1000)
+                            .arg(namedSources(summary))
+                            .toStdString());
+  }
+  if (unansweredRelayedChecks().takeDue(nowMs, summary)) {
+    logTech(QStringLiteral("Logon: %1 more relayed check(s) ended without an answer: the line of relayed checks "
+                           "through %2 was full (counted per %3 s)")
+                .arg(summary.count)
+                .arg(namedSources(summary))
+                .arg(TLogonRefusals::kLogIntervalMs / 1000));
+  }
 }

@@ -117,6 +117,10 @@ class TAuthProtocol : public QObject {
   void sendAuthError(int code);
   bool waitForCustomServer(std::function<bool()> const& condition, int ms);
   void clearCustomServerAuth();
+  // Writes the refusals counted since the last line (wrong credentials to the user log, relayed checks ended
+  // unanswered to the technical log) once their interval has passed at `nowMs` (the logon throttle's clock).
+  // Each refusal looks, and the host module's timer does, so the last count of a crowd that stopped is logged.
+  static void logCountedRefusals(qint64 nowMs);
 
   // Given by the caller: accepted by the host's own server (true) or relayed.
   bool fIsDirect = false;
@@ -126,7 +130,8 @@ class TAuthProtocol : public QObject {
   // The brute-force table; the process-wide one unless a test gives its own.
   TLogonThrottle* fThrottle;
   // The connection's place among the unauthenticated ones, given by the caller (may be null): marked as waiting
-  // on the host while a message is being handled, so a crowd of slow peers never takes it then.
+  // on the host while a message is being handled, so a crowd of slow peers never takes it then. Once its answer
+  // is queued the place is a silent peer's like any other.
   TUnauthenticatedConnections::TPlace* fPlace = nullptr;
   // Each custom-server wait; tests shorten it.
   int fCustomServerWaitMs = kCustomServerWaitMs;
@@ -168,6 +173,10 @@ class TAuthProtocol : public QObject {
   QString sourceKey() const;
   // The user-log line with the viewer's address (and a name the viewer or its server supplied).
   void logUser(const QString& format, const QString& user = QString());
+  // The same for a refused check: a line of its own for the first of an interval, counted after it.
+  void logRefusal(const QString& format, const QString& user = QString());
+  // A relayed check that was never made: the connection ends without an answer, counted in the technical log.
+  void noteUnansweredRelayedCheck();
   // Moves the send list into the transport.
   void flushSendList(TOpenSSLMsgTransportThread& transport);
   // The worker that handles received messages one by one, in arrival order.

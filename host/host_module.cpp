@@ -278,6 +278,7 @@ void THostModule::sessionExpireTimerHandler() {
   TGlobalHost::fSessionManager.expireSessions();
   // The last counts of a churn that has stopped are logged here.
   logEvictions();
+  TAuthProtocol::logCountedRefusals(TLogonThrottle::global().nowMs());
   for (network::TTcpServer* server : std::as_const(fTcpServers)) server->logRefusals();
 }
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "foundation/simple_log.h"
+#include "foundation/thread_start.h"
 #include "host/service_hook.h"
 #include "transport/tcp_socket.h"
 
@@ -132,12 +133,20 @@ void TInternetIdManager::stopIdConnection() {
 bool TInternetIdManager::startRelay(TInternetIdLinkThread* relay) {
   QMutexLocker locker(&fMutex);
   // A link being stopped starts nothing the stop would not see.
-  if (fStopped) return false;
+  if (fStopped) {
+    logTech(QStringLiteral("Internet-ID: relay request dropped: the link is being stopped"));
+    return false;
+  }
   // Freed on the manager's thread, which outlives the control link that made it.
   relay->moveToThread(thread());
   connect(relay, &QThread::finished, this, &TInternetIdManager::relayFinishedHandler, Qt::QueuedConnection);
   fRelayThreads.append(relay);
-  relay->start(QThread::InheritPriority);
+  if (!threadstart::start(threadstart::TKind::Relay, *relay)) {
+    // Only this relayed connection is lost; the viewer may ask again.
+    fRelayThreads.removeOne(relay);
+    logTech(QStringLiteral("Internet-ID: relay request dropped: no thread could be started for it"));
+    return false;
+  }
   return true;
 }
 
@@ -217,7 +226,15 @@ bool TInternetIdManager::initCtrlThread(const QString& redirectAddress) {
   if (!link) return false;
   connect(link, &QThread::finished, this, &TInternetIdManager::ctrlThreadFinishedHandler, Qt::QueuedConnection);
   fCtrlThreads.append(link);
-  link->start(QThread::InheritPriority);
+  if (!threadstart::start(threadstart::TKind::Link, *link)) {
+    // As a link that failed: dialled again after the back-off, which grows while the starts keep failing.
+    fCtrlThreads.removeOne(link);
+    delete link;
+    const int delayMs = fBackoffMs;
+    fBackoffMs = qMin(fBackoffMs * 2, fBackoffMaxMs);
+    logTech(QStringLiteral("Internet-ID: no thread could be started for the control link"));
+    startAfterDelay(delayMs, redirectAddress);
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <system_error>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -10,6 +11,7 @@
 #endif
 
 #include "foundation/openssl_work_memory.h"
+#include "foundation/thread_start.h"
 #include "foundation/tick_count.h"
 
 namespace {
@@ -109,11 +111,17 @@ void TPasswordCheckPool::dispatchLocked() {
       fIdle.pop_back();
     } else if (fStarted < fWorkers.size()) {
       // Threads start as checks come: a host that is never logged on to has none.
-      worker = fWorkers[fStarted++].get();
-      worker->thread = std::thread([this, worker] {
-        nameThisThread();
-        workerLoop(*worker);
-      });
+      worker = fWorkers[fStarted].get();
+      try {
+        worker->thread = threadstart::start(threadstart::TKind::Check, [this, worker] {
+          nameThisThread();
+          workerLoop(*worker);
+        });
+      } catch (const std::system_error&) {
+        // None to be had now: the checks wait for a thread already running (run ends them when there is none).
+        return;
+      }
+      ++fStarted;
     } else {
       return;
     }
@@ -136,6 +144,11 @@ bool TPasswordCheckPool::run(const TCheck& check, qint64 waitMs, const std::func
   if (fStopping) return false;
   fQueue.push_back(&job);
   dispatchLocked();
+  if (!job.started && fStarted == 0) {
+    // Not a single checking thread could be started: this check (and its logon) ends now, a later one tries again.
+    fQueue.erase(std::find(fQueue.begin(), fQueue.end(), &job));
+    return false;
+  }
   if (times) times->queued = !job.started;
   while (!job.done) {
     if (!job.started) {

@@ -233,7 +233,7 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
     qint64 quietestHeard = 0;
     for (auto it = fPlaces.begin(); it != fPlaces.end(); ++it) {
       const TEntry& place = it->second;
-      if (!place.evict || place.kept || place.hostWaits > 0) continue;
+      if (!place.evict || place.hostWaits > 0) continue;
       const qint64 heard = place.lastHeard ? std::max(place.arrivedMs, place.lastHeard()) : place.arrivedMs;
       if (quietest == fPlaces.end() || heard < quietestHeard) {
         quietest = it;
@@ -250,7 +250,7 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
   if (!source.isEmpty()) ++fBySource[source];
   ++fTotal;
   const uint64_t id = ++fLastId;
-  fPlaces.emplace(id, TEntry{source, std::move(evict), std::move(lastHeard), now, 0, false});
+  fPlaces.emplace(id, TEntry{source, std::move(evict), std::move(lastHeard), now, 0});
   return id;
 }
 
@@ -267,12 +267,6 @@ void TUnauthenticatedConnections::setWaitingOnHost(uint64_t id, bool waiting) {
   auto it = fPlaces.find(id);
   if (it == fPlaces.end()) return;
   it->second.hostWaits = std::max(0, it->second.hostWaits + (waiting ? 1 : -1));
-}
-
-void TUnauthenticatedConnections::keep(uint64_t id) {
-  std::lock_guard<std::mutex> lock(fMutex);
-  auto it = fPlaces.find(id);
-  if (it != fPlaces.end()) it->second.kept = true;
 }
 
 bool TUnauthenticatedConnections::holds(uint64_t id) {

@@ -93,9 +93,10 @@ class TSocketDeadline {
 // address, or the relay's key of that viewer) and in total. Both caps sit below the server's connection cap,
 // so a crowd of silent peers leaves room for authenticated channels and for other viewers. When the total is
 // full, a new connection takes the place of the one whose peer has been silent longest (it closes that one's
-// socket), never of one that has sent its password or is waiting on the host (a password check, the local
-// user's answer): a churn of idle connections from many addresses goes before a viewer that is answering, and a
-// viewer the host is serving is never dropped for them.
+// socket), never of one that is waiting on the host (a password check queued or running, the local user's
+// answer): a churn of idle connections from many addresses goes before a viewer that is answering, and a viewer
+// the host is serving is never dropped for them. Once the host has answered, a peer that went quiet (one that
+// sent a wrong password and idles, say) is a silent peer like any other.
 class TUnauthenticatedConnections {
  public:
   using TClock = std::function<qint64()>;
@@ -150,10 +151,6 @@ class TUnauthenticatedConnections {
     void setWaitingOnHost(bool waiting) {
       if (fId != 0) fTable.setWaitingOnHost(fId, waiting);
     }
-    // The peer has sent its password: from now on the place is never given to another connection.
-    void keep() {
-      if (fId != 0) fTable.keep(fId);
-    }
     // True once the place went to a newer connection (its socket was closed for it; that is counted, so the
     // connection's own end needs no log line).
     bool givenAway() { return fId != 0 && !fTable.holds(fId); }
@@ -188,7 +185,6 @@ class TUnauthenticatedConnections {
     std::function<qint64()> lastHeard;
     qint64 arrivedMs = 0;
     int hostWaits = 0;
-    bool kept = false;
   };
   // A place's id (0 when refused); `taken` gets the source of the connection whose place was given to it.
   uint64_t enter(const QString& source, std::function<void()> evict, std::function<qint64()> lastHeard,
@@ -196,7 +192,6 @@ class TUnauthenticatedConnections {
   // Releases the place `id`; nothing when it was given to another connection meanwhile.
   void leave(uint64_t id);
   void setWaitingOnHost(uint64_t id, bool waiting);
-  void keep(uint64_t id);
   bool holds(uint64_t id);
   void countOutLocked(const QString& source);
 

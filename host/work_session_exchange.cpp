@@ -5,12 +5,14 @@
 #include <QMutexLocker>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
 #include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
+#include "foundation/thread_start.h"
 #include "host/global_host.h"
 #include "host/session_proccess_control_thread.h"
 #include "host/term_session_manager.h"
@@ -100,11 +102,18 @@ TWorkSessionExchange::TOutcome TWorkSessionExchange::run(const TWorkSessionRules
     // The launcher keeps watching until the process ends by itself, then goes with its record.
     auto ended = std::make_shared<std::atomic<bool>>(false);
     if (left) *left = TRunningWork{ipcId, session->session_id, session->uid, ended};
-    std::thread([thread = control.release(), record, ended] {
-      thread->wait();
-      delete thread;
+    try {
+      threadstart::start(threadstart::TKind::Reaper, [thread = control.get(), record, ended] {
+        thread->wait();
+        delete thread;
+        ended->store(true);
+      }).detach();
+      control.release();
+    } catch (const std::system_error&) {
+      // Nobody could watch it: the work process ends with this errand, as one not left running does.
+      TSimpleLogTech::log("Work process: ended with its errand: no thread could be started to watch it");
       ended->store(true);
-    }).detach();
+    }
   }
   return TOutcome::Exchanged;
 }
@@ -132,10 +141,16 @@ void TWorkSessionExchange::runBounded(QThread* thread, int waitMs, int graceMs) 
     thread->requestInterruption();
     if (!thread->wait(QDeadlineTimer(graceMs))) {
       // Never destroy a running thread, never keep the caller longer: a reaper waits for it instead.
-      std::thread([thread] {
-        thread->wait();
-        delete thread;
-      }).detach();
+      try {
+        threadstart::start(threadstart::TKind::Reaper, [thread] {
+          thread->wait();
+          delete thread;
+        }).detach();
+      } catch (const std::system_error&) {
+        // No reaper to be had: the thread is left to end on its own and is never freed (a small leak, not a crash).
+        TSimpleLogTech::log(
+            "Work process: a stuck errand thread is left behind: no thread could be started to free it");
+      }
       return;
     }
   }

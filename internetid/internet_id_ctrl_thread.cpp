@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <system_error>
 
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
@@ -99,7 +100,15 @@ void TInternetIdCtrlThread::run() {
     if (isInterruptionRequested()) return;
     setLinkSocket(nullptr);
     if (socket) socket->close();
-    socket = std::make_unique<network::TTCPSocket>();
+    try {
+      socket = std::make_unique<network::TTCPSocket>();
+    } catch (const std::system_error& error) {
+      // No thread for the socket (the process is short of memory or threads): this link ends, and the manager
+      // dials again after its pause.
+      logTech(QStringLiteral("Internet-ID: the link ended: no thread could be started for its socket (%1)")
+                  .arg(QString::fromLocal8Bit(error.what())));
+      return;
+    }
     setLinkSocket(socket.get());
     const int port = (fPublicServer && attempt % 2 == 0) ? kAlternatePort : fPort;
     const QString proxy = applyProxySettingsToSocket(*socket, fProxyText);
@@ -174,8 +183,6 @@ void TInternetIdCtrlThread::startRelay(const QString& address) {
   }
   relay->fProxyText = fProxyText;
   // The manager owns the relay, so the host can end and wait for it like a direct connection.
-  if (!fManager.startRelay(relay)) {
-    logTech(QStringLiteral("Internet-ID: relay request dropped: the link is being stopped"));
-    delete relay;
-  }
+  // The manager says why when it could not start it.
+  if (!fManager.startRelay(relay)) delete relay;
 }

@@ -6,6 +6,7 @@
 #include <QNetworkInterface>
 
 #include <memory>
+#include <system_error>
 
 #include "foundation/common_utils.h"
 #include "foundation/message.h"
@@ -81,14 +82,28 @@ QString TInternetIdWorkThread::relaySourceKey(const QString& relayAddress, const
   return QStringLiteral("%1 %2").arg(relayAddress, key);
 }
 
+bool TInternetIdWorkThread::makeSocket(std::unique_ptr<network::TTCPSocket>& socket) {
+  try {
+    socket = std::make_unique<network::TTCPSocket>();
+    return true;
+  } catch (const std::system_error& error) {
+    // No thread for the socket: only this relayed connection is lost; the viewer may ask again.
+    logTech(QStringLiteral("Internet-ID: relay %1 dropped: no thread could be started for its socket (%2)")
+                .arg(peerTextForLog(fRelayAddress), QString::fromLocal8Bit(error.what())));
+    requestInterruption();
+    return false;
+  }
+}
+
 void TInternetIdWorkThread::run() {
-  auto socket = std::make_unique<network::TTCPSocket>();
+  std::unique_ptr<network::TTCPSocket> socket;
   TScopeExit end([this, &socket] {
     setLinkSocket(nullptr);
     if (socket) socket->close();
     socket.reset();
     releaseSlot();
   });
+  if (!makeSocket(socket)) return;
   // A stop aborts it in whatever phase: the connect, the exchange or the relayed viewer's channel.
   setLinkSocket(socket.get());
 
@@ -106,7 +121,8 @@ void TInternetIdWorkThread::run() {
     if (fPublicServer && !isInterruptionRequested()) {
       setLinkSocket(nullptr);
       socket->close();
-      socket = std::make_unique<network::TTCPSocket>();
+      socket.reset();
+      if (!makeSocket(socket)) return;
       setLinkSocket(socket.get());
       applyProxySettingsToSocket(*socket, fProxyText);
       retried = socket->connectToHost(fRelayAddress, kAlternatePort, fConnectTimeoutMs);

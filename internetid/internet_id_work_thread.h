@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 #include "host/internet_id_manager.h"
 
@@ -63,6 +64,8 @@ class TInternetIdWorkThread : public TInternetIdLinkThread {
   TInternetIdWorkThread(TInternetIdManager& manager, bool publicServer, QString relayAddress, int port,
                         QString pinHash);
   void releaseSlot();
+  // A new socket in `socket`; false, with one log line, when its thread could not be started.
+  bool makeSocket(std::unique_ptr<network::TTCPSocket>& socket);
 
   TInternetIdManager& fManager;
   bool fCounted = true;

@@ -10,6 +10,7 @@
 #include "foundation/common_utils.h"
 #include "foundation/encryption.h"
 #include "foundation/hash_utils.h"
+#include "foundation/thread_start.h"
 #include "transport/openssl_msg_transport.h"
 
 namespace {
@@ -155,7 +156,12 @@ bool TSyncServerConnectThread::runOpenSSLProcessor(network::TTCPSocket& socket) 
   QByteArray noCertificate;
   QByteArray noKey;
   TOpenSSLMsgTransportThread transport(socket, false, noCertificate, noKey, kMaxServerMessageBytes);
-  transport.start(QThread::InheritPriority);
+  if (!threadstart::start(threadstart::TKind::Server, transport)) {
+    // This attempt ends like one that could not connect; the viewer's logon is refused, the next one tries again.
+    SyncServerLog::log(QStringLiteral("Custom server security: no thread could be started for the connection"), 1);
+    fEntry.setErrorCode(TSyncServerConnect::kErrorConnect);
+    return false;
+  }
   while (!transport.fReady.load()) {
     if (transport.isFinished() || isInterruptionRequested()) {
       transport.requestInterruption();
@@ -294,7 +300,13 @@ bool TSyncServerConnect::connectToServer(QString newLogin, QString newPassword) 
   error_code = kErrorNone;
   received_certificate.clear();
   fThread = new TSyncServerConnectThread(*this);
-  fThread->start(QThread::InheritPriority);
+  if (!threadstart::start(threadstart::TKind::Server, *fThread)) {
+    // Seen as a server that could not be reached; the next connect tries again.
+    delete fThread;
+    fThread = nullptr;
+    error_code = kErrorConnect;
+    return false;
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/global_const.h"
 #include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
+#include "foundation/thread_start.h"
 #include "foundation/version.h"
 #include "host/global_host.h"
 #include "host/host_session.h"
@@ -77,7 +78,7 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
     qWarning("transportScreen: termSession is nullptr");
     return;
   }
-  if (!network::descriptorRoom(network::kChannelDescriptorReserve)) {
+  if (!network::descriptorRoom(network::channelDescriptorReserve())) {
     TSimpleLogTech::log(QStringLiteral("TScreenChannel: the channel ends: the process is near its descriptor limit")
                             .toStdString());
     return;
@@ -139,8 +140,12 @@ void TScreenChannel::processStream(TTransportScreen& screen, network::TIOHandler
   }
   input.setIpcId(ipcId);
   output.setIpcId(ipcId);
-  input.start(QThread::InheritPriority);
-  output.start(QThread::InheritPriority);
+  if (!threadstart::start(threadstart::TKind::Channel, input) ||
+      !threadstart::start(threadstart::TKind::Channel, output)) {
+    // Only this channel ends; what was started is stopped and waited for on the way out.
+    TSimpleLogTech::log("TScreenChannel: the channel ends: no thread could be started for it");
+    return;
+  }
 
   QString consoleId = TGlobalHost::fTermSessionManager.getCurrentSessionId();
   for (;;) {

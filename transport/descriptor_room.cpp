@@ -1,10 +1,30 @@
 #include "transport/descriptor_room.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/descriptors.h"
 
 namespace network {
+
+namespace {
+
+int shareOf(long limit, long divisor, int cap) {
+  if (limit <= 0) return cap;
+  return int(std::min<long>(cap, limit / divisor));
+}
+
+}  // namespace
+
+int connectionDescriptorReserve(long limit) {
+  return shareOf(limit, kConnectionReserveDivisor, kConnectionDescriptorReserve);
+}
+
+int channelDescriptorReserve(long limit) { return shareOf(limit, kChannelReserveDivisor, kChannelDescriptorReserve); }
+
+int connectionDescriptorReserve() { return connectionDescriptorReserve(platform::descriptorLimit()); }
+
+int channelDescriptorReserve() { return channelDescriptorReserve(platform::descriptorLimit()); }
 
 bool descriptorRoom(int reserve) {
   const long limit = platform::descriptorLimit();

@@ -11,6 +11,7 @@
 
 #include "foundation/encryption.h"
 #include "foundation/simple_log.h"
+#include "foundation/thread_start.h"
 #include "foundation/tick_count.h"
 
 namespace {
@@ -195,13 +196,15 @@ void TMsgTransportThread::run() {
   input->fMaxReceivedBytes = fMaxReceivedBytes;
   input->fKeySource = &fKeyHandle;
   output->fKeySource = &fKeyHandle;
-  input->start(QThread::InheritPriority);
-  output->start(QThread::InheritPriority);
+  // A worker that cannot be started ends this transport (and its connection) at once.
+  const bool started = threadstart::start(threadstart::TKind::Channel, *input) &&
+                       threadstart::start(threadstart::TKind::Channel, *output);
+  if (!started) TSimpleLogTech::log("TMsgTransportThread: the transport ended: no thread could be started for it");
   fInited.store(true);
 
   // Nothing to do while both workers run: they take a new key themselves and end when the stream closes, and
   // a worker that ends or a stop wakes this at once.
-  for (;;) {
+  while (started) {
     if (isInterruptionRequested() || !fIOHandler.connected()) break;
     if (input->done() || output->done()) break;
     if (input->isInterruptionRequested() || output->isInterruptionRequested()) break;

@@ -80,7 +80,7 @@ void TTcpServer::startAccept() {
       }
       // Near the limit a new connection is closed at once: its thread's wake-up, or what the connections
       // already admitted open next, would find no descriptor left.
-      if (!descriptorRoom(kConnectionDescriptorReserve + fThreadsStarting.load())) {
+      if (!descriptorRoom(connectionDescriptorReserve() + fThreadsStarting.load())) {
         ::close(fd);
         noteRefusal();
         onAccepted(asio::error::no_descriptors, s);
@@ -177,7 +177,7 @@ void TTcpServer::logRefusals() {
                           .arg(refused)
                           .arg(open)
                           .arg(limit)
-                          .arg(kConnectionDescriptorReserve)
+                          .arg(connectionDescriptorReserve(limit))
                           .arg(kRefusalLogIntervalMs / 1000)
                           .toStdString());
 }

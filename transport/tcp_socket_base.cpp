@@ -2,6 +2,7 @@
 
 #include "transport/deadline.h"
 
+#include "foundation/thread_start.h"
 #include "foundation/tick_count.h"
 
 #include <openssl/err.h>
@@ -92,7 +93,9 @@ TTcpSocketBase::~TTcpSocketBase() {
 void TTcpSocketBase::startIoContext() {
   fWorkGuard.emplace(asio::make_work_guard(*fIoContext));
   asio::io_context* ctx = fIoContext;
-  fIoThread = std::thread([ctx] {
+  // Throws std::system_error when no thread can be started: the socket is then never made, and its maker ends
+  // its connection or link.
+  fIoThread = threadstart::start(threadstart::TKind::Socket, [ctx] {
     try {
       ctx->run();
     } catch (const std::exception& e) {

@@ -65,7 +65,8 @@ class TTcpSocketBase : public IByteStream {
     TTcpSocketBase* fSocket;
   };
 
-  // Outgoing socket with its own I/O context and thread.
+  // Outgoing socket with its own I/O context and thread; throws std::system_error when that thread cannot be
+  // started.
   TTcpSocketBase();
   // An accepted connection; runs on the context of `s`'s executor (the server's).
   explicit TTcpSocketBase(asio::ip::tcp::socket&& s);

@@ -5,20 +5,26 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <QUuid>
 
 #include <QDir>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
+#include "foundation/certificate.h"
 #include "foundation/encryption.h"
 #include "foundation/global_const.h"
 #include "foundation/opt_base.h"
 #include "foundation/simple_log.h"
+#include "host/auth_protocol.h"
 #include "host/global_host.h"
 #include "host/host_module.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
+#include "host/logon_refusals.h"
 #include "host/logon_throttle.h"
 #include "host/peer_limits.h"
 #include "tests/common/test_support.h"
@@ -39,6 +45,10 @@ class Admission : public ::testing::Test {
     QDir().mkpath(folder);
     TOptBase::fDefaultFileName = folder + THostOpt::OptionsFileName;
     TSimpleLogTech::setLogPath((folder + "log/").toStdString());
+    {
+      std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);
+      TSimpleLogUser::fLogPath = (folder + "log/").toStdString();
+    }
     THostOpt options;
     ASSERT_TRUE(options.save(true));
     throttle.setClock([] { return qint64(1000000); });
@@ -56,6 +66,7 @@ class Admission : public ::testing::Test {
   }
 
   QString techLog() { return hosttest::readLog(folder + "log", "tech"); }
+  QString userLog() { return hosttest::readLog(folder + "log", "user"); }
   bool techLogEventually(const QString& text) {
     for (int waited = 0; waited < 10000; waited += 20) {
       if (techLog().contains(text)) return true;
@@ -158,4 +169,93 @@ TEST(AdmissionSource, RelayedConnectionsCountUnderTheRelaysKeyOfThatViewer) {
   // Never under the ID server's address: without a key a relayed connection counts in the total only.
   relayed.fRelayKey.clear();
   EXPECT_EQ(THostModule::sourceKeyOf(relayed, false), QString());
+}
+
+namespace {
+
+// Logons through the module's own handler, with a single password and the host's TLS identity.
+class AdmissionLogons : public Admission {
+ protected:
+  void SetUp() override {
+    Admission::SetUp();
+    THostOpt options;
+    options.load();
+    options.security.auth_kind = THostOptSecurity::akSinglePassword;
+    options.security.pwd_hash = THostOptSecurity::makePasswordHash(kPassword);
+    std::string certificate;
+    std::string privateKey;
+    ASSERT_TRUE(TMyOpenSSLRSA::generateCertificate(certificate, privateKey, "kelvane-admission", "Kelvane"));
+    options.certificate.certificate = QByteArray::fromStdString(certificate);
+    options.certificate.private_key = QByteArray::fromStdString(privateKey);
+    ASSERT_TRUE(options.save(true));
+    TLogonThrottle::global().clear();
+    TLogonThrottle::global().setClock([this] { return fNow.load(); });
+  }
+  void TearDown() override {
+    Admission::TearDown();
+    TLogonThrottle::global().setClock(nullptr);
+  }
+
+  // A logon that got as far as the host's offer.
+  bool openLogon(viewer::TScriptedViewer& v) {
+    viewer::TPlainReply reply;
+    viewer::TWireMessage offer;
+    return v.connectTo(QStringLiteral("127.0.0.1"), server->localPort()) &&
+           v.sendPreamble(viewer::kChannelLogon, QUuid::createUuid().toString(QUuid::WithoutBraces)) &&
+           v.logonPlainExchange(777, reply) && v.startTls() && v.waitFor(TAuthProtocol::kMsgOffer, offer);
+  }
+  // Sends one password and returns the host's error (0 when none came).
+  static int wrongPassword(viewer::TScriptedViewer& v) {
+    viewer::TWireMessage request;
+    request.code = TAuthProtocol::kMsgAuthRequest;
+    request.int_32_param = 1;
+    request.string_param = QStringLiteral("a guess");
+    v.queue(request);
+    viewer::TWireMessage error;
+    return v.waitFor(TAuthProtocol::kMsgError, error) ? error.int_32_param : 0;
+  }
+
+  inline static const QString kPassword = QStringLiteral("the right one");
+  std::atomic<qint64> fNow{1000000};
+};
+
+}  // namespace
+
+// Every place is held by a logon that sent one wrong password, was answered and then went quiet: the host is no
+// longer working for any of them, so new connections take their places, quietest first, and the owner with the
+// right password gets in. The refusals are one line and then a count, not a line each.
+TEST_F(AdmissionLogons, LogonsAnsweredWrongGiveWayToNewConnectionsWhenThePlacesAreFull) {
+  constexpr int kPlaces = 4;
+  static_assert(kPlaces < TLogonThrottle::kFailuresBeforeBackoff, "the owner's check must not meet the back-off");
+  TUnauthenticatedConnections::global().setLimits(TUnauthenticatedConnections::kMaxPerSource, kPlaces);
+  std::vector<std::unique_ptr<viewer::TScriptedViewer>> guessers;
+  for (int i = 0; i < kPlaces; ++i) {
+    guessers.push_back(std::make_unique<viewer::TScriptedViewer>());
+    ASSERT_TRUE(openLogon(*guessers.back())) << "guesser " << i;
+    ASSERT_EQ(wrongPassword(*guessers.back()), TAuthProtocol::kErrInvalidCredentials) << "guesser " << i;
+  }
+  ASSERT_EQ(TUnauthenticatedConnections::global().total(), kPlaces);
+
+  // Each new connection takes the place of the guesser that has been quiet longest: the first, then the second.
+  viewer::TScriptedViewer another;
+  ASSERT_TRUE(openLogon(another)) << qPrintable(techLog());
+  EXPECT_TRUE(guessers[0]->waitForHostClose(30000));
+  viewer::TScriptedViewer owner;
+  ASSERT_TRUE(openLogon(owner)) << qPrintable(techLog());
+  EXPECT_TRUE(guessers[1]->waitForHostClose(30000));
+  // The owner's right password gets in.
+  QByteArray key;
+  int error = 0;
+  EXPECT_TRUE(owner.logon(1, kPassword, QString(), key, error)) << "error " << error;
+  EXPECT_FALSE(key.isEmpty());
+
+  // The first refusal has its line at once; the others are one count once the interval has passed.
+  const QString refused = QStringLiteral("Authorization failed (invalid password). IP: ");
+  EXPECT_EQ(userLog().count(refused), 1) << qPrintable(userLog());
+  fNow += TLogonRefusals::kLogIntervalMs;
+  module.sessionExpireTimerHandler();
+  EXPECT_EQ(userLog().count(refused), 1) << qPrintable(userLog());
+  EXPECT_TRUE(userLog().contains(QStringLiteral("Authorization failed %1 more time(s) (counted per 10 s). IP: ")
+                                     .arg(kPlaces - 1)))
+      << qPrintable(userLog());
 }

@@ -3,6 +3,7 @@
 // (on the test's clock), after which the right password still gets in; guesses sent at once take turns through it.
 #include "tests/host/test_logon_fixture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -139,6 +140,45 @@ TEST_F(RelayedGuesses, GuessesSentInParallelAreCheckedOneAtATimeEachAfterTheDela
   for (std::thread& t : viewers) t.join();
   EXPECT_EQ(refusedAsWrong.load(), kParallel);
   EXPECT_EQ(TLogonThrottle::global().relayedChecksInLine(QStringLiteral("relay server 127.0.0.1")), 0);
+}
+
+// A check that finds the server's line full was never made: its connection ends without an answer (the viewer
+// sees a busy host), never with 1002, which would call the owner's right password wrong. The checks in line are
+// still made, each after its delay, and the unanswered ones are counted in the technical log.
+TEST_F(RelayedGuesses, ACheckRefusedBecauseTheLineIsFullIsNeverAnsweredWrongPassword) {
+  for (int i = 0; i < TLogonThrottle::kRelayedFailuresBeforeDelay; ++i)
+    ASSERT_EQ(tryOnce(QStringLiteral("guess")), 1002);
+  const QString server = QStringLiteral("relay server 127.0.0.1");
+  // One check waits its delay, the line behind it is full.
+  constexpr int kWaiting = TLogonThrottle::kMaxRelayedChecksInLine + 1;
+  std::vector<std::atomic<int>> results(kWaiting);
+  std::vector<std::thread> viewers;
+  for (int i = 0; i < kWaiting; ++i) {
+    results[size_t(i)] = -2;
+    viewers.emplace_back([&, i] { results[size_t(i)] = tryOnce(QStringLiteral("guess")); });
+    ASSERT_TRUE(eventually([&] { return TLogonThrottle::global().relayedChecksInLine(server) == i + 1; }, 60000));
+  }
+  // The owner, with the right password, and a guesser arrive at the full line.
+  for (const QString& password : {kPassword, QStringLiteral("guess")}) {
+    SCOPED_TRACE(qPrintable(password));
+    EXPECT_EQ(tryOnce(password), -1);
+  }
+  EXPECT_TRUE(eventually([&] { return techLog().contains(QStringLiteral("ended without an answer")); }))
+      << qPrintable(techLog());
+  // The ones in line are checked in turn as the clock moves past each delay, and answered.
+  EXPECT_TRUE(eventually(
+      [&] {
+        fNow += TLogonThrottle::kMaxRelayedDelayMs;
+        return std::all_of(results.begin(), results.end(), [](const std::atomic<int>& r) { return r.load() != -2; });
+      },
+      120000));
+  for (std::thread& t : viewers) t.join();
+  for (const std::atomic<int>& r : results) EXPECT_EQ(r.load(), 1002);
+  // The second unanswered one is counted, not logged on its own.
+  TAuthProtocol::logCountedRefusals(TLogonThrottle::global().nowMs());
+  EXPECT_EQ(techLog().count(QStringLiteral("ended without an answer")), 2) << qPrintable(techLog());
+  EXPECT_TRUE(techLog().contains(QStringLiteral("1 more relayed check(s) ended without an answer")))
+      << qPrintable(techLog());
 }
 
 // The line through one server is bounded: past it a check is refused at once, and checks that stop waiting

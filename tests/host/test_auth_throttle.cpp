@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "foundation/encryption.h"
+#include "host/logon_refusals.h"
 #include <vector>
 
 using namespace logontest;
@@ -115,9 +116,14 @@ TEST_F(LogonBruteForce, PasswordsSentAtOnceAreCountedBeforeTheyAreHashed) {
   }
   for (auto& t : threads) t.join();
   for (int e : errors) EXPECT_EQ(e, 1002);
-  // Only as many were hashed as the back-off allows; the others were refused unchecked.
-  EXPECT_EQ(userLog().count(QStringLiteral("Authorization failed (invalid password)")),
-            TLogonThrottle::kFailuresBeforeBackoff);
+  // Only as many were hashed as the back-off allows; the others were refused unchecked. The first has its own
+  // line, the rest are counted into one once the interval has passed.
+  EXPECT_EQ(userLog().count(QStringLiteral("Authorization failed (invalid password)")), 1);
+  fNow += TLogonRefusals::kLogIntervalMs;
+  TAuthProtocol::logCountedRefusals(TLogonThrottle::global().nowMs());
+  EXPECT_TRUE(userLog().contains(QStringLiteral("Authorization failed %1 more time(s)")
+                                     .arg(TLogonThrottle::kFailuresBeforeBackoff - 1)))
+      << qPrintable(userLog());
   EXPECT_TRUE(techLog().contains(QStringLiteral("Logon: check refused for 127.0.0.1")));
 }
 

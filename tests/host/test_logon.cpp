@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include "foundation/encryption.h"
+#include "foundation/thread_start.h"
 #include "foundation/version.h"
 #include "transport/openssl_msg_transport.h"
 
@@ -698,4 +699,38 @@ TEST_F(LogonHost, MessagesWaitForAParseSlotSharedByEveryLogon) {
   TWireMessage accepted;
   EXPECT_TRUE(v.waitFor(TAuthProtocol::kMsgAccepted, accepted));
   gate.setSlots(savedSlots);
+}
+
+// A logon whose thread cannot be started (the process is short of memory or threads) ends that connection with a
+// log line, never the process; the next logon is served.
+TEST_F(LogonHost, ALogonWhoseThreadCannotBeStartedEndsAndTheNextIsServed) {
+  struct Case {
+    const char* name;
+    threadstart::TKind kind;
+    const char* line;
+  };
+  // The password check first: once a checking thread runs, a check waits for it instead of a new one.
+  const Case kCases[] = {
+      {"the first password check", threadstart::TKind::Check, "no password check thread for"},
+      {"the logon's transport", threadstart::TKind::Logon, "ended: no thread could be started for it"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    threadstart::failNextStarts(c.kind, 1);
+    {
+      TScriptedViewer v;
+      QByteArray key;
+      int error = 0;
+      EXPECT_FALSE(openLogon(v, newId()) && v.logon(1, kPassword, QString(), key, error));
+      EXPECT_EQ(error, 0);
+    }
+    EXPECT_TRUE(eventually([&] { return techLog().contains(QString::fromLatin1(c.line)); })) << qPrintable(techLog());
+    TScriptedViewer v;
+    const QString id = newId();
+    ASSERT_TRUE(openLogon(v, id));
+    QByteArray key;
+    int error = 0;
+    EXPECT_TRUE(v.logon(1, kPassword, QString(), key, error)) << "error " << error;
+    EXPECT_EQ(keyOf(listed(id)), key);
+  }
 }

@@ -1,7 +1,7 @@
 // The real kelvane-host started under a low descriptor limit: it raises its soft limit to the hard one, and where
 // that is still low, a crowd of idle connections from many addresses (each inside every per-source cap) is met by
 // closing new connections at once near the limit, never by the process ending; once the crowd leaves, a viewer
-// logs on.
+// logs on, even under a limit of a few dozen.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -72,6 +72,7 @@ bool logsOn(int port) {
 }
 
 struct TLimitCase {
+  const char* name;
   const char* what;
   rlim_t soft;
   rlim_t hard;
@@ -140,10 +141,15 @@ TEST_P(DescriptorLimit, TheHostRaisesItsLimitOutlivesACrowdNearItAndServesAFresh
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, DescriptorLimit,
-                         ::testing::Values(TLimitCase{"a soft limit below a higher hard one is raised", 256, 4096, false},
-                                           TLimitCase{"a low hard limit stays, and the crowd meets it", 256, 256, true}),
-                         [](const ::testing::TestParamInfo<TLimitCase>& info) {
-                           return info.param.refusals ? std::string("LowHardLimit") : std::string("RaisedSoftLimit");
-                         });
+                         ::testing::Values(
+                             TLimitCase{"RaisedSoftLimit", "a soft limit below a higher hard one is raised", 256,
+                                        4096, false},
+                             TLimitCase{"LowHardLimit", "a low hard limit stays, and the crowd meets it", 256, 256,
+                                        true},
+                             // What the host keeps free is a share of so small a limit, or nothing would ever be
+                             // served.
+                             TLimitCase{"SmallHardLimit", "a hard limit of a few dozen still serves a logon", 52, 52,
+                                        true}),
+                         [](const ::testing::TestParamInfo<TLimitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The unauthenticated places when they are full: a new connection takes the place of the one whose peer has been
-// silent longest (closing it), never of one that sent its password or waits on the host, the per-source cap still
-// holds, and the closings are logged as one count per interval.
+// silent longest (closing it), never of one the host is working for (a password being checked), the per-source
+// cap still holds, and the closings are logged as one count per interval.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,16 +115,19 @@ TEST_F(QuietestPlaces, TheConnectionWhosePeerWasSilentLongestMakesRoom) {
   struct Case {
     const char* what;
     std::vector<int> heard;  // connections whose peer sent a byte just now
-    std::vector<int> kept;   // connections that sent their password
-    int closed;              // the connection closed for the newcomer, -1 none (refused)
+    std::vector<int> checking;  // connections whose password the host is checking
+    std::vector<int> answered;  // connections whose password the host checked and answered
+    int closed;                 // the connection closed for the newcomer, -1 none (refused)
   };
   const Case cases[] = {
-      {"nobody spoke: the oldest", {}, {}, 0},
-      {"the oldest is answering: the next silent one", {0}, {}, 1},
-      {"two answering: the one left", {0, 1}, {}, 2},
-      {"every peer spoke: ties go to the oldest", {0, 1, 2}, {}, 0},
-      {"the oldest sent its password and went quiet", {}, {0}, 1},
-      {"all sent their passwords: refused", {}, {0, 1, 2}, -1},
+      {"nobody spoke: the oldest", {}, {}, {}, 0},
+      {"the oldest is answering: the next silent one", {0}, {}, {}, 1},
+      {"two answering: the one left", {0, 1}, {}, {}, 2},
+      {"every peer spoke: ties go to the oldest", {0, 1, 2}, {}, {}, 0},
+      {"the oldest's password is being checked", {}, {0}, {}, 1},
+      {"every password is being checked: refused", {}, {0, 1, 2}, {}, -1},
+      {"the oldest was answered and went quiet", {}, {}, {0}, 0},
+      {"all answered and quiet, the oldest spoke since", {0}, {}, {0, 1, 2}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,7 +139,11 @@ TEST_F(QuietestPlaces, TheConnectionWhosePeerWasSilentLongestMakesRoom) {
     SetUp();
     fNow += 1000;
     for (int n : c.heard) hear(n);
-    for (int n : c.kept) fPlaces[size_t(n)]->keep();
+    for (int n : c.checking) fPlaces[size_t(n)]->setWaitingOnHost(true);
+    for (int n : c.answered) {
+      fPlaces[size_t(n)]->setWaitingOnHost(true);
+      fPlaces[size_t(n)]->setWaitingOnHost(false);
+    }
     fNow += 10;
     EXPECT_EQ(arrive(3, kSources[3], true), c.closed >= 0);
     for (int n = 0; n < 3; ++n) EXPECT_EQ(bool(fClosed[size_t(n)]), n == c.closed) << "connection " << n;

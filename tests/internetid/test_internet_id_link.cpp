@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QtEndian>
@@ -16,6 +18,7 @@
 
 #include "foundation/opt_base.h"
 #include "foundation/simple_log.h"
+#include "foundation/thread_start.h"
 #include "host/host_opt.h"
 #include "host/internet_id_manager.h"
 #include "internetid/internet_id_ctrl_thread.h"
@@ -337,6 +340,71 @@ TEST_F(InternetIdLink, ServerRestartIsReconnected) {
   // A fresh server counts from zero.
   ASSERT_TRUE(waitForLogons(1));
   EXPECT_TRUE(pumpUntil([&] { return fManager.getConnected(); }));
+}
+
+// Everything the technical log holds so far.
+QString techLog() {
+  QString all;
+  QDir folder(testsupport::sysroot() + "/log");
+  for (const QString& name : folder.entryList({QStringLiteral("*_tech*")}, QDir::Files)) {
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::ReadOnly)) all += QString::fromUtf8(file.readAll());
+  }
+  return all;
+}
+
+// A thread the link needs cannot be started (the process is short of memory or threads): that link ends with one
+// log line and is dialled again after its pause; the process goes on.
+TEST_F(InternetIdLink, AThreadThatCannotBeStartedEndsTheLinkWhichIsDialledAgain) {
+  struct Case {
+    const char* name;
+    threadstart::TKind kind;
+    int failures;
+    const char* line;
+  };
+  const Case kCases[] = {
+      {"the link's socket", threadstart::TKind::Socket, 1, "no thread could be started for its socket"},
+      {"the link itself, twice", threadstart::TKind::Link, 2, "no thread could be started for the control link"},
+  };
+  int logons = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    threadstart::failNextStarts(c.kind, c.failures);
+    startLink();
+    ASSERT_TRUE(waitForLogons(++logons)) << qPrintable(techLog());
+    EXPECT_TRUE(pumpUntil([&] { return fManager.getConnected(); }));
+    EXPECT_EQ(techLog().count(QString::fromLatin1(c.line)), c.failures) << qPrintable(techLog());
+    stopLink();
+  }
+}
+
+// The same for a relayed connection: only that one is lost, the control link stays, and the next relay request
+// is served.
+TEST_F(InternetIdLink, ARelayWhoseThreadCannotBeStartedIsDroppedAndTheNextServed) {
+  struct Case {
+    const char* name;
+    threadstart::TKind kind;
+    const char* line;
+  };
+  const Case kCases[] = {
+      {"the relay's link", threadstart::TKind::Relay, "relay request dropped: no thread could be started for it"},
+      {"the relay's socket", threadstart::TKind::Socket, "dropped: no thread could be started for its socket"},
+  };
+  startLink();
+  ASSERT_TRUE(waitForLogons(1));
+  int relays = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    threadstart::failNextStarts(c.kind, 1);
+    ASSERT_TRUE(fServer.sendToControl(message(5)));
+    EXPECT_TRUE(pumpUntil([&] { return techLog().contains(QString::fromLatin1(c.line)); })) << qPrintable(techLog());
+    ASSERT_TRUE(fServer.sendToControl(message(5)));
+    QList<fakeid::TRelayExchange> exchanges;
+    ASSERT_TRUE(pumpUntil([&] { return fServer.waitForRelays(relays + 1, 0, &exchanges); }));
+    EXPECT_TRUE(exchanges.at(relays++).answered);
+  }
+  EXPECT_EQ(fServer.controlEndCount(), 0);
+  EXPECT_TRUE(fManager.getConnected());
 }
 
 }  // namespace

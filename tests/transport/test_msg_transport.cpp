@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/encryption.h"
+#include "foundation/thread_start.h"
 #include "tests/common/test_support.h"
 #include "tests/transport/socket_pair_stream.h"
 #include "transport/msg_transport.h"
@@ -363,6 +364,19 @@ TEST_F(MsgTransportPair, PeerCloseEndsAtOnceWithoutCode) {
   a->send(1, payload);
   int code = 0;
   EXPECT_FALSE(a->read(code, payload));
+}
+
+// A worker thread that cannot be started (the process is short of memory or threads) ends the transport at once,
+// as a closed connection would, instead of leaving it waiting on a worker that never runs.
+TEST_F(MsgTransportPair, AWorkerThatCannotBeStartedEndsTheTransport) {
+  threadstart::failNextStarts(threadstart::TKind::Channel, 1);
+  auto t = std::make_unique<TMsgTransportThread>(*fEndA, 0u);
+  t->start();
+  ASSERT_TRUE(t->wait(kPatienceMs));
+  EXPECT_FALSE(t->isRunning());
+  QByteArray payload("late");
+  int code = 0;
+  EXPECT_FALSE(t->read(code, payload));
 }
 
 TEST_F(MsgTransportPair, KeyChangeWhileRunningSealsLaterFrames) {
