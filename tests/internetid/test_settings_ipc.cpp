@@ -1139,7 +1139,7 @@ TEST_F(SettingsIpc, AFloodOfLargeRequestsWaitsInThePeersOwnWrites) {
   constexpr qint64 kFloodBytes = qint64(96) << 20;
   // What one connection may make the server hold: up to two requests waiting (reading stops once one request's
   // worth waits), the local socket's unread bytes (at most one frame and its read-ahead), and room to spare. A
-  // read buffer sized for screen frames would hold four times this alone.
+  // read buffer sized for screen frames would take all of this alone.
   constexpr qint64 kMaxTakenBytes = 4 * S::kMaxSettingsFrameBytes;
   // The server took nothing for this long: it has stopped reading, or the flood is over.
   constexpr int kStallMs = 3000;
