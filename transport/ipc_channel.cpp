@@ -64,6 +64,7 @@ void TIpcChannel::myTerminate() {
 
 void TIpcChannel::run() {
   auto socket = std::make_shared<TIpcSocket>();
+  socket->fMaxBufferedReadBytes = fMaxBufferedReadBytes;
   if (fSocketDescriptor != 0) {
     socket->fSocketDescriptor = fSocketDescriptor;
     fDescriptorTaken = true;

@@ -45,6 +45,9 @@ class TIpcChannel : public QThread {
 
   // Client side, set before start: passed on to the socket (see TIpcSocket::fExpectedServerUid).
   qint64 fExpectedServerUid = -1;
+  // Set before start: passed on to the socket (see TMySocketBase::fMaxBufferedReadBytes); a manager sets it from
+  // its frame cap when the channel is added.
+  qint64 fMaxBufferedReadBytes = TMySocketBase::kMaxBufferedReadBytes;
   // The connection while run is active; `process` handlers talk over it. Set and cleared by run under
   // fSocketMutex, which myTerminate holds while it reaches the socket from another thread.
   std::shared_ptr<TIpcSocket> fSocket;

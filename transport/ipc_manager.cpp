@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 #include "foundation/global_const.h"
 #include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
@@ -43,6 +45,9 @@ bool TIpcManager::addChannel(TIpcChannel* channel) {
   releaseFinishedChannels();
   QMutexLocker lock(&fMutex);
   if (fChannels.contains(channel)) return false;
+  // A peer that writes faster than its frames are taken waits in its own writes once one frame is unread here.
+  if (!channel->isRunning() && !channel->isFinished())
+    channel->fMaxBufferedReadBytes = std::min(fMaxFrameBodyBytes, TMySocketBase::kMaxBufferedReadBytes);
   fChannels.append(channel);
   if (!fOwned.contains(channel)) {
     fOwned.append(channel);

@@ -39,7 +39,8 @@ class TIpcManager : public QObject {
   ~TIpcManager() override;
 
   // Lists the channel; false for null, a channel already listed, or once closing. A channel added here
-  // belongs to the manager from then on: it is freed once its thread has ended.
+  // belongs to the manager from then on: it is freed once its thread has ended. Added before it starts, the
+  // channel's socket holds at most one frame of this manager's (fMaxFrameBodyBytes) unread.
   bool addChannel(TIpcChannel* channel);
   bool removeChannel(TIpcChannel* channel);
   int getActiveChannelCount();
@@ -57,7 +58,8 @@ class TIpcManager : public QObject {
   // whose requests are small lowers it.
   qint64 fMaxInflatedFrameBytes = kMaxDecompressedBytes;
   // The longest frame body a peer may announce in the standard conversation (see
-  // TMsgTransportThread::fMaxFrameBodyBytes); set before channels start, with the cap above.
+  // TMsgTransportThread::fMaxFrameBodyBytes); set before channels are added, with the cap above. Also what a
+  // channel's socket reads ahead for its conversation, within TMySocketBase::kMaxBufferedReadBytes.
   qint64 fMaxFrameBodyBytes = TMsgTransportThread::kMaxFrameBodyBytes;
   // Received records not yet handled past which a channel's transport stops reading from its peer (see
   // TMsgTransportThread::fMaxReceivedBytes); set before channels start. A server whose requests are small lowers it

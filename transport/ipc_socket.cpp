@@ -218,7 +218,7 @@ void TIpcSocket::run() {
 
   // The socket's own buffer of received bytes is bounded as well: with the read buffer at its bound the peer's
   // bytes wait in the kernel, and then in the peer.
-  socket->setReadBufferSize(kSocketReadBufferBytes);
+  socket->setReadBufferSize(socketReadBufferBytes(fMaxBufferedReadBytes));
   connect(socket, SIGNAL(readyRead()), this, SLOT(readyReadHandler()), Qt::DirectConnection);
   connect(socket, SIGNAL(bytesWritten(qint64)), this, SLOT(bytesWrittenHandler(qint64)), Qt::DirectConnection);
   connect(socket, &QLocalSocket::errorOccurred, socket, [](QLocalSocket::LocalSocketError) {});

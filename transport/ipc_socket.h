@@ -66,8 +66,18 @@ class TIpcSocket : public TMySocketBase {
   // A root client reaching a user's process sets that user's uid.
   qint64 fExpectedServerUid = -1;
 
-  // What the local socket itself reads ahead of the read buffer.
+  // What the local socket itself reads ahead of the read buffer, at most.
   static constexpr qint64 kSocketReadBufferBytes = qint64(1) << 20;
+  // The smallest read-ahead: below it a busy connection would take many small reads per frame.
+  static constexpr qint64 kMinSocketReadBufferBytes = qint64(64) << 10;
+  // The read-ahead of a socket whose read buffer holds `bufferedReadBytes`: a quarter of that, within the two
+  // bounds above, so what waits unread in both together stays close to the read buffer's bound.
+  static constexpr qint64 socketReadBufferBytes(qint64 bufferedReadBytes) {
+    const qint64 quarter = bufferedReadBytes / 4;
+    return quarter < kMinSocketReadBufferBytes ? kMinSocketReadBufferBytes
+           : quarter > kSocketReadBufferBytes  ? kSocketReadBufferBytes
+                                               : quarter;
+  }
 
   // Client side: how long the attempts to connect may take in all, so a server that starts a few seconds late
   // is still reached. An owner that waits for a slower server raises it before start.

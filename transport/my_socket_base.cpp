@@ -92,8 +92,9 @@ qint64 TMySocketBase::bufferedReadBytes() {
   return fReadBuffer.size();
 }
 
-bool TMySocketBase::readRoomLocked() const {
-  return fReadBuffer.size() < std::max(kMaxBufferedReadBytes, fReadWanted);
+qint64 TMySocketBase::readRoomLocked() const {
+  const qint64 bound = std::max(std::clamp<qint64>(fMaxBufferedReadBytes, 1, kMaxBufferedReadBytes), fReadWanted);
+  return std::max<qint64>(bound - fReadBuffer.size(), 0);
 }
 
 void TMySocketBase::resumeReadingIfRoom(qint64 wanted) {
@@ -101,7 +102,7 @@ void TMySocketBase::resumeReadingIfRoom(qint64 wanted) {
   {
     QMutexLocker lock(&fReadMutex);
     fReadWanted = wanted;
-    if (fReadPaused && readRoomLocked()) {
+    if (fReadPaused && readRoomLocked() > 0) {
       fReadPaused = false;
       resume = true;
     }
@@ -126,7 +127,7 @@ bool TMySocketBase::readData(long long n, QByteArray& out) {
     b0 = fReadBuffer.size();
     // Room for the whole count at once (within the buffer's bound), so the arrivals are not moved again as it
     // grows.
-    const qint64 room = std::min<qint64>(n, kMaxBufferedReadBytes);
+    const qint64 room = std::min<qint64>(n, std::clamp<qint64>(fMaxBufferedReadBytes, 1, kMaxBufferedReadBytes));
     if (fReadBuffer.capacity() < room) fReadBuffer.reserve(qsizetype(room));
   }
   // A count above the buffer's bound is still read whole: the socket's thread takes bytes up to it meanwhile.
@@ -274,20 +275,18 @@ void TMySocketBase::takeFromSocket() {
   // One hold of the lock from the room check to the append: a reader that sees the connection over also sees
   // every byte the socket gave, and a reader that takes bytes after the check sees the pause it must lift.
   QMutexLocker lock(&fReadMutex);
-  if (!readRoomLocked()) {
-    // Left with the socket, whose own buffer is bounded too, so the peer's writes wait; a reader that takes bytes
-    // asks for the rest (resumeReadingIfRoom).
-    fReadPaused = true;
-    return;
-  }
-  fReadPaused = false;
+  const qint64 room = readRoomLocked();
+  const qint64 available = fSocket->bytesAvailable();
+  // Only up to the bound: what is left stays with the socket, whose own buffer is bounded too, so the peer's
+  // writes wait; a reader that takes bytes asks for the rest (resumeReadingIfRoom).
+  fReadPaused = available > room;
+  const qint64 take = std::min(available, room);
+  if (take <= 0) return;
   // Straight onto the end of the read buffer: a temporary array per arrival would copy every byte once more,
   // into freshly faulted pages each time.
-  const qint64 available = fSocket->bytesAvailable();
-  if (available <= 0) return;
   const qsizetype at = fReadBuffer.size();
-  fReadBuffer.resize(at + qsizetype(available));
-  const qint64 got = fSocket->read(fReadBuffer.data() + at, available);
+  fReadBuffer.resize(at + qsizetype(take));
+  const qint64 got = fSocket->read(fReadBuffer.data() + at, take);
   fReadBuffer.resize(at + qsizetype(std::max<qint64>(got, 0)));
 }
 

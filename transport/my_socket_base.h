@@ -91,8 +91,9 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
   qint64 bufferedReadBytes();
 
   // What one connection may hold for a peer or a reader that does not keep up. Writers wait while this much is
-  // queued toward the peer; the socket's thread stops taking received bytes while this much waits for a reader
-  // (more only while a reader waits for a larger count in one read), so a stalled peer's writes wait in turn.
+  // queued toward the peer; the socket's thread stops taking received bytes while fMaxBufferedReadBytes (at most
+  // this) wait for a reader (more only while a reader waits for a larger count in one read), so a stalled peer's
+  // writes wait in turn.
   static constexpr qint64 kMaxQueuedWriteBytes = qint64(8) << 20;
   static constexpr qint64 kMaxBufferedReadBytes = qint64(8) << 20;
 
@@ -103,6 +104,10 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
   // How long a writer waits at the bound without the peer taking a byte (also the final flush's patience).
   int32_t fWriteTimeoutMs = 15000;
   int32_t fSocketDescriptor = 0;  // an accepted connection; 0 = client side
+  // Set before start: received bytes the socket's thread holds for the readers before it leaves the rest with the
+  // socket. A connection whose frames are small lowers it to its frame cap, so a peer that writes faster than its
+  // frames are taken costs about one frame here, not a buffer sized for screen frames.
+  qint64 fMaxBufferedReadBytes = kMaxBufferedReadBytes;
 
  public slots:
   virtual void readyReadHandler();
@@ -141,8 +146,8 @@ class TMySocketBase : public QThread, public network::TIOHandlerQt, public netwo
   bool queueToHelper(const char* slot, const QByteArray* data);
   // Moves the socket's bytes into the read buffer while it is below its bound, else marks reading paused.
   void takeFromSocket();
-  // Whether the socket's thread may take more received bytes now (read mutex held).
-  bool readRoomLocked() const;
+  // How many more received bytes the socket's thread may take now (read mutex held); 0 when none.
+  qint64 readRoomLocked() const;
   // A reader took bytes or wants `wanted` in one read: when the socket's thread stopped taking bytes at the
   // bound and there is room again, it is asked to go on.
   void resumeReadingIfRoom(qint64 wanted);

@@ -1137,8 +1137,10 @@ TEST_F(SettingsIpc, RequestOfManyElementsWithinTheFrameCapIsNotBuiltIntoATree) {
 TEST_F(SettingsIpc, AFloodOfLargeRequestsWaitsInThePeersOwnWrites) {
   // Twice what one connection's queue used to hold.
   constexpr qint64 kFloodBytes = qint64(96) << 20;
-  // One request's worth waiting, one being read, the local socket's read-ahead, and room to spare.
-  constexpr qint64 kMaxTakenBytes = qint64(16) << 20;
+  // What one connection may make the server hold: up to two requests waiting (reading stops once one request's
+  // worth waits), the local socket's unread bytes (at most one frame and its read-ahead), and room to spare. A
+  // read buffer sized for screen frames would take all of this alone.
+  constexpr qint64 kMaxTakenBytes = 4 * S::kMaxSettingsFrameBytes;
   // The server took nothing for this long: it has stopped reading, or the flood is over.
   constexpr int kStallMs = 3000;
   startServer(true);  // this process may announce a session agent
@@ -1181,7 +1183,7 @@ TEST_F(SettingsIpc, AFloodOfLargeRequestsWaitsInThePeersOwnWrites) {
   holding = false;
   release.release();
   EXPECT_GE(taken, 0);
-  EXPECT_LT(taken, kMaxTakenBytes);
+  EXPECT_LT(taken, kMaxTakenBytes) << "bytes the server read and holds: " << taken;
   // The connection's requests are handled once the first is done, and others are served meanwhile as ever.
   const QList<TReply> replies = request(S::kMsgStatus);
   ASSERT_EQ(replies.size(), 1);

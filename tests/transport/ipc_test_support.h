@@ -40,8 +40,9 @@ class TAcceptor {
                      [this](quintptr fd) { fAccepted.push_back(fd); }, Qt::DirectConnection);
   }
   bool listen() { return fServer.listen(fPath); }
-  // The next accepted connection, as a started server-side socket thread.
-  std::unique_ptr<TIpcSocket> accept() {
+  // The next accepted connection, as a started server-side socket thread holding at most `maxBufferedReadBytes`
+  // received bytes for its readers.
+  std::unique_ptr<TIpcSocket> accept(qint64 maxBufferedReadBytes = TMySocketBase::kMaxBufferedReadBytes) {
     const size_t before = fAccepted.size();
     if (!pumpUntil([&] {
           fServer.waitForNewConnection(5);
@@ -50,6 +51,7 @@ class TAcceptor {
       return nullptr;
     auto socket = std::make_unique<TIpcSocket>();
     socket->fSocketDescriptor = int32_t(fAccepted.back());
+    socket->fMaxBufferedReadBytes = maxBufferedReadBytes;
     socket->start();
     if (!socket->waitConnected(10000)) return nullptr;
     return socket;

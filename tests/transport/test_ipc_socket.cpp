@@ -205,6 +205,57 @@ TEST(IpcSocketTest, PeerThatStopsReadingHoldsTheWriterToTheBound) {
   EXPECT_TRUE(pair.server->wait(30000));
 }
 
+// A connection whose reader holds little (a settings server's, sized to its frame cap): once its peer's writes
+// back up, what waits unread in it stays within that bound and the socket's read-ahead, not the 8 MiB a screen
+// frame's connection may hold; reads of any count, larger than the bound too, still get every byte in order.
+TEST(IpcSocketTest, ALoweredReadBoundHoldsTheReaderToItAndReadsOfAnySizeGoOn) {
+  struct Case {
+    const char* name;
+    qint64 bound;
+    qint64 readBytes;
+  };
+  const Case kCases[] = {
+      {"small reads", qint64(256) << 10, 4096 + 1},
+      {"reads larger than the bound", qint64(256) << 10, kBlockBytes + 3},
+      {"a bound of one block", kBlockBytes, 7 * 1024 + 5},
+  };
+  constexpr int kBlocks = 24;  // well beyond the writer's queue and the reader's bound together
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto acceptor = std::make_unique<TAcceptor>(QStringLiteral("bound_%1").arg(&c - kCases));
+    ASSERT_TRUE(acceptor->listen());
+    std::unique_ptr<TIpcSocket> writerEnd = ipctest::startClient(acceptor->fPath, 60000);
+    std::unique_ptr<TIpcSocket> readerEnd = acceptor->accept(c.bound);
+    ASSERT_TRUE(writerEnd && readerEnd && writerEnd->waitConnected(10000));
+    writerEnd->fWriteTimeoutMs = 120000;  // the reader starts late on purpose; no stall, however loaded the machine
+    std::atomic<int> accepted{0};
+    std::thread writer([&] {
+      for (int i = 0; i < kBlocks && writerEnd->writeData(block(i)); ++i) accepted.fetch_add(1);
+    });
+    // The writer's queue fills only once the reader's side has stopped taking bytes.
+    ASSERT_TRUE(testsupport::eventually([&] {
+      return writerEnd->queuedWriteBytes() >= TMySocketBase::kMaxQueuedWriteBytes &&
+             readerEnd->bufferedReadBytes() > 0;
+    }, 120000));
+    EXPECT_LE(readerEnd->bufferedReadBytes(), c.bound);
+    const qint64 total = kBlocks * kBlockBytes;
+    QByteArray got;
+    while (got.size() < total) {
+      QByteArray part;
+      ASSERT_TRUE(readerEnd->readData(std::min(c.readBytes, total - got.size()), part)) << "at " << got.size();
+      got += part;
+      // A reader that wants no more than the bound never finds more held.
+      if (c.readBytes <= c.bound) {
+        ASSERT_LE(readerEnd->bufferedReadBytes(), c.bound) << "at " << got.size();
+      }
+    }
+    writer.join();
+    EXPECT_EQ(accepted.load(), kBlocks);
+    for (int i = 0; i < kBlocks; ++i)
+      ASSERT_TRUE(got.mid(i * kBlockBytes, kBlockBytes) == block(i)) << "block " << i;
+  }
+}
+
 // A reader that comes late, and a writer that ends its side (orderly, or by dropping the socket) right after its
 // last write: the writer waits at the bound meanwhile, and every byte arrives once, in order.
 TEST(IpcSocketTest, SlowReaderGetsEveryByteAlsoWhenTheWriterEndsAtOnce) {
