@@ -231,15 +231,8 @@ void TTcpServer::stopListening() {
 
 TTcpServer::~TTcpServer() {
   fStopping = true;
-  // Close the listener on the I/O thread; once this has run, no accept handler touches fConnMutex again.
-  auto closeAcceptor = [this] {
-    std::error_code ignored;
-    fAcceptor.close(ignored);
-  };
-  if (fIoThread.joinable())
-    runOnContext(fIoContext, closeAcceptor);
-  else
-    closeAcceptor();
+  // The listener closes on the I/O thread; once this has run, no accept handler touches fConnMutex again.
+  stopListening();
   {
     QMutexLocker lock(&fConnMutex);
     for (TTCPSocket* socket : std::as_const(fSockets)) socket->close();
