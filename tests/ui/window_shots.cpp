@@ -199,6 +199,23 @@ TShotLanguage::~TShotLanguage() {
 
 QString TShotLanguage::current() { return gShotLanguage; }
 
+// The Internet-ID window as the service's status reply would show it.
+static std::unique_ptr<QWidget> internetIdWindow(bool readOnly) {
+  auto window = std::make_unique<TfmInternetId>(nullptr, std::function<QString()>{}, readOnly);
+  THostSessionManager status;
+  status.enabled = true;
+  status.connected = true;
+  sampleInternetId(status.fInternetIdSettings);
+  TMyMessage reply;
+  reply.code = TInternetIdSettingsServer::kMsgStatus;
+  status.serialize(reply.data);
+  QByteArray bytes;
+  reply.serialize(bytes);
+  TIpcChannel channel(0, QString());
+  window->processXmlMsgIpcClientUI(channel, reply.code, bytes);
+  return window;
+}
+
 const QList<TShot>& windowShots() {
   static const QList<TShot> shots = {
     {"text_message",
@@ -207,6 +224,16 @@ const QList<TShot>& windowShots() {
            QStringLiteral("The backup finished. Please restart the machine when you leave tonight.\n\nThanks! "
                           "<3 & see you tomorrow"),
            QStringLiteral("Alex (help desk)"));
+       window->setAttribute(Qt::WA_DeleteOnClose, false);
+       return std::unique_ptr<QWidget>(std::move(window));
+     }},
+    // A message longer than the window shows: its beginning and the note that the rest was cut.
+    {"text_message_cut",
+     [] {
+       QString text;
+       while (text.size() <= TTextMessageDialog::kMaxShownChars)
+         text += QStringLiteral("The nightly report, line %1: every job finished.\n").arg(text.size() / 48 + 1);
+       auto window = std::make_unique<TTextMessageDialog>(text, QStringLiteral("Alex (help desk)"));
        window->setAttribute(Qt::WA_DeleteOnClose, false);
        return std::unique_ptr<QWidget>(std::move(window));
      }},
@@ -280,23 +307,9 @@ const QList<TShot>& windowShots() {
     {"settings_logs", [] { return settingsPage(false, "Logs"); }},
     {"settings_language", [] { return settingsPage(false, "Language"); }},
     {"settings_agent", [] { return settingsPage(true, "Dashboard"); }},
-    {"internet_id",
-     [] {
-       // Shown as the service's status reply would show it.
-       auto window = std::make_unique<TfmInternetId>();
-       THostSessionManager status;
-       status.enabled = true;
-       status.connected = true;
-       sampleInternetId(status.fInternetIdSettings);
-       TMyMessage reply;
-       reply.code = TInternetIdSettingsServer::kMsgStatus;
-       status.serialize(reply.data);
-       QByteArray bytes;
-       reply.serialize(bytes);
-       TIpcChannel channel(0, QString());
-       window->processXmlMsgIpcClientUI(channel, reply.code, bytes);
-       return std::unique_ptr<QWidget>(std::move(window));
-     }},
+    {"internet_id", [] { return internetIdWindow(false); }},
+    // Opened from a settings window that may not save: the state, and no change offered.
+    {"internet_id_read_only", [] { return internetIdWindow(true); }},
     {"internet_id_servers",
      [] {
        THostOptInternetId section;
