@@ -124,10 +124,12 @@ TEST_F(DaemonTrayFixture, RestartHostLeavesANewDaemonRunning) {
     EXPECT_TRUE(daemon.endsWith(0, kTrayWaitMs));
   }
   // The copy is nobody's child here: it is ended at the end of the test, with any tray it brought up.
+  // Stopped in order first, so no record of theirs is left in shared memory; killed only if that does not do.
   struct TCopyReaper {
     ~TCopyReaper() {
-      for (const qint64 pid : daemonPids()) ::kill(pid_t(pid), SIGKILL);
-      for (const qint64 pid : trayPids()) ::kill(pid_t(pid), SIGKILL);
+      for (const qint64 pid : daemonPids()) ::kill(pid_t(pid), SIGTERM);
+      if (!eventually([] { return daemonPids().isEmpty() && trayPids().isEmpty(); }))
+        for (const qint64 pid : daemonPids() + trayPids()) ::kill(pid_t(pid), SIGKILL);
       eventually([] { return daemonPids().isEmpty(); });
     }
   } reaper;
