@@ -3,6 +3,8 @@
 // Run as root the test user is "nobody" (the daemon starts no tray for root); otherwise it is this test's user.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QLocalSocket>
 
 #include "foundation/common_utils.h"
@@ -128,7 +130,11 @@ TEST_F(DaemonTrayFixture, RestartHostLeavesANewDaemonRunning) {
   struct TCopyReaper {
     ~TCopyReaper() {
       for (const qint64 pid : daemonPids()) ::kill(pid_t(pid), SIGTERM);
-      if (!eventually([] { return daemonPids().isEmpty() && trayPids().isEmpty(); }))
+      const auto allGone = [] {
+        const QList<qint64> trays = trayPids();  // every tray ever started here
+        return daemonPids().isEmpty() && std::all_of(trays.cbegin(), trays.cend(), processGone);
+      };
+      if (!eventually(allGone))
         for (const qint64 pid : daemonPids() + trayPids()) ::kill(pid_t(pid), SIGKILL);
       eventually([] { return daemonPids().isEmpty(); });
     }
