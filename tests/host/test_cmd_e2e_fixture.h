@@ -78,7 +78,9 @@ class CommandEndToEnd : public ::testing::Test {
 
   void TearDown() override {
     if (fProcess.state() != QProcess::NotRunning) {
-      fProcess.kill();
+      // A terminate stops the agent in order, so its records and sockets go with it; a kill only if that hangs.
+      fProcess.terminate();
+      if (!fProcess.waitForFinished(30000)) fProcess.kill();
       fProcess.waitForFinished();
     }
   }

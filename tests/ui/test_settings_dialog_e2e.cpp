@@ -145,7 +145,9 @@ TEST(SettingsDialogEndToEnd, OkSavesOnlyWithTheAgentsAnswerAndKeepsItsInternetId
   EXPECT_FALSE(saved.internet_id.use_internet_id);          // the agent's change, kept
   EXPECT_EQ(saved.internet_id.internet_id, QStringLiteral("123456789"));
   EXPECT_FALSE(saved.security.pwd_hash.isEmpty());          // untouched
-  host.kill();
+  // A terminate stops the agent in order, so no record of it stays in shared memory.
+  host.terminate();
+  if (!host.waitForFinished(kWaitMs)) host.kill();
   host.waitForFinished();
 }
 
