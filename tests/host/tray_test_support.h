@@ -65,7 +65,9 @@ class TProgram {
   }
   ~TProgram() {
     if (fProcess.state() != QProcess::NotRunning) {
-      fProcess.kill();
+      // A terminate stops a host in order (its records, sockets and tray go with it); a kill only if that hangs.
+      fProcess.terminate();
+      if (!fProcess.waitForFinished(20000)) fProcess.kill();
       fProcess.waitForFinished(10000);
     }
   }
