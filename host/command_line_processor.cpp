@@ -65,7 +65,6 @@ void printConnectionHint() {
 
 // ---- termination signal ----
 
-using TSignalWaker = platform::TStopSignalWatcher;
 
 // ---- single-instance mutexes ----
 
@@ -252,8 +251,6 @@ QString TCommandLineProcessor::startLanguage(const TCommandLine& line) {
   return TLanguageManager::resolveLanguage(language);
 }
 
-void TCommandLineProcessor::installTermHandler(int signalNumber) { platform::installStopSignal(signalNumber); }
-
 int TCommandLineProcessor::mainProcess(int argc, char** argv) {
   QCoreApplication::setSetuidAllowed(true);
   OPENSSL_init_ssl(0, nullptr);
@@ -303,8 +300,7 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
   auto* app = new QCoreApplication(argc, argv);
   // Its own handlers, whatever it inherited: started as a script's background job it would ignore Ctrl-C and
   // `kill -INT`. Installed before the record is taken, so no signal finds a record without the orderly way out.
-  new TSignalWaker();
-  platform::installStopSignals();
+  new platform::TStopSignalWatcher();
   const QString name = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent);
   THeartbeatGuard heartbeat;
   const TMutexTake take = takeMutex(name, heartbeat, daemonRecordOwners());
@@ -354,8 +350,7 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
   // A terminate (or a Ctrl-C in the terminal that started it) ends the event loop, so the window's process
   // leaves the way it does after Cancel: its single-instance record goes with it. Installed before the record
   // is taken, so no signal finds a record without the orderly way out.
-  auto waker = std::make_unique<TSignalWaker>();
-  platform::installStopSignals();
+  auto waker = std::make_unique<platform::TStopSignalWatcher>();
 
   const QString name = userMutexName(TAppInstanceThread::Mutex_VYX_User_Config);
   THeartbeatGuard heartbeat;
@@ -401,12 +396,10 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
   QApplication::setQuitOnLastWindowClosed(false);
 
   THeartbeatGuard heartbeat;
-  std::unique_ptr<TSignalWaker> waker;
   const QString name = userMutexName(TAppInstanceThread::Mutex_VYX_User_Tray);
   // The agent ends its tray with a terminate, a Ctrl-C in the agent's terminal reaches the tray too, and a
   // session's end hangs it up: each way the tray closes its server in order, so its socket file goes with it.
-  waker = std::make_unique<TSignalWaker>();
-  platform::installStopSignals();
+  auto waker = std::make_unique<platform::TStopSignalWatcher>();
   if (!line.agent) {
     const TMutexTake take = takeMutex(name, heartbeat);
     if (take == TMutexTake::Alive) {
@@ -450,10 +443,9 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   auto* app = new QApplication(argc, argv);
   installTranslators(translator, qtTranslator, qtLoaded);
   QApplication::setQuitOnLastWindowClosed(false);
-  new TSignalWaker();
+  new platform::TStopSignalWatcher();
   // The agent's work processes share its terminal: a Ctrl-C or hang-up there ends them the orderly way too, so
   // their socket files go with them.
-  platform::installStopSignals();
   TGlobalHost::fIsAgent = false;
 
   // The log follows the host that started this process: an agent's work process logs in the agent's folder,
@@ -521,8 +513,7 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   // A stop from outside (Ctrl-C in the terminal that started the agent, a terminate, a hang-up) takes the
   // orderly way out, so no mutex record or socket file is left behind; one during start-up ends the loop as
   // soon as it runs.
-  auto waker = std::make_unique<TSignalWaker>();
-  platform::installStopSignals();
+  auto waker = std::make_unique<platform::TStopSignalWatcher>();
   auto module = std::make_unique<THostModule>(nullptr);
   module->init();
   printConnectionHint();

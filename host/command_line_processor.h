@@ -84,9 +84,6 @@ class TCommandLineProcessor {
   // The pause between the install steps that lets launchd settle; tests shorten it.
   static std::atomic<int> fServiceStepPauseMs;
 
-  // The hand-over of the SIGTERM handler to the main thread: the handler only wakes it.
-  static void installTermHandler(int signalNumber);
-
  private:
   static int processSettings(const TCommandLine& line, QTranslator& translator, QTranslator& qtTranslator,
                              bool qtLoaded, int argc, char** argv);

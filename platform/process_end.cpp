@@ -47,8 +47,6 @@ extern "C" void runExitHook() {
   _exit(1);
 }
 
-}  // namespace
-
 void installStopSignal(int signalNumber) {
   struct sigaction action {};
   action.sa_handler = stopSignalHandler;
@@ -64,6 +62,8 @@ void installStopSignals() {
   if (::sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) installStopSignal(SIGHUP);
 }
 
+}  // namespace
+
 TStopSignalWatcher::TStopSignalWatcher() {
   if (gWakePipe[0] < 0 && ::pipe2(gWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   fNotifier = std::make_unique<QSocketNotifier>(gWakePipe[0], QSocketNotifier::Read);
@@ -74,6 +74,7 @@ TStopSignalWatcher::TStopSignalWatcher() {
     QCoreApplication::quit();
   });
   gWatcherAlive.store(true);
+  installStopSignals();
 }
 
 TStopSignalWatcher::~TStopSignalWatcher() { gWatcherAlive.store(false); }

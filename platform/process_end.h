@@ -11,15 +11,11 @@ class QSocketNotifier;
 
 namespace platform {
 
-// Installs the handler for `signalNumber` that ends the process in order: while a TStopSignalWatcher lives it
-// quits the application's event loop (the handler itself only writes to a pipe); before one exists, or after,
-// the process ends at once with status 0.
-void installStopSignal(int signalNumber);
-// The signals that end a program in order: a terminate (kill, the end of a session, service managers), Ctrl-C,
-// and a hang-up (the terminal went away) unless it was ignored when the program started, as nohup asks.
-void installStopSignals();
-
 // Lives on the main thread beside the application object and turns a stop signal into QCoreApplication::quit.
+// Making one installs the handlers of the signals that end a program in order: a terminate (kill, the end of a
+// session, service managers), Ctrl-C, and a hang-up (the terminal went away) unless it was ignored when the
+// program started, as nohup asks. Before a watcher exists, or after it has gone, such a signal ends the process
+// at once with status 0.
 class TStopSignalWatcher {
  public:
   TStopSignalWatcher();

@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
   // A terminate (the session ending, kill) or Ctrl-C ends the loop, and the agent closes its server on the way
   // out, so its socket file goes with it.
   platform::TStopSignalWatcher stopSignals;
-  platform::installStopSignals();
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Starts the host program in this user's session for the host service."));
   parser.addHelpOption();
