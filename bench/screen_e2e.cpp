@@ -1033,6 +1033,15 @@ int main(int argc, char** argv) {
   const TWorkload::TKind kinds[] = {TWorkload::TKind::Idle, TWorkload::TKind::Typing, TWorkload::TKind::Animation,
                                     TWorkload::TKind::FullScreen, TWorkload::TKind::FullPage};
   std::vector<TRow> rows;
+  // A typing or clipboard run measures one host and ends the benchmark: the host, then its display.
+  const auto endRun = [&xvfb](QProcess& host) {
+    host.terminate();
+    host.waitForFinished(5000);
+    if (host.state() != QProcess::NotRunning) host.kill();
+    host.waitForFinished();
+    xvfb.terminate();
+    xvfb.waitForFinished(5000);
+  };
   // With --encoder-threads, the host runs once per count, each a fresh host on a port of its own.
   const QList<unsigned> hostRuns = encoderThreads.isEmpty() ? QList<unsigned>{0u} : encoderThreads;
   for (const unsigned threads : hostRuns) {
@@ -1082,12 +1091,7 @@ int main(int argc, char** argv) {
       }
       if (typing) {
         const int result = runTyping(v, screen, display, typingChars, clientLagMs);
-        host.terminate();
-        host.waitForFinished(5000);
-        if (host.state() != QProcess::NotRunning) host.kill();
-        host.waitForFinished();
-        xvfb.terminate();
-        xvfb.waitForFinished(5000);
+        endRun(host);
         return result;
       }
       if (clipboard) {
@@ -1098,12 +1102,7 @@ int main(int argc, char** argv) {
           result = runClipboard(v, screen, host.processId(), display, sys, chars);
           if (keeper.failures() > 0) std::printf("keep-alive commands that failed: %d\n", keeper.failures());
         }
-        host.terminate();
-        host.waitForFinished(5000);
-        if (host.state() != QProcess::NotRunning) host.kill();
-        host.waitForFinished();
-        xvfb.terminate();
-        xvfb.waitForFinished(5000);
+        endRun(host);
         return result;
       }
       viewer::TFrameDecoder decoder;
