@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "ui/text_message_dialog.h"
 
@@ -59,6 +61,14 @@ QWidget* wholeLineWindow(const QString& text) {
   return dialog;
 }
 
+// The machine's load as /proc/loadavg gives it: a figure counts only from a quiet machine.
+std::string loadAverage() {
+  std::ifstream file("/proc/loadavg");
+  std::string line;
+  std::getline(file, line);
+  return line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,18 +82,20 @@ int main(int argc, char** argv) {
   const qsizetype windowLengths[] = {1000, 20000, 50000, 200000, 1500000, 5000000};
   // Past this the whole line takes minutes per round.
   const qsizetype wholeLengths[] = {1000, 20000, 50000, 200000};
-  std::printf("| characters on one line | window ms | whole line ms |\n|---|---|---|\n");
+  std::printf("load average at the start: %s\n", loadAverage().c_str());
+  std::printf("| characters on one line | window ms | whole line ms | whole / window |\n|---|---|---|---|\n");
   for (qsizetype length : windowLengths) {
     const QString text = oneLine(length);
     const double window = bestMs(rounds, [&] { return new TTextMessageDialog(text, QStringLiteral("Bench")); });
     const bool measureWhole = std::find(std::begin(wholeLengths), std::end(wholeLengths), length) != std::end(wholeLengths);
     if (measureWhole) {
       const double whole = bestMs(rounds, [&] { return wholeLineWindow(text); });
-      std::printf("| %lld | %.1f | %.1f |\n", static_cast<long long>(length), window, whole);
+      std::printf("| %lld | %.1f | %.1f | %.1f |\n", static_cast<long long>(length), window, whole, whole / window);
     } else {
-      std::printf("| %lld | %.1f | not run (minutes) |\n", static_cast<long long>(length), window);
+      std::printf("| %lld | %.1f | not run (minutes) | - |\n", static_cast<long long>(length), window);
     }
     std::fflush(stdout);
   }
+  std::printf("load average at the end: %s\n", loadAverage().c_str());
   return 0;
 }
