@@ -38,6 +38,9 @@ namespace {
 
 // Start-up of a role, the 5 s look at a stale mutex included, stays well inside this.
 constexpr int kStartWaitMs = 30000;
+// An agent judges two records, each up to three times (the name may change hands while it looks) for 5 s: what
+// the host itself may take to decide, beside its start-up, before it runs or says another one does.
+constexpr int kJudgeWaitMs = 2 * 3 * 5000 + kStartWaitMs;
 
 using hosttest::agentFolder;
 using hosttest::globalFolder;
@@ -89,17 +92,17 @@ class THostProcess {
   }
 
   // Polls `condition` while the process runs; false when it ended first or the wait ran out.
-  bool waitUntil(const std::function<bool()>& condition) {
+  bool waitUntil(const std::function<bool()>& condition, int waitMs = kStartWaitMs) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < kStartWaitMs) {
+    while (timer.elapsed() < waitMs) {
       if (condition()) return true;
       if (fProcess.state() == QProcess::NotRunning) return condition();
       fProcess.waitForFinished(50);
     }
     return false;
   }
-  bool finish() { return fProcess.waitForFinished(kStartWaitMs); }
+  bool finish(int waitMs = kStartWaitMs) { return fProcess.waitForFinished(waitMs); }
   void signal(int sig) { ::kill(pid_t(fProcess.processId()), sig); }
   bool running() { return fProcess.state() != QProcess::NotRunning; }
   QString errors() {
@@ -357,16 +360,17 @@ TEST(KelvaneHost, AfterACrashOfTwoAgentsStartedASecondApartOneRunsAndKeepsItsRec
   THostProcess first({});
   QThread::sleep(1);  // the second start comes while the first still judges the stale records
   THostProcess second({});
-  ASSERT_TRUE(second.finish()) << "two agents run side by side";
+  // Both judge the stale records; the second then watches the first's new ones until their stamps move.
+  ASSERT_TRUE(second.finish(kJudgeWaitMs)) << "two agents run side by side";
   EXPECT_EQ(second.fProcess.exitCode(), 0);
   EXPECT_TRUE(second.errors().contains("Is already running.")) << qPrintable(second.errors());
-  ASSERT_TRUE(first.waitUntil([&] { return portListens(port); }));
+  ASSERT_TRUE(first.waitUntil([&] { return portListens(port); }, kJudgeWaitMs));
   // The records are the first agent's, still there after the second left: their stamps move.
   EXPECT_TRUE(TAppInstanceThread::isMutexAlive(agentMutex, 5000));
   EXPECT_TRUE(TAppInstanceThread::isMutexAlive(globalMutex(), 5000));
 
   THostProcess third({});
-  ASSERT_TRUE(third.finish());
+  ASSERT_TRUE(third.finish(kJudgeWaitMs));
   EXPECT_TRUE(third.errors().contains("Is already running.")) << qPrintable(third.errors());
   EXPECT_TRUE(first.running());
   first.signal(SIGINT);
