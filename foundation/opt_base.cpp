@@ -26,6 +26,8 @@ constexpr mode_t kOwnerOnlyMode = 0600;
 constexpr unsigned int kOwnerOnlyFolderMode = 0700;
 // Random names tried for a save's temporary file; a clash needs another writer drawing the same 64 bits.
 constexpr int kTemporaryNameAttempts = 8;
+// Links followed to the file a symbolic link names, as many as the system itself follows before ELOOP.
+constexpr int kMaxLinkDepth = 40;
 
 bool setError(QString* error, const QString& text) {
   if (error) *error = text;
@@ -210,6 +212,14 @@ bool writeInPlace(const QString& path, const QByteArray& data, const QByteArray*
   return false;
 }
 
+// An options file kept behind a symbolic link is replaced where the link points (also when nothing is there yet),
+// and the link stays.
+QString linkedFile(const QString& path) {
+  QFileInfo info(path);
+  for (int depth = 0; depth < kMaxLinkDepth && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+  return info.isSymLink() ? path : info.filePath();
+}
+
 bool effectiveAccess(const QString& path, int mode) {
   return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
 }
@@ -240,7 +250,7 @@ bool TSafeFile::write(const QString& path, const QByteArray& data, bool backup, 
   TStagedFile file;
   const Result copied = keepCopy ? copy.stage(backupFileName(path), current, error) : Result::Staged;
   if (copied == Result::Failed) return false;
-  const Result staged = copied == Result::Staged ? file.stage(path, data, error) : Result::NoTemporaryFile;
+  const Result staged = copied == Result::Staged ? file.stage(linkedFile(path), data, error) : Result::NoTemporaryFile;
   if (staged == Result::Failed) return false;
   if (staged == Result::NoTemporaryFile) return writeInPlace(path, data, keepCopy ? &current : nullptr, error);
   if (keepCopy && !copy.name(error)) return false;

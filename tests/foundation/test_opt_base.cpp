@@ -262,6 +262,17 @@ TEST_F(OptBaseTest, FailedWriteKeepsPreviousFile) {
   EXPECT_TRUE(fromBackup.section.value == "zero" || fromBackup.section.value == "one");
 }
 
+TEST_F(OptBaseTest, ALinkedFileIsReplacedWhereTheLinkPoints) {
+  const QString elsewhere = folder + "/elsewhere/settings.xml";
+  ASSERT_TRUE(put(elsewhere, "<test_settings/>"));
+  ASSERT_TRUE(QFile::link(elsewhere, path));
+  ASSERT_TRUE(saveValue("through the link"));
+  EXPECT_EQ(QFileInfo(path).symLinkTarget(), elsewhere);
+  EXPECT_EQ(loadValue(), "through the link");
+  EXPECT_EQ(read(bak), "<test_settings/>");
+  EXPECT_EQ(mode(elsewhere), 0600);
+}
+
 TEST_F(OptBaseTest, FolderThatCannotBeMadeFailsWithoutWriting) {
   ASSERT_TRUE(put(folder + "/plainfile", "x"));
   const QString impossible = folder + "/plainfile/sub/settings.xml";
