@@ -250,7 +250,8 @@ bool TSafeFile::write(const QString& path, const QByteArray& data, bool backup, 
   TStagedFile file;
   const Result copied = keepCopy ? copy.stage(backupFileName(path), current, error) : Result::Staged;
   if (copied == Result::Failed) return false;
-  const Result staged = copied == Result::Staged ? file.stage(linkedFile(path), data, error) : Result::NoTemporaryFile;
+  const QString target = linkedFile(path);
+  const Result staged = copied == Result::Staged ? file.stage(target, data, error) : Result::NoTemporaryFile;
   if (staged == Result::Failed) return false;
   if (staged == Result::NoTemporaryFile) return writeInPlace(path, data, keepCopy ? &current : nullptr, error);
   if (keepCopy && !copy.name(error)) return false;
@@ -259,6 +260,7 @@ bool TSafeFile::write(const QString& path, const QByteArray& data, bool backup, 
   if (keepCopy && !copy.putInPlace(error)) return false;
   if (!file.putInPlace(error)) return false;
   syncFolder(QFile::encodeName(folder));
+  if (target != path) syncFolder(QFile::encodeName(QFileInfo(target).absolutePath()));
   return true;
 }
 

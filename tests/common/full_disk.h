@@ -53,7 +53,8 @@ class TSmallDisk {
   // another disk would be: what is written there never meets the full one.
   bool bindElsewhere(const QString& inside, const QString& elsewhere) {
     if (!QDir().mkpath(inside) || !QDir().mkpath(elsewhere)) return false;
-    if (::mount(native(elsewhere).constData(), native(inside).constData(), nullptr, MS_BIND, nullptr) != 0) return false;
+    if (::mount(native(elsewhere).constData(), native(inside).constData(), nullptr, MS_BIND, nullptr) != 0)
+      return false;
     fInside.push_back(inside);
     return true;
   }

@@ -91,8 +91,9 @@ class OptBaseTest : public ::testing::Test {
     return opt.section.value;
   }
   QStringList leftovers() const {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(
-        QRegularExpression("^(?!test_settings\\.xml(\\.bak)?$|" + QRegularExpression::escape(testsupport::TSmallDisk::fillerName()) + "$)"));
+    const QString filler = QRegularExpression::escape(testsupport::TSmallDisk::fillerName());
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden)
+        .filter(QRegularExpression("^(?!test_settings\\.xml(\\.bak)?$|" + filler + "$)"));
   }
 
   QString folder, path, bak;
@@ -374,7 +375,8 @@ struct TFileState {
 
 std::ostream& operator<<(std::ostream& os, const TFileState& s) {
   if (!s.exists) return os << "no file";
-  return os << s.bytes.size() << " bytes, md5 " << QCryptographicHash::hash(s.bytes, QCryptographicHash::Md5).toHex().left(8).constData();
+  return os << s.bytes.size() << " bytes, md5 "
+            << QCryptographicHash::hash(s.bytes, QCryptographicHash::Md5).toHex().left(8).constData();
 }
 
 // A value that makes an options file of the size a real one has (a few kilobytes).

@@ -481,8 +481,9 @@ TEST_F(SettingsIpc, ChangesOnAFullDiskAreAnsweredAsFailuresAndTheHostKeepsItsOpt
   const struct {
     int code;
     QByteArray data;
-  } kRequests[] = {{S::kMsgNewInternetId, {}}, {S::kMsgTurnOn, {}},   {S::kMsgTurnOff, {}},
-                   {S::kMsgSetServers, serversDocument}, {S::kMsgSetPanel, panelDocument}, {S::kMsgNewAgentPassword, {}}};
+  } kRequests[] = {{S::kMsgNewInternetId, {}},           {S::kMsgTurnOn, {}},
+                   {S::kMsgTurnOff, {}},                 {S::kMsgSetServers, serversDocument},
+                   {S::kMsgSetPanel, panelDocument},     {S::kMsgNewAgentPassword, {}}};
   for (const auto& r : kRequests) {
     SCOPED_TRACE(r.code);
     const QList<TReply> replies = request(r.code, 0, r.data);
