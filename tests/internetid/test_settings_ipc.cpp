@@ -1,6 +1,7 @@
 // The settings service over real local sockets: every request code as a client in this process sends it (the
 // effect on the options and the Internet-ID link, the reply or its absence), peers without rights on the daemon's
-// socket (status without secrets, no change), a failed save answered as a failure, and peers of another user run
+// socket (status without secrets, no change), a failed save (a full disk among others) answered as a failure with
+// the options kept, and peers of another user run
 // as their own process against the daemon's and a per-user socket.
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@
 #include "internetid/internet_id_settings_client.h"
 #include "platform/local_peer.h"
 #include "platform/sysroot.h"
+#include "tests/common/full_disk.h"
 #include "tests/common/test_support.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
@@ -442,6 +444,69 @@ TEST_F(SettingsIpc, FailedSaveIsAnsweredAsAFailure) {
     EXPECT_EQ(replies[0].code, S::kMsgFailed);
   }
   TOptBase::fDefaultFileName = good;
+}
+
+// The options on a disk that is really full: every request that would change them is answered as a failure, the
+// file and its backup keep every byte, and the host keeps the options it had: the link runs on with the stored
+// section, and the status shows the stored Internet-ID and password.
+TEST_F(SettingsIpc, ChangesOnAFullDiskAreAnsweredAsFailuresAndTheHostKeepsItsOptions) {
+  TGlobalHost::fIsAgent = true;  // the status then shows the agent's password as well
+  const QString roomy = TOptBase::fDefaultFileName;
+  testsupport::TSmallDisk disk(testsupport::sysroot() + "/full");
+  ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+  const QString file = disk.folder() + "/options.xml";
+  const QString backup = TSafeFile::backupFileName(file);
+  ASSERT_TRUE(QFile::copy(roomy, file));
+  TOptBase::fDefaultFileName = file;
+  ASSERT_TRUE(storedOptions()->save(true));  // a backup from the save before
+  ASSERT_TRUE(disk.fill());
+  const QByteArray fileBefore = TSafeFile::readAll(file);
+  const QByteArray backupBefore = TSafeFile::readAll(backup);
+  ASSERT_FALSE(fileBefore.isEmpty());
+  ASSERT_FALSE(backupBefore.isEmpty());
+
+  TInternetIdManager& manager = TGlobalHost::fInternetIdManager;
+  manager.startIdConnection();
+  ASSERT_TRUE(manager.getActive());
+  startServer(true);
+  THostOptInternetId otherServers;
+  otherServers.use_internet_id = true;
+  otherServers.internet_id = QStringLiteral("444");
+  QByteArray serversDocument;
+  otherServers.serialize(serversDocument);
+  THostOptNotificationPanel panel;
+  panel.notification_panel_x = 17;
+  QByteArray panelDocument;
+  panel.serialize(panelDocument);
+  const struct {
+    int code;
+    QByteArray data;
+  } kRequests[] = {{S::kMsgNewInternetId, {}},           {S::kMsgTurnOn, {}},
+                   {S::kMsgTurnOff, {}},                 {S::kMsgSetServers, serversDocument},
+                   {S::kMsgSetPanel, panelDocument},     {S::kMsgNewAgentPassword, {}}};
+  for (const auto& r : kRequests) {
+    SCOPED_TRACE(r.code);
+    const QList<TReply> replies = request(r.code, 0, r.data);
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies[0].code, S::kMsgFailed);
+    EXPECT_EQ(replies[0].intParam, r.code);
+    EXPECT_EQ(TSafeFile::readAll(file), fileBefore);
+    EXPECT_EQ(TSafeFile::readAll(backup), backupBefore);
+    EXPECT_TRUE(manager.getActive());
+    THostOptInternetId running;
+    manager.copySettings(running);
+    EXPECT_EQ(running.internet_id, kStoredId);
+    ASSERT_EQ(running.server_list.size(), 1);
+    EXPECT_EQ(running.server_list[0]->host_address, QStringLiteral("127.0.0.1"));
+  }
+  const QList<TReply> statusReplies = request(S::kMsgStatus);
+  ASSERT_EQ(statusReplies.size(), 1);
+  const auto shown = status(statusReplies[0]);
+  EXPECT_EQ(shown->fInternetIdSettings.internet_id, kStoredId);
+  EXPECT_EQ(shown->agent_pwd, QStringLiteral("1234"));
+
+  fServer.reset();
+  TOptBase::fDefaultFileName = roomy;
 }
 
 // The settings window runs its own server over its copy of the options while its thread keeps editing that copy:
