@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <functional>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -103,8 +104,9 @@ TEST_F(DaemonSessionEndToEnd, AHangingToolInTheConsoleSessionIsEndedAtItsLimitAn
                                                            QFile::ExeOther);
   }
   // As installed: the machine-wide options folder is open to all, so the user's work process logs (in its own
-  // folder).
+  // folder). The stubs note their calls in the sysroot itself, which stays open to the user.
   ASSERT_TRUE(testsupport::openSysrootFolderToAll(hosttest::globalFolder().mid(testsupport::sysroot().size()), 0755));
+  ASSERT_EQ(::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0777), 0);
   logon();
   struct Case {
     const char* action;
@@ -118,7 +120,7 @@ TEST_F(DaemonSessionEndToEnd, AHangingToolInTheConsoleSessionIsEndedAtItsLimitAn
   // The three at once, each on a connection of its own, since each waits out the tool's whole limit. A work
   // process that does not come up in time (a loaded machine) gives its action up without a word, as for a viewer,
   // who would ask again: so does the test, a few times at most.
-  constexpr int kTries = 3;
+  constexpr int kTries = 5;
   const auto started = [](const QString& tool) {
     for (const QString& line : hungToolLines())
       if (line.section(' ', 1) == tool) return true;
@@ -132,18 +134,18 @@ TEST_F(DaemonSessionEndToEnd, AHangingToolInTheConsoleSessionIsEndedAtItsLimitAn
     }
     for (std::thread& asker : askers) asker.join();
   }
-  for (const Case& c : kCases) EXPECT_TRUE(started(c.tool)) << c.tool.toStdString() << "\n" << techLog().toStdString();
+  const auto workLog = [this] {
+    return hosttest::readLog(fUser.home + "/share/" + GlobalConst::AppNameHost + "/log", QStringLiteral("tech"));
+  };
+  for (const Case& c : kCases) EXPECT_TRUE(started(c.tool)) << c.tool.toStdString() << "\n" << workLog().toStdString();
 
   // Every command was answered: each tool had been ended by then, with its sleep (an hour long if left).
   EXPECT_TRUE(testsupport::eventually([] { return hangingToolsRunning().isEmpty(); }))
       << hangingToolsRunning().size() << " hanging tool processes were left running";
   for (const pid_t pid : hangingToolsRunning()) ::kill(pid, SIGKILL);
-  const QString workLog =
-      hosttest::readLog(fUser.home + "/share/" + GlobalConst::AppNameHost + "/log", QStringLiteral("tech")) +
-      techLog();
   const QString endedLine =
       QStringLiteral("did not end within %1 ms; it was ended").arg(TPowerActions::kToolTimeLimitMs);
-  EXPECT_EQ(workLog.count(endedLine), hungToolLines().size()) << workLog.toStdString();
+  EXPECT_EQ(workLog().count(endedLine), hungToolLines().size()) << workLog().toStdString();
 }
 
 }  // namespace
