@@ -117,27 +117,27 @@ TEST_F(DaemonSessionEndToEnd, AHangingToolInTheConsoleSessionIsEndedAtItsLimitAn
       {"6", "/usr/bin/xset dpms force off"},
       {"7", "/usr/bin/xset dpms force on"},
   };
-  // The three at once, each on a connection of its own, since each waits out the tool's whole limit. A work
+  // The three at once, each on connections of its own, since each waits out the tool's whole limit. A work
   // process that does not come up in time (a loaded machine) gives its action up without a word, as for a viewer,
-  // who would ask again: so does the test, a few times at most.
+  // who would ask again: so does the test, a few times at most for each action.
   constexpr int kTries = 5;
   const auto started = [](const QString& tool) {
     for (const QString& line : hungToolLines())
       if (line.section(' ', 1) == tool) return true;
     return false;
   };
-  for (int i = 0; i < kTries; ++i) {
-    std::vector<std::thread> askers;
-    for (const Case& c : kCases) {
-      if (started(c.tool)) continue;
-      askers.emplace_back([this, &c] { EXPECT_FALSE(command({c.action, "12"}).hasResult); });
-    }
-    for (std::thread& asker : askers) asker.join();
+  std::vector<std::thread> askers;
+  for (const Case& c : kCases) {
+    askers.emplace_back([this, &c, &started] {
+      for (int i = 0; i < kTries && !started(c.tool); ++i) EXPECT_FALSE(command({c.action, "12"}).hasResult);
+    });
   }
+  for (std::thread& asker : askers) asker.join();
   const auto workLog = [this] {
     return hosttest::readLog(fUser.home + "/share/" + GlobalConst::AppNameHost + "/log", QStringLiteral("tech"));
   };
-  for (const Case& c : kCases) EXPECT_TRUE(started(c.tool)) << c.tool.toStdString() << "\n" << workLog().toStdString();
+  for (const Case& c : kCases)
+    EXPECT_TRUE(started(c.tool)) << c.tool.toStdString() << "\n" << workLog().toStdString() << techLog().toStdString();
 
   // Every command was answered: each tool had been ended by then, with its sleep (an hour long if left).
   EXPECT_TRUE(testsupport::eventually([] { return hangingToolsRunning().isEmpty(); }))
