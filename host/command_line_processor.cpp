@@ -10,9 +10,13 @@
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QWidget>
-#include <csignal>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <openssl/crypto.h>
 #include <openssl/ssl.h>
 #include <unistd.h>
@@ -33,6 +37,7 @@
 #include "platform/process_end.h"
 #include "platform/self_restart.h"
 #include "platform/system_info.h"
+#include "platform/tool_runner.h"
 #include "transport/app_instance.h"
 
 QStringList TCommandLineProcessor::fArgumentList;
@@ -146,14 +151,56 @@ bool displayVisible() {
 }
 
 // A start-up refusal the user must see: always on standard error, and in a box only where a display is visible,
-// since the box waits for a click nobody could give elsewhere.
-void showAttention(int& argc, char** argv, const QString& text) {
+// since the box waits for a click nobody could give elsewhere. A stop signal closes the box (the watcher ends
+// every event loop).
+void showAttention(const QString& text) {
   qWarning().noquote() << text;
   if (!displayVisible()) return;
-  QApplication app(argc, argv);
-  if (TCommandLineProcessor::fPrepareWindows) TCommandLineProcessor::fPrepareWindows();
   QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
 }
+
+// How long the application object of a stopped agent, tray or settings window may take to go once its records
+// and sockets are gone: its end waits on the toolkit's X event thread, which never wakes while the X server does
+// not answer (stopped, hung). Longer than the toolkit's own wait for a clipboard manager to take the clipboard
+// over (5 s).
+constexpr int kApplicationEndWaitMs = 10000;
+
+// While one lives, the process ends by itself with `status` once kApplicationEndWaitMs have passed: nothing it
+// holds by name is left by then, and the rest of the teardown only frees memory.
+class TBoundedEnd {
+ public:
+  explicit TBoundedEnd(int status) {
+    try {
+      fThread = std::thread([this, status] {
+        std::unique_lock<std::mutex> lock(fMutex);
+        if (fDone.wait_for(lock, std::chrono::milliseconds(kApplicationEndWaitMs), [this] { return fFinished; }))
+          return;
+        lock.unlock();
+        TSimpleLogTech::log("Host: the application did not end within " + std::to_string(kApplicationEndWaitMs) +
+                            " ms (the X server does not answer); leaving.");
+        leaveProcess(status);
+      });
+    } catch (const std::system_error&) {
+      // No thread to keep the bound: the end waits as it would without one.
+    }
+  }
+  ~TBoundedEnd() {
+    {
+      std::lock_guard<std::mutex> lock(fMutex);
+      fFinished = true;
+    }
+    fDone.notify_all();
+    if (fThread.joinable()) fThread.join();
+  }
+  TBoundedEnd(const TBoundedEnd&) = delete;
+  TBoundedEnd& operator=(const TBoundedEnd&) = delete;
+
+ private:
+  std::mutex fMutex;
+  std::condition_variable fDone;
+  bool fFinished = false;
+  std::thread fThread;
+};
 
 // Every role that shows windows calls it right after making its application, so the windows' style is readied
 // here too.
@@ -385,7 +432,10 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
   heartbeat.release();
   delete dialog;
   waker.reset();
-  app.reset();
+  {
+    TBoundedEnd bounded(result);
+    app.reset();
+  }
   return result;
 }
 
@@ -433,7 +483,10 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
   module.reset();
   heartbeat.release();
   waker.reset();
-  app.reset();
+  {
+    TBoundedEnd bounded(result);
+    app.reset();
+  }
   return result;
 }
 
@@ -464,8 +517,11 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   module->fIpcId = line.ipc;
   module->fCaptureResMode = line.captureResMode();
   module->init();
-  // A lost display ends the process through exit(): its socket file goes all the same.
-  new platform::TUnplannedExitGuard([module](bool) { module->removeSocketFile(); });
+  // A lost display ends the process through exit(): its socket file and its tools go all the same.
+  new platform::TUnplannedExitGuard([module](bool) {
+    module->removeSocketFile();
+    platform::endRunningTools();
+  });
   const int result = QApplication::exec();
   Q_UNUSED(app);
   module->removeSocketFile();
@@ -482,6 +538,14 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
                  noDisplay.toLocal8Bit().constData());
     return 1;
   }
+  auto app = std::make_unique<QApplication>(argc, argv);
+  installTranslators(translator, qtTranslator, qtLoaded);
+  QApplication::setQuitOnLastWindowClosed(false);
+  // A stop from outside (Ctrl-C in the terminal that started the agent, a terminate, a hang-up) takes the
+  // orderly way out, so no mutex record or socket file is left behind. Installed before the records are taken:
+  // one during start-up ends the loop as soon as it runs, and a second one during the stop is only noted.
+  auto waker = std::make_unique<platform::TStopSignalWatcher>();
+
   struct TTaken {
     QString name;
     THeartbeatGuard heartbeat;
@@ -489,6 +553,20 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   // In the order of taking; released in the same order.
   TTaken taken[2];
   int takenCount = 0;
+  std::unique_ptr<THostModule> module;
+  // The stop: the stamps stop first (the host is leaving), the listeners and the settings socket close, and
+  // only then the records go, so a start that finds them gone finds the port and the socket name free too.
+  // Then the module is taken apart.
+  const auto stop = [&](bool onMainThread) {
+    for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.stop();
+    if (onMainThread && module) module->stopListening();
+    for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.release();
+    if (onMainThread) module.reset();
+  };
+  // Losing the display ends the process through exit() (also while the records are being taken): the same stop
+  // runs there.
+  auto unplanned = std::make_unique<platform::TUnplannedExitGuard>(stop);
+
   const QString names[2] = {userMutexName(TAppInstanceThread::Mutex_VYX_User_Agent),
                             TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent)};
   const QString aliveTexts[2] = {QObject::tr("Is already running."), QObject::tr("Host or Agent is already running.")};
@@ -498,48 +576,37 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
     if (take != TMutexTake::Taken) {
       // Nothing of ours stays taken while the user reads why this start does not run (the box waits for OK).
       for (int j = 0; j < takenCount; ++j) taken[j].heartbeat.release();
-      showAttention(argc, argv, take == TMutexTake::Alive ? aliveTexts[i] : QObject::tr("Unable to open. Mutex problem."));
+      showAttention(take == TMutexTake::Alive ? aliveTexts[i] : QObject::tr("Unable to open. Mutex problem."));
+      unplanned.reset();
       return 0;
     }
     taken[takenCount].name = names[i];
     takenCount++;
   }
 
-  auto app = std::make_unique<QApplication>(argc, argv);
-  installTranslators(translator, qtTranslator, qtLoaded);
-  QApplication::setQuitOnLastWindowClosed(false);
   TGlobalHost::fIsAgent = true;
-
-  // A stop from outside (Ctrl-C in the terminal that started the agent, a terminate, a hang-up) takes the
-  // orderly way out, so no mutex record or socket file is left behind; one during start-up ends the loop as
-  // soon as it runs.
-  auto waker = std::make_unique<platform::TStopSignalWatcher>();
-  auto module = std::make_unique<THostModule>(nullptr);
+  module = std::make_unique<THostModule>(nullptr);
   module->init();
   printConnectionHint();
   TObjCUtils::hideTaskbarIconMac();
-  // The stop: the stamps stop first (the host is leaving), the listeners and the settings socket close, and
-  // only then the records go, so a start that finds them gone finds the port and the socket name free too.
-  // Then the module is taken apart.
-  const auto stop = [&](bool onMainThread) {
-    for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.stop();
-    if (onMainThread) module->stopListening();
-    for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.release();
-    if (onMainThread) module.reset();
-  };
-  // Losing the display ends the process through exit() inside the loop: the same stop runs there.
-  auto unplanned = std::make_unique<platform::TUnplannedExitGuard>(stop);
   const int result = QApplication::exec();
   unplanned.reset();
 
-  std::signal(SIGINT, SIG_DFL);
+  // A second stop signal meanwhile is only noted: the records and the socket files go first, whatever comes.
   stop(true);
   waker.reset();
-  app.reset();
+  // Nothing is held by name any more; the application's end is bounded, since with an X server that does not
+  // answer it would wait for ever.
+  {
+    TBoundedEnd bounded(result);
+    app.reset();
+  }
   return result;
 }
 
 void leaveProcess(int status) {
+  // A tool this process runs (a power action's, say) goes with it, and so does whatever the tool started.
+  platform::endRunningTools();
   {
     // Waits for a log line being written on another thread.
     std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);

@@ -170,6 +170,12 @@ void expectNothingLeft() {
   EXPECT_TRUE(testsupport::eventually([] { return socketsLeft().isEmpty(); })) << qPrintable(socketsLeft().join(' '));
 }
 
+// Removes whatever a case left, so the next case starts with no record or socket file.
+void sweepRecords() {
+  for (const QString& name : recordsLeft()) TAppInstanceThread::killMutex(name);
+  for (const QString& path : socketsLeft()) QFile::remove(path);
+}
+
 // ---- role choice, exit statuses, the signals that stop a role ----
 
 enum class Seen { Daemon, Agent, Settings, Tray, Work };
@@ -466,6 +472,112 @@ TEST(KelvaneHost, CtrlCStopsTheAgentWithoutLeavingMutexesOrSockets) {
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)));
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(globalMutex()));
   EXPECT_FALSE(QFile::exists(socket));
+}
+
+// A role started and stopped from outside at once (a service manager's restart, a closed terminal, a user who
+// changed their mind): a terminate or a hang-up that comes while the role takes its records, or a moment later,
+// ends it the orderly way or before it holds anything, never with a record or socket file left.
+TEST(KelvaneHost, AStopSignalDuringStartUpLeavesNoRecordOrSocket) {
+  // How soon after the start the signal comes in the timed cases.
+  constexpr int kSignalAfterMs = 250;
+  struct Case {
+    const char* name;
+    QStringList args;
+    int sig;
+    bool atFirstRecord;  // else kSignalAfterMs after the start
+  };
+  const Case kCases[] = {
+      {"agent, terminate at its first record", {}, SIGTERM, true},
+      {"agent, hang-up at its first record", {}, SIGHUP, true},
+      {"agent, terminate 250 ms after start", {}, SIGTERM, false},
+      {"agent, hang-up 250 ms after start", {}, SIGHUP, false},
+      {"daemon, terminate at its record", {"-daemon"}, SIGTERM, true},
+      {"daemon, hang-up 250 ms after start", {"-daemon"}, SIGHUP, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    writeOptions(hosttest::freePort());
+    THostProcess host(c.args);
+    if (c.atFirstRecord) {
+      // Looked at every millisecond: the record shows well before the role is up.
+      QElapsedTimer waited;
+      waited.start();
+      while (recordsLeft().isEmpty() && host.running() && waited.elapsed() < kStartWaitMs) QThread::usleep(1000);
+      ASSERT_FALSE(recordsLeft().isEmpty()) << qPrintable(host.errors());
+    } else {
+      QThread::msleep(kSignalAfterMs);
+    }
+    host.signal(c.sig);
+    ASSERT_TRUE(host.finish());
+    if (c.atFirstRecord) {
+      // It held a record, so it had its handlers: the orderly way out.
+      EXPECT_EQ(host.fProcess.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(host.fProcess.exitCode(), 0);
+    }
+    expectNothingLeft();
+    sweepRecords();
+  }
+}
+
+// Ctrl-C pressed again while the agent stops (or a second terminate from a script): the second signal is only
+// noted, and the stop goes on to release the records and remove the socket files.
+TEST(KelvaneHost, ASecondStopSignalDuringTheStopLeavesNoRecordOrSocket) {
+  struct Case {
+    const char* name;
+    QStringList args;
+    int gapMs;  // between the two signals
+  };
+  const Case kCases[] = {
+      {"agent, 10 ms apart", {}, 10},
+      {"agent, 50 ms apart", {}, 50},
+      {"daemon, 10 ms apart", {"-daemon"}, 10},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const int port = hosttest::freePort();
+    writeOptions(port);
+    const bool agent = c.args.isEmpty();
+    const QString settings =
+        agent ? agentSettingsSocket() : TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host);
+    THostProcess host(c.args);
+    ASSERT_TRUE(host.waitUntil([&] { return portListens(port) && socketListens(settings); }))
+        << qPrintable(host.errors());
+    host.signal(SIGINT);
+    QThread::msleep(c.gapMs);
+    host.signal(SIGINT);
+    ASSERT_TRUE(host.finish());
+    EXPECT_EQ(host.fProcess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.fProcess.exitCode(), 0);
+    expectNothingLeft();
+    sweepRecords();
+  }
+}
+
+// An X server that no longer answers (stopped, hung) under an agent that is told to stop: the agent gives its
+// records and sockets up and ends within a bound, instead of waiting on the X server for ever.
+TEST(KelvaneHost, AnAgentWhoseXServerDoesNotAnswerStillEndsOnCtrlC) {
+  testsupport::TXvfbServer xvfb;
+  testsupport::startXvfbForTest(xvfb, QStringLiteral("640x480x24"));
+  if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  THostProcess agent({}, testsupport::hostEnvironmentOn(xvfb.display()));
+  const auto trayListens = [] {
+    const QString folder = QFileInfo(TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_0"))).absolutePath();
+    return !QDir(folder).entryList({"zoq_ipc_*"}, QDir::System).isEmpty();
+  };
+  ASSERT_TRUE(agent.waitUntil(
+      [&] { return portListens(port) && socketListens(agentSettingsSocket()) && trayListens(); }))
+      << qPrintable(agent.errors());
+  const pid_t server = pid_t(xvfb.processId());
+  ASSERT_EQ(::kill(server, SIGSTOP), 0);
+  agent.signal(SIGINT);
+  const bool ended = agent.finish();
+  ::kill(server, SIGCONT);
+  ASSERT_TRUE(ended) << "the agent waited on its X server";
+  EXPECT_EQ(agent.fProcess.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(agent.fProcess.exitCode(), 0);
+  expectNothingLeft();
 }
 
 // Ctrl-C while the agent's channel to its tray is still connecting: the tray is held stopped before it listens
