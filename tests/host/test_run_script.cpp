@@ -344,6 +344,9 @@ TEST_F(RunScript, APortHeldByAnotherProgramIsSaidSoAndNotAnnounced) {
   EXPECT_TRUE(run.fShown.contains(held)) << run.fShown.constData();
   // What holds it: this test's process.
   EXPECT_TRUE(run.fShown.contains(QStringLiteral("pid %1").arg(::getpid()).toLatin1())) << run.fShown.constData();
+  // The agent's own line on the terminal says so too.
+  const QByteArray agentSays = QStringLiteral("\nPort %1 is held by").arg(port_).toLatin1();
+  EXPECT_TRUE(run.waitFor([&] { return run.fEnded || run.fShown.contains(agentSays); })) << run.fShown.constData();
   EXPECT_FALSE(run.fShown.contains("==> Port:")) << run.fShown.constData();
   EXPECT_FALSE(run.fShown.contains("Viewers connect to port")) << run.fShown.constData();
 
