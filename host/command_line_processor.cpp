@@ -13,12 +13,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <openssl/crypto.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "foundation/common_utils.h"
@@ -35,10 +38,12 @@
 #include "host/objc_utils.h"
 #include "platform/console_user.h"
 #include "platform/process_end.h"
+#include "platform/process_list.h"
 #include "platform/self_restart.h"
 #include "platform/system_info.h"
 #include "platform/tool_runner.h"
 #include "transport/app_instance.h"
+#include "transport/ipc_channel.h"
 
 QStringList TCommandLineProcessor::fArgumentList;
 std::function<QWidget*(bool agentMode)> TCommandLineProcessor::fSettingsDialogFactory;
@@ -68,10 +73,43 @@ void printConnectionHint() {
   std::fflush(stdout);
 }
 
+// Until this host listens, its port is not told: a viewer using it would reach whatever holds it. What holds it is
+// told instead, where this account can see it, and the connection line follows once the port is free.
+void printPortNotListening() {
+  if (::isatty(STDOUT_FILENO) != 1) return;
+  THostOpt options;
+  options.load();
+  const int port = options.general.port & 0xFFFF;
+  const QStringList holders = platform::tcpPortListeners(quint16(port));
+  if (holders.isEmpty()) {
+    std::printf("This host cannot listen on port %d yet; it keeps trying and tells how to connect once it does.\n",
+                port);
+  } else {
+    std::printf("Port %d is held by %s: viewers there do not reach this host. It keeps trying and tells how to "
+                "connect once the port is free.\n",
+                port, holders.join(QStringLiteral(", ")).toLocal8Bit().constData());
+  }
+  std::fflush(stdout);
+}
+
 // ---- termination signal ----
 
 
 // ---- single-instance mutexes ----
+
+// Whether something listens on the local socket at `path`.
+bool localSocketAnswers(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  sockaddr_un address{};
+  if (name.size() >= int(sizeof address.sun_path)) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool answers = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return answers;
+}
 
 // A record that changes hands while it is judged (its owner left, or another start took it first) is judged
 // again, at most this often.
@@ -352,8 +390,17 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
   THeartbeatGuard heartbeat;
   const TMutexTake take = takeMutex(name, heartbeat, daemonRecordOwners());
   if (take == TMutexTake::Alive) {
-    qWarning("Daemon is already running.");
-    leaveProcess(0);
+    // The console user's agent holds the machine-wide record too; only a daemon listens on the daemon's socket (a
+    // file a killed daemon left there answers nobody).
+    if (localSocketAnswers(
+            TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host)))) {
+      qWarning("Daemon is already running.");
+      leaveProcess(0);
+    }
+    // No daemon runs: this one did not start, which whoever started it must see.
+    qWarning("Host or Agent is already running.");
+    qWarning("A user's agent (scripts/run.sh) runs on this machine: stop it first.");
+    leaveProcess(1);
   }
   if (take == TMutexTake::NotRemovable) {
     qWarning() << "Unable to open mutex:" << name;
@@ -587,7 +634,13 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   TGlobalHost::fIsAgent = true;
   module = std::make_unique<THostModule>(nullptr);
   module->init();
-  printConnectionHint();
+  if (!module->fTcpServers.isEmpty()) {
+    printConnectionHint();
+  } else {
+    printPortNotListening();
+    QObject::connect(module.get(), &THostModule::listening, module.get(), [] { printConnectionHint(); },
+                     Qt::SingleShotConnection);
+  }
   TObjCUtils::hideTaskbarIconMac();
   const int result = QApplication::exec();
   unplanned.reset();

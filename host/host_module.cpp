@@ -218,6 +218,7 @@ void THostModule::initTcpServers() {
   server->startServer();
   connect(server, &network::TTcpServer::processConnection, this, &THostModule::processTcpServerHandler,
           Qt::DirectConnection);
+  emit listening(server->localPort());
 }
 
 void THostModule::stopListening() {

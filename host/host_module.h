@@ -155,6 +155,10 @@ class THostModule : public QObject {
   // Connections closed for newer ones, as one count per interval.
   static void logEvictions();
 
+ signals:
+  // The TCP listener is up on `port`: at start, or once a port another program held has come free.
+  void listening(quint16 port);
+
  public slots:
   // The entry of every connection, on that connection's own thread; the socket is closed on return.
   void processTcpServerHandler(network::TTCPSocket& aSocket);

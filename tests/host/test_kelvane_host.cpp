@@ -300,6 +300,25 @@ TEST(KelvaneHost, ASecondInstanceDeclines) {
   }
 }
 
+// The agent holds the machine-wide record too, so no daemon runs beside it: a daemon started then says which host
+// runs, in the agent's own words, and ends with a failure status (a script that starts it sees it did not start).
+TEST(KelvaneHost, ADaemonStartedBesideAnAgentSaysSoAndFails) {
+  writeOptions(hosttest::freePort());
+  THostProcess agent({});
+  ASSERT_TRUE(agent.waitUntil([] { return TAppInstanceThread::isMutexAliveWithin(globalMutex(), 3000); }));
+  THostProcess daemon({"-daemon"});
+  ASSERT_TRUE(daemon.finish());
+  EXPECT_EQ(daemon.fProcess.exitStatus(), QProcess::NormalExit);
+  EXPECT_NE(daemon.fProcess.exitCode(), 0);
+  const QString errors = daemon.errors();
+  EXPECT_TRUE(errors.contains("Host or Agent is already running.")) << qPrintable(errors);
+  EXPECT_FALSE(errors.contains("Daemon is already running.")) << qPrintable(errors);
+  EXPECT_TRUE(agent.running());
+  agent.signal(SIGINT);
+  ASSERT_TRUE(agent.finish());
+  expectNothingLeft();
+}
+
 // A second agent says so on standard error and ends by itself wherever nobody would see a box: offscreen and on the
 // private display scripts/run.sh starts (which it names). With no display at all it ends before it looks for
 // another host, saying why.
