@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTextStream>
+#include <QStringDecoder>
 #include <QUuid>
 #include <QtEndian>
 
@@ -39,10 +39,20 @@ QByteArray TCommonUtils::saveTextAsStringListUtf16(const QStringList& lines) {
 }
 
 QStringList TCommonUtils::parseStringListUtf16(const QByteArray& data) {
+  // Decoded whole, then cut at each line feed (a CR before it goes too): a text stream reading one line of millions
+  // of characters scans what it has read again at every refill, minutes for the longest line a request carries.
+  QStringDecoder decoder(QStringConverter::encodingForData(data).value_or(QStringConverter::Utf8));
+  const QString text = decoder.decode(data);
   QStringList lines;
-  QTextStream stream(data);  // UTF-8 unless a byte-order mark says otherwise
-  stream.setAutoDetectUnicode(true);
-  while (!stream.atEnd()) lines << stream.readLine();
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = text.indexOf(u'\n', start);
+    const bool lineFeed = end >= 0;
+    if (!lineFeed) end = text.size();
+    const qsizetype length = end - start - (lineFeed && end > start && text.at(end - 1) == u'\r' ? 1 : 0);
+    lines << text.mid(start, length);
+    start = end + 1;
+  }
   return lines;
 }
 
