@@ -136,10 +136,13 @@ class CommandEndToEnd : public ::testing::Test {
 
   // One command to the end: request, reply, acknowledgement, close.
   TCommandReply command(const QStringList& strings) {
+    // Made before the connection: packing a request of tens of megabytes can take longer than the host waits for
+    // it after the proof.
+    const QByteArray request = viewer::commandRequest(fKey, strings);
     TScriptedViewer v;
     TCommandReply reply;
     openCommand(v);
-    EXPECT_TRUE(v.writeBytes(viewer::commandRequest(fKey, strings)));
+    EXPECT_TRUE(v.writeBytes(request));
     EXPECT_TRUE(viewer::readCommandReply(v, fKey, reply)) << strings.join('|').toStdString();
     EXPECT_TRUE(v.writeInt32(0, true));
     EXPECT_TRUE(v.waitForHostClose(10000));
