@@ -134,16 +134,18 @@ class CommandEndToEnd : public ::testing::Test {
     ASSERT_TRUE(hostProved);
   }
 
-  // One command to the end: request, reply, acknowledgement, close.
-  TCommandReply command(const QStringList& strings) {
+  // One command to the end: request, reply, acknowledgement, close. `replyWaitMs`: how long each read waits (the
+  // viewer's default when 0), for requests of tens of megabytes that an instrumented host unpacks slowly.
+  TCommandReply command(const QStringList& strings, int replyWaitMs = 0) {
     // Made before the connection: packing a request of tens of megabytes can take longer than the host waits for
     // it after the proof.
     const QByteArray request = viewer::commandRequest(fKey, strings);
     TScriptedViewer v;
+    if (replyWaitMs > 0) v.setTimeoutMs(replyWaitMs);
     TCommandReply reply;
     openCommand(v);
     EXPECT_TRUE(v.writeBytes(request));
-    EXPECT_TRUE(viewer::readCommandReply(v, fKey, reply)) << strings.join('|').toStdString();
+    EXPECT_TRUE(viewer::readCommandReply(v, fKey, reply)) << strings.join('|').left(200).toStdString();
     EXPECT_TRUE(v.writeInt32(0, true));
     EXPECT_TRUE(v.waitForHostClose(10000));
     return reply;

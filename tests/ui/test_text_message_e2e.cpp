@@ -349,13 +349,13 @@ TEST_F(MessagesOnAgent, ASenderAtTheBoundShowsACutTitleAndTheAgentLives) {
   const QString display = fXvfb.display();
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(command({QStringLiteral("hi"), c.sender, "16"}).hasResult);
+    EXPECT_FALSE(command({QStringLiteral("hi"), c.sender, "16"}, kLongShowWaitMs).hasResult);
     EXPECT_TRUE(testsupport::eventually([&] { return messageWindowNames(display).contains(c.title); }, kLongShowWaitMs))
         << messageWindowNames(display).join('|').left(2000).toStdString() << techLog().right(4000).toStdString();
     ASSERT_EQ(fProcess.state(), QProcess::Running) << techLog().right(4000).toStdString();
   }
   // Another viewer logs on and is answered.
-  logon();
+  logon(2, user);
   EXPECT_EQ(command({QStringLiteral("still here"), "1"}).strings, (QStringList{"still here", "1"}));
 }
 
