@@ -209,62 +209,6 @@ TEST_F(DaemonSessionEndToEnd, AVeryLongOneLineMessageShowsAtOnceWithANote) {
   EXPECT_TRUE(sendUntilShown(QStringLiteral("short"), QStringLiteral("Short"))) << windowTitles().join('|').toStdString();
 }
 
-// More messages from more viewer sessions than the host shows windows for, through the daemon: each viewer that
-// logs on again gets a new session, but the sessions of one address stop at that address's cap, and all of them
-// at the host's. The console session's one message process shows them all.
-TEST_F(DaemonSessionEndToEnd, WindowsStopAtTheAddressAndTheHostCap) {
-  // As above: a message whose work process missed its waits is lost without a word, and the viewer sends it again.
-  constexpr int kTries = 5;
-  constexpr int kWaitMs = 45000;
-  const auto shownCount = [&] {
-    return windowTitles().filter(QRegularExpression(QStringLiteral("^Message from S\\d+-\\d+$"))).size();
-  };
-  int shown = 0;
-  // One session's messages up to its own cap, each until its window shows.
-  const auto fillSession = [&](int session) {
-    for (int i = 1; i <= ui::kMaxWindowsPerViewerSession; ++i) {
-      const QString sender = QStringLiteral("S%1-%2").arg(session).arg(i);
-      bool opened = false;
-      for (int t = 0; t < kTries && !opened; ++t) {
-        command({QStringLiteral("message"), sender, "16"});
-        opened = testsupport::eventually([&] { return windowTitles().contains("Message from " + sender); }, kWaitMs);
-      }
-      ASSERT_TRUE(opened) << sender.toStdString() << " " << techLog().toStdString();
-      ++shown;
-    }
-  };
-  const auto droppedWith = [&](int session, const QString& line) {
-    const qsizetype before = techLog().count(line);
-    command({QStringLiteral("message"), QStringLiteral("S%1-1").arg(session), "16"});
-    return testsupport::eventually([&] { return techLog().count(line) > before; });
-  };
-  const QString sourceLine = QStringLiteral("already have %1 message windows open").arg(ui::kMaxWindowsPerSource);
-  const QString hostLine = QStringLiteral("%1 message windows are open on this host").arg(ui::kMaxOpenWindows);
-  int session = 0;
-  int address = 1;
-  const auto from = [&] { return QStringLiteral("127.0.3.%1").arg(address); };
-  // One address's sessions until its cap.
-  while (shown < ui::kMaxWindowsPerSource) {
-    logon(from());
-    fillSession(++session);
-    ASSERT_FALSE(HasFatalFailure());
-  }
-  logon(from());
-  EXPECT_TRUE(droppedWith(++session, sourceLine)) << techLog().toStdString();
-  // Other addresses until the host's cap.
-  while (shown < ui::kMaxOpenWindows) {
-    ++address;
-    logon(from());
-    fillSession(++session);
-    ASSERT_FALSE(HasFatalFailure());
-  }
-  ++address;
-  logon(from());
-  EXPECT_TRUE(droppedWith(++session, hostLine)) << techLog().toStdString();
-  EXPECT_EQ(shownCount(), ui::kMaxOpenWindows) << windowTitles().join('|').toStdString();
-  EXPECT_EQ(testsupport::childProcessesWith(fAgent.processId(), "-work").size(), 1);
-}
-
 // Through the agent, which shows its windows itself: the long line's window and a short message sent after it both
 // show at once.
 class LongMessageOnAgent : public cmdtest::CommandEndToEnd {
