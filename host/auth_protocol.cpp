@@ -744,6 +744,7 @@ void TAuthProtocol::fillSession(THostSession& session) {
   QMutexLocker locker(&session.fMutex);
   session.fId = fSessionId;
   session.ip = fPeerIp;
+  session.source = sourceKey();
   session.allowed_rights = fRights;
   session.check_rights = fCheckRights;
 }

@@ -109,6 +109,13 @@ TEST(CommonUtilsLines, ParseReadsEveryLineAsATextStreamDoes) {
   }
 }
 
+// A command request may carry one line of 16 Mi characters (a sender's name at the request's bound): it is read
+// in one pass, so the command is answered while its viewer still waits.
+TEST(CommonUtilsLines, ALineOfMillionsOfCharactersIsReadWhole) {
+  const QStringList lines = {QStringLiteral("hi"), QString(16 << 20, QLatin1Char('a')), QStringLiteral("16")};
+  EXPECT_EQ(U::parseStringListUtf16(U::saveTextAsStringListUtf16(lines)), lines);
+}
+
 struct CommaCase {
   const char* name;
   QString text;
