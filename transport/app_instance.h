@@ -55,11 +55,13 @@ class TPosixSharedMemory {
   TPosixSharedMemory& operator=(const TPosixSharedMemory&) = delete;
 
   // Creates the object exclusively with `mode` (false when the name exists: somebody else holds it or must first
-  // remove it), sizes and maps it, lets `initialise` fill the mapping, and only then creates the semaphore:
-  // nobody can attach to a record whose first contents are not written yet.
+  // remove it), sizes and maps it, lets `initialise` fill the mapping, and then opens or creates the semaphore.
+  // A record seen before it is sized or stamped is judged by its age. A semaphore at the name that is not our
+  // account's (anyone can put a file there) is not used, and the record stands without one (hasSemaphore()).
   bool create(size_t size, mode_t mode, const std::function<void(void* data, size_t size)>& initialise = {});
-  // Opens an existing record. Without write permission on it (a machine-wide record of another user) the mapping
-  // is read-only and there is no semaphore to take; readOnly() says so.
+  // Opens an existing record, also an empty one (size() 0: its maker has not sized it, or died first). Without
+  // write permission on it (a machine-wide record of another user) the mapping is read-only; readOnly() says so.
+  // The semaphore is used only when it is the record owner's own.
   bool attach();
   // Unmaps and closes; the owner also removes both names while they still stand for its own object (never a
   // successor's that took the name after someone else removed ours). True when every needed step succeeded.
@@ -82,7 +84,7 @@ class TPosixSharedMemory {
   static std::optional<TRecordIdentity> identityOf(const std::string& name);
 
   // Removes a record nobody holds. A semaphore still held after `lockTimeoutMs` belongs to a dead process and
-  // does not keep the record. With `expected`, only that object is removed: when the name stands for another
+  // does not keep the record; one that is not the record owner's own is not waited on, only removed with it. With `expected`, only that object is removed: when the name stands for another
   // one by then (or for none), nothing is removed and the result is false.
   static bool kill(const std::string& name, int lockTimeoutMs = TMutexTiming{}.lockTimeoutMs,
                    const std::optional<TRecordIdentity>& expected = std::nullopt);
