@@ -84,8 +84,9 @@ class TPosixSharedMemory {
   static std::optional<TRecordIdentity> identityOf(const std::string& name);
 
   // Removes a record nobody holds. A semaphore still held after `lockTimeoutMs` belongs to a dead process and
-  // does not keep the record; one that is not the record owner's own is not waited on, only removed with it. With `expected`, only that object is removed: when the name stands for another
-  // one by then (or for none), nothing is removed and the result is false.
+  // does not keep the record; one that is not the record owner's own is not waited on, only removed with it.
+  // With `expected`, only that object is removed: when the name stands for another one by then (or for none),
+  // nothing is removed and the result is false.
   static bool kill(const std::string& name, int lockTimeoutMs = TMutexTiming{}.lockTimeoutMs,
                    const std::optional<TRecordIdentity>& expected = std::nullopt);
 
