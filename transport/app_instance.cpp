@@ -397,7 +397,7 @@ bool TRecordOwners::trusts(qint64 uid) const {
 
 bool TAppInstanceThread::isMutexExists(QString name, const TRecordOwners& owners) {
   TPosixSharedMemory shm(toName(name));
-  return shm.attach() && owners.trusts(shm.ownerUid());
+  return shm.attach() && shm.size() >= size_t(kRecordSize) && owners.trusts(shm.ownerUid());
 }
 
 qint64 TAppInstanceThread::mutexOwner(QString name) {

@@ -140,6 +140,7 @@ class TAppInstanceThread : public QThread {
   static constexpr int kMarker = 70884;
 
   // Each look counts only a record whose owner `owners` trusts.
+  // A record its maker has sized (an empty one is still being made, or was left by a start killed making it).
   static bool isMutexExists(QString name, const TRecordOwners& owners = {});
   // True when the owner's stamp is seen to move within `ms`. A record removed while it is watched is not alive.
   // `judged` receives the object that was watched (empty when there was none).

@@ -283,7 +283,8 @@ TEST(AppInstanceLiveness, AnEmptyRecordIsJudgedByItsAgeLikeAnUnstampedOne) {
   const QString name = "vyx_user_agent_alice";
   ASSERT_TRUE(leaveUnsizedRecord(name));
   ASSERT_EQ(fileSize(shmFile(name)), 0);
-  EXPECT_TRUE(TAppInstanceThread::isMutexExists(name));
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));  // not a made record
+  EXPECT_EQ(TAppInstanceThread::mutexOwner(name), qint64(::geteuid()));
   EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
   EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 100, fastTiming()));
 
