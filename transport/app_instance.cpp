@@ -251,6 +251,16 @@ bool TPosixSharedMemory::detach() {
   return ok;
 }
 
+void TPosixSharedMemory::followSize() {
+  struct stat st {};
+  if (fFd < 0 || ::fstat(fFd, &st) != 0 || st.st_size <= off_t(fSize)) return;
+  void* mapped = ::mmap(nullptr, size_t(st.st_size), fReadOnly ? PROT_READ : PROT_READ | PROT_WRITE, MAP_SHARED, fFd, 0);
+  if (mapped == MAP_FAILED) return;
+  if (fData != nullptr) ::munmap(fData, fSize);
+  fData = mapped;
+  fSize = size_t(st.st_size);
+}
+
 bool TPosixSharedMemory::lock(int timeoutMs) { return fSem != nullptr && waitSemaphore(fSem, timeoutMs) == 0; }
 
 bool TPosixSharedMemory::unlock() { return fSem != nullptr && ::sem_post(fSem) == 0; }
@@ -422,6 +432,7 @@ bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& 
     if (watched.elapsed() >= ms) return first == 0 && unstampedRecordIsYoung(shm, timing);
     // An owner that removed its record has left (its stamp stopped before): no need to watch the rest.
     if (TPosixSharedMemory::identityOf(toName(name)) != shm.identity()) return false;
+    if (shm.size() < size_t(kRecordSize)) shm.followSize();
     const qint64 stamp = readAttachedStamp(shm);
     if (stamp == 0 && !unstampedRecordIsYoung(shm, timing)) return false;
     if (!first) {

@@ -66,6 +66,9 @@ class TPosixSharedMemory {
   // Unmaps and closes; the owner also removes both names while they still stand for its own object (never a
   // successor's that took the name after someone else removed ours). True when every needed step succeeded.
   bool detach();
+  // Maps the object again when it has grown since it was attached: one attached while its maker had not sized it
+  // yet would otherwise never show the stamp written since.
+  void followSize();
   // Takes the semaphore, waiting at most `timeoutMs`; false on time-out, failure or no semaphore.
   bool lock(int timeoutMs = TMutexTiming{}.lockTimeoutMs);
   bool unlock();

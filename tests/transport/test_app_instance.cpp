@@ -4,9 +4,11 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <optional>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -297,6 +299,33 @@ TEST(AppInstanceLiveness, AnEmptyRecordIsJudgedByItsAgeLikeAnUnstampedOne) {
   EXPECT_FALSE(fileExists(shmFile(name)));
   TAppInstanceThread next(name, TAppInstanceThread::kMarker, fastTiming());
   EXPECT_TRUE(next.take());
+}
+
+// A record watched from before its maker sized it shows the stamps written after: a live owner caught while it was
+// making its record is never judged stale and removed.
+TEST(AppInstanceLiveness, ARecordWatchedWhileEmptyIsSeenOnceItIsStamped) {
+  const QString name = "vyx_user_agent_alice";
+  ASSERT_TRUE(leaveUnsizedRecord(name));
+  // The record's young time runs out a moment into the watch: from then on only its stamps can show it alive.
+  const TMutexTiming nearlyOld = shiftedClock(fastTiming(), 4800);
+  std::atomic<bool> done{false};
+  std::thread maker([&] {
+    QThread::msleep(50);
+    const int fd = ::shm_open(("/" + systemName(name)).c_str(), O_RDWR | O_CLOEXEC, 0);
+    if (fd < 0 || ::ftruncate(fd, TAppInstanceThread::kRecordSize) != 0) return;
+    void* data = ::mmap(nullptr, TAppInstanceThread::kRecordSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    ::close(fd);
+    if (data == MAP_FAILED) return;
+    while (!done.load()) {
+      TAppInstanceThread::writeRecord(data, TAppInstanceThread::kMarker, QDateTime::currentMSecsSinceEpoch());
+      QThread::msleep(20);
+    }
+    ::munmap(data, TAppInstanceThread::kRecordSize);
+  });
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 3000, nearlyOld));
+  done.store(true);
+  maker.join();
+  ::shm_unlink(("/" + systemName(name)).c_str());
 }
 
 // A semaphore left taken (its holder died holding it) says nothing about the owner: the stamp alone decides,
