@@ -16,6 +16,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "foundation/common_utils.h"
@@ -28,6 +29,7 @@
 #include "tests/host/host_test_support.h"
 #include "transport/app_instance.h"
 #include "platform/process_list.h"
+#include "platform/sysroot.h"
 #include "transport/ipc_channel.h"
 #include "transport/ipc_manager.h"
 
@@ -103,7 +105,10 @@ class THostProcess {
     return false;
   }
   bool finish(int waitMs = kStartWaitMs) { return fProcess.waitForFinished(waitMs); }
-  void signal(int sig) { ::kill(pid_t(fProcess.processId()), sig); }
+  // Only while it runs: the id of a process that has ended is 0, and a signal to 0 would reach the whole test run.
+  void signal(int sig) {
+    if (fProcess.processId() > 0) ::kill(pid_t(fProcess.processId()), sig);
+  }
   bool running() { return fProcess.state() != QProcess::NotRunning; }
   QString errors() {
     fErrors += QString::fromLocal8Bit(fProcess.readAllStandardError());
@@ -473,6 +478,113 @@ TEST(KelvaneHost, ARecordOfAnotherAccountDoesNotStopTheDaemon) {
   EXPECT_TRUE(testsupport::eventually([] { return TAppInstanceThread::mutexOwner(globalMutex()) == 0; }));
   holder.closeWriteChannel();
   holder.waitForFinished(20000);
+}
+
+// The file of a record in the shared-memory folder: every name but the machine-wide one carries the uid.
+QString recordFile(const QString& name) {
+  const QString own = name == globalMutex() ? name : name + QStringLiteral("_u%1").arg(::geteuid());
+  return QStringLiteral("/dev/shm/") + platform::sysrootName(own);
+}
+QString semaphoreFile(const QString& name) {
+  const QString own = name == globalMutex() ? name : name + QStringLiteral("_u%1").arg(::geteuid());
+  return QStringLiteral("/dev/shm/sem.sem_") + platform::sysrootName(own);
+}
+
+// Another account makes empty files at `paths`, as anyone can in the shared-memory folder.
+bool plantAsStranger(const QStringList& paths) {
+  QProcess touch;
+  testsupport::startAsUser(touch, testsupport::kStrangerUid, QStringLiteral("touch"), paths);
+  return touch.waitForFinished(kStartWaitMs) && touch.exitStatus() == QProcess::NormalExit && touch.exitCode() == 0;
+}
+
+struct TListeningRole {
+  const char* name;
+  QStringList args;
+  QString settingsSocket;
+  const char* declined;  // what a second start of the role says
+};
+
+QList<TListeningRole> listeningRoles() {
+  return {{"daemon", {"-daemon"}, TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host),
+           "Daemon is already running."},
+          {"agent", {}, agentSettingsSocket(), "Is already running."}};
+}
+
+// Empty files another account made at the semaphores' names, and at the records' names too, of the machine-wide
+// and the per-user records keep neither the daemon nor the agent out: each starts and listens, a second start of
+// it still declines, and after it was killed the next start runs.
+TEST(KelvaneHost, SemaphoresAndRecordsAnotherAccountPutAtOurNamesKeepNoRoleOut) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account";
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  const QString names[] = {globalMutex(), userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)};
+  struct Plant {
+    const char* what;
+    bool records;
+  };
+  for (const Plant plant : {Plant{"semaphores", false}, Plant{"records and semaphores", true}}) {
+    for (const TListeningRole& role : listeningRoles()) {
+      SCOPED_TRACE(std::string(plant.what) + ", " + role.name);
+      QStringList planted;
+      for (const QString& name : names) {
+        planted << semaphoreFile(name);
+        if (plant.records) planted << recordFile(name);
+      }
+      ASSERT_TRUE(plantAsStranger(planted));
+      const auto listens = [&] { return portListens(port) && socketListens(role.settingsSocket); };
+      {
+        THostProcess first(role.args);
+        ASSERT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
+        THostProcess second(role.args);
+        ASSERT_TRUE(second.finish());
+        EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
+        EXPECT_TRUE(first.running());
+        first.signal(SIGKILL);  // its records stay, beside whatever the other account left
+        ASSERT_TRUE(first.finish());
+      }
+      QFile::remove(role.settingsSocket);
+      THostProcess next(role.args);
+      ASSERT_TRUE(next.waitUntil(listens)) << qPrintable(next.errors());
+      next.signal(SIGTERM);
+      ASSERT_TRUE(next.finish());
+      for (const QString& path : planted) ::unlink(QFile::encodeName(path).constData());
+      expectNothingLeft();
+    }
+  }
+}
+
+// A start killed between making its record and sizing it (here by the file-size limit, at that very step) leaves an
+// empty record. It counts as a start under way only as long as an unstamped record does: the next start removes
+// it and runs.
+TEST(KelvaneHost, AnEmptyRecordOfAKilledStartIsRemovedAfterItsGraceTime) {
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  const QList<TListeningRole> roles = listeningRoles();
+  const QString firstRecords[] = {globalMutex(), userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)};
+  for (int i = 0; i < roles.size(); ++i) {
+    const TListeningRole& role = roles[i];
+    SCOPED_TRACE(role.name);
+    {
+      THostProcess killed(role.args, testsupport::hostEnvironment(), [] {
+        const rlimit oneByteFiles{1, 1};  // sizing a record past one byte ends the process (SIGXFSZ)
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &oneByteFiles);
+        ::setrlimit(RLIMIT_CORE, &noCore);
+      });
+      ASSERT_TRUE(killed.finish());
+      ASSERT_EQ(killed.fProcess.exitStatus(), QProcess::CrashExit) << qPrintable(killed.errors());
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(recordFile(firstRecords[i])).constData(), &st), 0);
+    ASSERT_EQ(st.st_size, 0);
+    THostProcess next(role.args);
+    ASSERT_TRUE(next.waitUntil([&] { return portListens(port) && socketListens(role.settingsSocket); }))
+        << qPrintable(next.errors());
+    EXPECT_TRUE(TAppInstanceThread::isMutexAlive(firstRecords[i], 5000));
+    next.signal(SIGTERM);
+    ASSERT_TRUE(next.finish());
+    expectNothingLeft();
+  }
 }
 
 // ---- Ctrl-C and a busy port ----

@@ -727,6 +727,43 @@ TEST_F(SettingsIpc, AnythingAtTheDaemonsSocketNameMakesWay) {
   holder.waitForFinished(20000);
 }
 
+// Another account that makes its folder at the daemon's socket name again the moment the name is free (woken by
+// inotify, or in a busy loop) never keeps the settings service down: it listens at once, and root's status request
+// is answered.
+TEST_F(SettingsIpc, AnotherAccountRacingForTheDaemonsSocketNameCannotKeepItDown) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to race as another account";
+  constexpr int kFilesInTheFolder = 20000;  // the removal of what stood at the name takes a while
+  const QString path = TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host));
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  for (const char* mode : {"inotify", "loop"}) {
+    SCOPED_TRACE(mode);
+    QProcess racer;
+    testsupport::startAsStranger(racer, {"race", path, QString::number(kFilesInTheFolder), mode});
+    ASSERT_EQ(testsupport::readLineOf(racer), QStringLiteral("racing"));
+    fServer = std::make_unique<TInternetIdSettingsServer>(nullptr);
+    fServer->fIpcName = TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host);
+    // At the first attempt: a failed one would only be tried again later, and the racer would be there then too.
+    EXPECT_TRUE(fServer->startListen()) << qPrintable(techLog());
+    quint32 owner = 99;
+    EXPECT_EQ(platform::localSocketFile(path, owner), platform::LocalSocketFile::Socket);
+    EXPECT_EQ(owner, 0u);
+    if (fServer->isListening()) {
+      ASSERT_NO_FATAL_FAILURE(connectClient());
+      EXPECT_EQ(request(S::kMsgStatus).size(), 1);
+    }
+    racer.closeWriteChannel();
+    const QString result = testsupport::readLineOf(racer);
+    racer.waitForFinished(kWaitMs);
+    // The racer saw the name change hands and tried to take it (a busy loop tries all along).
+    EXPECT_TRUE(result.startsWith(QStringLiteral("tries ")) && !result.startsWith(QStringLiteral("tries 0 ")))
+        << qPrintable(result);
+    fClient.reset();
+    fServer.reset();
+    // The racer's folder, should it have made one after the service had gone, goes before the next case.
+    platform::removeWhateverIsAt(path);
+  }
+}
+
 // A socket that cannot be listened on now is tried again until it can, and the failure is logged once.
 TEST_F(SettingsIpc, FailedListenIsRetriedAndLoggedOnce) {
   constexpr int kFailedAttempts = 4;  // enough to show that later failures are not logged again
