@@ -429,7 +429,9 @@ bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& 
   watched.start();
   std::optional<qint64> first;
   for (;;) {
-    if (watched.elapsed() >= ms) return first == 0 && unstampedRecordIsYoung(shm, timing);
+    // Taken before the look: a watcher held up past its window (a loaded machine) still looks once more, so an
+    // owner that stamped meanwhile is never judged stale unseen.
+    const bool windowClosed = watched.elapsed() >= ms;
     // An owner that removed its record has left (its stamp stopped before): no need to watch the rest.
     if (TPosixSharedMemory::identityOf(toName(name)) != shm.identity()) return false;
     if (shm.size() < size_t(kRecordSize)) shm.followSize();
@@ -440,6 +442,7 @@ bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& 
     } else if (stamp != 0 && stamp != *first) {
       return true;
     }
+    if (windowClosed) return first == 0 && unstampedRecordIsYoung(shm, timing);
     // The owner writes its next stamp a heartbeat after this one: looking before then only costs wake-ups.
     qint64 pause = timing.pollMs;
     if (*first != 0 && stamp == *first) {

@@ -246,6 +246,29 @@ TEST(AppInstanceLiveness, LiveOwnerIsSeenAndCannotBeMistakenForStale) {
   EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
 }
 
+// A watcher held up past its whole window (a loaded machine) while the owner stamps still looks once more before
+// it judges: the owner is alive, never removed as stale unseen.
+TEST(AppInstanceLiveness, AWatcherHeldUpPastItsWindowStillSeesTheOwnersNewStamp) {
+  const QString name = "vyx_user_config_alice";
+  const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+  const auto record = leftRecord(name, stamp);
+  ASSERT_TRUE(record);
+  constexpr int kWindowMs = 300;
+  TMutexTiming timing = fastTiming();
+  bool heldUp = false;
+  // The watcher asks the clock right after its first look; there the owner stamps and the watcher is held up.
+  timing.clock = [&] {
+    if (!heldUp) {
+      heldUp = true;
+      TAppInstanceThread::writeRecord(record->data(), TAppInstanceThread::kMarker, stamp + 1);
+      QThread::msleep(2 * kWindowMs);
+    }
+    return QDateTime::currentMSecsSinceEpoch();
+  };
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, kWindowMs, timing));
+  EXPECT_TRUE(heldUp);
+}
+
 TEST(AppInstanceLiveness, StandingStampIsStale) {
   const QString name = "vyx_user_tray_alice";
   struct Case {
