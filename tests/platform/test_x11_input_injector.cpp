@@ -357,6 +357,34 @@ TEST_F(X11InputInjector, ARecordAnotherClientWroteLeavesKeysAndTextExact) {
   }
 }
 
+// Another program has put keys of its own on every keycode the map left empty: no spare keycode can ever come
+// free, so a character the map lacks is given up at once and counted for the caller's log, and typing goes on.
+TEST_F(X11InputInjector, ACharacterWithNoSpareKeycodeLeftIsGivenUpAtOnceAndCounted) {
+  TX11KeyReader reader(fServer.display());
+  ASSERT_TRUE(reader.ok());
+  int minKeycode = 0, maxKeycode = 0;
+  XDisplayKeycodes(fControl, &minKeycode, &maxKeycode);
+  for (int keycode = minKeycode; keycode <= maxKeycode; ++keycode) {
+    KeySym* syms = nullptr;
+    int perKeycode = 0;
+    syms = XGetKeyboardMapping(fControl, KeyCode(keycode), 1, &perKeycode);
+    bool empty = true;
+    for (int level = 0; syms && level < perKeycode; ++level) empty = empty && syms[level] == NoSymbol;
+    if (syms) XFree(syms);
+    if (!empty) continue;
+    // Two levels that differ, as a real key has.
+    KeySym key[2] = {XK_F21, XK_F22};
+    XChangeKeyboardMapping(fControl, keycode, 2, key, 1);
+  }
+  XSync(fControl, False);
+  ASSERT_EQ(testsupport::emptyKeycodesOf(fControl), 0);
+  TX11InputInjector injector;
+  typeText(injector, QString::fromUtf8("ж."));
+  EXPECT_EQ(readThrough(reader, u'.'), QStringLiteral("."));
+  EXPECT_EQ(injector.takeDroppedCharacters(), 1);
+  EXPECT_EQ(injector.takeDroppedCharacters(), 0) << "each is counted once";
+}
+
 // The record as a root window property: what this program writes reads back; anything else (another type or
 // format, an entry cut short at any point, more than one entry a keycode, a keycode outside the map, more than
 // the read takes) is not read at all, so it is written again.
