@@ -140,9 +140,7 @@ class TUnauthenticatedConnections {
    public:
     TPlace(TUnauthenticatedConnections& table, const QString& source, std::function<void()> evict = {},
            std::function<qint64()> lastHeard = {})
-        : fTable(table),
-          fSource(source),
-          fId(table.enter(source, std::move(evict), std::move(lastHeard), fTaken)) {}
+        : fTable(table), fSource(source), fId(table.enter(source, std::move(evict), std::move(lastHeard), fTaken)) {}
     ~TPlace() { release(); }
     TPlace(const TPlace&) = delete;
     TPlace& operator=(const TPlace&) = delete;
