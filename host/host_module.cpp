@@ -333,31 +333,29 @@ class TConnectionCount {
   QString fLast;
 };
 
-TConnectionCount& bareConnections() {
-  static TConnectionCount count("ended before their protocol version");
-  return count;
-}
-
-TConnectionCount& refusedConnections() {
-  static TConnectionCount count("refused: too many unauthenticated connections");
-  return count;
+// One count for each way a connection ends before any logon; what each line says, in the order of the kinds.
+TConnectionCount& connectionCount(THostModule::TEarlyEnd end) {
+  static TConnectionCount counts[] = {
+      TConnectionCount("ended before their protocol version"),
+      TConnectionCount("refused: too many unauthenticated connections"),
+      TConnectionCount("refused for their protocol version"),
+      TConnectionCount("ended inside their preamble"),
+      TConnectionCount("ended at the preamble's deadline"),
+      TConnectionCount("sent a session id line longer than the preamble allows"),
+  };
+  static_assert(std::size(counts) == size_t(THostModule::TEarlyEnd::Kinds));
+  return counts[int(end)];
 }
 
 }  // namespace
 
-void THostModule::noteBareConnection(const QString& peerIp) {
-  bareConnections().note(peerIp);
-  bareConnections().log();
-}
-
-void THostModule::noteRefusedConnection(const QString& source) {
-  refusedConnections().note(source);
-  refusedConnections().log();
+void THostModule::noteEarlyEnd(TEarlyEnd end, const QString& peer) {
+  connectionCount(end).note(peer);
+  connectionCount(end).log();
 }
 
 void THostModule::logConnectionCounts() {
-  bareConnections().log();
-  refusedConnections().log();
+  for (int i = 0; i < int(TEarlyEnd::Kinds); ++i) connectionCount(TEarlyEnd(i)).log();
 }
 
 void THostModule::sessionAgentReadyHandler(QString aUser) {
@@ -394,25 +392,23 @@ void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
       {}};
   logEvictions();
   if (!admission.place.held()) {
-    noteRefusedConnection(source.isEmpty() ? aSocket.peerIp() : source);
+    noteEarlyEnd(TEarlyEnd::Refused, source.isEmpty() ? aSocket.peerIp() : source);
     return;
   }
   admission.deadline.emplace(aSocket, fPreambleDeadlineMs);
   TConnectionPreambleParser preamble;
   if (!preamble.readFrom(aSocket, TConnectionPreambleParser::TStage::Kind)) {
     // One closed for a newer connection is in the count of those.
-    if (!admission.place.givenAway()) noteBareConnection(aSocket.peerIp());
+    if (!admission.place.givenAway()) noteEarlyEnd(TEarlyEnd::Bare, aSocket.peerIp());
     return;
   }
   if (preamble.state() == TConnectionPreambleParser::TState::VersionRefused) {
-    logTech(QStringLiteral("THostModule: refused protocol version %1 from %2")
-                .arg(preamble.protocolVersion())
-                .arg(aSocket.peerIp()));
+    noteEarlyEnd(TEarlyEnd::VersionRefused, aSocket.peerIp());
     return;
   }
   processConnectionChannel(aSocket, direct, int(preamble.protocolVersion()), &admission);
   if (admission.deadline && admission.deadline->expired())
-    logTech(QStringLiteral("THostModule: connection from %1 ended at the preamble's deadline").arg(aSocket.peerIp()));
+    noteEarlyEnd(TEarlyEnd::AtPreambleDeadline, aSocket.peerIp());
 }
 
 void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool direct, int protocolVersion) {
@@ -425,14 +421,11 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
   TConnectionPreambleParser preamble(TConnectionPreambleParser::TStage::Kind, version);
   const QString peer = socket.peerIp();
   if (!preamble.readFrom(socket)) {
-    if (!admission || !admission->place.givenAway())
-      logTech(QStringLiteral("THostModule: connection from %1 ended inside its preamble").arg(peer));
+    if (!admission || !admission->place.givenAway()) noteEarlyEnd(TEarlyEnd::InsidePreamble, peer);
     return;
   }
   if (preamble.state() == TConnectionPreambleParser::TState::IdLineTooLong) {
-    logTech(QStringLiteral("THostModule: session id line from %1 longer than %2 bytes")
-                .arg(peer)
-                .arg(TConnectionPreambleParser::kMaxIdLineBytes));
+    noteEarlyEnd(TEarlyEnd::IdLineTooLong, peer);
     return;
   }
   const int kind = preamble.channelKind();

@@ -157,11 +157,11 @@ class THostModule : public QObject {
   TLogonThrottle* fThrottle;
   // Connections closed for newer ones, as one count per interval.
   static void logEvictions();
-  // Connections that ended before their protocol version (a port scan, a bare connect and close) and connections
-  // refused for want of an unauthenticated place, each as one count per kConnectionCountLogIntervalMs: the first
-  // at once, then the count with the latest peer's address.
-  static void noteBareConnection(const QString& peerIp);
-  static void noteRefusedConnection(const QString& source);
+  // Ways a connection ends before any logon, which anyone can repeat at will (a port scan, a bare connect and
+  // close, a refusal for want of an unauthenticated place, a preamble cut off or overlong): each kind is one count
+  // per kConnectionCountLogIntervalMs, the first at once, then the count with the latest peer's address.
+  enum class TEarlyEnd { Bare, Refused, VersionRefused, InsidePreamble, AtPreambleDeadline, IdLineTooLong, Kinds };
+  static void noteEarlyEnd(TEarlyEnd end, const QString& peer);
   static void logConnectionCounts();
 
  signals:

@@ -944,13 +944,14 @@ TEST(KelvaneHost, ScriptedViewerGetsTheSpecifiedBytes) {
     socket.write(head8 + be32(1) + "{nobody}\n");
     socket.waitForBytesWritten(5000);
     socket.disconnectFromHost();
-    EXPECT_TRUE(daemon.waitUntil([] { return logHas(globalFolder(), "tech", "ended inside its preamble"); }));
+    EXPECT_TRUE(daemon.waitUntil([] { return logHas(globalFolder(), "tech", "ended inside their preamble"); }));
   }
   // Still serving after all of them.
   EXPECT_EQ(converse(port, head8 + be32(2) + "{nobody}\r\n", true), be32(0));
   EXPECT_TRUE(daemon.running());
-  EXPECT_TRUE(daemon.waitUntil([] { return logHas(globalFolder(), "tech", "refused protocol version 5"); }));
-  EXPECT_TRUE(daemon.waitUntil([] { return logHas(globalFolder(), "tech", "longer than 256 bytes"); }));
+  EXPECT_TRUE(daemon.waitUntil([] { return logHas(globalFolder(), "tech", "refused for their protocol version"); }));
+  EXPECT_TRUE(
+      daemon.waitUntil([] { return logHas(globalFolder(), "tech", "id line longer than the preamble allows"); }));
 }
 
 }  // namespace

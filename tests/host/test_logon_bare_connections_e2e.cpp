@@ -23,17 +23,25 @@ using testsupport::kHaveHost;
 constexpr int kStartWaitMs = 30000;
 const QString kPassword = QStringLiteral("bare password");
 
-// One connection to the loopback `port` that is closed at once; false when it could not be made.
-bool bareConnection(int port) {
+// One connection to the loopback `port` that sends `bytes` (none: a bare connection) and is closed at once; false
+// when it could not be made or the bytes not sent.
+bool bareConnection(int port, const QByteArray& bytes = QByteArray()) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   sockaddr_in host{};
   host.sin_family = AF_INET;
   host.sin_port = htons(quint16(port));
   host.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool made = ::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host) == 0;
+  bool made = ::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host) == 0;
+  if (made && !bytes.isEmpty())
+    made = ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == ssize_t(bytes.size());
   ::close(fd);
   return made;
+}
+
+QByteArray be32(quint32 value) {
+  const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+  return QByteArray(bytes, 4);
 }
 
 // The technical log's lines about connections that ended before their protocol version or were refused for want
@@ -49,6 +57,19 @@ TBareLines bareLines(const QString& log) {
   for (const QString& line : log.split(QLatin1Char('\n'))) {
     const bool bare = line.contains(QStringLiteral("ended before")) && line.contains(QStringLiteral("protocol version"));
     if (!bare && !line.contains(QStringLiteral("refused: too many unauthenticated connections"))) continue;
+    ++found.lines;
+    const QRegularExpressionMatch match = counted.match(line);
+    found.connections += match.hasMatch() ? match.captured(1).toLongLong() : 1;
+  }
+  return found;
+}
+
+// The lines holding `text` and the connections they count.
+TBareLines countedLines(const QString& log, const QString& text) {
+  static const QRegularExpression counted(QStringLiteral("(\\d+) connection\\(s\\)"));
+  TBareLines found;
+  for (const QString& line : log.split(QLatin1Char('\n'))) {
+    if (!line.contains(text)) continue;
     ++found.lines;
     const QRegularExpressionMatch match = counted.match(line);
     found.connections += match.hasMatch() ? match.captured(1).toLongLong() : 1;
@@ -97,6 +118,50 @@ TEST_F(BareConnections, ABurstIsLoggedAsACountPerInterval) {
   const int lines = found.lines - before.lines;
   EXPECT_LE(lines, 2 * (2 + spanMs / THostModule::kConnectionCountLogIntervalMs))
       << lines << " lines in " << spanMs << " ms";
+  EXPECT_EQ(fProcess.state(), QProcess::Running);
+}
+
+// The other ways anyone can end a connection before a logon, each repeated as fast as a script sends them: counted
+// per interval like bare connections, never a line each.
+TEST_F(BareConnections, PreamblesCutOffOrRefusedAreLoggedAsACountPerInterval) {
+  constexpr int kBurst = 200;
+  const QByteArray head8 = be32(8) + be32(0);
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* line;  // what the count line says of them
+  };
+  const Case kCases[] = {
+      {"an old protocol version", be32(5) + be32(0) + be32(1) + "{s}\r\n", "refused for their protocol version"},
+      {"an id line cut off", head8 + be32(1) + "{nobody}\n", "ended inside their preamble"},
+      {"an id line over the cap", head8 + be32(1) + QByteArray(400, 'x'),
+       "sent a session id line longer than the preamble allows"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    // Connections the host turned away while the address's places were full are counted as refusals instead.
+    const auto count = [&] {
+      const QString log = hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech"));
+      const TBareLines own = countedLines(log, QString::fromLatin1(c.line));
+      const TBareLines refused = countedLines(log, QStringLiteral("refused: too many unauthenticated connections"));
+      return TBareLines{own.lines + refused.lines, own.connections + refused.connections};
+    };
+    const TBareLines before = count();
+    QElapsedTimer timer;
+    timer.start();
+    int made = 0;
+    for (int i = 0; i < kBurst; ++i) made += bareConnection(fPort, c.bytes) ? 1 : 0;
+    ASSERT_EQ(made, kBurst);
+    EXPECT_TRUE(testsupport::eventually([&] { return count().connections - before.connections >= kBurst; }, 120000))
+        << count().connections - before.connections;
+    const TBareLines found = count();
+    EXPECT_EQ(found.connections - before.connections, kBurst);
+    const QString log = hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech"));
+    EXPECT_GE(countedLines(log, QString::fromLatin1(c.line)).lines, 1);
+    const qint64 spanMs = timer.elapsed();
+    EXPECT_LE(found.lines - before.lines, 2 * (2 + spanMs / THostModule::kConnectionCountLogIntervalMs))
+        << found.lines - before.lines << " lines in " << spanMs << " ms";
+  }
   EXPECT_EQ(fProcess.state(), QProcess::Running);
 }
 
