@@ -145,22 +145,28 @@ bool displayVisible() {
   return display != qEnvironmentVariable("KELVANE_PRIVATE_DISPLAY");
 }
 
-// A start-up refusal the user must see: always on standard error, and in a box only where a display is visible,
-// since the box waits for a click nobody could give elsewhere.
-void showAttention(int& argc, char** argv, const QString& text) {
-  qWarning().noquote() << text;
-  if (!displayVisible()) return;
-  QApplication app(argc, argv);
-  if (TCommandLineProcessor::fPrepareWindows) TCommandLineProcessor::fPrepareWindows();
-  QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
-}
-
 // Every role that shows windows calls it right after making its application, so the windows' style is readied
 // here too.
 void installTranslators(QTranslator& translator, QTranslator& qtTranslator, bool qtLoaded) {
   if (qtLoaded) QCoreApplication::installTranslator(&qtTranslator);
   QCoreApplication::installTranslator(&translator);
   if (TCommandLineProcessor::fPrepareWindows) TCommandLineProcessor::fPrepareWindows();
+}
+
+// A start-up refusal the user must see, in the host's language: always on standard error, and in a box only where
+// a display is visible, since the box waits for a click nobody could give elsewhere. `text` is a source text of
+// the "QObject" context. No application exists yet for the standard error's line, so the catalogue is asked
+// directly; the box's application installs the catalogues as every role's does, which also gives it the
+// language's direction.
+void showAttention(int& argc, char** argv, const char* text, QTranslator& translator, QTranslator& qtTranslator,
+                   bool qtLoaded) {
+  const QString translated = translator.translate("QObject", text);
+  qWarning().noquote() << (translated.isEmpty() ? QString::fromUtf8(text) : translated);
+  if (!displayVisible()) return;
+  QApplication app(argc, argv);
+  installTranslators(translator, qtTranslator, qtLoaded);
+  QMessageBox::critical(nullptr, QObject::tr("Attention"), QCoreApplication::translate("QObject", text),
+                        QMessageBox::Ok);
 }
 
 QString globalConfigFolder() {
@@ -491,14 +497,17 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   int takenCount = 0;
   const QString names[2] = {userMutexName(TAppInstanceThread::Mutex_VYX_User_Agent),
                             TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent)};
-  const QString aliveTexts[2] = {QObject::tr("Is already running."), QObject::tr("Host or Agent is already running.")};
+  const char* const aliveTexts[2] = {QT_TRANSLATE_NOOP("QObject", "Is already running."),
+                                     QT_TRANSLATE_NOOP("QObject", "Host or Agent is already running.")};
   for (int i = 0; i < 2; ++i) {
     const TMutexTake take = takeMutex(names[i], taken[takenCount].heartbeat);
     if (take == TMutexTake::Foreign) continue;
     if (take != TMutexTake::Taken) {
       // Nothing of ours stays taken while the user reads why this start does not run (the box waits for OK).
       for (int j = 0; j < takenCount; ++j) taken[j].heartbeat.release();
-      showAttention(argc, argv, take == TMutexTake::Alive ? aliveTexts[i] : QObject::tr("Unable to open. Mutex problem."));
+      const char* why =
+          take == TMutexTake::Alive ? aliveTexts[i] : QT_TRANSLATE_NOOP("QObject", "Unable to open. Mutex problem.");
+      showAttention(argc, argv, why, translator, qtTranslator, qtLoaded);
       return 0;
     }
     taken[takenCount].name = names[i];

@@ -1,15 +1,13 @@
 // The standard context menus of the windows' fields speak the window's language: every field of every pictured
 // window is right-clicked in each interface language, and no text of the menu that opens is left in English.
-// The English texts are those the same right-clicks show with no catalogue installed; one of them is accepted in
-// another language only where that language's toolkit catalogue gives it as the translation.
+// The English texts are those the same right-clicks show in English; one of them is accepted in another language
+// only where that language's toolkit catalogue gives it as the translation.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QMenu>
-#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QTranslator>
@@ -23,12 +21,11 @@ namespace {
 constexpr int kMenuPollMs = 10;
 
 // The toolkit's translation contexts of the standard context menus: where a translation may equal its English.
-const char* const kMenuContexts[] = {"QLineEdit", "QWidgetTextControl", "QAbstractSpinBox", "QScrollBar",
-                                     "QMainWindow", "QDockWidget", "QToolBar"};
+const char* const kMenuContexts[] = {"QLineEdit", "QWidgetTextControl", "QAbstractSpinBox", "QScrollBar"};
 
 struct TMenuText {
   QString text;   // the action's text without its shortcut
-  QString where;  // the window and the field's class, for the failure message
+  QString where;  // the window and the field's place in it, for the failure message
 };
 
 // The texts of `menu` and of its submenus; separators have none.
@@ -157,8 +154,10 @@ TEST(ContextMenus, EveryTextOfTheFieldsMenusIsTranslatedInEveryLanguage) {
     QSet<QString> reported;
     for (const TMenuText& text : texts) {
       if (!english.contains(text.text)) continue;
+      const QByteArray source = text.text.toUtf8();
       bool translatedAlike = false;
-      for (const char* context : kMenuContexts) translatedAlike |= catalogue.translate(context, qPrintable(text.text)) == text.text;
+      for (const char* context : kMenuContexts)
+        translatedAlike |= catalogue.translate(context, source.constData()) == text.text;
       if (translatedAlike || reported.contains(text.text)) continue;
       reported << text.text;
       ADD_FAILURE() << "English in the menu: \"" << text.text.toStdString() << "\" (" << text.where.toStdString()
