@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTextStream>
+#include <QStringDecoder>
 #include <QUuid>
 #include <QtEndian>
 
@@ -39,10 +39,25 @@ QByteArray TCommonUtils::saveTextAsStringListUtf16(const QStringList& lines) {
 }
 
 QStringList TCommonUtils::parseStringListUtf16(const QByteArray& data) {
+  // Decoded at once and split in one pass. A text stream read line by line moves its buffer for every block it
+  // adds to a long line: a one-line message of a few million characters took a minute in an instrumented build,
+  // while the viewer heard nothing.
+  QStringDecoder decoder(QStringConverter::encodingForData(data).value_or(QStringConverter::Utf8));
+  const QString text = decoder(data);
+  // Bytes that decode to nothing (a byte-order mark alone, a cut sequence) still make one empty line.
+  if (text.isEmpty()) return data.isEmpty() ? QStringList() : QStringList(QString());
   QStringList lines;
-  QTextStream stream(data);  // UTF-8 unless a byte-order mark says otherwise
-  stream.setAutoDetectUnicode(true);
-  while (!stream.atEnd()) lines << stream.readLine();
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  while (start < n) {
+    qsizetype end = text.indexOf(u'\n', start);
+    const qsizetype next = end < 0 ? n : end + 1;
+    if (end < 0) end = n;
+    // A line ends at a line feed; a carriage return right before it, or at the very end, is not part of it.
+    if (end > start && text.at(end - 1) == u'\r') --end;
+    lines << text.mid(start, end - start);
+    start = next;
+  }
   return lines;
 }
 

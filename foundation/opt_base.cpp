@@ -5,65 +5,219 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "foundation/common_utils.h"
 #include "foundation/compression.h"
+#include "platform/stored_files.h"
 
 namespace {
 
 // Options and their backups hold password hashes and encrypted secrets: readable by the owner only.
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr mode_t kOwnerOnlyMode = 0600;
 constexpr unsigned int kOwnerOnlyFolderMode = 0700;
+// Random names tried for a save's temporary file; a clash needs another writer drawing the same 64 bits.
+constexpr int kTemporaryNameAttempts = 8;
+// Links followed to the file a symbolic link names, as many as the system itself follows before ELOOP.
+constexpr int kMaxLinkDepth = 40;
 
-enum class AtomicResult { Written, Failed, CannotOpen };
-
-void setError(QString* error, const QString& text) {
+bool setError(QString* error, const QString& text) {
   if (error) *error = text;
+  return false;
 }
 
-// Writes `data` through a temporary file renamed over `path` on commit; the target is never left half written.
-AtomicResult writeAtomically(const QString& path, const QByteArray& data, QString* error = nullptr) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    setError(error, file.errorString());
-    return AtomicResult::CannotOpen;
-  }
-  // The temporary file takes the target's mode (or the umask's); narrow it before any byte goes in.
-  if (!file.setPermissions(kOwnerOnly)) {
-    setError(error, file.errorString());
-    file.cancelWriting();
-    return AtomicResult::Failed;
-  }
-  if (file.write(data) != data.size()) {
-    setError(error, file.errorString());
-    file.cancelWriting();
-    return AtomicResult::Failed;
-  }
-  if (file.commit()) return AtomicResult::Written;
-  setError(error, file.errorString());
-  return AtomicResult::Failed;
+bool setErrno(QString* error, int code) { return setError(error, QString::fromLocal8Bit(std::strerror(code))); }
+
+QByteArray temporaryName(const QByteArray& target) {
+  return target + ".new-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
 }
 
-// Used only when no temporary file can be made beside the target (e.g. a folder we may not write to).
-bool writeInPlace(const QString& path, const QByteArray& data, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    setError(error, file.errorString());
+// Writes all of `data` from the start of `fd`, through short writes and signals; errno tells why it failed.
+bool writeAllFromStart(int fd, const QByteArray& data) {
+  qint64 done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::pwrite(fd, data.constData() + done, size_t(data.size() - done), off_t(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+bool readAllFromStart(int fd, QByteArray& data) {
+  data.clear();
+  char buffer[16384];
+  for (off_t offset = 0;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (offset + n > kMaxStoredOptionsBytes) {
+      errno = EFBIG;
+      return false;
+    }
+    data.append(buffer, n);
+    offset += n;
+  }
+}
+
+// The new names in a folder outlast a power cut sooner; the files are in place whatever this says.
+void syncFolder(const QByteArray& folder) {
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The new content of one file, written and synced with no name (or a temporary one) beside it, until it is put in
+// place by a rename: the one step that replaces the old file, taken only when everything before it worked.
+class TStagedFile {
+ public:
+  enum class Result { Staged, Failed, NoTemporaryFile };
+
+  TStagedFile() = default;
+  TStagedFile(const TStagedFile&) = delete;
+  TStagedFile& operator=(const TStagedFile&) = delete;
+  ~TStagedFile() { discard(); }
+
+  Result stage(const QString& path, const QByteArray& data, QString* error) {
+    fTarget = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    fFd = platform::createUnnamedFile(folder, kOwnerOnlyMode);
+    if (fFd < 0 && errno == EOPNOTSUPP) createNamed();
+    if (fFd < 0) {
+      const int code = errno;
+      setErrno(error, code);
+      // A folder that refuses new files may still hold a file this process may rewrite where it lies.
+      return code == EACCES || code == EPERM ? Result::NoTemporaryFile : Result::Failed;
+    }
+    // The mask may have narrowed the mode; the content is the owner's alone either way. A full disk shows here, at
+    // the write or at the sync, never after the old file is gone.
+    if (::fchmod(fFd, kOwnerOnlyMode) != 0 || !writeAllFromStart(fFd, data) || ::fsync(fFd) != 0) {
+      const int code = errno;
+      discard();
+      setErrno(error, code);
+      return Result::Failed;
+    }
+    return Result::Staged;
+  }
+
+  // A name beside the target: a directory entry, which a full disk may refuse too.
+  bool name(QString* error) {
+    for (int attempt = 0; fTemporary.isEmpty(); ++attempt) {
+      const QByteArray candidate = temporaryName(fTarget);
+      if (platform::nameUnnamedFile(fFd, candidate)) {
+        fTemporary = candidate;
+      } else if (errno != EEXIST || attempt + 1 == kTemporaryNameAttempts) {
+        return setErrno(error, errno);
+      }
+    }
+    return true;
+  }
+
+  bool putInPlace(QString* error) {
+    if (::rename(fTemporary.constData(), fTarget.constData()) != 0) return setErrno(error, errno);
+    fTemporary.clear();
+    discard();
+    return true;
+  }
+
+ private:
+  void createNamed() {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+      const QByteArray candidate = temporaryName(fTarget);
+      fFd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnlyMode);
+      if (fFd >= 0) {
+        fTemporary = candidate;
+        return;
+      }
+      if (errno != EEXIST) return;
+    }
+  }
+
+  void discard() {
+    if (!fTemporary.isEmpty()) ::unlink(fTemporary.constData());
+    fTemporary.clear();
+    if (fFd >= 0) ::close(fFd);
+    fFd = -1;
+  }
+
+  QByteArray fTarget;
+  QByteArray fTemporary;
+  int fFd = -1;
+};
+
+// One file rewritten where it lies, for a folder that takes no new file: room for the new content is reserved
+// before any byte changes, and a write that fails after all puts the old bytes back.
+class TFileInPlace {
+ public:
+  TFileInPlace() = default;
+  TFileInPlace(const TFileInPlace&) = delete;
+  TFileInPlace& operator=(const TFileInPlace&) = delete;
+  ~TFileInPlace() {
+    if (fFd >= 0) ::close(fFd);
+  }
+
+  bool open(const QString& path, qint64 newSize, QString* error) {
+    fFd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (fFd < 0 || !readAllFromStart(fFd, fOld)) return setErrno(error, errno);
+    const int reserved = platform::reserveFileSpace(fFd, std::max(newSize, qint64(fOld.size())));
+    if (reserved != 0 && reserved != EOPNOTSUPP) return setErrno(error, reserved);
+    return true;
+  }
+
+  bool replace(const QByteArray& data, QString* error) {
+    ::fchmod(fFd, kOwnerOnlyMode);
+    if (writeAllFromStart(fFd, data) && ::ftruncate(fFd, off_t(data.size())) == 0 && ::fsync(fFd) == 0) return true;
+    const int code = errno;
+    restore();
+    return setErrno(error, code);
+  }
+
+  void restore() {
+    if (writeAllFromStart(fFd, fOld) && ::ftruncate(fFd, off_t(fOld.size())) == 0) ::fsync(fFd);
+  }
+
+ private:
+  int fFd = -1;
+  QByteArray fOld;
+};
+
+// The save for a folder that takes no new file. The file's current bytes get a whole copy in its backup before the
+// file itself is rewritten, so a rewrite that is cut off (a crash, a power cut) leaves the backup to load from.
+bool writeInPlace(const QString& path, const QByteArray& data, const QByteArray* current, QString* error) {
+  const QString backupPath = TSafeFile::backupFileName(path);
+  TFileInPlace copy;
+  if (current && !copy.open(backupPath, current->size(), error)) {
+    // Without the copy an interrupted rewrite would lose the options: nothing is written.
+    if (error) *error = backupPath + QStringLiteral(": ") + *error;
     return false;
   }
-  file.setPermissions(kOwnerOnly);
-  const qint64 written = file.write(data);
-  file.close();
-  if (written == data.size() && file.error() == QFileDevice::NoError) return true;
-  setError(error, file.errorString());
+  TFileInPlace file;
+  if (!file.open(path, data.size(), error)) return false;
+  if (current && !copy.replace(*current, error)) return false;
+  if (file.replace(data, error)) return true;
+  if (current) copy.restore();
   return false;
+}
+
+// An options file kept behind a symbolic link is replaced where the link points (also when nothing is there yet),
+// and the link stays.
+QString linkedFile(const QString& path) {
+  QFileInfo info(path);
+  for (int depth = 0; depth < kMaxLinkDepth && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+  return info.isSymLink() ? path : info.filePath();
 }
 
 bool effectiveAccess(const QString& path, int mode) {
@@ -75,35 +229,39 @@ bool effectiveAccess(const QString& path, int mode) {
 QString TSafeFile::backupFileName(const QString& path) { return path + QStringLiteral(".bak"); }
 
 bool TSafeFile::write(const QString& path, const QByteArray& data, bool backup, QString* error) {
-  if (path.isEmpty()) {
-    setError(error, QStringLiteral("no file name"));
-    return false;
-  }
+  if (path.isEmpty()) return setError(error, QStringLiteral("no file name"));
   const QString folder = QFileInfo(path).absolutePath();
   // A folder made here holds owner-only files; a role that shares its folder makes it first, with its mode.
-  if (!QDir(folder).exists() && !TCommonUtils::makeFolderPath(folder, kOwnerOnlyFolderMode)) {
-    setError(error, QString::fromLocal8Bit(std::strerror(errno)));
-    return false;
-  }
+  if (!QDir(folder).exists() && !TCommonUtils::makeFolderPath(folder, kOwnerOnlyFolderMode))
+    return setErrno(error, errno);
 
-  if (backup && QFileInfo::exists(path)) {
-    // Replaced atomically rather than removed and copied, so a copy that fails keeps the older backup.
-    QFile current(path);
-    if (current.open(QIODevice::ReadOnly)) {
-      const QByteArray previous = current.readAll();
-      if (current.error() == QFileDevice::NoError) writeAtomically(backupFileName(path), previous);
-    }
+  // Both new files are written whole and synced before either replaces anything: a save that fails on the way
+  // (a full disk among others) leaves the file and its backup exactly as they were.
+  QByteArray current;
+  const bool keepCopy = backup && QFileInfo::exists(path);
+  if (keepCopy) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return setError(error, file.errorString());
+    current = file.readAll();
+    if (file.error() != QFileDevice::NoError) return setError(error, file.errorString());
   }
-
-  switch (writeAtomically(path, data, error)) {
-    case AtomicResult::Written:
-      return true;
-    case AtomicResult::Failed:
-      return false;
-    case AtomicResult::CannotOpen:
-      break;
-  }
-  return writeInPlace(path, data, error);
+  using Result = TStagedFile::Result;
+  TStagedFile copy;
+  TStagedFile file;
+  const Result copied = keepCopy ? copy.stage(backupFileName(path), current, error) : Result::Staged;
+  if (copied == Result::Failed) return false;
+  const QString target = linkedFile(path);
+  const Result staged = copied == Result::Staged ? file.stage(target, data, error) : Result::NoTemporaryFile;
+  if (staged == Result::Failed) return false;
+  if (staged == Result::NoTemporaryFile) return writeInPlace(path, data, keepCopy ? &current : nullptr, error);
+  if (keepCopy && !copy.name(error)) return false;
+  if (!file.name(error)) return false;
+  // The backup goes first: should the second rename fail, both names hold the file's current bytes.
+  if (keepCopy && !copy.putInPlace(error)) return false;
+  if (!file.putInPlace(error)) return false;
+  syncFolder(QFile::encodeName(folder));
+  if (target != path) syncFolder(QFile::encodeName(QFileInfo(target).absolutePath()));
+  return true;
 }
 
 bool TSafeFile::canWrite(const QString& path) {

@@ -10,9 +10,11 @@ class TSafeFile {
  public:
   // `path` + ".bak", in the same folder.
   static QString backupFileName(const QString& path);
-  // Creates missing folders, copies an existing file to its backup when `backup` is set (a failed copy is
-  // silent and never disturbs the previous backup), then replaces the file atomically.
-  // On failure `error`, when given, says why in the system's words.
+  // Creates missing folders, then replaces the file, and with `backup` its backup by a copy of the file as it was.
+  // Nothing is replaced until every new byte is written and synced: on any failure (a full disk among others) the
+  // file and its backup stay as they were and the result is false, with `error`, when given, saying why in the
+  // system's words. Where the folder takes no new file the file is rewritten where it lies, and only once its
+  // backup holds a whole copy of it.
   static bool write(const QString& path, const QByteArray& data, bool backup, QString* error = nullptr);
   // The whole file, or an empty array when it is missing or unreadable.
   static QByteArray readAll(const QString& path);

@@ -174,6 +174,12 @@ bool TAuthProtocol::processLogonNextgen(network::TTCPSocket& socket) {
       std::make_unique<TOpenSSLMsgTransportThread>(socket, true, certificate, privateKey, kMaxLogonMessageBytes);
   transport->fArrivalSignal = &fLoopWake;
   transport->fHoldTurnForAnswers = true;
+  if (fPlace) {
+    // In the conversation the viewer may send only in the turns the transport gives it, so its place is judged
+    // by the turns it owes (the place outlives the transport).
+    TUnauthenticatedConnections::TPlace* place = fPlace;
+    transport->fPeerOwesTurn = [place](bool owes) { place->setOwesTurn(owes); };
+  }
   if (!threadstart::start(threadstart::TKind::Logon, *transport)) {
     logTech(QStringLiteral("Logon: connection from %1 ended: no thread could be started for it").arg(fPeerIp));
     return false;
@@ -744,6 +750,7 @@ void TAuthProtocol::fillSession(THostSession& session) {
   QMutexLocker locker(&session.fMutex);
   session.fId = fSessionId;
   session.ip = fPeerIp;
+  session.source = sourceKey();
   session.allowed_rights = fRights;
   session.check_rights = fCheckRights;
 }

@@ -130,8 +130,9 @@ class TAuthProtocol : public QObject {
   // The brute-force table; the process-wide one unless a test gives its own.
   TLogonThrottle* fThrottle;
   // The connection's place among the unauthenticated ones, given by the caller (may be null): marked as waiting
-  // on the host while a message is being handled, so a crowd of slow peers never takes it then. Once its answer
-  // is queued the place is a silent peer's like any other.
+  // on the host while a message is being handled, so a crowd of slow peers never takes it then, and told the
+  // turns of the TLS conversation, where the viewer is judged by the turns it owes. Once its answer is queued the
+  // place is a silent peer's like any other.
   TUnauthenticatedConnections::TPlace* fPlace = nullptr;
   // Each custom-server wait; tests shorten it.
   int fCustomServerWaitMs = kCustomServerWaitMs;

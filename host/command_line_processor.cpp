@@ -10,11 +10,18 @@
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QWidget>
-#include <csignal>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <openssl/crypto.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "foundation/common_utils.h"
@@ -31,9 +38,12 @@
 #include "host/objc_utils.h"
 #include "platform/console_user.h"
 #include "platform/process_end.h"
+#include "platform/process_list.h"
 #include "platform/self_restart.h"
 #include "platform/system_info.h"
+#include "platform/tool_runner.h"
 #include "transport/app_instance.h"
+#include "transport/ipc_channel.h"
 
 QStringList TCommandLineProcessor::fArgumentList;
 std::function<QWidget*(bool agentMode)> TCommandLineProcessor::fSettingsDialogFactory;
@@ -63,10 +73,43 @@ void printConnectionHint() {
   std::fflush(stdout);
 }
 
+// Until this host listens, its port is not told: a viewer using it would reach whatever holds it. What holds it is
+// told instead, where this account can see it, and the connection line follows once the port is free.
+void printPortNotListening() {
+  if (::isatty(STDOUT_FILENO) != 1) return;
+  THostOpt options;
+  options.load();
+  const int port = options.general.port & 0xFFFF;
+  const QStringList holders = platform::tcpPortListeners(quint16(port));
+  if (holders.isEmpty()) {
+    std::printf("This host cannot listen on port %d yet; it keeps trying and tells how to connect once it does.\n",
+                port);
+  } else {
+    std::printf("Port %d is held by %s: viewers there do not reach this host. It keeps trying and tells how to "
+                "connect once the port is free.\n",
+                port, holders.join(QStringLiteral(", ")).toLocal8Bit().constData());
+  }
+  std::fflush(stdout);
+}
+
 // ---- termination signal ----
 
 
 // ---- single-instance mutexes ----
+
+// Whether something listens on the local socket at `path`.
+bool localSocketAnswers(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  sockaddr_un address{};
+  if (name.size() >= int(sizeof address.sun_path)) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool answers = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return answers;
+}
 
 // A record that changes hands while it is judged (its owner left, or another start took it first) is judged
 // again, at most this often.
@@ -145,28 +188,64 @@ bool displayVisible() {
   return display != qEnvironmentVariable("KELVANE_PRIVATE_DISPLAY");
 }
 
+// A start-up refusal the user must see: always on standard error, and in a box only where a display is visible,
+// since the box waits for a click nobody could give elsewhere. A stop signal closes the box (the watcher ends
+// every event loop).
+void showAttention(const QString& text) {
+  qWarning().noquote() << text;
+  if (!displayVisible()) return;
+  QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
+}
+
+// How long the application object of a stopped agent, tray or settings window may take to go once its records
+// and sockets are gone: its end waits on the toolkit's X event thread, which never wakes while the X server does
+// not answer (stopped, hung). Longer than the toolkit's own wait for a clipboard manager to take the clipboard
+// over (5 s).
+constexpr int kApplicationEndWaitMs = 10000;
+
+// While one lives, the process ends by itself with `status` once kApplicationEndWaitMs have passed: nothing it
+// holds by name is left by then, and the rest of the teardown only frees memory.
+class TBoundedEnd {
+ public:
+  explicit TBoundedEnd(int status) {
+    try {
+      fThread = std::thread([this, status] {
+        std::unique_lock<std::mutex> lock(fMutex);
+        if (fDone.wait_for(lock, std::chrono::milliseconds(kApplicationEndWaitMs), [this] { return fFinished; }))
+          return;
+        lock.unlock();
+        TSimpleLogTech::log("Host: the application did not end within " + std::to_string(kApplicationEndWaitMs) +
+                            " ms (the X server does not answer); leaving.");
+        leaveProcess(status);
+      });
+    } catch (const std::system_error&) {
+      // No thread to keep the bound: the end waits as it would without one.
+    }
+  }
+  ~TBoundedEnd() {
+    {
+      std::lock_guard<std::mutex> lock(fMutex);
+      fFinished = true;
+    }
+    fDone.notify_all();
+    if (fThread.joinable()) fThread.join();
+  }
+  TBoundedEnd(const TBoundedEnd&) = delete;
+  TBoundedEnd& operator=(const TBoundedEnd&) = delete;
+
+ private:
+  std::mutex fMutex;
+  std::condition_variable fDone;
+  bool fFinished = false;
+  std::thread fThread;
+};
+
 // Every role that shows windows calls it right after making its application, so the windows' style is readied
 // here too.
 void installTranslators(QTranslator& translator, QTranslator& qtTranslator, bool qtLoaded) {
   if (qtLoaded) QCoreApplication::installTranslator(&qtTranslator);
   QCoreApplication::installTranslator(&translator);
   if (TCommandLineProcessor::fPrepareWindows) TCommandLineProcessor::fPrepareWindows();
-}
-
-// A start-up refusal the user must see, in the host's language: always on standard error, and in a box only where
-// a display is visible, since the box waits for a click nobody could give elsewhere. `text` is a source text of
-// the "QObject" context. No application exists yet for the standard error's line, so the catalogue is asked
-// directly; the box's application installs the catalogues as every role's does, which also gives it the
-// language's direction.
-void showAttention(int& argc, char** argv, const char* text, QTranslator& translator, QTranslator& qtTranslator,
-                   bool qtLoaded) {
-  const QString translated = translator.translate("QObject", text);
-  qWarning().noquote() << (translated.isEmpty() ? QString::fromUtf8(text) : translated);
-  if (!displayVisible()) return;
-  QApplication app(argc, argv);
-  installTranslators(translator, qtTranslator, qtLoaded);
-  QMessageBox::critical(nullptr, QObject::tr("Attention"), QCoreApplication::translate("QObject", text),
-                        QMessageBox::Ok);
 }
 
 QString globalConfigFolder() {
@@ -311,8 +390,17 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
   THeartbeatGuard heartbeat;
   const TMutexTake take = takeMutex(name, heartbeat, daemonRecordOwners());
   if (take == TMutexTake::Alive) {
-    qWarning("Daemon is already running.");
-    leaveProcess(0);
+    // The console user's agent holds the machine-wide record too; only a daemon listens on the daemon's socket (a
+    // file a killed daemon left there answers nobody).
+    if (localSocketAnswers(
+            TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host)))) {
+      qWarning("Daemon is already running.");
+      leaveProcess(0);
+    }
+    // No daemon runs: this one did not start, which whoever started it must see.
+    qWarning("Host or Agent is already running.");
+    qWarning("A user's agent (scripts/run.sh) runs on this machine: stop it first.");
+    leaveProcess(1);
   }
   if (take == TMutexTake::NotRemovable) {
     qWarning() << "Unable to open mutex:" << name;
@@ -391,7 +479,10 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
   heartbeat.release();
   delete dialog;
   waker.reset();
-  app.reset();
+  {
+    TBoundedEnd bounded(result);
+    app.reset();
+  }
   return result;
 }
 
@@ -439,7 +530,10 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
   module.reset();
   heartbeat.release();
   waker.reset();
-  app.reset();
+  {
+    TBoundedEnd bounded(result);
+    app.reset();
+  }
   return result;
 }
 
@@ -470,8 +564,11 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   module->fIpcId = line.ipc;
   module->fCaptureResMode = line.captureResMode();
   module->init();
-  // A lost display ends the process through exit(): its socket file goes all the same.
-  new platform::TUnplannedExitGuard([module](bool) { module->removeSocketFile(); });
+  // A lost display ends the process through exit(): its socket file and its tools go all the same.
+  new platform::TUnplannedExitGuard([module](bool) {
+    module->removeSocketFile();
+    platform::endRunningTools();
+  });
   const int result = QApplication::exec();
   Q_UNUSED(app);
   module->removeSocketFile();
@@ -488,6 +585,14 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
                  noDisplay.toLocal8Bit().constData());
     return 1;
   }
+  auto app = std::make_unique<QApplication>(argc, argv);
+  installTranslators(translator, qtTranslator, qtLoaded);
+  QApplication::setQuitOnLastWindowClosed(false);
+  // A stop from outside (Ctrl-C in the terminal that started the agent, a terminate, a hang-up) takes the
+  // orderly way out, so no mutex record or socket file is left behind. Installed before the records are taken:
+  // one during start-up ends the loop as soon as it runs, and a second one during the stop is only noted.
+  auto waker = std::make_unique<platform::TStopSignalWatcher>();
+
   struct TTaken {
     QString name;
     THeartbeatGuard heartbeat;
@@ -495,60 +600,66 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   // In the order of taking; released in the same order.
   TTaken taken[2];
   int takenCount = 0;
+  std::unique_ptr<THostModule> module;
+  // The stop: the stamps stop first (the host is leaving), the listeners and the settings socket close, and
+  // only then the records go, so a start that finds them gone finds the port and the socket name free too.
+  // Then the module is taken apart.
+  const auto stop = [&](bool onMainThread) {
+    for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.stop();
+    if (onMainThread && module) module->stopListening();
+    for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.release();
+    if (onMainThread) module.reset();
+  };
+  // Losing the display ends the process through exit() (also while the records are being taken): the same stop
+  // runs there.
+  auto unplanned = std::make_unique<platform::TUnplannedExitGuard>(stop);
+
   const QString names[2] = {userMutexName(TAppInstanceThread::Mutex_VYX_User_Agent),
                             TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent)};
-  const char* const aliveTexts[2] = {QT_TRANSLATE_NOOP("QObject", "Is already running."),
-                                     QT_TRANSLATE_NOOP("QObject", "Host or Agent is already running.")};
+  const QString aliveTexts[2] = {QObject::tr("Is already running."), QObject::tr("Host or Agent is already running.")};
   for (int i = 0; i < 2; ++i) {
     const TMutexTake take = takeMutex(names[i], taken[takenCount].heartbeat);
     if (take == TMutexTake::Foreign) continue;
     if (take != TMutexTake::Taken) {
       // Nothing of ours stays taken while the user reads why this start does not run (the box waits for OK).
       for (int j = 0; j < takenCount; ++j) taken[j].heartbeat.release();
-      const char* why =
-          take == TMutexTake::Alive ? aliveTexts[i] : QT_TRANSLATE_NOOP("QObject", "Unable to open. Mutex problem.");
-      showAttention(argc, argv, why, translator, qtTranslator, qtLoaded);
+      showAttention(take == TMutexTake::Alive ? aliveTexts[i] : QObject::tr("Unable to open. Mutex problem."));
+      unplanned.reset();
       return 0;
     }
     taken[takenCount].name = names[i];
     takenCount++;
   }
 
-  auto app = std::make_unique<QApplication>(argc, argv);
-  installTranslators(translator, qtTranslator, qtLoaded);
-  QApplication::setQuitOnLastWindowClosed(false);
   TGlobalHost::fIsAgent = true;
-
-  // A stop from outside (Ctrl-C in the terminal that started the agent, a terminate, a hang-up) takes the
-  // orderly way out, so no mutex record or socket file is left behind; one during start-up ends the loop as
-  // soon as it runs.
-  auto waker = std::make_unique<platform::TStopSignalWatcher>();
-  auto module = std::make_unique<THostModule>(nullptr);
+  module = std::make_unique<THostModule>(nullptr);
   module->init();
-  printConnectionHint();
+  if (!module->fTcpServers.isEmpty()) {
+    printConnectionHint();
+  } else {
+    printPortNotListening();
+    QObject::connect(module.get(), &THostModule::listening, module.get(), [] { printConnectionHint(); },
+                     Qt::SingleShotConnection);
+  }
   TObjCUtils::hideTaskbarIconMac();
-  // The stop: the stamps stop first (the host is leaving), the listeners and the settings socket close, and
-  // only then the records go, so a start that finds them gone finds the port and the socket name free too.
-  // Then the module is taken apart.
-  const auto stop = [&](bool onMainThread) {
-    for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.stop();
-    if (onMainThread) module->stopListening();
-    for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.release();
-    if (onMainThread) module.reset();
-  };
-  // Losing the display ends the process through exit() inside the loop: the same stop runs there.
-  auto unplanned = std::make_unique<platform::TUnplannedExitGuard>(stop);
   const int result = QApplication::exec();
   unplanned.reset();
 
-  std::signal(SIGINT, SIG_DFL);
+  // A second stop signal meanwhile is only noted: the records and the socket files go first, whatever comes.
   stop(true);
   waker.reset();
-  app.reset();
+  // Nothing is held by name any more; the application's end is bounded, since with an X server that does not
+  // answer it would wait for ever.
+  {
+    TBoundedEnd bounded(result);
+    app.reset();
+  }
   return result;
 }
 
 void leaveProcess(int status) {
+  // A tool this process runs (a power action's, say) goes with it, and so does whatever the tool started.
+  platform::endRunningTools();
   {
     // Waits for a log line being written on another thread.
     std::lock_guard<std::recursive_mutex> lock(TSimpleLogBase::fLogMutex);

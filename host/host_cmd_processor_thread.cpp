@@ -279,5 +279,5 @@ void THostCmdProcessorThread::textMessage(THostSession& session) {
   const QString& sender = fParams.at(1);
   if (text.trimmed().isEmpty()) return;
   logUser(QStringLiteral("Text message. From: %1. IP: %2").arg(peerTextForLog(sender), session.ip));
-  TTextMessage::perform(text, sender, session.fId);
+  TTextMessage::perform(text, sender, session.fId, session.source.isEmpty() ? session.ip : session.source);
 }

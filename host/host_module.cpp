@@ -14,10 +14,12 @@
 #include "foundation/common_utils.h"
 #include "foundation/encryption.h"
 #include "foundation/global_const.h"
+#include "foundation/interval_tally.h"
 #include "foundation/message.h"
 #include "foundation/peer_text.h"
 #include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
+#include "foundation/tick_count.h"
 #include "host/auth_protocol.h"
 #include "host/connection_preamble.h"
 #include "host/global_host.h"
@@ -218,6 +220,7 @@ void THostModule::initTcpServers() {
   server->startServer();
   connect(server, &network::TTcpServer::processConnection, this, &THostModule::processTcpServerHandler,
           Qt::DirectConnection);
+  emit listening(server->localPort());
 }
 
 void THostModule::stopListening() {
@@ -278,6 +281,7 @@ void THostModule::sessionExpireTimerHandler() {
   TGlobalHost::fSessionManager.expireSessions();
   // The last counts of a churn that has stopped are logged here.
   logEvictions();
+  logConnectionCounts();
   TAuthProtocol::logCountedRefusals(TLogonThrottle::global().nowMs());
   for (network::TTcpServer* server : std::as_const(fTcpServers)) server->logRefusals();
 }
@@ -289,6 +293,71 @@ void THostModule::logEvictions() {
                          "closed for newer ones (counted per %2 s)")
               .arg(evicted)
               .arg(TUnauthenticatedConnections::kEvictionLogIntervalMs / 1000));
+}
+
+namespace {
+
+// Connections of one kind since the last count line, and the address of the latest.
+class TConnectionCount {
+ public:
+  explicit TConnectionCount(const char* what) : fWhat(what) {}
+
+  void note(const QString& peer) {
+    {
+      QMutexLocker locker(&fLastLock);
+      fLast = peer;
+    }
+    fTally.add();
+  }
+
+  // The count line when one is due.
+  void log() {
+    const qint64 count = fTally.takeDue(TTickCount::getTickCount());
+    if (count == 0) return;
+    QString last;
+    {
+      QMutexLocker locker(&fLastLock);
+      last = fLast;
+    }
+    TSimpleLogTech::log(QStringLiteral("THostModule: %1 connection(s) %2, the last from %3 (counted per %4 s)")
+                            .arg(count)
+                            .arg(QLatin1String(fWhat), peerTextForLog(last))
+                            .arg(THostModule::kConnectionCountLogIntervalMs / 1000)
+                            .toStdString());
+  }
+
+ private:
+  const char* const fWhat;
+  TIntervalTally fTally{THostModule::kConnectionCountLogIntervalMs};
+  QMutex fLastLock;
+  QString fLast;
+};
+
+TConnectionCount& bareConnections() {
+  static TConnectionCount count("ended before their protocol version");
+  return count;
+}
+
+TConnectionCount& refusedConnections() {
+  static TConnectionCount count("refused: too many unauthenticated connections");
+  return count;
+}
+
+}  // namespace
+
+void THostModule::noteBareConnection(const QString& peerIp) {
+  bareConnections().note(peerIp);
+  bareConnections().log();
+}
+
+void THostModule::noteRefusedConnection(const QString& source) {
+  refusedConnections().note(source);
+  refusedConnections().log();
+}
+
+void THostModule::logConnectionCounts() {
+  bareConnections().log();
+  refusedConnections().log();
 }
 
 void THostModule::sessionAgentReadyHandler(QString aUser) {
@@ -325,16 +394,14 @@ void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
       {}};
   logEvictions();
   if (!admission.place.held()) {
-    logTech(QStringLiteral("THostModule: connection from %1 refused: too many unauthenticated connections")
-                .arg(source.isEmpty() ? aSocket.peerIp() : source));
+    noteRefusedConnection(source.isEmpty() ? aSocket.peerIp() : source);
     return;
   }
   admission.deadline.emplace(aSocket, fPreambleDeadlineMs);
   TConnectionPreambleParser preamble;
   if (!preamble.readFrom(aSocket, TConnectionPreambleParser::TStage::Kind)) {
     // One closed for a newer connection is in the count of those.
-    if (!admission.place.givenAway())
-      logTech(QStringLiteral("THostModule: connection from %1 ended before its protocol version").arg(aSocket.peerIp()));
+    if (!admission.place.givenAway()) noteBareConnection(aSocket.peerIp());
     return;
   }
   if (preamble.state() == TConnectionPreambleParser::TState::VersionRefused) {

@@ -50,6 +50,9 @@ class THostModule : public QObject {
   static constexpr int kScreenVerdictViewerVersion = 51300;
   // Viewer builds up to this number speak an older file-transfer protocol.
   static constexpr int kLastOldFtpViewerVersion = 70809;
+  // A flood of bare or refused connections comes at thousands a second; the log gets one count per this interval
+  // instead of a line per connection.
+  static constexpr qint64 kConnectionCountLogIntervalMs = 10000;
 
   static constexpr int kIpCheckClearMs = 20000;
   static constexpr int kSessionExpireTimerMs = 10000;
@@ -154,6 +157,16 @@ class THostModule : public QObject {
   TLogonThrottle* fThrottle;
   // Connections closed for newer ones, as one count per interval.
   static void logEvictions();
+  // Connections that ended before their protocol version (a port scan, a bare connect and close) and connections
+  // refused for want of an unauthenticated place, each as one count per kConnectionCountLogIntervalMs: the first
+  // at once, then the count with the latest peer's address.
+  static void noteBareConnection(const QString& peerIp);
+  static void noteRefusedConnection(const QString& source);
+  static void logConnectionCounts();
+
+ signals:
+  // The TCP listener is up on `port`: at start, or once a port another program held has come free.
+  void listening(quint16 port);
 
  public slots:
   // The entry of every connection, on that connection's own thread; the socket is closed on return.

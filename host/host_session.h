@@ -80,6 +80,8 @@ class THostSession : public TMyXmlBaseWithId {
 
   TVersion r_version;
   QString ip;
+  // Where the viewer is counted (its address, or the relay's key for a relayed one); not part of the document.
+  QString source;
   bool is_direct_connection = false;
   qint64 started_time = 0;  // milliseconds since the epoch at the end of the logon
   uint32_t allowed_rights = 0;

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "foundation/global_const.h"
 #include "foundation/scope_exit.h"
@@ -246,16 +247,24 @@ void THostWorkModule::processIpcScreen(TIpcChannel& channel) {
     int id;
     ~TSessionEnd() {
       session.fStop.store(true);
+      {
+        // The input stops at once, not only once the capture has.
+        QMutexLocker sessionLock(&session.fLock);
+        if (session.fScreenEvent) session.fScreenEvent->requestInterruption();
+      }
       capture.requestInterruption();
       capture.wait();
+      // Taken off the session first: its end may wait (an injector gives its spare keycodes back once no client
+      // can still be reading them), and no input request has to wait for the session's lock meanwhile.
+      TScreenEvent* input = nullptr;
       {
         QMutexLocker sessionLock(&session.fLock);
-        if (session.fScreenEvent) {
-          session.fScreenEvent->requestInterruption();
-          session.fScreenEvent->wait();
-          delete session.fScreenEvent;
-          session.fScreenEvent = nullptr;
-        }
+        input = std::exchange(session.fScreenEvent, nullptr);
+      }
+      if (input) {
+        input->requestInterruption();
+        input->wait();
+        delete input;
       }
       {
         QMutexLocker sessionLock(&session.fLock);
@@ -376,6 +385,9 @@ void THostWorkModule::processIpcInput(TIpcChannel& channel) {
     TControlSession* session = fControlSessions.getControlSession(id);
     if (!session || session->fStop.load() || !session->fCapture) return;
     QMutexLocker sessionLock(&session->fLock);
+    // Looked at again under the session's lock: a session that began to end meanwhile has taken its input
+    // thread off already and would never stop a new one.
+    if (session->fStop.load()) return;
     if (!session->fScreenEvent) {
       session->fScreenEvent = TScreenEvent::create(session->fViewerVersion, *session->fCapture,
                                                    session->fDataQueues, session->fMessageQueues);

@@ -360,6 +360,7 @@ void TInternetIdSettingsServer::replyStatus(TIpcChannel& channel, bool privilege
 
 void TInternetIdSettingsServer::turnOn(TIpcChannel& channel, bool fresh) {
   TInternetIdManager& manager = TGlobalHost::fInternetIdManager;
+  const bool wasActive = manager.getActive();
   manager.stopIdConnection();
   bool stored = false;
   {
@@ -372,6 +373,8 @@ void TInternetIdSettingsServer::turnOn(TIpcChannel& channel, bool fresh) {
     });
   }
   if (!stored) {
+    // Not saved, so not made: a link that ran goes on as the stored options still say.
+    if (wasActive) manager.startIdConnection();
     reply(channel, kMsgFailed, fresh ? kMsgNewInternetId : kMsgTurnOn, QByteArray(), QStringLiteral("save failed"));
     return;
   }
@@ -380,14 +383,18 @@ void TInternetIdSettingsServer::turnOn(TIpcChannel& channel, bool fresh) {
 }
 
 void TInternetIdSettingsServer::turnOff(TIpcChannel& channel) {
-  TGlobalHost::fInternetIdManager.stopIdConnection();
+  TInternetIdManager& manager = TGlobalHost::fInternetIdManager;
+  const bool wasActive = manager.getActive();
+  manager.stopIdConnection();
   QMutexLocker locker(&fOptionsMutex);
   const bool stored = changeOptions([](THostOpt& options) {
     QMutexLocker sectionLocker(&options.internet_id.fMutex);
     options.internet_id.use_internet_id = false;
   });
-  // Success is answered by silence; only a failure is worth a word.
-  if (!stored) reply(channel, kMsgFailed, kMsgTurnOff, QByteArray(), QStringLiteral("save failed"));
+  // Success is answered by silence; only a failure is worth a word, and the link it stopped runs again.
+  if (stored) return;
+  if (wasActive) manager.startIdConnection();
+  reply(channel, kMsgFailed, kMsgTurnOff, QByteArray(), QStringLiteral("save failed"));
 }
 
 void TInternetIdSettingsServer::setServers(TIpcChannel& channel, const QByteArray& sectionDocument) {
@@ -396,6 +403,8 @@ void TInternetIdSettingsServer::setServers(TIpcChannel& channel, const QByteArra
   manager.stopIdConnection();
   THostOptInternetId received;
   received.unSerialize(sectionDocument);
+  THostOptInternetId previous;
+  manager.copySettings(previous);
   bool stored = false;
   {
     QMutexLocker locker(&fOptionsMutex);
@@ -406,6 +415,9 @@ void TInternetIdSettingsServer::setServers(TIpcChannel& channel, const QByteArra
     });
   }
   if (!stored) {
+    // Not saved, so not made: the link goes on with the servers it had.
+    manager.setSettings(previous);
+    if (wasActive) manager.startIdConnection();
     reply(channel, kMsgFailed, kMsgSetServers, QByteArray(), QStringLiteral("save failed"));
     return;
   }

@@ -60,9 +60,10 @@ class TInternetIdSettingsServer : public QObject {
   // seconds; one that kept still longer connects again before it sends.
   static constexpr int kIdleCloseMs = 30000;
   // A socket that could not be listened on is tried again after this pause, doubled after each failure up to
-  // kListenRetryMaxMs: soon enough for whatever was in the way to be gone, rare enough to cost nothing.
+  // kListenRetryMaxMs: never so rare that the settings stay out of reach for long while something that comes and
+  // goes (another account remaking a folder at the name) is in the way; one attempt costs a few system calls.
   static constexpr int kListenRetryFirstMs = 1000;
-  static constexpr int kListenRetryMaxMs = 60000;
+  static constexpr int kListenRetryMaxMs = 4000;
 
   // Tells who is at the other end of an accepted local socket; the system's answer unless a test gives one.
   using TPeerUidSource = std::function<bool(qintptr fd, quint32& uid)>;

@@ -5,6 +5,8 @@
 #include <condition_variable>
 #include <limits>
 #include <unordered_map>
+#include <utility>
+#include <utility>
 
 #include "foundation/tick_count.h"
 #include "transport/tcp_socket.h"
@@ -227,17 +229,24 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
     if (it != fBySource.end() && it->second >= fPerSource) return 0;
   }
   if (fTotal >= fTotalCap) {
-    // The peer silent longest goes: a churn of idle connections never outlasts a viewer that answers each step,
-    // however long its logon takes. Ties go to the oldest, the first in id order.
+    // Places before the logon conversation go first (their peers may send whenever they like), then those in
+    // it; within each, the one whose peer has been silent longest: since its last byte before the
+    // conversation, since the host's turn it has not answered in it (one that owes no answer is not silent).
+    // Ties go to the oldest, the first in id order.
     auto quietest = fPlaces.end();
-    qint64 quietestHeard = 0;
+    std::pair<bool, qint64> quietestKey;
     for (auto it = fPlaces.begin(); it != fPlaces.end(); ++it) {
       const TEntry& place = it->second;
       if (!place.evict || place.hostWaits > 0) continue;
-      const qint64 heard = place.lastHeard ? std::max(place.arrivedMs, place.lastHeard()) : place.arrivedMs;
-      if (quietest == fPlaces.end() || heard < quietestHeard) {
+      qint64 silentSince = 0;
+      if (place.conversing)
+        silentSince = place.owedSinceMs >= 0 ? place.owedSinceMs : now;
+      else
+        silentSince = place.lastHeard ? std::max(place.arrivedMs, place.lastHeard()) : place.arrivedMs;
+      const std::pair<bool, qint64> key{place.conversing, silentSince};
+      if (quietest == fPlaces.end() || key < quietestKey) {
         quietest = it;
-        quietestHeard = heard;
+        quietestKey = key;
       }
     }
     if (quietest == fPlaces.end()) return 0;
@@ -250,7 +259,7 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
   if (!source.isEmpty()) ++fBySource[source];
   ++fTotal;
   const uint64_t id = ++fLastId;
-  fPlaces.emplace(id, TEntry{source, std::move(evict), std::move(lastHeard), now, 0});
+  fPlaces.emplace(id, TEntry{source, std::move(evict), std::move(lastHeard), now, 0, false, -1});
   return id;
 }
 
@@ -267,6 +276,18 @@ void TUnauthenticatedConnections::setWaitingOnHost(uint64_t id, bool waiting) {
   auto it = fPlaces.find(id);
   if (it == fPlaces.end()) return;
   it->second.hostWaits = std::max(0, it->second.hostWaits + (waiting ? 1 : -1));
+}
+
+void TUnauthenticatedConnections::setOwesTurn(uint64_t id, bool owes) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fPlaces.find(id);
+  if (it == fPlaces.end()) return;
+  TEntry& place = it->second;
+  place.conversing = true;
+  if (!owes)
+    place.owedSinceMs = -1;
+  else if (place.owedSinceMs < 0)
+    place.owedSinceMs = fClock ? fClock() : TTickCount::getTickCount();
 }
 
 bool TUnauthenticatedConnections::holds(uint64_t id) {

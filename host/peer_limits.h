@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -92,10 +93,13 @@ class TSocketDeadline {
 // Connections that have not yet proved a session or finished a logon, counted per source (the viewer's
 // address, or the relay's key of that viewer) and in total. Both caps sit below the server's connection cap,
 // so a crowd of silent peers leaves room for authenticated channels and for other viewers. When the total is
-// full, a new connection takes the place of the one whose peer has been silent longest (it closes that one's
-// socket), never of one that is waiting on the host (a password check queued or running, the local user's
-// answer): a churn of idle connections from many addresses goes before a viewer that is answering, and a viewer
-// the host is serving is never dropped for them. Once the host has answered, a peer that went quiet (one that
+// full, a new connection takes the place of a silent peer's (it closes that one's socket), never of one that is
+// waiting on the host (a password check queued or running, the local user's answer). Peers still before the logon
+// conversation (preamble, plain exchange, TLS handshake) may send whenever they like, so they give way first, the
+// one silent longest since its last byte; a peer in the conversation may send only in the turns the host gives it,
+// so it is judged by how long it has owed an answer to the host's turn, not by when its last byte came. A churn or
+// trickle of connections from many addresses thus goes before a viewer that answers its turns, and a viewer the
+// host is serving is never dropped for them. Once the host has answered, a peer that stopped answering (one that
 // sent a wrong password and idles, say) is a silent peer like any other.
 class TUnauthenticatedConnections {
  public:
@@ -130,7 +134,8 @@ class TUnauthenticatedConnections {
   // A place held until released or the scope ends. With an `evict` function (which closes the connection's
   // socket; called under the table's lock, so it runs before the place is released) the place may be given to
   // a newer connection while it waits for its peer. `lastHeard` gives when the peer's last byte arrived, on the
-  // table's clock (called under the table's lock; none: the place's arrival).
+  // table's clock (called under the table's lock; none: the place's arrival); it judges the peer until it enters
+  // the logon conversation (setOwesTurn).
   class TPlace {
    public:
     TPlace(TUnauthenticatedConnections& table, const QString& source, std::function<void()> evict = {},
@@ -139,27 +144,36 @@ class TUnauthenticatedConnections {
     ~TPlace() { release(); }
     TPlace(const TPlace&) = delete;
     TPlace& operator=(const TPlace&) = delete;
-    bool held() const { return fId != 0; }
+    bool held() const { return fId.load() != 0; }
     // The source of the connection whose place this one took; empty when none was taken.
     const QString& takenFrom() const { return fTaken; }
     // The connection proved itself: its place goes to the next one.
     void release() {
-      if (fId != 0) fTable.leave(fId);
-      fId = 0;
+      if (const uint64_t id = fId.exchange(0); id != 0) fTable.leave(id);
     }
     // Marks the place as waiting on the host (nested marks count) or, at the last unmark, on the peer again.
     void setWaitingOnHost(bool waiting) {
-      if (fId != 0) fTable.setWaitingOnHost(fId, waiting);
+      if (const uint64_t id = fId.load(); id != 0) fTable.setWaitingOnHost(id, waiting);
+    }
+    // The peer is in the logon conversation, where it sends only in the turns the host gives it: `owes` says
+    // whether the host's turn has gone out and the peer's answer has not yet come in whole. May be called from
+    // another thread than the connection's (the transport's).
+    void setOwesTurn(bool owes) {
+      if (const uint64_t id = fId.load(); id != 0) fTable.setOwesTurn(id, owes);
     }
     // True once the place went to a newer connection (its socket was closed for it; that is counted, so the
     // connection's own end needs no log line).
-    bool givenAway() { return fId != 0 && !fTable.holds(fId); }
+    bool givenAway() {
+      const uint64_t id = fId.load();
+      return id != 0 && !fTable.holds(id);
+    }
 
    private:
     TUnauthenticatedConnections& fTable;
     const QString fSource;
     QString fTaken;
-    uint64_t fId;
+    // Atomic: the transport's thread tells the turns while the connection's thread may release the place.
+    std::atomic<uint64_t> fId;
   };
 
   // Marks a place (may be null) as waiting on the host for a scope.
@@ -185,6 +199,10 @@ class TUnauthenticatedConnections {
     std::function<qint64()> lastHeard;
     qint64 arrivedMs = 0;
     int hostWaits = 0;
+    // In the logon conversation; from then on judged by owedSinceMs, not by lastHeard.
+    bool conversing = false;
+    // Since when the peer owes an answer to the host's turn, on the table's clock; -1: it owes none.
+    qint64 owedSinceMs = -1;
   };
   // A place's id (0 when refused); `taken` gets the source of the connection whose place was given to it.
   uint64_t enter(const QString& source, std::function<void()> evict, std::function<qint64()> lastHeard,
@@ -192,6 +210,7 @@ class TUnauthenticatedConnections {
   // Releases the place `id`; nothing when it was given to another connection meanwhile.
   void leave(uint64_t id);
   void setWaitingOnHost(uint64_t id, bool waiting);
+  void setOwesTurn(uint64_t id, bool owes);
   bool holds(uint64_t id);
   void countOutLocked(const QString& source);
 

@@ -345,7 +345,16 @@ void TScreenEvent::run() {
 
 void TScreenEvent::processEvents(const QByteArray& block) {
   using base::TMyInputEvent;
-  for (TMyInputEvent event : TMyInputEvent::listFromBytes(block)) {
+  const QList<TMyInputEvent> events = TMyInputEvent::listFromBytes(block);
+  for (qsizetype i = 0; i < events.size(); ++i) {
+    // The session's end stops its input at once: a queued block is not typed on after the viewer has gone.
+    if (isInterruptionRequested()) {
+      TSimpleLogTech::log(QStringLiteral("TScreenEvent: the session ended with %1 input events not carried out")
+                              .arg(events.size() - i)
+                              .toStdString());
+      return;
+    }
+    TMyInputEvent event = events[i];
     switch (event.type) {
       case TMyInputEvent::Mouse:
       case TMyInputEvent::Key:

@@ -34,7 +34,8 @@ qint64 TTextMessage::utf8Bytes(const QString& text) {
   return bytes;
 }
 
-void TTextMessage::perform(const QString& text, const QString& from, const QString& viewerSession) {
+void TTextMessage::perform(const QString& text, const QString& from, const QString& viewerSession,
+                           const QString& source) {
   // A longer text cannot have come in one request; nothing beyond it is shown anywhere.
   if (text.size() > kMaxTextBytes || from.size() > kMaxTextBytes || utf8Bytes(text) > kMaxTextBytes ||
       utf8Bytes(from) > kMaxTextBytes) {
@@ -47,7 +48,7 @@ void TTextMessage::perform(const QString& text, const QString& from, const QStri
     return;
   }
   if (TPerform performer = gPerformer.get()) {
-    performer(text, from, viewerSession);
+    performer(text, from, viewerSession, source);
     return;
   }
   note("TTextMessage::perform", text, from);

@@ -15,12 +15,15 @@ class TTextMessage {
   static qint64 utf8Bytes(const QString& text);
 
   using TShow = std::function<void(const QString& text, const QString& from)>;
-  // `viewerSession`: the id of the viewer's session that sent it, which the windows open at once are counted by.
-  using TPerform = std::function<void(const QString& text, const QString& from, const QString& viewerSession)>;
+  // `viewerSession`: the id of the viewer's session that sent it, and `source`: where that viewer is (its address,
+  // or the relay's key for a relayed one); the windows open at once are counted by both.
+  using TPerform = std::function<void(const QString& text, const QString& from, const QString& viewerSession,
+                                      const QString& source)>;
 
   // Shows the message from the host service (daemon or agent); returns when it was handed over or given up. A
   // text or sender over kMaxTextBytes is dropped with a technical-log line.
-  static void perform(const QString& text, const QString& from, const QString& viewerSession = QString());
+  static void perform(const QString& text, const QString& from, const QString& viewerSession = QString(),
+                      const QString& source = QString());
   // Shows the message in this process's own session without waiting for the window.
   static void showInCurrentProcess(const QString& text, const QString& sender);
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/tool_runner.h"
+
 struct TPowerCommand {
   int action = -1;
   QString program;        // absolute system path
@@ -21,12 +23,19 @@ class TPowerActions {
   // The login library and its immediate-lock entry (no arguments, result ignored).
   static constexpr char kLoginLibrary[] = "/System/Library/PrivateFrameworks/login.framework/Versions/Current/login";
   static constexpr char kLockSymbol[] = "SACLockScreenImmediate";
-  // The daemon waits this long for an errand in the console session, then interrupts it and grants the grace.
-  static constexpr int kSessionWaitMs = 30000;
+  // Every power tool gets this long; one still running then is ended (terminated, then killed after
+  // platform::kToolEndGraceMs) and logged, so a hanging tool never holds the command for ever.
+  static constexpr int kToolTimeLimitMs = 30000;
+  // An errand in the console session: the work process gets this long to start, then to open its socket.
+  static constexpr int kSessionStartWaitMs = 5000;
+  static constexpr int kSessionConnectWaitMs = 5000;
+  // The errand waits for the work process's reply as long as its tool may run and be ended, and a little more
+  // for the reply itself: stopping the work process sooner would leave the tool with nobody to end it.
+  static constexpr int kSessionReplyMarginMs = 3000;
+  static constexpr int kSessionReplyWaitMs = kToolTimeLimitMs + platform::kToolEndGraceMs + kSessionReplyMarginMs;
+  // The daemon waits this long for the whole errand, then interrupts it and grants the grace.
+  static constexpr int kSessionWaitMs = kSessionStartWaitMs + kSessionConnectWaitMs + kSessionReplyWaitMs;
   static constexpr int kSessionGraceMs = 2000;
-  // Every power tool gets the same time as an errand in the console session; one still running then is ended
-  // (terminated, then killed) and logged, so a hanging tool never holds the command for ever.
-  static constexpr int kToolTimeLimitMs = kSessionWaitMs;
 
   // The command lines of one table. The macOS table has no line for the lock; the Linux one names the tool used
   // when the login library is missing.

@@ -44,6 +44,9 @@ class TInputInjector {
   virtual QPoint pointerPosition() = 0;
   // The main display's bounds; null when unknown.
   virtual QRect mainDisplayBounds() = 0;
+  // Characters and keys given up since the last call (no way to type them came in time, or the thread was asked
+  // to stop), so the caller can say so in its log.
+  virtual int takeDroppedCharacters() { return 0; }
 };
 
 // The desktop's injector: XTest on the display named by DISPLAY.

@@ -234,7 +234,38 @@ bool removeWhateverIsAt(const QString& path) {
   return removed && free;
 }
 
-int listenLocalSocketAt(const QString& path, int backlog, QString& error) {
+namespace {
+
+// Puts the ready socket at `bound` at the name `target` in the same folder. Without `replace` only a free name is
+// taken. With it the socket is exchanged with whatever stands there, in one step, and what came out (now at the
+// passing name) is removed after: the name is never free for a moment, so nobody can take it in between.
+// False with errno set when the socket is not in place.
+bool placeSocket(const QByteArray& bound, const QByteArray& target, bool replace) {
+  if (!replace) return ::renameat2(AT_FDCWD, bound.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0;
+  // Each round fails only when the name changes between being taken and being free (someone makes and removes
+  // it in a loop): a few system calls each, so only a racer that wins every time outlasts them.
+  constexpr int kPlaceRounds = 64;
+  for (int round = 0; round < kPlaceRounds; ++round) {
+    if (::renameat2(AT_FDCWD, bound.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+      removeWhateverIsAt(QFile::decodeName(bound));
+      return true;
+    }
+    if (errno == EINVAL) {
+      // A file system that cannot exchange: what is there goes first, and the socket takes the name if it can.
+      removeWhateverIsAt(QFile::decodeName(target));
+    } else if (errno != ENOENT) {
+      return false;
+    }
+    if (::renameat2(AT_FDCWD, bound.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+}  // namespace
+
+int listenLocalSocketAt(const QString& path, int backlog, QString& error, bool replace) {
   // A passing name that collides with something (another listener's, or a stranger's in the shared folder) is
   // drawn again, this often.
   constexpr int kPassingNameAttempts = 8;
@@ -265,10 +296,13 @@ int listenLocalSocketAt(const QString& path, int backlog, QString& error) {
       return -1;
     }
     // Nobody but the owner may connect from the moment the name can be seen.
-    if (::chmod(bound.constData(), 0600) != 0 || ::listen(fd, backlog) != 0 ||
-        ::renameat2(AT_FDCWD, bound.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
+    if (::chmod(bound.constData(), 0600) != 0 || ::listen(fd, backlog) != 0 || !placeSocket(bound, target, replace)) {
       const int failure = errno;
-      ::unlink(bound.constData());
+      // Only while the passing name is still our socket's: after an exchange it may stand for what came out.
+      struct stat atBound {};
+      if (::lstat(bound.constData(), &atBound) == 0 && S_ISSOCK(atBound.st_mode) && atBound.st_uid == ::geteuid()) {
+        ::unlink(bound.constData());
+      }
       ::close(fd);
       error = failure == EEXIST ? QStringLiteral("the name is in use") : QString::fromLocal8Bit(std::strerror(failure));
       return -1;

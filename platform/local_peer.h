@@ -39,9 +39,11 @@ bool prepareUserSocketFolder(quint32 uid);
 bool removeWhateverIsAt(const QString& path);
 
 // Listens on a local socket that appears at `path` only once it is ready: bound under a passing name in the same
-// folder, made owner-only, listening, then moved to `path` unless something is there already. Returns the
+// folder, made owner-only, listening, then moved to `path`. Without `replace` that fails while something is there
+// already; with it the socket is exchanged with what is there in one step and that is removed after (as
+// removeWhateverIsAt does), so the name is never free for someone else to take in between. Returns the
 // descriptor (close-on-exec), or -1 with `error` saying why. The socket's own address stays the passing name.
-int listenLocalSocketAt(const QString& path, int backlog, QString& error);
+int listenLocalSocketAt(const QString& path, int backlog, QString& error, bool replace = false);
 
 // Which file `path` names (device and inode, the name itself, no link followed); false when there is none.
 bool fileIdentity(const QString& path, quint64& device, quint64& inode);

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "platform/sysroot.h"
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -54,6 +57,49 @@ std::optional<quint32> parseEffectiveUid(const QByteArray& status) {
     return ok ? std::optional<quint32>(uid) : std::nullopt;
   }
   return std::nullopt;
+}
+
+QStringList tcpPortListeners(quint16 port) {
+  // The socket inodes in LISTEN state (0A) on that local port, from the kernel's tables.
+  QSet<QByteArray> inodes;
+  const QByteArray portField = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    QFile file(QString::fromLatin1(table));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    file.readLine();  // the heading
+    for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
+      const QList<QByteArray> fields = line.simplified().split(' ');
+      if (fields.size() > 9 && fields.at(3) == "0A" && fields.at(1).endsWith(portField)) inodes.insert(fields.at(9));
+    }
+  }
+  if (inodes.isEmpty()) return {};
+  QStringList found;
+  QSet<QByteArray> seen;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool numeric = false;
+    entry.toLongLong(&numeric);
+    if (!numeric) continue;
+    const QString fdFolder = QStringLiteral("/proc/") + entry + QStringLiteral("/fd");
+    bool holds = false;
+    for (const QString& fd : QDir(fdFolder).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+      char link[64];
+      const ssize_t length = ::readlink(QFile::encodeName(fdFolder + '/' + fd).constData(), link, sizeof link);
+      if (length <= 0) continue;
+      const QByteArray target(link, int(length));
+      if (!target.startsWith("socket:[")) continue;
+      const QByteArray inode = target.mid(8, target.size() - 9);
+      if (!inodes.contains(inode)) continue;
+      seen.insert(inode);
+      holds = true;
+    }
+    if (!holds) continue;
+    const std::optional<QByteArray> comm = readProcFile(QStringLiteral("/proc/") + entry + QStringLiteral("/comm"));
+    found << QStringLiteral("%1 (pid %2)").arg(comm ? QString::fromLocal8Bit(comm->trimmed()) : QStringLiteral("?"),
+                                               entry);
+  }
+  // A socket shared by several processes (a listener's children) counts once; one nobody visible holds is hidden.
+  if (seen.size() < inodes.size()) found << QStringLiteral("a program of another account");
+  return found;
 }
 
 QList<ProcessInfo> listProcesses() {

@@ -24,4 +24,8 @@ QStringList parseCommandLine(const QByteArray& block);
 // The effective uid from a process status text (the second number of its "Uid:" line).
 std::optional<quint32> parseEffectiveUid(const QByteArray& status);
 
+// Who listens on TCP `port` (IPv4 or IPv6), as "name (pid N)" for each process this account can see; an empty
+// list when nothing listens there, and "a program of another account" for a listener whose process is hidden.
+QStringList tcpPortListeners(quint16 port);
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ bool startCopyAfterExit(const QStringList& arguments) {
   std::vector<char*> argv;
   for (std::string& s : strings) argv.push_back(s.data());
   argv.push_back(nullptr);
+  // The executable's own path, the one the link names: a program run through /proc/self/exe would be named "exe"
+  // (its comm), so `pgrep -x` and `ps -C` would miss the copy. The link itself is the way left when the file has
+  // gone (rebuilt meanwhile: the link then names a path with " (deleted)" after it).
+  std::string program = "/proc/self/exe";
+  char path[PATH_MAX];
+  const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length > 0) {
+    path[length] = '\0';
+    if (::access(path, X_OK) == 0) program = path;
+  }
   const long descriptorLimit = ::sysconf(_SC_OPEN_MAX);
   // The gate: nothing is ever written to it, so the child's read ends when the write end's last holder, this
   // process, has ended. Close-on-exec keeps it out of the programs this process starts meanwhile.
@@ -40,6 +51,7 @@ bool startCopyAfterExit(const QStringList& arguments) {
     if (::close_range(3, ~0U, 0) != 0) {
       for (long fd = 3; fd < descriptorLimit; ++fd) ::close(int(fd));
     }
+    ::execv(program.c_str(), argv.data());
     ::execv("/proc/self/exe", argv.data());
     ::_exit(127);
   }

@@ -2,7 +2,8 @@
 // Runs the system's command-line tools (power, service control, file tools) for the layers above: the program is
 // an absolute system path, placed below the sysroot here, and its arguments go over as a vector; no shell ever
 // sees them. The call waits until the tool has ended: without a time limit, or with one after which the tool is
-// terminated and, if it does not go within kToolEndGraceMs, killed.
+// terminated and, if it does not go within kToolEndGraceMs, killed. Each tool leads a process group of its own,
+// and what is ended is that whole group.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -31,5 +32,10 @@ ToolResult runToolWithin(const QString& program, const QStringList& arguments, i
 
 // How long a tool past its time limit may take to leave after being asked to, before it is killed.
 inline constexpr int kToolEndGraceMs = 2000;
+
+// Ends every tool this process is running now, with what each started: terminated, and killed after
+// kToolEndGraceMs at most. A process that leaves calls it, so no tool it started outlives it; a tool whose runner
+// is killed outright is killed with it by the system.
+void endRunningTools();
 
 }  // namespace platform

@@ -68,13 +68,17 @@ constexpr unsigned long kUnicodeKeysymBase = 0x01000000;
 // 32-bit numbers a keycode (keycode, keysym, last use).
 constexpr char kSpareRecordName[] = "_KELVANE_SPARE_KEYCODES";
 constexpr int kSpareRecordFields = 3;
-// Any client may write the property: no more than one entry a keycode is read.
+// Any client may write the property: no more than one entry a keycode is read, a longer record is not ours.
 constexpr long kSpareRecordMaxItems = 256 * kSpareRecordFields;
 // How long a character waits for a spare keycode to come free before it is dropped: every spare keycode held
-// down, or taken by other programs, for that long.
+// down for that long.
 constexpr int kSpareWaitLimitMs = 30000;
-// How often a character that waits for a spare keycode held down (or none at all) looks again.
+// How often a character that waits for a spare keycode held down looks again, and a waiting one looks whether
+// its thread is asked to stop.
 constexpr int kSparePollMs = 50;
+
+// The session's input thread is asked to stop at the session's end: what it still has to type is dropped.
+bool stopRequested() { return QThread::currentThread()->isInterruptionRequested(); }
 
 // Locking keys: releasing and pressing one again around a character would toggle its lock twice.
 bool isLockKeysym(unsigned long keysym) {
@@ -119,21 +123,49 @@ bool TX11InputInjector::open() {
     fOpenFailed = true;
     return false;
   }
+  // Keycodes without any keysym are free for characters the keyboard lacks (loadKeymap puts them in the spare
+  // set); those other injectors already use are in their record, where the map agrees with it.
   loadKeymap();
   fSpareRecordAtom = XInternAtom(fDisplay, kSpareRecordName, False);
-  // Keycodes without any keysym are free for characters the keyboard lacks; those other injectors already use
-  // are in their record.
-  for (int keycode = fMinKeycode + (fPerKeycode > 0 ? fKeymap.size() / fPerKeycode : 0) - 1; keycode >= fMinKeycode;
-       --keycode) {
-    bool empty = true;
-    for (int i = 0; i < fPerKeycode && empty; ++i)
-      if (fKeymap[(keycode - fMinKeycode) * fPerKeycode + i] != NoSymbol) empty = false;
-    if (empty) fSpareKeycodes.insert(keycode);
-  }
   const TSpareRecord record = readSpareRecord();
-  for (auto it = record.cbegin(); it != record.cend(); ++it) fSpareKeycodes.insert(it.key());
+  for (auto it = record.cbegin(); it != record.cend(); ++it) {
+    const qsizetype at = qsizetype(it.key() - fMinKeycode) * fPerKeycode;
+    if (fPerKeycode > 0 && at >= 0 && at + fPerKeycode <= fKeymap.size() && !fModifierKeycodes.contains(it.key()) &&
+        holdsSpare(fKeymap.constData() + at, fPerKeycode, it->keysym))
+      fSpareKeycodes.insert(it.key());
+  }
   return true;
 }
+
+bool TX11InputInjector::isEmptyKey(const unsigned long* syms, int perKeycode) {
+  for (int level = 0; level < perKeycode; ++level)
+    if (syms[level] != NoSymbol) return false;
+  return true;
+}
+
+bool TX11InputInjector::holdsSpare(const unsigned long* syms, int perKeycode, unsigned long keysym) {
+  if (keysym == NoSymbol || perKeycode <= 0 || syms[0] != keysym) return false;
+  if (perKeycode > 1 && syms[1] != keysym) return false;
+  // The server shows a one-group key's keysyms in the second group's columns too.
+  for (int level = 2; level < perKeycode; ++level)
+    if (syms[level] != keysym && syms[level] != NoSymbol) return false;
+  return true;
+}
+
+void TX11InputInjector::refreshSpareKeycodes() {
+  const qsizetype keycodes = fPerKeycode > 0 ? fKeymap.size() / fPerKeycode : 0;
+  for (qsizetype i = 0; i < keycodes; ++i) {
+    const int keycode = fMinKeycode + int(i);
+    const unsigned long* syms = fKeymap.constData() + i * fPerKeycode;
+    if (isEmptyKey(syms, fPerKeycode)) {
+      fSpareKeycodes.insert(keycode);
+    } else if (fModifierKeycodes.contains(keycode) || !holdsSpare(syms, fPerKeycode, syms[0])) {
+      fSpareKeycodes.remove(keycode);
+    }
+  }
+}
+
+int TX11InputInjector::takeDroppedCharacters() { return std::exchange(fDropped, 0); }
 
 void TX11InputInjector::loadKeymap() {
   int minKeycode = 0, maxKeycode = 0;
@@ -165,6 +197,7 @@ void TX11InputInjector::loadKeymap() {
   const TKeyPlace shift = findKey(fKeymap, fMinKeycode, fPerKeycode, XK_Shift_L, {});
   fShiftKeycode = shift.keycode;
   fNumLockMask = XkbKeysymToModifiers(fDisplay, XK_Num_Lock);
+  refreshSpareKeycodes();
 }
 
 void TX11InputInjector::takeEvents() {
@@ -298,10 +331,12 @@ void TX11InputInjector::postKeyEvent(int keyCode, bool down, quint64 flags) {
     } else if (keycode != 0) {
       // Its release is a use too: a client that lags reads it with the map of the moment it handles it.
       XGrabServer(fDisplay);
-      TSpareRecord record = readSpareRecord();
+      bool valid = true;
+      TSpareRecord record = readSpareRecord(&valid);
       const quint32 now = nowMs();
       record.insert(keycode, TSpareUse{keysym, now});
-      writeSpareRecord(record);
+      // A record that cannot be read is put right by the next claim, which stamps this keycode as used then.
+      if (valid) writeSpareRecord(record);
       fSpareStamps.insert(keycode, now);
       fakeKey(keycode, false);
       ungrab();
@@ -442,27 +477,43 @@ quint32 TX11InputInjector::nowMs() {
           .count());
 }
 
-TX11InputInjector::TSpareRecord TX11InputInjector::readSpareRecord() {
+TX11InputInjector::TSpareRecord TX11InputInjector::parseSpareRecord(unsigned long type, int format,
+                                                                    const long* values, unsigned long items,
+                                                                    unsigned long bytesAfter, int minKeycode,
+                                                                    int maxKeycode, bool& valid) {
   TSpareRecord record;
+  valid = true;
+  if (type == None) return record;
+  valid = type == XA_INTEGER && format == 32 && bytesAfter == 0 && items % kSpareRecordFields == 0 &&
+          (values || items == 0);
+  for (unsigned long i = 0; valid && i < items; i += kSpareRecordFields) {
+    const long keycode = values[i];
+    if (keycode < minKeycode || keycode > maxKeycode || record.contains(int(keycode))) valid = false;
+    record.insert(int(keycode), TSpareUse{static_cast<unsigned long>(values[i + 1]) & 0xFFFFFFFFUL,
+                                          quint32(static_cast<unsigned long>(values[i + 2]))});
+  }
+  if (!valid) record.clear();
+  return record;
+}
+
+TX11InputInjector::TSpareRecord TX11InputInjector::readSpareRecord(bool* valid) {
   Atom type = None;
   int format = 0;
   unsigned long items = 0, after = 0;
   unsigned char* data = nullptr;
+  // Any type: one another client wrote in another type is seen, and written again.
   if (XGetWindowProperty(fDisplay, DefaultRootWindow(fDisplay), fSpareRecordAtom, 0, kSpareRecordMaxItems, False,
-                         XA_INTEGER, &type, &format, &items, &after, &data) != Success)
-    return record;
-  if (type == XA_INTEGER && format == 32 && data) {
-    // Format 32 comes as longs.
-    const auto* values = reinterpret_cast<const long*>(data);
-    const int maxKeycode = fMinKeycode + (fPerKeycode > 0 ? int(fKeymap.size() / fPerKeycode) : 0) - 1;
-    for (unsigned long i = 0; i + kSpareRecordFields <= items; i += kSpareRecordFields) {
-      const int keycode = int(values[i]);
-      if (keycode < fMinKeycode || keycode > maxKeycode) continue;
-      record.insert(keycode, TSpareUse{static_cast<unsigned long>(values[i + 1]) & 0xFFFFFFFFUL,
-                                       quint32(static_cast<unsigned long>(values[i + 2]))});
-    }
+                         AnyPropertyType, &type, &format, &items, &after, &data) != Success) {
+    if (valid) *valid = true;
+    return {};
   }
+  const int maxKeycode = fMinKeycode + (fPerKeycode > 0 ? int(fKeymap.size() / fPerKeycode) : 0) - 1;
+  bool parsed = true;
+  // Format 32 comes as longs.
+  const TSpareRecord record = parseSpareRecord(type, format, format == 32 ? reinterpret_cast<const long*>(data) : nullptr,
+                                               items, after, fMinKeycode, maxKeycode, parsed);
   if (data) XFree(data);
+  if (valid) *valid = parsed;
   return record;
 }
 
@@ -493,46 +544,61 @@ int TX11InputInjector::claimSpareKeycode(unsigned long keysym) {
     XDisplayKeycodes(fDisplay, &minKeycode, &maxKeycode);
     int perKeycode = 0;
     KeySym* map = XGetKeyboardMapping(fDisplay, KeyCode(minKeycode), maxKeycode - minKeycode + 1, &perKeycode);
-    const TSpareRecord record = readSpareRecord();
+    bool recordValid = true;
+    const TSpareRecord record = readSpareRecord(&recordValid);
     char down[32] = {};
     XQueryKeymap(fDisplay, down);
     const quint32 now = nowMs();
-    // The spare keycodes as the server has them now: empty, or with the keysym their record says (anything
-    // else is a key the user's programs set up, and is left alone).
+    // The spare keycodes as the server's map has them now, which is the truth over the record: one with nothing
+    // on it is free at once whatever the record says (a reloaded map, or a keysym given back), one holding what
+    // the record says keeps its entry, and anything else is a key of the map or of the user's programs and is
+    // left alone. A record that cannot be read says nothing: the keycodes this injector knew as spare and that
+    // still look it are kept as used now, so none changes before a client can have read it.
     TSpareRecord kept;
+    QSet<int> spare;
     int reuse = 0;
+    int empty = 0;
     int oldest = 0;
     quint32 oldestAge = 0;
-    bool anyFree = false;
-    for (int keycode = minKeycode; map && keycode <= maxKeycode; ++keycode) {
+    for (int keycode = minKeycode; map && perKeycode > 0 && keycode <= maxKeycode; ++keycode) {
+      if (fModifierKeycodes.contains(keycode)) continue;
       const KeySym* syms = map + qsizetype(keycode - minKeycode) * perKeycode;
-      const auto known = record.constFind(keycode);
-      const unsigned long recorded = known != record.cend() ? known->keysym : 0;
-      // The server shows a one-group key's keysyms in the second group's columns too.
-      bool matches = perKeycode > 0 && syms[0] == recorded;
-      for (int level = 1; level < perKeycode && matches; ++level)
-        matches = syms[level] == recorded || syms[level] == NoSymbol;
-      if (!matches || (known == record.cend() && !fSpareKeycodes.contains(keycode))) continue;
-      fSpareKeycodes.insert(keycode);
-      if (known != record.cend()) kept.insert(keycode, *known);
       // Never one that is down: its release (and the server's repeats) must read as the key pressed.
-      if (down[keycode / 8] & (1 << (keycode % 8))) continue;
-      if (recorded == keysym && keysym != NoSymbol) {
+      const bool isDown = down[keycode / 8] & (1 << (keycode % 8));
+      if (isEmptyKey(syms, perKeycode)) {
+        spare.insert(keycode);
+        if (!isDown && empty == 0) empty = keycode;
+        continue;
+      }
+      const auto known = record.constFind(keycode);
+      TSpareUse use;
+      if (known != record.cend() && holdsSpare(syms, perKeycode, known->keysym)) {
+        use = *known;
+      } else if (!recordValid && fSpareKeycodes.contains(keycode) && holdsSpare(syms, perKeycode, syms[0])) {
+        use = TSpareUse{syms[0], now};
+        if (fSpareStamps.contains(keycode)) fSpareStamps.insert(keycode, now);
+      } else {
+        continue;
+      }
+      spare.insert(keycode);
+      kept.insert(keycode, use);
+      if (isDown) continue;
+      if (use.keysym == keysym) {
         reuse = keycode;
         continue;
       }
-      // Never used is oldest of all.
-      const quint32 age = known != record.cend() ? now - known->lastUseMs : quint32(INT32_MAX);
-      if (!anyFree || age > oldestAge) {
+      const quint32 age = now - use.lastUseMs;
+      if (oldest == 0 || age > oldestAge) {
         oldest = keycode;
         oldestAge = age;
-        anyFree = true;
       }
     }
     if (map) XFree(map);
+    fSpareKeycodes = spare;
     int keycode = reuse;
-    if (keycode == 0 && anyFree && oldestAge >= quint32(kSpareMinAgeMs)) {
-      keycode = oldest;
+    if (keycode == 0) keycode = empty;
+    if (keycode == 0 && oldest != 0 && oldestAge >= quint32(kSpareMinAgeMs)) keycode = oldest;
+    if (keycode != 0 && keycode != reuse) {
       // The same keysym on both levels.
       KeySym both[2] = {KeySym(keysym), KeySym(keysym)};
       XChangeKeyboardMapping(fDisplay, keycode, 2, both, 1);
@@ -543,23 +609,51 @@ int TX11InputInjector::claimSpareKeycode(unsigned long keysym) {
       fSpareStamps.insert(keycode, now);
       return keycode;
     }
+    // The record is put right from the map even when nothing is taken.
+    if (!recordValid || kept.keys() != record.keys()) writeSpareRecord(kept);
     ungrab();
-    if (patience.hasExpired()) {
-      qWarning() << "Input injection: no spare keycode came free for a character; it is dropped";
+    if (spare.isEmpty()) {
+      qWarning() << "Input injection: the keyboard map has no keycode free for a character it lacks; it is dropped";
+      ++fDropped;
       return 0;
     }
-    // Wait for the oldest to be old enough (or, with every one down, for one to come up).
-    const int waitMs = anyFree ? qMax(1, kSpareMinAgeMs - int(oldestAge)) : kSparePollMs;
-    QThread::msleep(ulong(qMin<qint64>(waitMs, qMax<qint64>(1, patience.remainingTime()))));
+    if (stopRequested()) {
+      ++fDropped;
+      return 0;
+    }
+    if (patience.hasExpired()) {
+      qWarning() << "Input injection: no spare keycode came free for a character; it is dropped";
+      ++fDropped;
+      return 0;
+    }
+    // Wait for the oldest to be old enough (or, with every one down, for one to come up), looking whether the
+    // thread is asked to stop meanwhile.
+    const int waitMs = oldest != 0 ? qMax(1, kSpareMinAgeMs - int(oldestAge)) : kSparePollMs;
+    QDeadlineTimer wake(qMin<qint64>(waitMs, qMax<qint64>(1, patience.remainingTime())));
+    while (!wake.hasExpired() && !stopRequested())
+      QThread::msleep(ulong(qBound(qint64(1), wake.remainingTime(), qint64(kSparePollMs))));
   }
 }
 
 void TX11InputInjector::restoreSpareKeycodes() {
   if (fSpareStamps.isEmpty()) return;
-  // The keycodes this injector used last are given back once no client can still be reading them; those used
-  // more recently stay as they are, in the record, for the next injector.
+  // The keycodes this injector used last are given back once no client can still be reading them: nothing is
+  // typed any more, so that is at most the minimum age away. Those another injector used since stay as they are,
+  // in the record, for it.
+  const quint32 start = nowMs();
+  quint32 youngest = quint32(kSpareMinAgeMs);
+  for (quint32 stamp : std::as_const(fSpareStamps)) youngest = qMin(youngest, start - stamp);
+  if (youngest < quint32(kSpareMinAgeMs)) QThread::msleep(ulong(kSpareMinAgeMs - youngest));
   XGrabServer(fDisplay);
-  TSpareRecord record = readSpareRecord();
+  bool valid = true;
+  TSpareRecord record = readSpareRecord(&valid);
+  if (!valid) {
+    // Whose keycodes they are is not known: the next claim puts the record right.
+    XUngrabServer(fDisplay);
+    XSync(fDisplay, False);
+    fSpareStamps.clear();
+    return;
+  }
   char down[32] = {};
   XQueryKeymap(fDisplay, down);
   const quint32 now = nowMs();

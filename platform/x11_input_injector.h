@@ -10,8 +10,14 @@
 // kSpareMinAgeMs old (the least recently used first, waiting for the oldest when none is), never while it is
 // down, and whatever Caps Lock says the character is typed as sent. Every injector on the display (one per
 // viewer) shares the spare keycodes through a record on the root window, read and written with the server
-// grabbed, so one never changes a keycode another has just used. The keypad's digit keys type digits whatever
-// the Num Lock state, held or repeated; the wheel turns five lines into one X click.
+// grabbed, so one never changes a keycode another has just used. The server's keyboard map is the truth over that
+// record: a keycode with nothing on it is free whatever the record says (so a map reloaded by the desktop frees
+// them all at once), a record entry counts only where the map holds what it says, a keycode that carries a
+// modifier is never spare, and a record that does not read as this program writes it is ignored and written
+// again. A character waiting for a spare keycode gives up once the thread it runs on is asked to stop (the
+// session's input thread at the session's end); a character given up is counted for the caller to log. At its
+// end an injector gives back the keycodes it used last, once they are old enough. The keypad's digit keys type
+// digits whatever the Num Lock state, held or repeated; the wheel turns five lines into one X click.
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -63,6 +69,23 @@ class TX11InputInjector : public TInputInjector {
   // longer: at ten distinct characters a second the server's 19 spare keycodes then come free in time.
   static constexpr int kSpareMinAgeMs = 2200;
 
+  // What the injectors on the display know of the spare keycodes they use: per keycode, the keysym put there
+  // (none once given back) and when it was last pressed or let go (the machine's monotonic clock in
+  // milliseconds, 32 bits).
+  struct TSpareUse {
+    unsigned long keysym = 0;
+    quint32 lastUseMs = 0;
+  };
+  using TSpareRecord = QMap<int, TSpareUse>;
+  // The record from the root window property as the server gives it (`type`, `format`, `items` values of which
+  // `bytesAfter` bytes were left unread); `valid` is false when it is there but not as an injector writes it
+  // (another type or format, a cut entry, more than one entry a keycode or a keycode outside the map), and the
+  // record is then empty. No property at all is a valid empty record.
+  static TSpareRecord parseSpareRecord(unsigned long type, int format, const long* values, unsigned long items,
+                                       unsigned long bytesAfter, int minKeycode, int maxKeycode, bool& valid);
+
+  int takeDroppedCharacters() override;
+
  private:
   bool open();
   // Reads the core keyboard map and the modifier keycodes again.
@@ -80,22 +103,26 @@ class TX11InputInjector : public TInputInjector {
   void pressKeypadSecondLevel(int keycode);
   void releaseKeypadSecondLevel(int keycode);
 
-  // What the injectors on the display know of the spare keycodes they use: per keycode, the keysym put there
-  // (none once given back) and when it was last pressed or let go (the machine's monotonic clock in
-  // milliseconds, 32 bits).
-  struct TSpareUse {
-    unsigned long keysym = 0;
-    quint32 lastUseMs = 0;
-  };
-  using TSpareRecord = QMap<int, TSpareUse>;
-  TSpareRecord readSpareRecord();
+  // The record on the root window; `valid` as parseSpareRecord says.
+  TSpareRecord readSpareRecord(bool* valid = nullptr);
   void writeSpareRecord(const TSpareRecord& record);
   static quint32 nowMs();
   // A spare keycode that types `keysym` now and has been stamped as used now, with the server grabbed (the
-  // caller presses it, then calls ungrab()); 0, with the server not grabbed, when none comes free in time.
+  // caller presses it, then calls ungrab()); 0, with the server not grabbed, when none comes free in time, the
+  // map has none or the thread is asked to stop (the character is then counted as dropped).
   int claimSpareKeycode(unsigned long keysym);
   void ungrab();
+  // Gives back the keycodes this injector used last, waiting (at most kSpareMinAgeMs) until no client can still
+  // be reading them.
   void restoreSpareKeycodes();
+  // Whether the keysyms of one keycode (`perKeycode` of them) are all NoSymbol.
+  static bool isEmptyKey(const unsigned long* syms, int perKeycode);
+  // Whether they are what a spare keycode holding `keysym` shows: it on the first two levels, the others it or
+  // nothing. Most real keys differ (their second level is another keysym or nothing).
+  static bool holdsSpare(const unsigned long* syms, int perKeycode, unsigned long keysym);
+  // The map's keys are never spare: after a change of the map, keycodes that now carry a real key leave the
+  // spare set and empty ones join it.
+  void refreshSpareKeycodes();
 
   Display* fDisplay = nullptr;
   bool fOpenFailed = false;
@@ -111,9 +138,11 @@ class TX11InputInjector : public TInputInjector {
   QList<int> fHeldKeycodes;
   // The root window's record of spare keycodes.
   unsigned long fSpareRecordAtom = 0;
-  // Keycodes that are or were spare (empty when this injector started, or in the shared record): their keysyms
+  // Keycodes known to be spare (empty, or holding what a valid shared record says they hold): their keysyms
   // change, so the map's own keys are never looked for there.
   QSet<int> fSpareKeycodes;
+  // Characters given up since the caller last asked.
+  int fDropped = 0;
   // When this injector last stamped each spare keycode: it gives back at the end only what it used last.
   QMap<int, quint32> fSpareStamps;
   // Key-table keysyms held down on a spare keycode, and where: the release goes to the same keycode.

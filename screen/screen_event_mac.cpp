@@ -181,6 +181,7 @@ void TScreenEventMac::processKeyboardInput(TMyInputEvent& event) {
   if (!down || !fInjector) return;
   fInjector->postUnicodeKey(char16_t(event.a), true);
   fInjector->postUnicodeKey(char16_t(event.a), false);
+  if (fInjector->takeDroppedCharacters() > 0) logIgnoredOnce("a character that could not be typed", event.a);
 }
 
 void TScreenEventMac::processWheelInput(TMyInputEvent& event) {
@@ -227,7 +228,9 @@ void TScreenEventMac::postKey(int keyCode, bool down) {
   } else {
     fHeldKeys.erase(quint16(keyCode));
   }
-  if (fInjector) fInjector->postKeyEvent(keyCode, down, modifierFlags());
+  if (!fInjector) return;
+  fInjector->postKeyEvent(keyCode, down, modifierFlags());
+  if (fInjector->takeDroppedCharacters() > 0) logIgnoredOnce("a key that could not be typed", keyCode);
 }
 
 void TScreenEventMac::postVirtualKey(int vk, bool down) {

@@ -5,9 +5,14 @@
 # runs (this user's agent, or the machine's daemon) it says so and ends. A host that ends by itself other than
 # cleanly (a crash) is reported with its status, the rest of its processes (its tray) are ended, and run.sh
 # exits non-zero.
+# The port is shown only once this host listens on it: a port another program holds is said to be held (and by
+# what, where this account can see it) until the host, which keeps trying, has it. Ctrl-C stops the run at any
+# moment, also during the start, and a second Ctrl-C during the stop does not cut it short.
 # KELVANE_HOST_PROGRAM names a host executable already built (the tests run theirs): nothing is installed or
 # built then.
 set -euo pipefail
+# A command that fails ends the script (set -e): it says which, so run.sh never ends non-zero without a word.
+trap 'echo "==> run.sh stopped: \"$BASH_COMMAND\" failed with status $? (line $LINENO)." >&2' ERR
 top=$(cd "$(dirname "$0")/.." && pwd)
 if [ -n "${KELVANE_HOST_PROGRAM:-}" ]; then
   host="$KELVANE_HOST_PROGRAM"
@@ -23,7 +28,8 @@ fi
 
 xvfb_pid=""
 host_pid=""
-errors=$(mktemp)
+errors=""
+display_file=""
 # How long the host may take to stop in order (its tray and work processes with it) before it is made to.
 stop_wait_tenths=150
 # Waits until the host's process group is gone; false when it is still there after the bound.
@@ -48,16 +54,31 @@ stop_host() {
   wait "$host_pid" 2>/dev/null || true
   host_pid=""
 }
+# Runs to its end whatever arrives meanwhile: a second Ctrl-C (or a terminate, or the terminal's hang-up) would
+# otherwise end the shell before the private Xvfb, which runs in a session of its own, and leave it running.
 cleanup() {
+  trap '' INT TERM HUP
   stop_host
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
   fi
-  rm -f "$errors"
+  rm -f "${errors:-}" "${display_file:-}"
+}
+interrupted() {
+  trap '' INT TERM HUP
+  exit 130
 }
 trap cleanup EXIT
-trap 'exit 130' INT TERM
+trap interrupted INT TERM
+# Between starting a process and noting its pid a stop waits, so cleanup always knows what to end.
+interrupt_pending=""
+hold_stops() { trap 'interrupt_pending=1' INT TERM; }
+release_stops() {
+  trap interrupted INT TERM
+  [ -z "$interrupt_pending" ] || interrupted
+}
+errors=$(mktemp)
 
 if [ -z "${DISPLAY:-}" ]; then
   echo "==> No DISPLAY: starting a private Xvfb"
@@ -67,8 +88,10 @@ if [ -z "${DISPLAY:-}" ]; then
   # In a session of its own: a Ctrl-C in the terminal goes to the terminal's whole foreground process group,
   # and an Xvfb there would end at once, under the host and its tray, before they stop in order. cleanup ends
   # it after the host.
+  hold_stops
   setsid Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
   xvfb_pid=$!
+  release_stops
   # A loaded machine may take a while to bring Xvfb up.
   for _ in $(seq 1 300); do
     [ -s "$display_file" ] && break
@@ -77,6 +100,7 @@ if [ -z "${DISPLAY:-}" ]; then
   done
   n=$(head -n 1 "$display_file" | tr -dc '0-9')
   rm -f "$display_file"
+  display_file=""
   if [ -z "$n" ]; then
     echo "==> The private Xvfb did not start." >&2
     exit 1
@@ -91,43 +115,89 @@ fi
 data_home="${XDG_DATA_HOME:-$HOME/.local/share}"
 folder="$data_home/Kelvane Host"
 options="$folder/host_settings.xml"
-# The host's own lines: only what the technical log gained after it was started (a running host's start-up
-# lines are already there).
-log_bytes() { cat "$folder"/log/zoq_tech_*.log 2>/dev/null | wc -c || true; }
-new_log() { cat "$folder"/log/zoq_tech_*.log 2>/dev/null | tail -c +"$((log_start + 1))" || true; }
-log_start=$(log_bytes)
+# The number in the options file's <port> element; nothing while the file or the element is not there yet (a first
+# start makes the file while it starts).
+options_port() { sed -n 's:.*<port>\([0-9]*\)</port>.*:\1:p' "$options" 2>/dev/null | head -n 1 || true; }
+# The inodes of the sockets listening on TCP port $1, IPv4 and IPv6.
+listening_inodes() {
+  local hex
+  hex=$(printf ':%04X' "$1")
+  awk -v port="$hex" '$4 == "0A" && substr($2, length($2) - 4) == port { print $10 }' \
+    /proc/net/tcp /proc/net/tcp6 2>/dev/null || true
+}
+# The first descriptor under the /proc folders $2... that is socket inode $1; nothing when none is (or this account
+# cannot look).
+socket_descriptor() {
+  local inode=$1
+  shift
+  find "$@" -maxdepth 1 -lname "socket:\[$inode\]" -print -quit 2>/dev/null || true
+}
+# The process holding socket inode $1, as "name (pid N)"; nothing when this account cannot see it.
+socket_holder() {
+  local fd pid
+  fd=$(socket_descriptor "$1" /proc/[0-9]*/fd)
+  [ -n "$fd" ] || return 0
+  pid=${fd#/proc/}
+  pid=${pid%%/*}
+  echo "$(cat "/proc/$pid/comm" 2>/dev/null || echo "?") (pid $pid)"
+}
 echo "==> Starting $host (agent role, user $(id -un), display $DISPLAY)"
 # A job of a script ignores Ctrl-C's signal unless it runs under job control, which also gives it a process
 # group of its own. Its standard error is kept too, to tell a second start; tee ignores the signal the host
 # handles, so the host's last lines still reach the terminal.
+hold_stops
 set -m
 "$host" "$@" 2> >(tee -i -a "$errors" >&2) &
 host_pid=$!
 set +m
-# A loaded machine may take a while to bring the host up.
-start_wait_tenths=300
-started=""
-for _ in $(seq 1 "$start_wait_tenths"); do
-  if [[ $(new_log) == *"Host started"* ]]; then started=1; break; fi
+release_stops
+# The host has started once its own process listens on the port its options name (saved by then, also on a first
+# start). A port another program holds is said once; the host keeps trying, and so does this wait.
+start_note_tenths=300
+tenths=0
+listens=""
+said_held=""
+while :; do
   grep -q "already running" "$errors" 2>/dev/null && break
   kill -0 "$host_pid" 2>/dev/null || break
+  port=$(options_port)
+  if [ -n "$port" ]; then
+    port=$(( port & 0xFFFF ))
+    holders=()
+    for inode in $(listening_inodes "$port"); do
+      if [ -n "$(socket_descriptor "$inode" "/proc/$host_pid/fd")" ]; then
+        listens=1
+        break
+      fi
+      holders+=("$(socket_holder "$inode")")
+    done
+    [ -n "$listens" ] && break
+    if [ ${#holders[@]} -gt 0 ] && [ -z "$said_held" ]; then
+      holder=$(printf '%s\n' "${holders[@]}" | sed '/^$/d' | sort -u | paste -sd ',' - | sed 's/,/, /g')
+      echo "==> Port $port is held by ${holder:-a program of another account}: a viewer there would not reach" \
+        "this host. The host keeps trying and the port is shown here once it listens; stop that program or" \
+        "change the port in $options. Ctrl-C stops this run." >&2
+      said_held=1
+    fi
+  fi
+  tenths=$((tenths + 1))
+  if [ "$tenths" -eq "$start_note_tenths" ] && [ -z "$said_held" ]; then
+    echo "==> The host does not listen yet; still waiting (Ctrl-C stops it)." >&2
+  fi
   sleep 0.1
 done
-if [ -z "$started" ]; then
+if [ -z "$listens" ]; then
   if grep -q "already running" "$errors" 2>/dev/null; then
     echo "==> A host already runs (this user's agent, or the machine's daemon): stop it first." >&2
     exit 1
   fi
-  if ! kill -0 "$host_pid" 2>/dev/null; then
-    status=0
-    wait "$host_pid" || status=$?
-    host_pid=""
-    echo "==> The host ended before it started (status $status); see the lines above and $folder/log." >&2
-    exit 1
-  fi
+  status=0
+  wait "$host_pid" || status=$?
+  host_pid=""
+  echo "==> The host ended before it listened (status $status); see the lines above and $folder/log." >&2
+  exit 1
 fi
-port=$(sed -n 's:.*<port>\([0-9]*\)</port>.*:\1:p' "$options" 2>/dev/null | head -n 1)
-echo "==> Port:         $(( ${port:-5650} & 0xFFFF ))"
+echo "==> Port:         $port"
 echo "==> Options file: $options"
 echo "==> Log folder:   $folder/log"
 echo "==> Ctrl-C stops the host. The host itself shows the password a viewer needs on this terminal."

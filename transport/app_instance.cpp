@@ -64,14 +64,17 @@ std::string shmNameOf(const std::string& name) { return prefixedName("/", name);
 std::string semNameOf(const std::string& name) { return prefixedName("/sem_", name); }
 
 #ifdef __linux__
-// The owner of a named semaphore: on Linux its file "sem.<name>" in the shared-memory folder, looked at itself.
-std::optional<uid_t> semaphoreOwner(const std::string& semName) {
+// Whether the named semaphore beside a record of `owner` is one to use: on Linux its file "sem.<name>" in the
+// shared-memory folder, looked at itself. Any account can make a file at that name; one of another account is
+// not the record's (it could hold it for ever), and one too short for a semaphore (an empty file is enough)
+// would end the process at the first wait on it.
+bool semaphoreUsable(const std::string& semName, uid_t owner) {
   struct stat st {};
-  if (::lstat(("/dev/shm/sem." + semName.substr(1)).c_str(), &st) != 0) return std::nullopt;
-  return st.st_uid;
+  if (::lstat(("/dev/shm/sem." + semName.substr(1)).c_str(), &st) != 0) return false;
+  return S_ISREG(st.st_mode) && st.st_uid == owner && st.st_size >= off_t(sizeof(sem_t));
 }
 #else
-std::optional<uid_t> semaphoreOwner(const std::string&) { return std::nullopt; }
+bool semaphoreUsable(const std::string&, uid_t) { return true; }
 #endif
 
 // Waits for the semaphore on the monotonic clock, so a clock change cannot stretch or cut the wait.
@@ -161,26 +164,16 @@ bool TPosixSharedMemory::create(size_t size, mode_t mode, const std::function<vo
   fSize = size;
   fReadOnly = false;
   if (initialise) initialise(fData, fSize);
-  fSem = ::sem_open(fSemName.c_str(), O_CREAT, mode, 1u);
-  if (fSem != SEM_FAILED) setSemaphoreMode(fSemName, mode);
-  // Nor a semaphore another account made: it could hold it for ever.
-  if (fSem != SEM_FAILED && semaphoreOwner(fSemName).value_or(::geteuid()) != ::geteuid()) {
-    ::sem_close(fSem);
-    fSem = SEM_FAILED;
+  // The semaphore is only ours to use when we made it (or an earlier owner of our account did): whatever another
+  // account put at its name is left alone, and the record stands without a semaphore. Nothing needs one to run:
+  // readers read the stamp without it, and a remover waits only on a record's own.
+  sem_t* sem = ::sem_open(fSemName.c_str(), O_CREAT, mode, 1u);
+  if (sem != SEM_FAILED && !semaphoreUsable(fSemName, ::geteuid())) {
+    ::sem_close(sem);
+    sem = SEM_FAILED;
   }
-  if (fSem == SEM_FAILED) {
-    fSem = nullptr;
-    // Only the object is ours to take back: a semaphore of that name that we could not use is left alone.
-    ::munmap(fData, fSize);
-    fData = nullptr;
-    fSize = 0;
-    if (identityOfShm(fShmName) == fIdentity) ::shm_unlink(fShmName.c_str());
-    ::close(fFd);
-    fFd = -1;
-    fOwner = false;
-    fIdentity.reset();
-    return false;
-  }
+  if (sem != SEM_FAILED) setSemaphoreMode(fSemName, mode);
+  fSem = sem == SEM_FAILED ? nullptr : sem;
   return true;
 }
 
@@ -194,31 +187,30 @@ bool TPosixSharedMemory::attach() {
   }
   if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
+  if (::fstat(fd, &st) != 0 || st.st_size < 0) {
     ::close(fd);
     return false;
   }
+  // An empty object is a record whose maker has not sized it yet, or died before it could: it has no stamp and is
+  // judged by its age.
   const size_t size = size_t(st.st_size);
-  void* mapped = ::mmap(nullptr, size, readOnly ? PROT_READ : PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  if (mapped == MAP_FAILED) {
-    ::close(fd);
-    return false;
-  }
-  sem_t* sem = ::sem_open(fSemName.c_str(), 0);
-  if (sem == SEM_FAILED) {
-    // EACCES: the semaphore is there but belongs to another user's machine-wide record; ENOENT: its maker died
-    // before it made one. Reading needs no lock either way, and the record must stay judgeable.
-    if (!((readOnly && errno == EACCES) || errno == ENOENT)) {
-      ::munmap(mapped, size);
+  void* mapped = nullptr;
+  if (size > 0) {
+    mapped = ::mmap(nullptr, size, readOnly ? PROT_READ : PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (mapped == MAP_FAILED) {
       ::close(fd);
       return false;
     }
-    sem = nullptr;
-  } else if (semaphoreOwner(fSemName).value_or(st.st_uid) != st.st_uid) {
-    // A semaphore someone else put beside the record is not the record's: the stamp is read without it.
-    ::sem_close(sem);
-    sem = nullptr;
   }
+  // Reading needs no lock, and the record must stay judgeable whatever is at the semaphore's name: a semaphore
+  // that is missing (its maker died before it made one), that we may not open (another user's machine-wide
+  // record), or that is not the record's own (another account put it there) is simply not used.
+  sem_t* sem = ::sem_open(fSemName.c_str(), 0);
+  if (sem != SEM_FAILED && !semaphoreUsable(fSemName, st.st_uid)) {
+    ::sem_close(sem);
+    sem = SEM_FAILED;
+  }
+  if (sem == SEM_FAILED) sem = nullptr;
   fFd = fd;
   fIdentity = identityOfStat(st);
   fOwnerUid = st.st_uid;
@@ -235,6 +227,8 @@ bool TPosixSharedMemory::detach() {
   // them, the name may be a successor's by now. Looked at before our descriptor closes, so the object (and its
   // inode number) cannot have been reused.
   const bool namesOurs = fOwner && fIdentity && identityOfShm(fShmName) == fIdentity;
+  // A semaphore at our name that we did not use is not ours to remove.
+  const bool semaphoreOurs = namesOurs && fSem != nullptr;
   if (fData != nullptr) {
     ok = ::munmap(fData, fSize) == 0 && ok;
     fData = nullptr;
@@ -248,15 +242,23 @@ bool TPosixSharedMemory::detach() {
     ok = ::sem_close(fSem) == 0 && ok;
     fSem = nullptr;
   }
-  if (namesOurs) {
-    ok = ::sem_unlink(fSemName.c_str()) == 0 && ok;
-    ok = ::shm_unlink(fShmName.c_str()) == 0 && ok;
-  }
+  if (semaphoreOurs) ok = ::sem_unlink(fSemName.c_str()) == 0 && ok;
+  if (namesOurs) ok = ::shm_unlink(fShmName.c_str()) == 0 && ok;
   fOwner = false;
   fIdentity.reset();
   fReadOnly = false;
   fOwnerUid = -1;
   return ok;
+}
+
+void TPosixSharedMemory::followSize() {
+  struct stat st {};
+  if (fFd < 0 || ::fstat(fFd, &st) != 0 || st.st_size <= off_t(fSize)) return;
+  void* mapped = ::mmap(nullptr, size_t(st.st_size), fReadOnly ? PROT_READ : PROT_READ | PROT_WRITE, MAP_SHARED, fFd, 0);
+  if (mapped == MAP_FAILED) return;
+  if (fData != nullptr) ::munmap(fData, fSize);
+  fData = mapped;
+  fSize = size_t(st.st_size);
 }
 
 bool TPosixSharedMemory::lock(int timeoutMs) { return fSem != nullptr && waitSemaphore(fSem, timeoutMs) == 0; }
@@ -278,31 +280,37 @@ std::optional<TRecordIdentity> TPosixSharedMemory::identityOf(const std::string&
 bool TPosixSharedMemory::kill(const std::string& name, int lockTimeoutMs,
                               const std::optional<TRecordIdentity>& expected) {
   const std::string semName = semNameOf(name);
-  sem_t* sem = ::sem_open(semName.c_str(), 0);
-  if (sem == SEM_FAILED && errno != ENOENT) return false;
-  if (sem != SEM_FAILED) {
-    const int waited = waitSemaphore(sem, lockTimeoutMs);
-    if (waited == 0) {
-      ::sem_post(sem);
-    } else if (waited != ETIMEDOUT) {
-      ::sem_close(sem);
-      return false;
-    }
-    ::sem_close(sem);
-  }
   const std::string shmName = shmNameOf(name);
   const int fd = ::shm_open(shmName.c_str(), O_RDWR | O_CLOEXEC, 0);
   if (fd < 0) {
     // A semaphore left without its record is debris of a dead maker; with a record expected, the name has
     // moved on and whatever stands beside it now is not ours to touch.
-    if (!expected) ::sem_unlink(semName.c_str());
+    if (errno == ENOENT && !expected) ::sem_unlink(semName.c_str());
     return false;
   }
   struct stat st {};
-  const bool same = ::fstat(fd, &st) == 0 && (!expected || identityOfStat(st) == *expected);
+  if (::fstat(fd, &st) != 0 || (expected && identityOfStat(st) != *expected)) {
+    ::close(fd);
+    return false;
+  }
+  // A holder of the record's own semaphore is waited for; a semaphore of anyone else at its name says nothing.
+  sem_t* sem = ::sem_open(semName.c_str(), 0);
+  if (sem != SEM_FAILED) {
+    if (semaphoreUsable(semName, st.st_uid)) {
+      const int waited = waitSemaphore(sem, lockTimeoutMs);
+      if (waited == 0) {
+        ::sem_post(sem);
+      } else if (waited != ETIMEDOUT) {
+        ::sem_close(sem);
+        ::close(fd);
+        return false;
+      }
+    }
+    ::sem_close(sem);
+  }
   // The semaphore goes first: a maker can only come after the object's name is free, and then makes a fresh one.
-  if (same) ::sem_unlink(semName.c_str());
-  const bool removed = same && ::shm_unlink(shmName.c_str()) == 0;
+  ::sem_unlink(semName.c_str());
+  const bool removed = ::shm_unlink(shmName.c_str()) == 0;
   ::close(fd);
   return removed;
 }
@@ -399,7 +407,7 @@ bool TRecordOwners::trusts(qint64 uid) const {
 
 bool TAppInstanceThread::isMutexExists(QString name, const TRecordOwners& owners) {
   TPosixSharedMemory shm(toName(name));
-  return shm.attach() && owners.trusts(shm.ownerUid());
+  return shm.attach() && shm.size() >= size_t(kRecordSize) && owners.trusts(shm.ownerUid());
 }
 
 qint64 TAppInstanceThread::mutexOwner(QString name) {
@@ -421,9 +429,12 @@ bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& 
   watched.start();
   std::optional<qint64> first;
   for (;;) {
-    if (watched.elapsed() >= ms) return first == 0 && unstampedRecordIsYoung(shm, timing);
+    // Taken before the look: a watcher held up past its window (a loaded machine) still looks once more, so an
+    // owner that stamped meanwhile is never judged stale unseen.
+    const bool windowClosed = watched.elapsed() >= ms;
     // An owner that removed its record has left (its stamp stopped before): no need to watch the rest.
     if (TPosixSharedMemory::identityOf(toName(name)) != shm.identity()) return false;
+    if (shm.size() < size_t(kRecordSize)) shm.followSize();
     const qint64 stamp = readAttachedStamp(shm);
     if (stamp == 0 && !unstampedRecordIsYoung(shm, timing)) return false;
     if (!first) {
@@ -431,6 +442,7 @@ bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& 
     } else if (stamp != 0 && stamp != *first) {
       return true;
     }
+    if (windowClosed) return first == 0 && unstampedRecordIsYoung(shm, timing);
     // The owner writes its next stamp a heartbeat after this one: looking before then only costs wake-ups.
     qint64 pause = timing.pollMs;
     if (*first != 0 && stamp == *first) {

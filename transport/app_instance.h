@@ -55,15 +55,20 @@ class TPosixSharedMemory {
   TPosixSharedMemory& operator=(const TPosixSharedMemory&) = delete;
 
   // Creates the object exclusively with `mode` (false when the name exists: somebody else holds it or must first
-  // remove it), sizes and maps it, lets `initialise` fill the mapping, and only then creates the semaphore:
-  // nobody can attach to a record whose first contents are not written yet.
+  // remove it), sizes and maps it, lets `initialise` fill the mapping, and then opens or creates the semaphore.
+  // A record seen before it is sized or stamped is judged by its age. A semaphore at the name that is not our
+  // account's (anyone can put a file there) is not used, and the record stands without one (hasSemaphore()).
   bool create(size_t size, mode_t mode, const std::function<void(void* data, size_t size)>& initialise = {});
-  // Opens an existing record. Without write permission on it (a machine-wide record of another user) the mapping
-  // is read-only and there is no semaphore to take; readOnly() says so.
+  // Opens an existing record, also an empty one (size() 0: its maker has not sized it, or died first). Without
+  // write permission on it (a machine-wide record of another user) the mapping is read-only; readOnly() says so.
+  // The semaphore is used only when it is the record owner's own.
   bool attach();
   // Unmaps and closes; the owner also removes both names while they still stand for its own object (never a
   // successor's that took the name after someone else removed ours). True when every needed step succeeded.
   bool detach();
+  // Maps the object again when it has grown since it was attached: one attached while its maker had not sized it
+  // yet would otherwise never show the stamp written since.
+  void followSize();
   // Takes the semaphore, waiting at most `timeoutMs`; false on time-out, failure or no semaphore.
   bool lock(int timeoutMs = TMutexTiming{}.lockTimeoutMs);
   bool unlock();
@@ -82,8 +87,9 @@ class TPosixSharedMemory {
   static std::optional<TRecordIdentity> identityOf(const std::string& name);
 
   // Removes a record nobody holds. A semaphore still held after `lockTimeoutMs` belongs to a dead process and
-  // does not keep the record. With `expected`, only that object is removed: when the name stands for another
-  // one by then (or for none), nothing is removed and the result is false.
+  // does not keep the record; one that is not the record owner's own is not waited on, only removed with it.
+  // With `expected`, only that object is removed: when the name stands for another one by then (or for none),
+  // nothing is removed and the result is false.
   static bool kill(const std::string& name, int lockTimeoutMs = TMutexTiming{}.lockTimeoutMs,
                    const std::optional<TRecordIdentity>& expected = std::nullopt);
 
@@ -137,6 +143,7 @@ class TAppInstanceThread : public QThread {
   static constexpr int kMarker = 70884;
 
   // Each look counts only a record whose owner `owners` trusts.
+  // A record its maker has sized (an empty one is still being made, or was left by a start killed making it).
   static bool isMutexExists(QString name, const TRecordOwners& owners = {});
   // True when the owner's stamp is seen to move within `ms`. A record removed while it is watched is not alive.
   // `judged` receives the object that was watched (empty when there was none).

@@ -73,19 +73,14 @@ bool TIpcServer::listen(const QString& path, TStaleName stale) {
       return false;
     }
   }
-  if (stale == TStaleName::Replace) {
-    if (QDir(folder) == QDir(sharedFolder) && own == 0) {
-      // Any account can put something at a name in the shared folder before the service starts; left there,
-      // it would keep the service from ever listening.
-      platform::removeWhateverIsAt(path);
-    } else {
-      QLocalServer::removeServer(path);
-    }
-  }
   // Bound in place by us rather than by the server: its own close removes the file by name, whoever's it is by
-  // then, and ours is removed only while it is ours.
+  // then, and ours is removed only while it is ours. A stale name is replaced in one step, whatever stands there:
+  // any account can put something at a name in the shared folder and make it again as soon as the name is free,
+  // so a name removed first and taken after could keep the service from ever listening. Elsewhere the folder is
+  // ours alone, and anyone else but root may only exchange what is its own.
   constexpr int kListenBacklog = 50;  // as the server's default: connections queue only for a moment
-  const int fd = platform::listenLocalSocketAt(path, kListenBacklog, fListenError);
+  const int fd =
+      platform::listenLocalSocketAt(path, kListenBacklog, fListenError, stale == TStaleName::Replace);
   if (fd < 0) return false;
   const bool placed = platform::fileIdentity(path, fDevice, fInode);
   if (placed) fPath = path;

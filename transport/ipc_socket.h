@@ -20,8 +20,9 @@ class TIpcServer : public QLocalServer {
   // What listen does with something already at the socket's name.
   enum class TStaleName {
     Keep,     // leaves it: listening fails while it is there
-    Replace,  // removes it once the folder has passed its checks; in the shared folder root removes whatever it
-              // is (another account's socket, file, link or folder), anyone else only what it may unlink there
+    Replace,  // once the folder has passed its checks, takes its place in one step and removes it: in the shared
+              // folder root replaces whatever it is (another account's socket, file, link or folder), anyone else
+              // only what is its own there
   };
 
   // Listens on the full socket path (an output of TIpcChannel::prepareIpcName): makes the socket folder when it

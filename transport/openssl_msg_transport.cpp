@@ -282,6 +282,8 @@ void TOpenSSLMsgTransportThread::run() {
   qint64 lastBatch = TTickCount::getTickCount();
   fReady.store(true);
   signalArrival();
+  // The client writes first.
+  if (fServer && fPeerOwesTurn) fPeerOwesTurn(true);
 
   // The client opens the conversation with a write; from then on both sides read, then write.
   bool readDue = fServer;
@@ -299,6 +301,7 @@ void TOpenSSLMsgTransportThread::run() {
         continue;
       }
       if (!readTurnAndQueue(lastBatch)) return;
+      if (fPeerOwesTurn) fPeerOwesTurn(false);
     }
     readDue = true;
     // The pause sits between the peer's turn and ours: an answer the owner makes at once leaves in this very
@@ -318,6 +321,7 @@ void TOpenSSLMsgTransportThread::run() {
     }
     bool sentBatch = false;
     if (!writeTurn(sentBatch)) return;
+    if (fPeerOwesTurn) fPeerOwesTurn(true);
     // A batch either way is activity: the answer to it should not wait out an idle pause.
     if (sentBatch) lastBatch = TTickCount::getTickCount();
   }

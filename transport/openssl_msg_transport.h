@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <cstdint>
+#include <functional>
 
 #include "transport/io_handler.h"
 
@@ -93,6 +94,10 @@ class TOpenSSLMsgTransportThread : public QThread {
   // The owner has taken and dealt with every message it was given: a held turn goes out. Messages still waiting
   // to be taken keep it held.
   void answered();
+  // Set before start, optional: told (on the conversation's thread) true when the peer comes to owe a turn (once
+  // the conversation is ready, for a client peer, and after each of our turns went out) and false once its whole
+  // turn has arrived, so an owner can judge a peer by the turns it leaves unanswered rather than by its bytes.
+  std::function<void(bool peerOwes)> fPeerOwesTurn;
 
  protected:
   void run() override;

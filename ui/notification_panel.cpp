@@ -28,6 +28,7 @@
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
 #include "foundation/message.h"
+#include "foundation/peer_text.h"
 #include "host/global_host.h"
 #include "host/objc_utils.h"
 #include "macos/process_utils.h"
@@ -406,7 +407,8 @@ void TNotificationPanel::syncList() {
     const Qt::Alignment rightAlign = Qt::AlignRight | Qt::AlignVCenter;
     const QString closeImage = QStringLiteral(":/images/close.svg");
     for (THostSession* session : fStatus.sessions) {
-      const QString device = session->r_version.device_name;
+      // The viewer names its device itself, in a logon message of up to 64 KiB.
+      const QString device = peerTextForDisplay(session->r_version.device_name);
       auto* item = new QTreeWidgetItem(tree, kItemSession);
       item->setText(0, session->is_direct_connection ? device + QStringLiteral(" (") + session->ip + QLatin1Char(')')
                                                      : device + QStringLiteral(" (Internet-ID)"));

@@ -2,6 +2,7 @@
 
 #include <QUuid>
 
+#include "foundation/peer_text.h"
 #include "host/user_access.h"
 #include "ui/sec_select_users_dialog.h"
 #include "ui_sec_custom_server_dialog.h"
@@ -55,7 +56,8 @@ void TfmSecCustomServer::fillPrincipals(const QString& sidToSelect) {
   ui->lwPrincipals->clear();
   for (TMyACE* ace : fAcl.aces) {
     const QString name = nameOf(fContext, ace->sid);
-    auto* item = new QListWidgetItem(name.isEmpty() ? ace->sid : name);
+    // Names and ids come from the custom server: the list shows their beginning.
+    auto* item = new QListWidgetItem(peerTextForDisplay(name.isEmpty() ? ace->sid : name));
     item->setData(SidRole, ace->sid);
     ui->lwPrincipals->addItem(item);
   }

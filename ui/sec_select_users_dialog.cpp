@@ -1,5 +1,6 @@
 #include "ui/sec_select_users_dialog.h"
 
+#include "foundation/peer_text.h"
 #include "ui_sec_select_users_dialog.h"
 
 TfmSecSelectUsers::TfmSecSelectUsers(TUserAccessContext& context, const QStringList& excludedIds, QWidget* parent)
@@ -19,11 +20,13 @@ void TfmSecSelectUsers::loadList() {
   };
   for (TUserAccessUser* user : fContext.users) {
     if (fExcludedIds.contains(user->id, Qt::CaseInsensitive)) continue;
-    add(user->id, user->name.isEmpty() ? user->id : user->name);
+    // Names and ids come from the custom server: the list shows their beginning.
+    add(user->id, peerTextForDisplay(user->name.isEmpty() ? user->id : user->name));
   }
   for (TUserAccessGroup* group : fContext.groups) {
     if (fExcludedIds.contains(group->id, Qt::CaseInsensitive)) continue;
-    add(group->id, group->name.isEmpty() ? group->id : tr("%1 (group)").arg(group->name));
+    add(group->id, group->name.isEmpty() ? peerTextForDisplay(group->id)
+                                         : tr("%1 (group)").arg(peerTextForDisplay(group->name)));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "foundation/peer_text.h"
 #include "ui_text_message_dialog.h"
 
 namespace {
@@ -30,6 +31,8 @@ TTextMessageDialog::TTextMessageDialog(const QString& text, const QString& sende
   setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
   QString shownSender = sender;
   shownSender.removeIf([](QChar c) { return isBidiControl(c.unicode()); });
+  // The title goes to the X server as one request: a sender of megabytes would be refused and end the process.
+  shownSender = peerTextForDisplay(shownSender);
   // A title holding "[*]" would lose it to the modified-marker: the doubled form shows it as sent.
   shownSender.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
   setWindowTitle(tr("Message from %1").arg(shownSender));

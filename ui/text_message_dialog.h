@@ -1,7 +1,8 @@
 #pragma once
-// The window that shows a viewer's text message: the sender in the title, the text as plain text (never read as
-// markup), the time of receipt, and an OK button. It stays on top and deletes itself when closed. A text longer
-// than kMaxShownChars shows only its beginning, with a note under it that the rest was cut.
+// The window that shows a viewer's text message: the sender in the title (cut to kMaxPeerTextShown characters),
+// the text as plain text (never read as markup), the time of receipt, and an OK button. It stays on top and
+// deletes itself when closed. A text longer than kMaxShownChars shows only its beginning, with a note under it
+// that the rest was cut.
 #include <QDialog>
 #include <QString>
 

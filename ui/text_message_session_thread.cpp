@@ -6,17 +6,16 @@
 #include "transport/ipc_socket.h"
 #include "ui/text_messages.h"
 
-#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
 namespace {
 constexpr bool kBigEndian = true;
 
-// The console session's message process and the messages each viewer session had shown in it.
+// The console session's message process and the messages each viewer session and source had shown in it.
 struct TMessageProcess {
   TRunningWork work;
-  QHash<QString, int> shown;
+  ui::TMessageWindowCounts shown;
 };
 QMutex gMessageProcessLock;
 TMessageProcess gMessageProcess;
@@ -27,8 +26,9 @@ bool writeField(TIpcSocket& socket, const QByteArray& bytes) {
 }  // namespace
 
 TTextMessageSessionThread::TTextMessageSessionThread(const QString& text, const QString& sender,
-                                                     const QString& viewerSession, QObject* parent)
-    : QThread(parent), fText(text), fSender(sender), fViewerSession(viewerSession) {}
+                                                     const QString& viewerSession, const QString& source,
+                                                     QObject* parent)
+    : QThread(parent), fText(text), fSender(sender), fViewerSession(viewerSession), fSource(source) {}
 
 void TTextMessageSessionThread::run() {
   const QByteArray text = fText.toUtf8();
@@ -61,12 +61,13 @@ void TTextMessageSessionThread::run() {
   if (isInterruptionRequested()) return;
   TMessageProcess& current = gMessageProcess;
   if (current.work.running()) {
-    if (current.shown.value(fViewerSession, 0) >= ui::kMaxWindowsPerViewerSession) {
-      ui::logDroppedTextMessage(fViewerSession);
+    const ui::TMessageWindowCounts::TCap cap = current.shown.capReached(fViewerSession, fSource);
+    if (cap != ui::TMessageWindowCounts::TCap::None) {
+      ui::logDroppedTextMessage(cap, fViewerSession, fSource);
       return;
     }
     if (TWorkSessionExchange::runWith(current.work, rules, exchange) == TWorkSessionExchange::TOutcome::Exchanged) {
-      ++current.shown[fViewerSession];
+      current.shown.add(fViewerSession, fSource);
       return;
     }
   }
@@ -74,8 +75,9 @@ void TTextMessageSessionThread::run() {
   TRunningWork left;
   TWorkSessionExchange::run(rules, exchange, &left);
   if (left.running()) {
+    // One still running that did not answer in time keeps its windows: they stay counted with the new ones.
+    if (!current.work.running()) current.shown.clear();
     current.work = left;
-    current.shown.clear();
-    current.shown.insert(fViewerSession, 1);
+    current.shown.add(fViewerSession, fSource);
   }
 }

@@ -2,8 +2,9 @@
 // The daemon's errand for a text message: the console session's message process (a work process started in the
 // console user's session for the first message and left running while its windows are open) is handed the
 // message over IPC request kind 12; it opens the window there. Messages wait for each other, so one session never
-// gets two message processes; a viewer session with kMaxWindowsPerViewerSession messages in the running process
-// gets no more until that process has ended.
+// gets two message processes; a viewer session with kMaxWindowsPerViewerSession messages in the running process,
+// a source with kMaxWindowsPerSource and the process with kMaxOpenWindows in all get no more until that process
+// has ended.
 #include <QString>
 #include <QThread>
 
@@ -13,7 +14,7 @@ class TTextMessageSessionThread : public QThread {
   static constexpr int kRequestKind = 12;
 
   TTextMessageSessionThread(const QString& text, const QString& sender, const QString& viewerSession,
-                            QObject* parent = nullptr);
+                            const QString& source, QObject* parent = nullptr);
 
  protected:
   void run() override;
@@ -22,4 +23,5 @@ class TTextMessageSessionThread : public QThread {
   const QString fText;
   const QString fSender;
   const QString fViewerSession;
+  const QString fSource;
 };

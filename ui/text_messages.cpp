@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
 
 #include "host/global_host.h"
@@ -15,12 +16,57 @@
 
 namespace ui {
 
-void logDroppedTextMessage(const QString& viewerSession) {
-  TSimpleLogTech::log(QStringLiteral("Text message: session %1 already has %2 message windows open, message is not "
-                                     "shown.")
-                          .arg(viewerSession)
-                          .arg(kMaxWindowsPerViewerSession)
-                          .toStdString());
+TMessageWindowCounts::TCap TMessageWindowCounts::capReached(const QString& viewerSession,
+                                                           const QString& source) const {
+  if (fBySession.value(viewerSession, 0) >= kMaxWindowsPerViewerSession) return TCap::Session;
+  if (!source.isEmpty() && fBySource.value(source, 0) >= kMaxWindowsPerSource) return TCap::Source;
+  if (fTotal >= kMaxOpenWindows) return TCap::Host;
+  return TCap::None;
+}
+
+void TMessageWindowCounts::add(const QString& viewerSession, const QString& source) {
+  ++fBySession[viewerSession];
+  if (!source.isEmpty()) ++fBySource[source];
+  ++fTotal;
+}
+
+void TMessageWindowCounts::remove(const QString& viewerSession, const QString& source) {
+  if (--fBySession[viewerSession] <= 0) fBySession.remove(viewerSession);
+  if (!source.isEmpty() && --fBySource[source] <= 0) fBySource.remove(source);
+  if (fTotal > 0) --fTotal;
+}
+
+void TMessageWindowCounts::clear() {
+  fBySession.clear();
+  fBySource.clear();
+  fTotal = 0;
+}
+
+void logDroppedTextMessage(TMessageWindowCounts::TCap cap, const QString& viewerSession, const QString& source) {
+  QString line;
+  switch (cap) {
+    case TMessageWindowCounts::TCap::Session:
+      line = QStringLiteral("Text message: session %1 already has %2 message windows open, message is not shown.")
+                 .arg(peerTextForLog(viewerSession))
+                 .arg(kMaxWindowsPerViewerSession);
+      break;
+    case TMessageWindowCounts::TCap::Source:
+      line = QStringLiteral("Text message: viewers from %1 already have %2 message windows open, message is not "
+                            "shown (session %3).")
+                 .arg(peerTextForLog(source))
+                 .arg(kMaxWindowsPerSource)
+                 .arg(peerTextForLog(viewerSession));
+      break;
+    case TMessageWindowCounts::TCap::Host:
+      line = QStringLiteral("Text message: %1 message windows are open on this host, message is not shown "
+                            "(session %2, from %3).")
+                 .arg(kMaxOpenWindows)
+                 .arg(peerTextForLog(viewerSession), peerTextForLog(source));
+      break;
+    case TMessageWindowCounts::TCap::None:
+      return;
+  }
+  TSimpleLogTech::log(line.toStdString());
 }
 
 namespace {
@@ -32,7 +78,8 @@ void quitAfterLastWindow() {
 }
 }  // namespace
 
-void performTextMessage(const QString& text, const QString& sender, const QString& viewerSession) {
+void performTextMessage(const QString& text, const QString& sender, const QString& viewerSession,
+                        const QString& source) {
   if (text.size() > TTextMessageDialog::kMaxShownChars) {
     TSimpleLogTech::log(QStringLiteral("Text message: the text has %1 characters; its window shows the first %2.")
                             .arg(text.size())
@@ -40,25 +87,26 @@ void performTextMessage(const QString& text, const QString& sender, const QStrin
                             .toStdString());
   }
   if (TGlobalHost::fIsAgent) {
-    // The windows open in this process: those of each viewer session are counted until they close.
+    // The windows open in this process are counted until they close.
     static QMutex openLock;
-    static QHash<QString, int> open;
+    static TMessageWindowCounts open;
     {
       QMutexLocker locker(&openLock);
-      if (open.value(viewerSession, 0) >= kMaxWindowsPerViewerSession) {
-        logDroppedTextMessage(viewerSession);
+      const TMessageWindowCounts::TCap cap = open.capReached(viewerSession, source);
+      if (cap != TMessageWindowCounts::TCap::None) {
+        logDroppedTextMessage(cap, viewerSession, source);
         return;
       }
-      ++open[viewerSession];
+      open.add(viewerSession, source);
     }
-    showTextMessage(text, sender, [viewerSession] {
+    showTextMessage(text, sender, [viewerSession, source] {
       QMutexLocker locker(&openLock);
-      if (--open[viewerSession] <= 0) open.remove(viewerSession);
+      open.remove(viewerSession, source);
     });
     return;
   }
-  TWorkSessionExchange::runBounded(new TTextMessageSessionThread(text, sender, viewerSession), kDeliveryWaitMs,
-                                   kDeliveryGraceMs);
+  TWorkSessionExchange::runBounded(new TTextMessageSessionThread(text, sender, viewerSession, source),
+                                   kDeliveryWaitMs, kDeliveryGraceMs);
 }
 
 void showTextMessage(const QString& text, const QString& sender) { showTextMessage(text, sender, {}); }

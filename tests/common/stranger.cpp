@@ -9,6 +9,11 @@
 //                                    connections the server has not closed; ends when its standard input closes
 //   stranger write <path>            tries to append a line to the file at <path>, then to empty it; prints
 //                                    "append <e> empty <e>", each <e> 0 when it worked, else the errno
+//   stranger race <path> <files> inotify|loop
+//                                    makes a folder at <path> holding <files> files, prints "racing", then makes
+//                                    the folder again whenever the name is free: at once on a move or removal
+//                                    seen through inotify, or in a busy loop; when its standard input closes it
+//                                    prints "tries <n> made <m>" (the attempts after the first, and how many won)
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +21,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -121,12 +128,64 @@ int writeFile(const char* path) {
   return say("append " + std::to_string(appendError) + " empty " + std::to_string(emptyError));
 }
 
+// Standard input has ended (or failed): the test is done with this process.
+bool inputEnded() {
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  if (::poll(&p, 1, 0) <= 0) return false;
+  char buffer[64];
+  return ::read(STDIN_FILENO, buffer, sizeof buffer) <= 0;
+}
+
+int race(const char* path, int files, bool useInotify) {
+  if (::mkdir(path, 0755) != 0) return say("failed " + std::to_string(errno)), 1;
+  for (int i = 0; i < files; ++i) {
+    const int fd = ::open((std::string(path) + "/f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return say("failed " + std::to_string(errno)), 1;
+    ::close(fd);
+  }
+  const std::string whole(path);
+  const std::string folder = whole.substr(0, whole.rfind('/'));
+  const std::string name = whole.substr(whole.rfind('/') + 1);
+  const int watch = useInotify ? ::inotify_init1(IN_CLOEXEC) : -1;
+  if (useInotify && (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), IN_MOVED_FROM | IN_DELETE) < 0)) {
+    return say("failed " + std::to_string(errno)), 1;
+  }
+  say("racing");
+  long tries = 0;
+  long made = 0;
+  const auto makeAgain = [&] {
+    ++tries;
+    if (::mkdir(path, 0755) == 0) ++made;
+  };
+  for (;;) {
+    if (!useInotify) {
+      if (inputEnded()) break;
+      makeAgain();
+      continue;
+    }
+    pollfd p[2] = {{watch, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    if (::poll(p, 2, -1) < 0) continue;
+    if (p[0].revents & POLLIN) {
+      alignas(inotify_event) char events[4096];
+      const ssize_t got = ::read(watch, events, sizeof events);
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->len > 0 && name == event->name) makeAgain();
+        at += ssize_t(sizeof(inotify_event) + event->len);
+      }
+    }
+    if ((p[1].revents & (POLLIN | POLLHUP)) && inputEnded()) break;
+  }
+  return say("tries " + std::to_string(tries) + " made " + std::to_string(made));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "bind" && argc == 3) return bindSocket(argv[2]);
   if (command == "write" && argc == 3) return writeFile(argv[2]);
+  if (command == "race" && argc == 5) return race(argv[2], std::atoi(argv[3]), std::string(argv[4]) == "inotify");
   if (command == "connect" && (argc == 4 || argc == 5)) {
     return connectMany(argv[2], std::atoi(argv[3]), argc == 5 && std::string(argv[4]) == "hello");
   }

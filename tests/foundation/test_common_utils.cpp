@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <sys/stat.h>
 #include <vector>
 
@@ -57,6 +58,62 @@ TEST(CommonUtilsLines, ParseFollowsTheByteOrderMark) {
   // No mark: UTF-8, with LF or CR LF line ends and no end after the last line.
   EXPECT_EQ(U::parseStringListUtf16(QStringLiteral("\u00fcber\n\r\n\u4e2d, x").toUtf8()), lines);
   EXPECT_TRUE(U::parseStringListUtf16(QByteArray()).isEmpty());
+}
+
+// The lines as a text stream reads them one by one, the way this list was always read: the reference for the
+// one-pass reader, whose line and mark rules must stay the same for every sender.
+QStringList readByTextStream(const QByteArray& data) {
+  QStringList lines;
+  QTextStream stream(data);
+  stream.setAutoDetectUnicode(true);
+  while (!stream.atEnd()) lines << stream.readLine();
+  return lines;
+}
+
+TEST(CommonUtilsLines, ParseReadsEveryLineAsATextStreamDoes) {
+  QByteArray longCrLine(40000, 'x');
+  longCrLine[20000] = '\r';
+  longCrLine += "\r\n\r";
+  struct Case {
+    const char* name;
+    QByteArray data;
+  };
+  const Case kCases[] = {
+      {"empty", ""},
+      {"one line feed", "\n"},
+      {"one carriage return", "\r"},
+      {"CR LF", "\r\n"},
+      {"no end", "a"},
+      {"LF end", "a\n"},
+      {"CR at the very end", "a\r"},
+      {"two CRs at the end", "a\r\r"},
+      {"lone CRs inside", "a\r\rb"},
+      {"empty lines", "\n\n"},
+      {"CRs around CR LF", "\r\r\n\r"},
+      {"UTF-8 mark", "\xef\xbb\xbf" "a\nb"},
+      {"UTF-16 LE mark", QByteArray("\xff\xfe" "a\0\r\0\n\0b\0", 10)},
+      {"UTF-16 BE mark", QByteArray("\xfe\xff\0a\0\r\0\n", 8)},
+      {"UTF-16 with an odd byte", QByteArray("\xff\xfe" "a\0b", 5)},
+      {"mark alone", "\xff\xfe"},
+      {"UTF-8 mark alone", "\xef\xbb\xbf"},
+      {"cut UTF-8 sequence", "\xc3"},
+      {"cut sequences between lines", "\xc3\n\xc3"},
+      {"invalid UTF-8", "a\xff" "b\n"},
+      {"zero byte", QByteArray("a\0b\n", 4)},
+      {"a long line with a CR inside", longCrLine},
+      {"saved list", U::saveTextAsStringListUtf16({"one", "", "three\r", "\u00fcber"})},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(U::parseStringListUtf16(c.data), readByTextStream(c.data));
+  }
+}
+
+// A command request may carry one line of 16 Mi characters (a sender's name at the request's bound): it is read
+// in one pass, so the command is answered while its viewer still waits.
+TEST(CommonUtilsLines, ALineOfMillionsOfCharactersIsReadWhole) {
+  const QStringList lines = {QStringLiteral("hi"), QString(16 << 20, QLatin1Char('a')), QStringLiteral("16")};
+  EXPECT_EQ(U::parseStringListUtf16(U::saveTextAsStringListUtf16(lines)), lines);
 }
 
 struct CommaCase {

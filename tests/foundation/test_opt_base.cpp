@@ -1,20 +1,28 @@
-// Options documents on disk: fall-back to the backup, atomic saves, backup rotation, owner-only modes.
+// Options documents on disk: fall-back to the backup, atomic saves, backup rotation, owner-only modes, and saves
+// on a disk that is really full (the file and its backup stay as they were, the save says it failed), also where
+// the folder takes no new file and the file is rewritten where it lies.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "foundation/opt_base.h"
 #include "tests/common/entity_documents.h"
+#include "tests/common/full_disk.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -83,7 +91,9 @@ class OptBaseTest : public ::testing::Test {
     return opt.section.value;
   }
   QStringList leftovers() const {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^(?!test_settings\\.xml(\\.bak)?$)"));
+    const QString filler = QRegularExpression::escape(testsupport::TSmallDisk::fillerName());
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden)
+        .filter(QRegularExpression("^(?!test_settings\\.xml(\\.bak)?$|" + filler + "$)"));
   }
 
   QString folder, path, bak;
@@ -253,6 +263,17 @@ TEST_F(OptBaseTest, FailedWriteKeepsPreviousFile) {
   EXPECT_TRUE(fromBackup.section.value == "zero" || fromBackup.section.value == "one");
 }
 
+TEST_F(OptBaseTest, ALinkedFileIsReplacedWhereTheLinkPoints) {
+  const QString elsewhere = folder + "/elsewhere/settings.xml";
+  ASSERT_TRUE(put(elsewhere, "<test_settings/>"));
+  ASSERT_TRUE(QFile::link(elsewhere, path));
+  ASSERT_TRUE(saveValue("through the link"));
+  EXPECT_EQ(QFileInfo(path).symLinkTarget(), elsewhere);
+  EXPECT_EQ(loadValue(), "through the link");
+  EXPECT_EQ(read(bak), "<test_settings/>");
+  EXPECT_EQ(mode(elsewhere), 0600);
+}
+
 TEST_F(OptBaseTest, FolderThatCannotBeMadeFailsWithoutWriting) {
   ASSERT_TRUE(put(folder + "/plainfile", "x"));
   const QString impossible = folder + "/plainfile/sub/settings.xml";
@@ -338,4 +359,183 @@ TEST_F(OptBaseTest, TheWritersLockHoldsTheFolderUntilReleased) {
   TOptFileLock missing(folder + "/none/settings.xml");
   EXPECT_FALSE(missing.isLocked());
   EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(",").toStdString();
+}
+
+// ---- a disk that is really full ----
+
+namespace {
+
+// What a file was before a save: whether it was there, and its bytes.
+struct TFileState {
+  bool exists = false;
+  QByteArray bytes;
+  static TFileState of(const QString& p) { return {QFileInfo::exists(p), TSafeFile::readAll(p)}; }
+  bool operator==(const TFileState& other) const { return exists == other.exists && bytes == other.bytes; }
+};
+
+std::ostream& operator<<(std::ostream& os, const TFileState& s) {
+  if (!s.exists) return os << "no file";
+  return os << s.bytes.size() << " bytes, md5 "
+            << QCryptographicHash::hash(s.bytes, QCryptographicHash::Md5).toHex().left(8).constData();
+}
+
+// A value that makes an options file of the size a real one has (a few kilobytes).
+QString sizedValue(const QString& head, int bytes) { return head + QString(bytes - head.size(), '.'); }
+
+class OptBaseFullDisk : public OptBaseTest {
+ protected:
+  void SetUp() override {
+    OptBaseTest::SetUp();
+    disk = std::make_unique<testsupport::TSmallDisk>(folder);
+    ASSERT_TRUE(disk->mounted()) << "a small disk could not be mounted on " << qPrintable(folder) << ": "
+                                 << qPrintable(disk->error());
+  }
+  void TearDown() override {
+    disk.reset();
+    OptBaseTest::TearDown();
+  }
+  // Empties the disk for the next case.
+  void clear() {
+    ASSERT_TRUE(disk->makeRoom());
+    QFile::remove(path);
+    QFile::remove(bak);
+  }
+  std::unique_ptr<testsupport::TSmallDisk> disk;
+};
+
+// Root passes file modes through these capabilities; without them in its effective set it meets the modes as
+// their owner does. Capabilities belong to a thread, so this thread alone loses them, until the end of the scope.
+class TWithoutModeOverrides {
+ public:
+  TWithoutModeOverrides() {
+    if (::syscall(SYS_capget, &fHeader, fSaved) != 0) return;
+    __user_cap_data_struct lowered[2] = {fSaved[0], fSaved[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+    fLowered = ::syscall(SYS_capset, &fHeader, lowered) == 0;
+  }
+  ~TWithoutModeOverrides() {
+    if (fLowered) ::syscall(SYS_capset, &fHeader, fSaved);
+  }
+  bool lowered() const { return fLowered; }
+
+ private:
+  __user_cap_header_struct fHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct fSaved[2]{};
+  bool fLowered = false;
+};
+
+}  // namespace
+
+// The save's new content meets a full disk (or room for only part of what it writes): it fails and says so in the
+// system's words, the file and its backup keep every byte, nothing else is left in the folder, and the same save
+// works once there is room.
+TEST_F(OptBaseFullDisk, AFailedSaveLeavesTheFileAndItsBackupAsTheyWere) {
+  const QString older = sizedValue("older", 2600);
+  const QString current = sizedValue("current", 2600);
+  struct Case {
+    const char* name;
+    bool backup;        // a backup from an earlier save is there
+    bool damagedMain;   // the main file was cut short (a crash): only the backup holds the options
+    qint64 spare;       // bytes the disk still takes
+    int newBytes;       // size of the value the save writes
+    QString expected;   // what a load finds after the failed save (its head)
+  };
+  const Case kCases[] = {
+      {"main and backup, no room", true, false, 0, 2600, current},
+      {"main alone, no room", false, false, 0, 2600, current},
+      {"a cut main and a good backup, no room", true, true, 0, 2600, current},
+      {"room for the backup's new copy, not the new file", true, false, 4096, 2600, current},
+      {"a new file larger than the room", true, false, 8192, 20000, current},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    if (c.backup) {
+      ASSERT_TRUE(saveValue(c.damagedMain ? current : older));
+    }
+    ASSERT_TRUE(saveValue(current));
+    if (c.damagedMain) {
+      ASSERT_TRUE(put(path, read(path).left(1000)));
+    }
+    ASSERT_TRUE(disk->fill(c.spare)) << disk->freeBytes() << " bytes free";
+    const TFileState mainBefore = TFileState::of(path);
+    const TFileState backupBefore = TFileState::of(bak);
+
+    TTestOpt opt(path);
+    opt.section.value = sizedValue("changed", c.newBytes);
+    EXPECT_FALSE(opt.save(true));
+    EXPECT_EQ(opt.fSaveError.toStdString(), std::strerror(ENOSPC));
+
+    EXPECT_EQ(TFileState::of(path), mainBefore);
+    EXPECT_EQ(TFileState::of(bak), backupBefore);
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(",").toStdString();
+    EXPECT_EQ(loadValue().left(12).toStdString(), c.expected.left(12).toStdString());
+    EXPECT_EQ(opt.section.value, sizedValue("changed", c.newBytes)) << "the object keeps what it holds";
+
+    ASSERT_TRUE(disk->makeRoom());
+    EXPECT_TRUE(opt.save(true));
+    EXPECT_TRUE(opt.fSaveError.isEmpty());
+    EXPECT_EQ(loadValue().left(12).toStdString(), opt.section.value.left(12).toStdString());
+    // A main file that held the options became the backup; a cut one never does.
+    EXPECT_EQ(TFileState::of(bak), c.damagedMain ? backupBefore : mainBefore);
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(",").toStdString();
+  }
+}
+
+// A folder that takes no new file (a file its owner may write in a folder the owner may not) is saved where the
+// file lies: the backup first holds the file's current bytes, so an interrupted rewrite loses nothing, and a save
+// that cannot be whole (no room, no backup that can be rewritten) changes nothing.
+TEST_F(OptBaseFullDisk, AFileRewrittenWhereItLiesLosesNothing) {
+  const QString current = sizedValue("current", 2600);
+  struct Case {
+    const char* name;
+    bool backup;      // a backup is there to be rewritten
+    bool fill;        // the disk is full
+    int newBytes;     // size of the value the save writes
+    bool saved;       // the save goes through
+  };
+  const Case kCases[] = {
+      {"room", true, false, 2600, true},
+      {"room, a new file larger than the old", true, false, 20000, true},
+      {"no room for the larger new file", true, true, 20000, false},
+      {"no backup to keep the current bytes", false, false, 2600, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    if (c.backup) {
+      ASSERT_TRUE(saveValue(sizedValue("older", 2600)));
+    }
+    ASSERT_TRUE(saveValue(current));
+    if (c.fill) {
+      ASSERT_TRUE(disk->fill());
+    }
+    const TFileState mainBefore = TFileState::of(path);
+    const TFileState backupBefore = TFileState::of(bak);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+
+    TTestOpt opt(path);
+    opt.section.value = sizedValue("changed", c.newBytes);
+    bool saved = false;
+    {
+      TWithoutModeOverrides asOwner;
+      ASSERT_TRUE(asOwner.lowered());
+      ASSERT_FALSE(TSafeFile::canWrite(folder + "/new.xml")) << "the folder still takes new files";
+      saved = opt.save(true);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+
+    EXPECT_EQ(saved, c.saved) << qPrintable(opt.fSaveError);
+    if (c.saved) {
+      EXPECT_EQ(loadValue().left(12).toStdString(), opt.section.value.left(12).toStdString());
+      EXPECT_EQ(TFileState::of(bak), mainBefore);
+      EXPECT_EQ(mode(path), 0600);
+    } else {
+      EXPECT_FALSE(opt.fSaveError.isEmpty());
+      EXPECT_EQ(TFileState::of(path), mainBefore);
+      EXPECT_EQ(TFileState::of(bak), backupBefore);
+      EXPECT_EQ(loadValue().left(12).toStdString(), current.left(12).toStdString());
+    }
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(",").toStdString();
+  }
 }

@@ -96,11 +96,12 @@ class DaemonSessionEndToEnd : public ::testing::Test {
     ASSERT_TRUE(hosttest::startListeningHost(fDaemon, fPort, kStartWaitMs, {"-daemon"})) << "the daemon did not listen";
   }
 
-  // A password logon; the session id and key are kept for the commands.
-  void logon() {
+  // A password logon; the session id and key are kept for the commands. `from`: the loopback address the viewer
+  // connects from (the system's choice when empty).
+  void logon(const QString& from = QString()) {
     viewer::TScriptedViewer v;
     fId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+    ASSERT_TRUE(v.connectFrom(from, QStringLiteral("127.0.0.1"), quint16(fPort)));
     viewer::TPlainReply reply;
     ASSERT_TRUE(v.sendPreamble(viewer::kChannelLogon, fId));
     ASSERT_TRUE(v.logonPlainExchange(777, reply));

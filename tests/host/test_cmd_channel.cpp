@@ -77,7 +77,7 @@ class CommandChannel : public ::testing::Test {
       }
       if (fHoldPower.load()) fPowerHeld.acquire();
     });
-    TTextMessage::setPerformer([this](const QString& text, const QString& from, const QString&) {
+    TTextMessage::setPerformer([this](const QString& text, const QString& from, const QString&, const QString&) {
       std::lock_guard<std::mutex> lock(fCallsMutex);
       fTextCalls.push_back({text, from});
     });

@@ -90,9 +90,12 @@ class CommandEndToEnd : public ::testing::Test {
 
   // Writes the agent's options (port, a single password, the disabled modes) and starts the agent.
   void startHost(uint32_t disabledModes) {
-    ASSERT_TRUE(hosttest::writeAgentOptions(fPort, kPassword, [disabledModes](THostOptSecurity& s) {
-      s.disabled_modes = disabledModes;
-    }));
+    startHostWith([disabledModes](THostOptSecurity& s) { s.disabled_modes = disabledModes; });
+  }
+
+  // The same with the security options as `edit` leaves them (a user list, say).
+  void startHostWith(const std::function<void(THostOptSecurity&)>& edit) {
+    ASSERT_TRUE(hosttest::writeAgentOptions(fPort, kPassword, edit));
 
     QProcessEnvironment environment = testsupport::hostEnvironment();
     for (auto it = fHostEnvironment.cbegin(); it != fHostEnvironment.cend(); ++it) environment.insert(it.key(), it.value());
@@ -100,11 +103,12 @@ class CommandEndToEnd : public ::testing::Test {
         << "the host did not listen on port " << fPort;
   }
 
-  // A password logon; the session id and key are kept for the commands.
-  void logon() {
+  // A password logon (kind 2 names a user of the list); the session id and key are kept for the commands.
+  // `from`: the loopback address the viewer connects from (the system's choice when empty).
+  void logon(int kind = 1, const QString& user = QString(), const QString& from = QString()) {
     TScriptedViewer v;
     fId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+    ASSERT_TRUE(v.connectFrom(from, QStringLiteral("127.0.0.1"), quint16(fPort)));
     viewer::TPlainReply reply;
     ASSERT_TRUE(v.sendPreamble(viewer::kChannelLogon, fId));
     ASSERT_TRUE(v.logonPlainExchange(777, reply));
@@ -112,7 +116,7 @@ class CommandEndToEnd : public ::testing::Test {
     viewer::TWireMessage offer;
     ASSERT_TRUE(v.waitFor(2, offer));
     int error = 0;
-    ASSERT_TRUE(v.logon(1, kPassword, QString(), fKey, error)) << "error " << error;
+    ASSERT_TRUE(v.logon(kind, kPassword, user, fKey, error)) << "error " << error;
   }
 
   // Keeps the session logged on by logon() alive with keep-alive commands until the keeper goes.
@@ -130,13 +134,18 @@ class CommandEndToEnd : public ::testing::Test {
     ASSERT_TRUE(hostProved);
   }
 
-  // One command to the end: request, reply, acknowledgement, close.
-  TCommandReply command(const QStringList& strings) {
+  // One command to the end: request, reply, acknowledgement, close. `replyWaitMs`: how long each read waits (the
+  // viewer's default when 0), for requests of tens of megabytes that an instrumented host unpacks slowly.
+  TCommandReply command(const QStringList& strings, int replyWaitMs = 0) {
+    // Made before the connection: packing a request of tens of megabytes can take longer than the host waits for
+    // it after the proof.
+    const QByteArray request = viewer::commandRequest(fKey, strings);
     TScriptedViewer v;
+    if (replyWaitMs > 0) v.setTimeoutMs(replyWaitMs);
     TCommandReply reply;
     openCommand(v);
-    EXPECT_TRUE(v.writeBytes(viewer::commandRequest(fKey, strings)));
-    EXPECT_TRUE(viewer::readCommandReply(v, fKey, reply)) << strings.join('|').toStdString();
+    EXPECT_TRUE(v.writeBytes(request));
+    EXPECT_TRUE(viewer::readCommandReply(v, fKey, reply)) << strings.join('|').left(200).toStdString();
     EXPECT_TRUE(v.writeInt32(0, true));
     EXPECT_TRUE(v.waitForHostClose(10000));
     return reply;

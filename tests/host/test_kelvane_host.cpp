@@ -16,6 +16,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "foundation/common_utils.h"
@@ -28,6 +29,7 @@
 #include "tests/host/host_test_support.h"
 #include "transport/app_instance.h"
 #include "platform/process_list.h"
+#include "platform/sysroot.h"
 #include "transport/ipc_channel.h"
 #include "transport/ipc_manager.h"
 
@@ -38,6 +40,9 @@ namespace {
 
 // Start-up of a role, the 5 s look at a stale mutex included, stays well inside this.
 constexpr int kStartWaitMs = 30000;
+// An agent judges two records, each up to three times (the name may change hands while it looks) for 5 s: what
+// the host itself may take to decide, beside its start-up, before it runs or says another one does.
+constexpr int kJudgeWaitMs = 2 * 3 * 5000 + kStartWaitMs;
 
 using hosttest::agentFolder;
 using hosttest::globalFolder;
@@ -89,18 +94,21 @@ class THostProcess {
   }
 
   // Polls `condition` while the process runs; false when it ended first or the wait ran out.
-  bool waitUntil(const std::function<bool()>& condition) {
+  bool waitUntil(const std::function<bool()>& condition, int waitMs = kStartWaitMs) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < kStartWaitMs) {
+    while (timer.elapsed() < waitMs) {
       if (condition()) return true;
       if (fProcess.state() == QProcess::NotRunning) return condition();
       fProcess.waitForFinished(50);
     }
     return false;
   }
-  bool finish() { return fProcess.waitForFinished(kStartWaitMs); }
-  void signal(int sig) { ::kill(pid_t(fProcess.processId()), sig); }
+  bool finish(int waitMs = kStartWaitMs) { return fProcess.waitForFinished(waitMs); }
+  // Only while it runs: the id of a process that has ended is 0, and a signal to 0 would reach the whole test run.
+  void signal(int sig) {
+    if (fProcess.processId() > 0) ::kill(pid_t(fProcess.processId()), sig);
+  }
   bool running() { return fProcess.state() != QProcess::NotRunning; }
   QString errors() {
     fErrors += QString::fromLocal8Bit(fProcess.readAllStandardError());
@@ -165,6 +173,12 @@ QStringList socketsLeft() {
 void expectNothingLeft() {
   EXPECT_TRUE(testsupport::eventually([] { return recordsLeft().isEmpty(); })) << qPrintable(recordsLeft().join(' '));
   EXPECT_TRUE(testsupport::eventually([] { return socketsLeft().isEmpty(); })) << qPrintable(socketsLeft().join(' '));
+}
+
+// Removes whatever a case left, so the next case starts with no record or socket file.
+void sweepRecords() {
+  for (const QString& name : recordsLeft()) TAppInstanceThread::killMutex(name);
+  for (const QString& path : socketsLeft()) QFile::remove(path);
 }
 
 // ---- role choice, exit statuses, the signals that stop a role ----
@@ -291,6 +305,25 @@ TEST(KelvaneHost, ASecondInstanceDeclines) {
   }
 }
 
+// The agent holds the machine-wide record too, so no daemon runs beside it: a daemon started then says which host
+// runs, in the agent's own words, and ends with a failure status (a script that starts it sees it did not start).
+TEST(KelvaneHost, ADaemonStartedBesideAnAgentSaysSoAndFails) {
+  writeOptions(hosttest::freePort());
+  THostProcess agent({});
+  ASSERT_TRUE(agent.waitUntil([] { return TAppInstanceThread::isMutexAliveWithin(globalMutex(), 3000); }));
+  THostProcess daemon({"-daemon"});
+  ASSERT_TRUE(daemon.finish());
+  EXPECT_EQ(daemon.fProcess.exitStatus(), QProcess::NormalExit);
+  EXPECT_NE(daemon.fProcess.exitCode(), 0);
+  const QString errors = daemon.errors();
+  EXPECT_TRUE(errors.contains("Host or Agent is already running.")) << qPrintable(errors);
+  EXPECT_FALSE(errors.contains("Daemon is already running.")) << qPrintable(errors);
+  EXPECT_TRUE(agent.running());
+  agent.signal(SIGINT);
+  ASSERT_TRUE(agent.finish());
+  expectNothingLeft();
+}
+
 // A second agent says so on standard error and ends by itself wherever nobody would see a box: offscreen and on the
 // private display scripts/run.sh starts (which it names). With no display at all it ends before it looks for
 // another host, saying why.
@@ -357,16 +390,17 @@ TEST(KelvaneHost, AfterACrashOfTwoAgentsStartedASecondApartOneRunsAndKeepsItsRec
   THostProcess first({});
   QThread::sleep(1);  // the second start comes while the first still judges the stale records
   THostProcess second({});
-  ASSERT_TRUE(second.finish()) << "two agents run side by side";
+  // Both judge the stale records; the second then watches the first's new ones until their stamps move.
+  ASSERT_TRUE(second.finish(kJudgeWaitMs)) << "two agents run side by side";
   EXPECT_EQ(second.fProcess.exitCode(), 0);
   EXPECT_TRUE(second.errors().contains("Is already running.")) << qPrintable(second.errors());
-  ASSERT_TRUE(first.waitUntil([&] { return portListens(port); }));
+  ASSERT_TRUE(first.waitUntil([&] { return portListens(port); }, kJudgeWaitMs));
   // The records are the first agent's, still there after the second left: their stamps move.
   EXPECT_TRUE(TAppInstanceThread::isMutexAlive(agentMutex, 5000));
   EXPECT_TRUE(TAppInstanceThread::isMutexAlive(globalMutex(), 5000));
 
   THostProcess third({});
-  ASSERT_TRUE(third.finish());
+  ASSERT_TRUE(third.finish(kJudgeWaitMs));
   EXPECT_TRUE(third.errors().contains("Is already running.")) << qPrintable(third.errors());
   EXPECT_TRUE(first.running());
   first.signal(SIGINT);
@@ -446,6 +480,113 @@ TEST(KelvaneHost, ARecordOfAnotherAccountDoesNotStopTheDaemon) {
   holder.waitForFinished(20000);
 }
 
+// The file of a record in the shared-memory folder: every name but the machine-wide one carries the uid.
+QString recordFile(const QString& name) {
+  const QString own = name == globalMutex() ? name : name + QStringLiteral("_u%1").arg(::geteuid());
+  return QStringLiteral("/dev/shm/") + platform::sysrootName(own);
+}
+QString semaphoreFile(const QString& name) {
+  const QString own = name == globalMutex() ? name : name + QStringLiteral("_u%1").arg(::geteuid());
+  return QStringLiteral("/dev/shm/sem.sem_") + platform::sysrootName(own);
+}
+
+// Another account makes empty files at `paths`, as anyone can in the shared-memory folder.
+bool plantAsStranger(const QStringList& paths) {
+  QProcess touch;
+  testsupport::startAsUser(touch, testsupport::kStrangerUid, QStringLiteral("touch"), paths);
+  return touch.waitForFinished(kStartWaitMs) && touch.exitStatus() == QProcess::NormalExit && touch.exitCode() == 0;
+}
+
+struct TListeningRole {
+  const char* name;
+  QStringList args;
+  QString settingsSocket;
+  const char* declined;  // what a second start of the role says
+};
+
+QList<TListeningRole> listeningRoles() {
+  return {{"daemon", {"-daemon"}, TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host),
+           "Daemon is already running."},
+          {"agent", {}, agentSettingsSocket(), "Is already running."}};
+}
+
+// Empty files another account made at the semaphores' names, and at the records' names too, of the machine-wide
+// and the per-user records keep neither the daemon nor the agent out: each starts and listens, a second start of
+// it still declines, and after it was killed the next start runs.
+TEST(KelvaneHost, SemaphoresAndRecordsAnotherAccountPutAtOurNamesKeepNoRoleOut) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account";
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  const QString names[] = {globalMutex(), userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)};
+  struct Plant {
+    const char* what;
+    bool records;
+  };
+  for (const Plant plant : {Plant{"semaphores", false}, Plant{"records and semaphores", true}}) {
+    for (const TListeningRole& role : listeningRoles()) {
+      SCOPED_TRACE(std::string(plant.what) + ", " + role.name);
+      QStringList planted;
+      for (const QString& name : names) {
+        planted << semaphoreFile(name);
+        if (plant.records) planted << recordFile(name);
+      }
+      ASSERT_TRUE(plantAsStranger(planted));
+      const auto listens = [&] { return portListens(port) && socketListens(role.settingsSocket); };
+      {
+        THostProcess first(role.args);
+        ASSERT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
+        THostProcess second(role.args);
+        ASSERT_TRUE(second.finish());
+        EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
+        EXPECT_TRUE(first.running());
+        first.signal(SIGKILL);  // its records stay, beside whatever the other account left
+        ASSERT_TRUE(first.finish());
+      }
+      QFile::remove(role.settingsSocket);
+      THostProcess next(role.args);
+      ASSERT_TRUE(next.waitUntil(listens)) << qPrintable(next.errors());
+      next.signal(SIGTERM);
+      ASSERT_TRUE(next.finish());
+      for (const QString& path : planted) ::unlink(QFile::encodeName(path).constData());
+      expectNothingLeft();
+    }
+  }
+}
+
+// A start killed between making its record and sizing it (here by the file-size limit, at that very step) leaves an
+// empty record. It counts as a start under way only as long as an unstamped record does: the next start removes
+// it and runs.
+TEST(KelvaneHost, AnEmptyRecordOfAKilledStartIsRemovedAfterItsGraceTime) {
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  const QList<TListeningRole> roles = listeningRoles();
+  const QString firstRecords[] = {globalMutex(), userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)};
+  for (int i = 0; i < roles.size(); ++i) {
+    const TListeningRole& role = roles[i];
+    SCOPED_TRACE(role.name);
+    {
+      THostProcess killed(role.args, testsupport::hostEnvironment(), [] {
+        const rlimit oneByteFiles{1, 1};  // sizing a record past one byte ends the process (SIGXFSZ)
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &oneByteFiles);
+        ::setrlimit(RLIMIT_CORE, &noCore);
+      });
+      ASSERT_TRUE(killed.finish());
+      ASSERT_EQ(killed.fProcess.exitStatus(), QProcess::CrashExit) << qPrintable(killed.errors());
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(recordFile(firstRecords[i])).constData(), &st), 0);
+    ASSERT_EQ(st.st_size, 0);
+    THostProcess next(role.args);
+    ASSERT_TRUE(next.waitUntil([&] { return portListens(port) && socketListens(role.settingsSocket); }))
+        << qPrintable(next.errors());
+    EXPECT_TRUE(TAppInstanceThread::isMutexAlive(firstRecords[i], 5000));
+    next.signal(SIGTERM);
+    ASSERT_TRUE(next.finish());
+    expectNothingLeft();
+  }
+}
+
 // ---- Ctrl-C and a busy port ----
 
 TEST(KelvaneHost, CtrlCStopsTheAgentWithoutLeavingMutexesOrSockets) {
@@ -462,6 +603,112 @@ TEST(KelvaneHost, CtrlCStopsTheAgentWithoutLeavingMutexesOrSockets) {
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)));
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(globalMutex()));
   EXPECT_FALSE(QFile::exists(socket));
+}
+
+// A role started and stopped from outside at once (a service manager's restart, a closed terminal, a user who
+// changed their mind): a terminate or a hang-up that comes while the role takes its records, or a moment later,
+// ends it the orderly way or before it holds anything, never with a record or socket file left.
+TEST(KelvaneHost, AStopSignalDuringStartUpLeavesNoRecordOrSocket) {
+  // How soon after the start the signal comes in the timed cases.
+  constexpr int kSignalAfterMs = 250;
+  struct Case {
+    const char* name;
+    QStringList args;
+    int sig;
+    bool atFirstRecord;  // else kSignalAfterMs after the start
+  };
+  const Case kCases[] = {
+      {"agent, terminate at its first record", {}, SIGTERM, true},
+      {"agent, hang-up at its first record", {}, SIGHUP, true},
+      {"agent, terminate 250 ms after start", {}, SIGTERM, false},
+      {"agent, hang-up 250 ms after start", {}, SIGHUP, false},
+      {"daemon, terminate at its record", {"-daemon"}, SIGTERM, true},
+      {"daemon, hang-up 250 ms after start", {"-daemon"}, SIGHUP, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    writeOptions(hosttest::freePort());
+    THostProcess host(c.args);
+    if (c.atFirstRecord) {
+      // Looked at every millisecond: the record shows well before the role is up.
+      QElapsedTimer waited;
+      waited.start();
+      while (recordsLeft().isEmpty() && host.running() && waited.elapsed() < kStartWaitMs) QThread::usleep(1000);
+      ASSERT_FALSE(recordsLeft().isEmpty()) << qPrintable(host.errors());
+    } else {
+      QThread::msleep(kSignalAfterMs);
+    }
+    host.signal(c.sig);
+    ASSERT_TRUE(host.finish());
+    if (c.atFirstRecord) {
+      // It held a record, so it had its handlers: the orderly way out.
+      EXPECT_EQ(host.fProcess.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(host.fProcess.exitCode(), 0);
+    }
+    expectNothingLeft();
+    sweepRecords();
+  }
+}
+
+// Ctrl-C pressed again while the agent stops (or a second terminate from a script): the second signal is only
+// noted, and the stop goes on to release the records and remove the socket files.
+TEST(KelvaneHost, ASecondStopSignalDuringTheStopLeavesNoRecordOrSocket) {
+  struct Case {
+    const char* name;
+    QStringList args;
+    int gapMs;  // between the two signals
+  };
+  const Case kCases[] = {
+      {"agent, 10 ms apart", {}, 10},
+      {"agent, 50 ms apart", {}, 50},
+      {"daemon, 10 ms apart", {"-daemon"}, 10},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const int port = hosttest::freePort();
+    writeOptions(port);
+    const bool agent = c.args.isEmpty();
+    const QString settings =
+        agent ? agentSettingsSocket() : TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host);
+    THostProcess host(c.args);
+    ASSERT_TRUE(host.waitUntil([&] { return portListens(port) && socketListens(settings); }))
+        << qPrintable(host.errors());
+    host.signal(SIGINT);
+    QThread::msleep(c.gapMs);
+    host.signal(SIGINT);
+    ASSERT_TRUE(host.finish());
+    EXPECT_EQ(host.fProcess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.fProcess.exitCode(), 0);
+    expectNothingLeft();
+    sweepRecords();
+  }
+}
+
+// An X server that no longer answers (stopped, hung) under an agent that is told to stop: the agent gives its
+// records and sockets up and ends within a bound, instead of waiting on the X server for ever.
+TEST(KelvaneHost, AnAgentWhoseXServerDoesNotAnswerStillEndsOnCtrlC) {
+  testsupport::TXvfbServer xvfb;
+  testsupport::startXvfbForTest(xvfb, QStringLiteral("640x480x24"));
+  if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  THostProcess agent({}, testsupport::hostEnvironmentOn(xvfb.display()));
+  const auto trayListens = [] {
+    const QString folder = QFileInfo(TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_0"))).absolutePath();
+    return !QDir(folder).entryList({"zoq_ipc_*"}, QDir::System).isEmpty();
+  };
+  ASSERT_TRUE(agent.waitUntil(
+      [&] { return portListens(port) && socketListens(agentSettingsSocket()) && trayListens(); }))
+      << qPrintable(agent.errors());
+  const pid_t server = pid_t(xvfb.processId());
+  ASSERT_EQ(::kill(server, SIGSTOP), 0);
+  agent.signal(SIGINT);
+  const bool ended = agent.finish();
+  ::kill(server, SIGCONT);
+  ASSERT_TRUE(ended) << "the agent waited on its X server";
+  EXPECT_EQ(agent.fProcess.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(agent.fProcess.exitCode(), 0);
+  expectNothingLeft();
 }
 
 // Ctrl-C while the agent's channel to its tray is still connecting: the tray is held stopped before it listens

@@ -1,7 +1,9 @@
 // The real kelvane-host and a crowd of slow connections, each from its own loopback address (127.1.x.y), that
 // fill every unauthenticated place with a preamble they never finish: a real viewer still logs on, taking the
-// place of the oldest of them, and the crowd's later connections close the older ones in turn. And a churn of new
-// idle connections that keeps every place full: a viewer that takes its time over each step still logs on.
+// place of the oldest of them, and the crowd's later connections close the older ones in turn. A churn of new
+// idle connections that keeps every place full: a viewer that takes its time over each step still logs on. And a
+// crowd that trickles its id lines a byte at a time: a viewer whose user types the password for seconds, answering
+// the host's turns meanwhile, still logs on.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -24,6 +26,7 @@
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
 #include "tests/viewer/scripted_viewer.h"
+#include "tests/viewer/trickle_crowd.h"
 
 namespace {
 
@@ -212,6 +215,65 @@ TEST_F(LogonCrowd, AViewerSlowAtEveryStepLogsOnThroughAChurnOfIdleConnections) {
     if (line.contains(QStringLiteral("127.0.0.1")) || line.contains(QStringLiteral("closed for newer")))
       viewerLines << line;
   EXPECT_EQ(in, kLogons) << qPrintable(viewerLines.join(QLatin1Char('\n')));
+  EXPECT_EQ(fProcess.state(), QProcess::Running);
+}
+
+// The trickling crowd: 56 addresses (127.0.0.2 on; the viewer comes from 127.0.0.1), 4 connections each (inside
+// the per-address cap), as many as the unauthenticated places, a byte to each every 20 ms.
+constexpr int kTrickleAddresses = 56;
+constexpr int kTricklePerAddress = 4;
+constexpr int kTrickleIntervalMs = 20;
+static_assert(kTrickleAddresses * kTricklePerAddress == TUnauthenticatedConnections::kMaxTotal);
+static_assert(kTricklePerAddress < TUnauthenticatedConnections::kMaxPerSource);
+
+TEST_F(LogonCrowd, AViewerAnsweringItsTurnsWhileItsUserTypesLogsOnThroughATricklingCrowd) {
+  viewer::TTrickleCrowd crowd(quint16(fPort), kTrickleAddresses, kTricklePerAddress, 2, kTrickleIntervalMs);
+  crowd.start();
+  // Every connection has been read to its id line's cap and closed at least once on average: the host has them
+  // all, and they keep coming back.
+  const bool pressing = testsupport::eventually([&] { return crowd.closedByHost() >= crowd.size(); }, 180000);
+  constexpr int kLogons = 2;
+  // The user takes this long to type the password after the offer; the viewer answers the host's turns meanwhile,
+  // which is all it may send.
+  constexpr int kTypingMs = 8000;
+  // A connection the host closes before the offer is tried again, as a viewer would: before the logon
+  // conversation a viewer is among the crowd's peers.
+  constexpr int kTriesBeforeTheOffer = 5;
+  int in = 0;
+  int offered = 0;
+  int closedWhileTyping = 0;
+  const int crowdClosedBefore = crowd.closedByHost();
+  for (int i = 0; pressing && i < kLogons; ++i) {
+    viewer::TScriptedViewer v;
+    bool offer = false;
+    for (int attempt = 0; !offer && attempt < kTriesBeforeTheOffer; ++attempt) {
+      viewer::TPlainReply reply;
+      viewer::TWireMessage offerMessage;
+      offer = v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)) &&
+              v.sendPreamble(viewer::kChannelLogon, QUuid::createUuid().toString(QUuid::WithoutBraces)) &&
+              v.logonPlainExchange(777, reply) && v.startTls() && v.waitFor(2, offerMessage);
+    }
+    if (!offer) continue;
+    ++offered;
+    // Turns for the whole time: true would be the host ending the conversation.
+    if (v.waitForEnd(kTypingMs)) {
+      ++closedWhileTyping;
+      continue;
+    }
+    QByteArray key;
+    int error = 0;
+    in += v.logon(1, kPassword, QString(), key, error) ? 1 : 0;
+  }
+  const int crowdClosedMeanwhile = crowd.closedByHost() - crowdClosedBefore;
+  crowd.stop();
+  ASSERT_TRUE(pressing) << crowd.closedByHost() << " closed, " << crowd.made() << " made";
+  ASSERT_EQ(offered, kLogons);
+  EXPECT_EQ(closedWhileTyping, 0);
+  EXPECT_EQ(in, kLogons);
+  // The crowd pressed all along: the host closed its connections and gave places to newer ones meanwhile.
+  EXPECT_GT(crowdClosedMeanwhile, crowd.size());
+  const QString log = hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech"));
+  EXPECT_GE(int(log.count(QStringLiteral("closed for newer ones"))), 1);
   EXPECT_EQ(fProcess.state(), QProcess::Running);
 }
 

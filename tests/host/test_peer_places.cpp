@@ -1,6 +1,7 @@
 // The unauthenticated places when they are full: a new connection takes the place of the one whose peer has been
-// silent longest (closing it), never of one the host is working for (a password being checked), the per-source
-// cap still holds, and the closings are logged as one count per interval.
+// silent longest (closing it), peers before the logon conversation before those in it (judged by the turns they
+// owe), never of one the host is working for (a password being checked), the per-source cap still holds, and the
+// closings are logged as one count per interval.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,6 +119,8 @@ TEST_F(QuietestPlaces, TheConnectionWhosePeerWasSilentLongestMakesRoom) {
     std::vector<int> checking;  // connections whose password the host is checking
     std::vector<int> answered;  // connections whose password the host checked and answered
     int closed;                 // the connection closed for the newcomer, -1 none (refused)
+    std::vector<int> conversing;  // connections in the logon conversation, owing no turn
+    std::vector<int> owing;       // of those, the ones owing an answer to the host's turn, the first longest
   };
   const Case cases[] = {
       {"nobody spoke: the oldest", {}, {}, {}, 0},
@@ -128,6 +131,14 @@ TEST_F(QuietestPlaces, TheConnectionWhosePeerWasSilentLongestMakesRoom) {
       {"every password is being checked: refused", {}, {0, 1, 2}, {}, -1},
       {"the oldest was answered and went quiet", {}, {}, {0}, 0},
       {"all answered and quiet, the oldest spoke since", {0}, {}, {0, 1, 2}, 1},
+      // Before the conversation a peer may send whenever it likes; in it, only in the turns it is given.
+      {"one in the conversation, silent since its last turn: a trickling peer before it goes", {1, 2}, {}, {}, 1, {0}},
+      {"the same while it owes the host's turn", {1, 2}, {}, {}, 1, {0}, {0}},
+      {"all in the conversation: the one owing longest", {}, {}, {}, 2, {0, 1, 2}, {2, 1}},
+      {"all in the conversation, none owing: the oldest", {0, 1, 2}, {}, {}, 0, {0, 1, 2}},
+      {"owing beats the oldest owing none", {}, {}, {}, 1, {0, 1, 2}, {1}},
+      {"the one owing longest is being checked: the next", {}, {1}, {}, 2, {0, 1, 2}, {1, 2}},
+      {"answered, then owing the host's turn: like any other", {}, {}, {0}, 0, {0, 1, 2}, {0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,6 +149,11 @@ TEST_F(QuietestPlaces, TheConnectionWhosePeerWasSilentLongestMakesRoom) {
     fTable.clear();
     SetUp();
     fNow += 1000;
+    for (int n : c.conversing) fPlaces[size_t(n)]->setOwesTurn(false);
+    for (int n : c.owing) {
+      fPlaces[size_t(n)]->setOwesTurn(true);
+      fNow += 10;
+    }
     for (int n : c.heard) hear(n);
     for (int n : c.checking) fPlaces[size_t(n)]->setWaitingOnHost(true);
     for (int n : c.answered) {

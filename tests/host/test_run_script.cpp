@@ -19,6 +19,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTcpServer>
+#include <QThread>
+
 #include <string>
 #include <vector>
 
@@ -165,6 +168,10 @@ class RunScript : public ::testing::Test {
     port_ = hosttest::freePort();
     ASSERT_TRUE(hosttest::writeAgentOptions(port_, QStringLiteral("4711")));
     env_ = testsupport::hostEnvironment();
+    // run.sh's own temporary files go here, where a test can see what is left of them.
+    temp_ = testsupport::sysroot() + "/run-sh-temp";
+    ASSERT_TRUE(QDir().mkpath(temp_));
+    env_.insert(QStringLiteral("TMPDIR"), temp_);
     // No display: run.sh starts its own Xvfb, and the host uses the X platform there.
     env_.remove(QStringLiteral("DISPLAY"));
     env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -179,6 +186,15 @@ class RunScript : public ::testing::Test {
   void TearDown() override {
     // Whatever a failed case left is ended, so the test process's end does not wait on it.
     for (const qint64 pid : processesOfThisSysroot()) ::kill(pid_t(pid), SIGKILL);
+  }
+
+  // A new user: a home of their own with nothing of the host in it yet (no options, so the port is the default).
+  void useFreshHome() {
+    const QString home = testsupport::sysroot() + "/fresh-home";
+    ASSERT_TRUE(QDir().mkpath(home));
+    env_.insert(QStringLiteral("HOME"), home);
+    env_.remove(QStringLiteral("XDG_DATA_HOME"));
+    port_ = kDefaultPort;
   }
 
   // Starts run.sh in the terminal and waits until it says the host runs and the host listens.
@@ -199,11 +215,20 @@ class RunScript : public ::testing::Test {
     EXPECT_EQ(hostProcessesOfThisSysroot(), QList<qint64>()) << run.fShown.constData();
     EXPECT_TRUE(testsupport::eventually([] { return processesOfThisSysroot().isEmpty(); }, kWaitMs))
         << run.fShown.constData();
+    EXPECT_EQ(QDir(temp_).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .join(" ")
+                  .toStdString(),
+              "")
+        << run.fShown.constData();
   }
+
+  // The port a host without options listens on.
+  static constexpr int kDefaultPort = 5650;
 
   int port_ = 0;
   QProcessEnvironment env_;
   QString runtime_;
+  QString temp_;
 };
 
 // What a person does at the terminal to stop the run: types Ctrl-C, or closes the terminal's window (the terminal
@@ -259,6 +284,83 @@ TEST_F(RunScript, ACrashedHostIsReportedAndItsTrayEnded) {
   EXPECT_EQ(hostProcessesOfThisSysroot(), QList<qint64>()) << run.fShown.constData();
   EXPECT_TRUE(testsupport::eventually([] { return processesOfThisSysroot().isEmpty(); }, kWaitMs))
       << run.fShown.constData();
+}
+
+// A new user's very first run: no options yet, so the host makes them while it starts. run.sh shows the port once
+// the host listens on it and keeps running; the Ctrl-C byte then ends it with the shell's status for SIGINT.
+TEST_F(RunScript, AFirstStartInAFreshHomeShowsThePortAndStopsOnCtrlC) {
+  useFreshHome();
+  TTerminalRun run;
+  startRun(run);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(run.fShown.contains("==> Port:         5650")) << run.fShown.constData();
+  EXPECT_TRUE(QFile::exists(env_.value("HOME") + "/.local/share/" + GlobalConst::AppNameHost + "/host_settings.xml"));
+  ASSERT_TRUE(run.typeCtrlC());
+  ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
+  ASSERT_TRUE(WIFEXITED(run.fStatus)) << run.fShown.constData();
+  EXPECT_EQ(WEXITSTATUS(run.fStatus), 130) << run.fShown.constData();
+  expectNothingLeft(run);
+}
+
+// A person who types Ctrl-C again while the host stops (or while it still starts): the stop runs to its end all
+// the same, so the private Xvfb and run.sh's temporary file go too.
+TEST_F(RunScript, CtrlCTypedTwiceLeavesNothingBehind) {
+  struct Case {
+    const char* name;
+    const char* firstCtrlCAfter;  // typed once the terminal shows this
+  };
+  const Case kCases[] = {{"while it runs", "Ctrl-C stops the host"}, {"during the start", "==> Starting"}};
+  // A person's second press, a little after the first.
+  constexpr int kSecondPressAfterMs = 200;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TTerminalRun run;
+    ASSERT_TRUE(run.start(env_));
+    ASSERT_TRUE(run.waitFor([&] { return run.fEnded || run.fShown.contains(c.firstCtrlCAfter); }))
+        << run.fShown.constData();
+    ASSERT_FALSE(run.fEnded) << run.fShown.constData();
+    ASSERT_TRUE(run.typeCtrlC());
+    QThread::msleep(kSecondPressAfterMs);
+    ASSERT_TRUE(run.typeCtrlC());
+    ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
+    ASSERT_TRUE(WIFEXITED(run.fStatus)) << run.fShown.constData();
+    EXPECT_EQ(WEXITSTATUS(run.fStatus), 130) << run.fShown.constData();
+    expectNothingLeft(run);
+  }
+}
+
+// Another program already listens on the port: run.sh says the port is held and by whom, and shows neither its
+// port line nor the agent's connection line (a viewer using them would reach the other program). Once the port is
+// free the host listens there and both are shown.
+TEST_F(RunScript, APortHeldByAnotherProgramIsSaidSoAndNotAnnounced) {
+  auto holder = std::make_unique<QTcpServer>();
+  ASSERT_TRUE(holder->listen(QHostAddress::AnyIPv4, quint16(port_)));
+  TTerminalRun run;
+  ASSERT_TRUE(run.start(env_));
+  const QByteArray held = QStringLiteral("==> Port %1 is held by").arg(port_).toLatin1();
+  ASSERT_TRUE(run.waitFor([&] { return run.fEnded || run.fShown.contains(held) || run.fShown.contains("==> Port:"); }))
+      << run.fShown.constData();
+  ASSERT_FALSE(run.fEnded) << run.fShown.constData();
+  EXPECT_TRUE(run.fShown.contains(held)) << run.fShown.constData();
+  // What holds it: this test's process.
+  EXPECT_TRUE(run.fShown.contains(QStringLiteral("pid %1").arg(::getpid()).toLatin1())) << run.fShown.constData();
+  // The agent's own line on the terminal says so too.
+  const QByteArray agentSays = QStringLiteral("\nPort %1 is held by").arg(port_).toLatin1();
+  EXPECT_TRUE(run.waitFor([&] { return run.fEnded || run.fShown.contains(agentSays); })) << run.fShown.constData();
+  EXPECT_FALSE(run.fShown.contains("==> Port:")) << run.fShown.constData();
+  EXPECT_FALSE(run.fShown.contains("Viewers connect to port")) << run.fShown.constData();
+
+  holder.reset();
+  ASSERT_TRUE(run.waitFor([&] { return run.fEnded || run.fShown.contains("Ctrl-C stops the host"); }))
+      << run.fShown.constData();
+  ASSERT_FALSE(run.fEnded) << run.fShown.constData();
+  EXPECT_TRUE(portListens(port_));
+  EXPECT_TRUE(run.fShown.contains(QStringLiteral("==> Port:         %1").arg(port_).toLatin1())) << run.fShown.constData();
+  EXPECT_TRUE(run.waitFor([&] { return run.fShown.contains(QStringLiteral("Viewers connect to port %1").arg(port_).toLatin1()); }))
+      << run.fShown.constData();
+  ASSERT_TRUE(run.typeCtrlC());
+  ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
+  expectNothingLeft(run);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The settings service over real local sockets: every request code as a client in this process sends it (the
 // effect on the options and the Internet-ID link, the reply or its absence), peers without rights on the daemon's
-// socket (status without secrets, no change), a failed save answered as a failure, and peers of another user run
+// socket (status without secrets, no change), a failed save (a full disk among others) answered as a failure with
+// the options kept, and peers of another user run
 // as their own process against the daemon's and a per-user socket.
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@
 #include "internetid/internet_id_settings_client.h"
 #include "platform/local_peer.h"
 #include "platform/sysroot.h"
+#include "tests/common/full_disk.h"
 #include "tests/common/test_support.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
@@ -444,6 +446,69 @@ TEST_F(SettingsIpc, FailedSaveIsAnsweredAsAFailure) {
   TOptBase::fDefaultFileName = good;
 }
 
+// The options on a disk that is really full: every request that would change them is answered as a failure, the
+// file and its backup keep every byte, and the host keeps the options it had: the link runs on with the stored
+// section, and the status shows the stored Internet-ID and password.
+TEST_F(SettingsIpc, ChangesOnAFullDiskAreAnsweredAsFailuresAndTheHostKeepsItsOptions) {
+  TGlobalHost::fIsAgent = true;  // the status then shows the agent's password as well
+  const QString roomy = TOptBase::fDefaultFileName;
+  testsupport::TSmallDisk disk(testsupport::sysroot() + "/full");
+  ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+  const QString file = disk.folder() + "/options.xml";
+  const QString backup = TSafeFile::backupFileName(file);
+  ASSERT_TRUE(QFile::copy(roomy, file));
+  TOptBase::fDefaultFileName = file;
+  ASSERT_TRUE(storedOptions()->save(true));  // a backup from the save before
+  ASSERT_TRUE(disk.fill());
+  const QByteArray fileBefore = TSafeFile::readAll(file);
+  const QByteArray backupBefore = TSafeFile::readAll(backup);
+  ASSERT_FALSE(fileBefore.isEmpty());
+  ASSERT_FALSE(backupBefore.isEmpty());
+
+  TInternetIdManager& manager = TGlobalHost::fInternetIdManager;
+  manager.startIdConnection();
+  ASSERT_TRUE(manager.getActive());
+  startServer(true);
+  THostOptInternetId otherServers;
+  otherServers.use_internet_id = true;
+  otherServers.internet_id = QStringLiteral("444");
+  QByteArray serversDocument;
+  otherServers.serialize(serversDocument);
+  THostOptNotificationPanel panel;
+  panel.notification_panel_x = 17;
+  QByteArray panelDocument;
+  panel.serialize(panelDocument);
+  const struct {
+    int code;
+    QByteArray data;
+  } kRequests[] = {{S::kMsgNewInternetId, {}},           {S::kMsgTurnOn, {}},
+                   {S::kMsgTurnOff, {}},                 {S::kMsgSetServers, serversDocument},
+                   {S::kMsgSetPanel, panelDocument},     {S::kMsgNewAgentPassword, {}}};
+  for (const auto& r : kRequests) {
+    SCOPED_TRACE(r.code);
+    const QList<TReply> replies = request(r.code, 0, r.data);
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies[0].code, S::kMsgFailed);
+    EXPECT_EQ(replies[0].intParam, r.code);
+    EXPECT_EQ(TSafeFile::readAll(file), fileBefore);
+    EXPECT_EQ(TSafeFile::readAll(backup), backupBefore);
+    EXPECT_TRUE(manager.getActive());
+    THostOptInternetId running;
+    manager.copySettings(running);
+    EXPECT_EQ(running.internet_id, kStoredId);
+    ASSERT_EQ(running.server_list.size(), 1);
+    EXPECT_EQ(running.server_list[0]->host_address, QStringLiteral("127.0.0.1"));
+  }
+  const QList<TReply> statusReplies = request(S::kMsgStatus);
+  ASSERT_EQ(statusReplies.size(), 1);
+  const auto shown = status(statusReplies[0]);
+  EXPECT_EQ(shown->fInternetIdSettings.internet_id, kStoredId);
+  EXPECT_EQ(shown->agent_pwd, QStringLiteral("1234"));
+
+  fServer.reset();
+  TOptBase::fDefaultFileName = roomy;
+}
+
 // The settings window runs its own server over its copy of the options while its thread keeps editing that copy:
 // a request changes its own section and nothing the window wrote meanwhile is lost.
 TEST_F(SettingsIpc, RequestsOnAnOwnersObjectKeepTheOwnersEdits) {
@@ -660,6 +725,43 @@ TEST_F(SettingsIpc, AnythingAtTheDaemonsSocketNameMakesWay) {
   EXPECT_EQ(request(S::kMsgStatus).size(), 1);
   holder.closeWriteChannel();
   holder.waitForFinished(20000);
+}
+
+// Another account that makes its folder at the daemon's socket name again the moment the name is free (woken by
+// inotify, or in a busy loop) never keeps the settings service down: it listens at once, and root's status request
+// is answered.
+TEST_F(SettingsIpc, AnotherAccountRacingForTheDaemonsSocketNameCannotKeepItDown) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to race as another account";
+  constexpr int kFilesInTheFolder = 20000;  // the removal of what stood at the name takes a while
+  const QString path = TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host));
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  for (const char* mode : {"inotify", "loop"}) {
+    SCOPED_TRACE(mode);
+    QProcess racer;
+    testsupport::startAsStranger(racer, {"race", path, QString::number(kFilesInTheFolder), mode});
+    ASSERT_EQ(testsupport::readLineOf(racer), QStringLiteral("racing"));
+    fServer = std::make_unique<TInternetIdSettingsServer>(nullptr);
+    fServer->fIpcName = TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host);
+    // At the first attempt: a failed one would only be tried again later, and the racer would be there then too.
+    EXPECT_TRUE(fServer->startListen()) << qPrintable(techLog());
+    quint32 owner = 99;
+    EXPECT_EQ(platform::localSocketFile(path, owner), platform::LocalSocketFile::Socket);
+    EXPECT_EQ(owner, 0u);
+    if (fServer->isListening()) {
+      ASSERT_NO_FATAL_FAILURE(connectClient());
+      EXPECT_EQ(request(S::kMsgStatus).size(), 1);
+    }
+    racer.closeWriteChannel();
+    const QString result = testsupport::readLineOf(racer);
+    racer.waitForFinished(kWaitMs);
+    // The racer saw the name change hands and tried to take it (a busy loop tries all along).
+    EXPECT_TRUE(result.startsWith(QStringLiteral("tries ")) && !result.startsWith(QStringLiteral("tries 0 ")))
+        << qPrintable(result);
+    fClient.reset();
+    fServer.reset();
+    // The racer's folder, should it have made one after the service had gone, goes before the next case.
+    platform::removeWhateverIsAt(path);
+  }
 }
 
 // A socket that cannot be listened on now is tried again until it can, and the failure is logged once.

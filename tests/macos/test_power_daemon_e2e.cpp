@@ -1,13 +1,19 @@
 // The daemon's power actions that need the console user's session: the scripted viewer asks the real daemon, which
 // has the user's session agent start a real work process on the user's display; the work process calls the
 // test-built login library's lock entry (or the recording display tool) there.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 #include "macos/power_actions.h"
 #include "platform/sysroot.h"
+#include "platform/tool_runner.h"
 #include "tests/host/daemon_session_fixture.h"
 
 namespace {
@@ -52,6 +58,94 @@ TEST_F(DaemonSessionEndToEnd, TheLockAndTheDisplayRunInAWorkProcessOfTheConsoleU
   EXPECT_EQ(hosttest::recordedToolCalls(), (QStringList{"/usr/bin/xset|dpms|force|off", "/usr/bin/xset|dpms|force|on",
                                                         "/usr/bin/systemctl|suspend"}));
   EXPECT_EQ(lockCalls().size(), 1);
+}
+
+// A tool that hangs: it notes its pid and command line, then waits an hour in a child of its own, which outlives
+// the script unless the script's whole group is ended.
+const QByteArray kHangingTool =
+    "#!/bin/sh\n"
+    "echo \"$$ ${0#$KELVANE_SYSROOT} $*\" >> \"$KELVANE_SYSROOT/hung_tools\"\n"
+    "sleep 3600\n";
+
+QStringList hungToolLines() {
+  QFile file(testsupport::sysroot() + "/hung_tools");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The processes of this test that run a hanging tool or its sleep: they carry this test's sysroot in their
+// environment, and the tool's path or the hour's sleep on their command line.
+QList<pid_t> hangingToolsRunning() {
+  const QByteArray mark = "KELVANE_SYSROOT=" + testsupport::sysroot().toLocal8Bit() + '\0';
+  const QByteArray toolPath = testsupport::sysroot().toLocal8Bit() + "/usr/bin/";
+  QList<pid_t> found;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool numeric = false;
+    const pid_t pid = pid_t(entry.toInt(&numeric));
+    if (!numeric) continue;
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!environ.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly)) continue;
+    if (!(environ.readAll() + '\0').contains(mark)) continue;
+    const QByteArray command = cmdline.readAll();
+    if (command.contains(toolPath) || command.startsWith(QByteArray("sleep\0003600", 10))) found.append(pid);
+  }
+  return found;
+}
+
+// A power tool that hangs in the console session (logind's lock, the display's sleep or wake): the daemon waits
+// for the work process as long as the tool may run, the tool is ended at its limit with what it started, and
+// nothing of it is left running once the command is answered.
+TEST_F(DaemonSessionEndToEnd, AHangingToolInTheConsoleSessionIsEndedAtItsLimitAndNothingIsLeftRunning) {
+  for (const char* tool : {"/usr/bin/loginctl", "/usr/bin/xset"}) {
+    ASSERT_TRUE(testsupport::writeSysrootFile(tool, kHangingTool));
+    QFile::setPermissions(platform::sysrootPath(tool), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                           QFile::ExeOther);
+  }
+  // As installed: the machine-wide options folder is open to all, so the user's work process logs (in its own
+  // folder). The stubs note their calls in the sysroot itself, which stays open to the user.
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll(hosttest::globalFolder().mid(testsupport::sysroot().size()), 0755));
+  ASSERT_EQ(::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0777), 0);
+  logon();
+  struct Case {
+    const char* action;
+    QString tool;  // as the stub notes it
+  };
+  const Case kCases[] = {
+      {"3", "/usr/bin/loginctl lock-session"},
+      {"6", "/usr/bin/xset dpms force off"},
+      {"7", "/usr/bin/xset dpms force on"},
+  };
+  // The three at once, each on connections of its own, since each waits out the tool's whole limit. A work
+  // process that does not come up in time (a loaded machine) gives its action up without a word, as for a viewer,
+  // who would ask again: so does the test, a few times at most for each action.
+  constexpr int kTries = 5;
+  const auto started = [](const QString& tool) {
+    for (const QString& line : hungToolLines())
+      if (line.section(' ', 1) == tool) return true;
+    return false;
+  };
+  std::vector<std::thread> askers;
+  for (const Case& c : kCases) {
+    askers.emplace_back([this, &c, &started] {
+      for (int i = 0; i < kTries && !started(c.tool); ++i) EXPECT_FALSE(command({c.action, "12"}).hasResult);
+    });
+  }
+  for (std::thread& asker : askers) asker.join();
+  const auto workLog = [this] {
+    return hosttest::readLog(fUser.home + "/share/" + GlobalConst::AppNameHost + "/log", QStringLiteral("tech"));
+  };
+  for (const Case& c : kCases)
+    EXPECT_TRUE(started(c.tool)) << c.tool.toStdString() << "\n" << workLog().toStdString() << techLog().toStdString();
+
+  // Every command was answered: each tool had been ended by then, with its sleep (an hour long if left).
+  EXPECT_TRUE(testsupport::eventually([] { return hangingToolsRunning().isEmpty(); }))
+      << hangingToolsRunning().size() << " hanging tool processes were left running";
+  for (const pid_t pid : hangingToolsRunning()) ::kill(pid, SIGKILL);
+  const QString endedLine =
+      QStringLiteral("did not end within %1 ms; it was ended").arg(TPowerActions::kToolTimeLimitMs);
+  EXPECT_EQ(workLog().count(endedLine), hungToolLines().size()) << workLog().toStdString();
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "platform/process_list.h"
@@ -65,6 +69,35 @@ TEST(ProcessList, ListsTheProcessesOfThisSysrootOnly) {
   outside.kill();
   inside.waitForFinished();
   outside.waitForFinished();
+}
+
+// A listening socket of this process, IPv4 or IPv6 (dual-stack, as a server bound to "any" often is), on a port the
+// system picks: tcpPortListeners names this process by its name and pid, and nobody once the socket is closed.
+TEST(TcpPortListeners, NameTheProcessHoldingThePortAndNobodyOnceItIsFree) {
+  struct Case {
+    const char* name;
+    int family;
+  };
+  const Case kCases[] = {{"IPv4", AF_INET}, {"IPv6", AF_INET6}};
+  QFile comm(QStringLiteral("/proc/self/comm"));
+  ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
+  const QString expected = QStringLiteral("%1 (pid %2)").arg(QString::fromLocal8Bit(comm.readAll().trimmed())).arg(::getpid());
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const int fd = ::socket(c.family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_storage address{};
+    socklen_t length = c.family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+    address.ss_family = sa_family_t(c.family);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(fd, 1), 0);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const quint16 port = ntohs(c.family == AF_INET ? reinterpret_cast<sockaddr_in*>(&address)->sin_port
+                                                   : reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
+    EXPECT_EQ(platform::tcpPortListeners(port), QStringList{expected});
+    ::close(fd);
+    EXPECT_EQ(platform::tcpPortListeners(port), QStringList());
+  }
 }
 
 }  // namespace

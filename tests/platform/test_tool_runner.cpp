@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QStringList>
 
+#include <atomic>
+#include <csignal>
+#include <thread>
+
 #include "platform/sysroot.h"
 #include "platform/tool_runner.h"
 #include "tests/common/test_support.h"
@@ -105,6 +109,62 @@ TEST(ToolRunner, AToolPastItsTimeLimitIsEnded) {
     EXPECT_EQ(result.ok(), !c.timedOut);
     if (c.timedOut)
       EXPECT_EQ(result.describeFailure("/usr/bin/stub"), "/usr/bin/stub failed (-1): did not end within 200 ms and was ended");
+  }
+}
+
+// A tool that starts a child of its own (an hour's sleep), notes the child's pid and waits for it.
+const QByteArray kToolWithAChild =
+    "#!/bin/sh\n"
+    "sleep 3600 &\n"
+    "echo $! > \"$KELVANE_SYSROOT/child\"\n"
+    "wait\n";
+
+// The pid the tool's child noted; 0 before it did.
+pid_t notedChild() {
+  QFile file(testsupport::sysroot() + "/child");
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  return pid_t(file.readAll().trimmed().toInt());
+}
+
+// Whether `pid` still runs (a zombie waiting for its reaper does not).
+bool runs(pid_t pid) {
+  QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = status.readAll();
+  const qsizetype close = line.lastIndexOf(')');
+  return close >= 0 && line.mid(close + 2, 1) != "Z";
+}
+
+// A tool that is ended, at its time limit or because the process running it leaves, takes what it started with
+// it: a script's child would otherwise run on for an hour with nobody to end it.
+TEST(ToolRunner, AnEndedToolTakesWhatItStartedWithIt) {
+  enum class Ending { TimeLimit, ProcessLeaves };
+  const struct {
+    const char* name;
+    Ending ending;
+  } cases[] = {{"at its time limit", Ending::TimeLimit}, {"its process leaves", Ending::ProcessLeaves}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(testsupport::sysroot() + "/child");
+    ASSERT_TRUE(installStub("/usr/bin/stub", kToolWithAChild));
+    std::atomic<bool> returned{false};
+    platform::ToolResult result;
+    std::thread runner([&] {
+      result = c.ending == Ending::TimeLimit ? platform::runToolWithin("/usr/bin/stub", {}, 200)
+                                             : platform::runTool("/usr/bin/stub", {});
+      returned.store(true);
+    });
+    const bool noted = testsupport::eventually([] { return notedChild() != 0; });
+    if (c.ending == Ending::ProcessLeaves) platform::endRunningTools();
+    const bool ended = testsupport::eventually([&] { return returned.load(); });
+    const pid_t child = notedChild();
+    if (!ended && child > 0) ::kill(child, SIGKILL);  // lets the runner go
+    runner.join();
+    ASSERT_TRUE(noted) << "the tool never started its child";
+    ASSERT_TRUE(ended) << "the tool was not ended";
+    EXPECT_TRUE(result.started);
+    EXPECT_TRUE(testsupport::eventually([&] { return !runs(child); })) << "the tool's child still runs";
+    ::kill(child, SIGKILL);
   }
 }
 

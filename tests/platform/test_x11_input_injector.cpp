@@ -1,11 +1,18 @@
 // XTest input injection on a private Xvfb, read back by a plain Xlib client (one that may lag, as a busy
 // application does) and by the server's own record: characters the keyboard map lacks typed on more spare
-// keycodes than the server has, two injectors typing at once, a key held on a spare keycode, Caps Lock, the
-// keypad's digits whatever Num Lock and Shift say, held or repeated, and wheel lines turned into X clicks.
+// keycodes than the server has, two injectors typing at once, a key held on a spare keycode, a keyboard map
+// reloaded by the desktop's own tool, a shared record another client wrote, Caps Lock, the keypad's digits
+// whatever Num Lock and Shift say, held or repeated, and wheel lines turned into X clicks.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "platform/x11_input_injector.h"
@@ -14,6 +21,7 @@
 
 // Xlib after every Qt header: its macros clash with Qt names.
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -33,10 +41,15 @@ constexpr int kPatienceMs = 60000;
 // A busy application: it reads nothing for this long from just before the typing starts.
 constexpr int kClientLagMs = 2000;
 
-// Key-table codes of the keypad's digits 0 to 9, of Shift and of F13 (which Xvfb's map lacks).
+// Key-table codes of the keypad's digits 0 to 9, of Shift and of F13 (which Xvfb's map lacks); the viewer's Ctrl
+// (the table's Command) and the A key.
 constexpr int kKeypadDigits[] = {82, 83, 84, 85, 86, 87, 88, 89, 91, 92};
 constexpr int kKeyShift = 56;
 constexpr int kKeyF13 = 105;
+constexpr int kKeyCtrl = 55;
+constexpr int kKeyA = 0;
+// The root window property the injectors share their spare keycodes through.
+constexpr char kSpareRecordName[] = "_KELVANE_SPARE_KEYCODES";
 
 const QString kRussian = QString::fromUtf8("Съешь же ещё этих мягких французских булок, да выпей чаю. ");
 const QString kGreek = QString::fromUtf8("Ξεσκεπάζω την ψυχοφθόρα βδελυγμία. ");
@@ -68,6 +81,14 @@ class X11InputInjector : public ::testing::Test {
   }
   unsigned numLockMask() { return XkbKeysymToModifiers(fControl, XK_Num_Lock); }
 
+  // The desktop's own tool loads the keyboard map again, as any change of layout or options in the desktop does.
+  void reloadKeyboardMap() {
+    QProcess tool;
+    tool.start(QStringLiteral("setxkbmap"), {QStringLiteral("-display"), fServer.display(), QStringLiteral("us")});
+    ASSERT_TRUE(tool.waitForFinished(kPatienceMs));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+  }
+
   testsupport::TXvfbServer fServer;
   Display* fControl = nullptr;
 };
@@ -77,6 +98,21 @@ void typeText(TX11InputInjector& injector, const QString& text) {
     injector.postUnicodeKey(unit.unicode(), true);
     injector.postUnicodeKey(unit.unicode(), false);
   }
+}
+
+// The viewer's Ctrl+A.
+void typeCtrlA(TX11InputInjector& injector) {
+  injector.postKeyEvent(kKeyCtrl, true, 0);
+  injector.postKeyEvent(kKeyA, true, 0);
+  injector.postKeyEvent(kKeyA, false, 0);
+  injector.postKeyEvent(kKeyCtrl, false, 0);
+}
+
+// `count` distinct Cyrillic small letters from а on.
+QString cyrillicLetters(int count) {
+  QString letters;
+  for (char16_t c = u'а'; c < u'а' + count; ++c) letters += QChar(c);
+  return letters;
 }
 
 // Waits until the reader has `size` characters (or the patience runs out) and gives them.
@@ -186,6 +222,222 @@ TEST_F(X11InputInjector, AKeyHeldOnASpareKeycodeStaysThatKeyUntilReleased) {
   }
   ASSERT_FALSE(reader.releases().empty());
   EXPECT_EQ(reader.releases().back(), KeySym(XK_F13));
+}
+
+// The desktop's own tool reloads the keyboard map while every spare keycode holds a letter: they are all empty
+// again, whatever the shared record still says, so the next character the map lacks takes one at once, for the
+// injector that filled them and for a fresh one (the next viewer's) alike.
+TEST_F(X11InputInjector, AReloadedKeyboardMapLeavesNoCharacterWaiting) {
+  if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) GTEST_SKIP() << "no setxkbmap";
+  TX11KeyReader reader(fServer.display());
+  ASSERT_TRUE(reader.ok());
+  const int spareKeycodes = testsupport::emptyKeycodesOf(fControl);
+  const QString letters = cyrillicLetters(30);
+  ASSERT_GT(letters.size(), spareKeycodes);
+  struct Case {
+    const char* name;
+    bool fresh;  // a new injector types after the reload
+    QString text;
+  };
+  const Case cases[] = {
+      {"the injector that filled them", false, QString::fromUtf8("юok")},
+      {"a fresh injector", true, QString::fromUtf8("яok")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reader.clear();
+    auto filler = std::make_unique<TX11InputInjector>();
+    typeText(*filler, letters);
+    ASSERT_EQ(readText(reader, letters.size()), letters);
+    ASSERT_EQ(testsupport::emptyKeycodesOf(fControl), 0) << "every spare keycode holds a letter";
+    reloadKeyboardMap();
+    ASSERT_EQ(testsupport::emptyKeycodesOf(fControl), spareKeycodes) << "the reload empties them";
+    reader.clear();
+    std::unique_ptr<TX11InputInjector> fresh;
+    if (c.fresh) fresh = std::make_unique<TX11InputInjector>();
+    QElapsedTimer clock;
+    clock.start();
+    typeText(c.fresh ? *fresh : *filler, c.text);
+    EXPECT_EQ(readThrough(reader, u'k'), c.text);
+    const qint64 latencyMs = clock.elapsed();
+    RecordProperty(c.fresh ? "fresh_injector_latency_ms" : "same_injector_latency_ms", int(latencyMs));
+    std::printf("[ measure  ] %s: the text arrived %lld ms after the typing began\n", c.name,
+                static_cast<long long>(latencyMs));
+    std::fflush(stdout);
+  }
+}
+
+// Another X client on the display writes the shared record: keysym 0 for every keycode (as if all were spare),
+// or a STRING while spare keycodes are in use. The map's own keys stay the map's (the viewer's Ctrl is Control,
+// H, i and space are typed with their own keys), characters the map lacks still get spare keycodes without a
+// stall, and the record is written again as the injectors write it, agreeing with the map.
+TEST_F(X11InputInjector, ARecordAnotherClientWroteLeavesKeysAndTextExact) {
+  TX11KeyReader reader(fServer.display());
+  ASSERT_TRUE(reader.ok());
+  const Atom recordAtom = XInternAtom(fControl, kSpareRecordName, False);
+  const KeyCode ownKeys[] = {XKeysymToKeycode(fControl, XK_a), XKeysymToKeycode(fControl, XK_h),
+                             XKeysymToKeycode(fControl, XK_i), XKeysymToKeycode(fControl, XK_space)};
+  struct Case {
+    const char* name;
+    bool spareKeycodesInUse;  // an injector fills them before the record is written
+    std::function<void(Display*)> writeRecord;
+  };
+  const Case cases[] = {
+      {"keysym 0 for every keycode 8-255", false,
+       [recordAtom](Display* display) {
+         std::vector<long> values;
+         for (long keycode = 8; keycode <= 255; ++keycode) values.insert(values.end(), {keycode, 0, 0});
+         XChangeProperty(display, DefaultRootWindow(display), recordAtom, XA_INTEGER, 32, PropModeReplace,
+                         reinterpret_cast<const unsigned char*>(values.data()), int(values.size()));
+       }},
+      {"a STRING while spare keycodes are in use", true,
+       [recordAtom](Display* display) {
+         const char text[] = "spare keycodes";
+         XChangeProperty(display, DefaultRootWindow(display), recordAtom, XA_STRING, 8, PropModeReplace,
+                         reinterpret_cast<const unsigned char*>(text), int(sizeof text - 1));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    XDeleteProperty(fControl, DefaultRootWindow(fControl), recordAtom);
+    reader.clear();
+    auto first = std::make_unique<TX11InputInjector>();
+    if (c.spareKeycodesInUse) {
+      const QString letters = cyrillicLetters(30);
+      typeText(*first, letters);
+      ASSERT_EQ(readText(reader, letters.size()), letters);
+      ASSERT_EQ(testsupport::emptyKeycodesOf(fControl), 0);
+    }
+    c.writeRecord(fControl);
+    XSync(fControl, False);
+    // The injector that was typing, then a fresh one (the next viewer's): each types Ctrl+A and a text with a
+    // letter the map lacks and no spare keycode holds yet.
+    TX11InputInjector second;
+    const struct {
+      TX11InputInjector* injector;
+      QString text;
+    } typists[] = {{first.get(), QString::fromUtf8("Hi ё.")}, {&second, QString::fromUtf8("Hi ђ.")}};
+    for (const auto& typist : typists) {
+      reader.clear();
+      typeCtrlA(*typist.injector);
+      typeText(*typist.injector, typist.text);
+      EXPECT_EQ(readThrough(reader, u'.'), u'a' + typist.text);
+      const std::vector<TX11KeyReader::TPress> presses = reader.presses();
+      for (const TX11KeyReader::TPress& press : presses) {
+        if (press.keysym == XK_a) {
+          EXPECT_NE(press.state & ControlMask, 0u) << "Ctrl+A arrived as a plain a";
+        }
+        for (KeySym own : {KeySym(XK_a), KeySym(XK_H), KeySym(XK_i), KeySym(XK_space)}) {
+          if (press.keysym != own) continue;
+          const KeyCode expected = ownKeys[own == XK_a ? 0 : own == XK_H ? 1 : own == XK_i ? 2 : 3];
+          EXPECT_EQ(press.keycode, expected) << "keysym " << std::hex << own << " typed on another keycode";
+        }
+      }
+    }
+    // The record is the injectors' again, and every entry in it holds what the map holds.
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(fControl, DefaultRootWindow(fControl), recordAtom, 0, 1 << 16, False,
+                                 AnyPropertyType, &type, &format, &items, &after, &data),
+              Success);
+    EXPECT_EQ(type, Atom(XA_INTEGER));
+    EXPECT_EQ(format, 32);
+    if (type == XA_INTEGER && format == 32 && data) {
+      const auto* values = reinterpret_cast<const long*>(data);
+      EXPECT_LE(items, 3u * 256u);
+      for (unsigned long i = 0; i + 3 <= items; i += 3) {
+        if (values[i + 1] == NoSymbol) continue;
+        const KeySym held = XkbKeycodeToKeysym(fControl, KeyCode(values[i]), 0, 0);
+        EXPECT_EQ(held, KeySym(values[i + 1])) << "keycode " << values[i];
+      }
+    }
+    if (data) XFree(data);
+  }
+}
+
+// Another program has put keys of its own on every keycode the map left empty: no spare keycode can ever come
+// free, so a character the map lacks is given up at once and counted for the caller's log, and typing goes on.
+TEST_F(X11InputInjector, ACharacterWithNoSpareKeycodeLeftIsGivenUpAtOnceAndCounted) {
+  TX11KeyReader reader(fServer.display());
+  ASSERT_TRUE(reader.ok());
+  int minKeycode = 0, maxKeycode = 0;
+  XDisplayKeycodes(fControl, &minKeycode, &maxKeycode);
+  for (int keycode = minKeycode; keycode <= maxKeycode; ++keycode) {
+    KeySym* syms = nullptr;
+    int perKeycode = 0;
+    syms = XGetKeyboardMapping(fControl, KeyCode(keycode), 1, &perKeycode);
+    bool empty = true;
+    for (int level = 0; syms && level < perKeycode; ++level) empty = empty && syms[level] == NoSymbol;
+    if (syms) XFree(syms);
+    if (!empty) continue;
+    // Two levels that differ, as a real key has.
+    KeySym key[2] = {XK_F21, XK_F22};
+    XChangeKeyboardMapping(fControl, keycode, 2, key, 1);
+  }
+  XSync(fControl, False);
+  ASSERT_EQ(testsupport::emptyKeycodesOf(fControl), 0);
+  TX11InputInjector injector;
+  typeText(injector, QString::fromUtf8("ж."));
+  EXPECT_EQ(readThrough(reader, u'.'), QStringLiteral("."));
+  EXPECT_EQ(injector.takeDroppedCharacters(), 1);
+  EXPECT_EQ(injector.takeDroppedCharacters(), 0) << "each is counted once";
+}
+
+// The record as a root window property: what this program writes reads back; anything else (another type or
+// format, an entry cut short at any point, more than one entry a keycode, a keycode outside the map, more than
+// the read takes) is not read at all, so it is written again.
+TEST(X11InputInjectorRecord, OnlyARecordAsTheInjectorsWriteItIsRead) {
+  const std::vector<long> whole = {8, 0x1000430, 100, 93, 0x1000431, 200, 255, 0xffca, 300};
+  bool valid = false;
+  // Cut after every value.
+  for (size_t size = 0; size <= whole.size(); ++size) {
+    SCOPED_TRACE(testing::Message() << size << " values");
+    const TX11InputInjector::TSpareRecord record =
+        TX11InputInjector::parseSpareRecord(XA_INTEGER, 32, whole.data(), size, 0, 8, 255, valid);
+    EXPECT_EQ(valid, size % 3 == 0);
+    EXPECT_EQ(record.size(), valid ? qsizetype(size / 3) : 0);
+  }
+  const TX11InputInjector::TSpareRecord record =
+      TX11InputInjector::parseSpareRecord(XA_INTEGER, 32, whole.data(), whole.size(), 0, 8, 255, valid);
+  ASSERT_TRUE(valid);
+  EXPECT_EQ(record.value(93).keysym, 0x1000431ul);
+  EXPECT_EQ(record.value(93).lastUseMs, 200u);
+  EXPECT_EQ(record.value(255).keysym, 0xffcaul);
+
+  const std::vector<long> duplicate = {93, 0x1000430, 1, 93, 0x1000431, 2};
+  const std::vector<long> outside = {7, 0x1000430, 1};
+  const std::vector<long> beyond = {256, 0x1000430, 1};
+  struct Case {
+    const char* name;
+    unsigned long type;
+    int format;
+    const std::vector<long>* values;
+    unsigned long after;
+    bool valid;
+    int entries;
+  };
+  const Case cases[] = {
+      {"no record at all", None, 0, nullptr, 0, true, 0},
+      {"an empty record", XA_INTEGER, 32, nullptr, 0, true, 0},
+      {"a STRING", XA_STRING, 8, nullptr, 0, false, 0},
+      {"a CARDINAL", XA_CARDINAL, 32, &whole, 0, false, 0},
+      {"16-bit integers", XA_INTEGER, 16, nullptr, 0, false, 0},
+      {"more than the read takes", XA_INTEGER, 32, &whole, 4, false, 0},
+      {"a keycode twice", XA_INTEGER, 32, &duplicate, 0, false, 0},
+      {"a keycode below the map", XA_INTEGER, 32, &outside, 0, false, 0},
+      {"a keycode above the map", XA_INTEGER, 32, &beyond, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<long> none;
+    const std::vector<long>& values = c.values ? *c.values : none;
+    const TX11InputInjector::TSpareRecord parsed = TX11InputInjector::parseSpareRecord(
+        c.type, c.format, values.empty() ? nullptr : values.data(), values.size(), c.after, 8, 255, valid);
+    EXPECT_EQ(valid, c.valid);
+    EXPECT_EQ(parsed.size(), c.entries);
+  }
 }
 
 TEST_F(X11InputInjector, CapsLockLeavesCharactersAsSent) {

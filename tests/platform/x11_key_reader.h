@@ -3,7 +3,7 @@
 // own thread, each key press turned into a keysym by XLookupString with the client's own copy of the keyboard map,
 // refreshed only when the client handles a MappingNotify. It may be told to lag: it then reads nothing for that
 // long, so a key is read with the map the client fetches when it finally handles it, as a busy application's is.
-// Button presses (the wheel's clicks among them) are kept too.
+// Button presses (the wheel's clicks among them) are kept too, and each key press's keycode and modifier state.
 #include <QString>
 
 #include <X11/Xlib.h>
@@ -69,6 +69,16 @@ class TX11KeyReader {
     std::lock_guard<std::mutex> lock(fMutex);
     return fPressTimesMs;
   }
+  // Each key press as the server sent it: its keycode and the modifiers in effect (ControlMask...).
+  struct TPress {
+    KeySym keysym = 0;
+    unsigned keycode = 0;
+    unsigned state = 0;
+  };
+  std::vector<TPress> presses() {
+    std::lock_guard<std::mutex> lock(fMutex);
+    return fPresses;
+  }
   // The keysym of every key release, in order.
   std::vector<KeySym> releases() {
     std::lock_guard<std::mutex> lock(fMutex);
@@ -85,6 +95,7 @@ class TX11KeyReader {
     fText.clear();
     fKeysyms.clear();
     fPressTimesMs.clear();
+    fPresses.clear();
     fReleases.clear();
     fButtons.clear();
   }
@@ -126,6 +137,7 @@ class TX11KeyReader {
         fKeysyms.push_back(keysym);
         fText += typed;
         fPressTimesMs.insert(fPressTimesMs.end(), size_t(typed.size()), quint32(event.xkey.time));
+        fPresses.push_back(TPress{keysym, event.xkey.keycode, event.xkey.state});
       } else if (event.type == KeyRelease) {
         char bytes[16];
         KeySym keysym = 0;
@@ -147,8 +159,26 @@ class TX11KeyReader {
   QString fText;
   std::vector<KeySym> fKeysyms;
   std::vector<quint32> fPressTimesMs;
+  std::vector<TPress> fPresses;
   std::vector<KeySym> fReleases;
   std::vector<unsigned> fButtons;
 };
+
+// How many keycodes have no keysym on the server now: the spare keycodes free for characters the map lacks.
+inline int emptyKeycodesOf(Display* display) {
+  int minKeycode = 0, maxKeycode = 0;
+  XDisplayKeycodes(display, &minKeycode, &maxKeycode);
+  int perKeycode = 0;
+  KeySym* map = XGetKeyboardMapping(display, KeyCode(minKeycode), maxKeycode - minKeycode + 1, &perKeycode);
+  if (!map) return 0;
+  int count = 0;
+  for (int keycode = 0; keycode <= maxKeycode - minKeycode; ++keycode) {
+    bool empty = true;
+    for (int level = 0; level < perKeycode; ++level) empty = empty && map[keycode * perKeycode + level] == NoSymbol;
+    count += empty ? 1 : 0;
+  }
+  XFree(map);
+  return count;
+}
 
 }  // namespace testsupport

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -16,7 +17,10 @@
 #include <QThread>
 #include <QUuid>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -24,9 +28,11 @@
 #include <vector>
 
 #include "foundation/common_utils.h"
+#include "foundation/global_const.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "host/clipboard_data.h"
+#include "host/host_opt.h"
 #include "host/input_event.h"
 #include "host/rsp_config_msg.h"
 #include "platform/sysroot.h"
@@ -40,6 +46,8 @@
 // After every Qt header: Xlib's macros clash with Qt names.
 #include <X11/Xlib.h>
 #include <sys/socket.h>
+
+#include "tests/platform/x11_key_reader.h"
 
 using base::TMyInputEvent;
 using viewer::TLocalClient;
@@ -110,6 +118,12 @@ class InputEndToEnd : public ::testing::Test {
     fDisplayName = fXvfb.display();
     fDisplay = XOpenDisplay(fDisplayName.toLatin1().constData());
     ASSERT_NE(fDisplay, nullptr);
+
+    // With the machine-wide options in place the work process keeps its technical log.
+    THostOpt options(TCommonUtils::includeTrailingPathDelimiter(
+                         TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost)) +
+                     THostOpt::OptionsFileName);
+    ASSERT_TRUE(options.save(true));
 
     // The work process checks that the host service is there.
     fHostMutex = std::make_unique<TAppInstanceThread>(
@@ -335,6 +349,18 @@ class InputEndToEnd : public ::testing::Test {
     return !content.isEmpty();
   }
 
+  // The work process's technical log, wherever under the sysroot its account keeps it.
+  static QString techLog() {
+    QString all;
+    QDirIterator files(qEnvironmentVariable("KELVANE_SYSROOT"), {QStringLiteral("zoq_tech_*.log")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      QFile file(files.next());
+      if (file.open(QIODevice::ReadOnly)) all += QString::fromUtf8(file.readAll());
+    }
+    return all;
+  }
+
   testsupport::TXvfbServer fXvfb;
   QString fDisplayName;
   Display* fDisplay = nullptr;
@@ -424,6 +450,53 @@ TEST_F(InputEndToEnd, TheEndOfTheSessionReleasesHeldKeysAndButtons) {
   while ((anyKeyDown() || (pointer().mask & Button1Mask)) && timer.elapsed() < kWaitMs) QThread::msleep(10);
   EXPECT_FALSE(anyKeyDown());
   EXPECT_FALSE(pointer().mask & (Button1Mask | ShiftMask | ControlMask));
+}
+
+// The viewer goes while a block of 60 distinct characters the keyboard map lacks is being typed (they take
+// turns on the server's few spare keycodes, so typing them takes seconds): what is still queued is not typed
+// once the session has ended, and the spare keycodes are given back, as read by a plain X client.
+TEST_F(InputEndToEnd, TheEndOfTheSessionStopsItsQueuedTypingAndGivesTheSpareKeycodesBack) {
+  testsupport::TX11KeyReader reader(fDisplayName);
+  ASSERT_TRUE(reader.ok());
+  const int spareKeycodes = testsupport::emptyKeycodesOf(fDisplay);
+  ASSERT_GT(spareKeycodes, 0);
+  openSession();
+  std::vector<TMyInputEvent> block;
+  for (char16_t c = u'一'; c < u'一' + 60; ++c) block.push_back(character(c));
+  ASSERT_GT(int(block.size()), 2 * spareKeycodes);
+  send(block);
+  // Every spare keycode has been used, so the rest of the block waits its turn.
+  ASSERT_TRUE(testsupport::eventually([&] { return reader.text().size() >= spareKeycodes; }, kWaitMs));
+  const auto nowMs = [] {
+    // The X server stamps events with the same monotonic clock.
+    return quint32(std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                       .count());
+  };
+  const quint32 closedMs = nowMs();
+  // The viewer has gone: the host service closes both connections.
+  fInput.close();
+  closeScreen();
+  ASSERT_TRUE(testsupport::eventually(
+      [&] { return techLog().contains(QStringLiteral("screen session %1 ends").arg(kSessionId)); }, kWaitMs));
+  const quint32 endedMs = nowMs();
+  // The spare keycodes come back once no client can still be reading them, after the input thread is gone.
+  EXPECT_TRUE(testsupport::eventually([&] { return testsupport::emptyKeycodesOf(fDisplay) == spareKeycodes; },
+                                      kWaitMs))
+      << testsupport::emptyKeycodesOf(fDisplay) << " of " << spareKeycodes << " spare keycodes given back";
+  // A one-second grace after the session's end for a character already on its way.
+  constexpr qint32 kGraceMs = 1000;
+  const std::vector<quint32> pressed = reader.pressTimesMs();
+  const auto typedAfter = [&](quint32 fromMs) {
+    return std::count_if(pressed.begin(), pressed.end(), [fromMs](quint32 at) { return qint32(at - fromMs) > 0; });
+  };
+  std::printf("[ measure  ] %zu of %zu characters typed, %ld after the close, %ld after the session's end "
+              "(logged %u ms after the close), the last %d ms after the session's end\n",
+              pressed.size(), block.size(), long(typedAfter(closedMs)), long(typedAfter(endedMs)),
+              unsigned(endedMs - closedMs), pressed.empty() ? 0 : int(qint32(pressed.back() - endedMs)));
+  std::fflush(stdout);
+  EXPECT_EQ(typedAfter(endedMs + kGraceMs), 0) << "characters typed more than 1 s after the session's end";
+  EXPECT_TRUE(techLog().contains(QStringLiteral("input events not carried out")));
 }
 
 TEST_F(InputEndToEnd, ClipboardFromTheViewerToTheDesktop) {

@@ -4,9 +4,12 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <optional>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -104,6 +107,27 @@ QString runHelper(const QStringList& arguments) {
   const QString line = readLine(process);
   process.waitForFinished();
   return line;
+}
+
+// Another account makes empty files at `paths` the way anyone can: `touch` in the shared-memory folder.
+bool plantAsStranger(const QStringList& paths) {
+  QProcess touch;
+  testsupport::startAsUser(touch, testsupport::kStrangerUid, QStringLiteral("touch"), paths);
+  return touch.waitForFinished(60000) && touch.exitStatus() == QProcess::NormalExit && touch.exitCode() == 0;
+}
+
+// A record as a start killed between making it and sizing it leaves it: there, and empty.
+bool leaveUnsizedRecord(const QString& name, mode_t mode = 0600) {
+  const std::string system = "/" + systemName(name);
+  const int fd = ::shm_open(system.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+off_t fileSize(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_size : off_t(-1);
 }
 
 }  // namespace
@@ -222,6 +246,29 @@ TEST(AppInstanceLiveness, LiveOwnerIsSeenAndCannotBeMistakenForStale) {
   EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
 }
 
+// A watcher held up past its whole window (a loaded machine) while the owner stamps still looks once more before
+// it judges: the owner is alive, never removed as stale unseen.
+TEST(AppInstanceLiveness, AWatcherHeldUpPastItsWindowStillSeesTheOwnersNewStamp) {
+  const QString name = "vyx_user_config_alice";
+  const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+  const auto record = leftRecord(name, stamp);
+  ASSERT_TRUE(record);
+  constexpr int kWindowMs = 300;
+  TMutexTiming timing = fastTiming();
+  bool heldUp = false;
+  // The watcher asks the clock right after its first look; there the owner stamps and the watcher is held up.
+  timing.clock = [&] {
+    if (!heldUp) {
+      heldUp = true;
+      TAppInstanceThread::writeRecord(record->data(), TAppInstanceThread::kMarker, stamp + 1);
+      QThread::msleep(2 * kWindowMs);
+    }
+    return QDateTime::currentMSecsSinceEpoch();
+  };
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, kWindowMs, timing));
+  EXPECT_TRUE(heldUp);
+}
+
 TEST(AppInstanceLiveness, StandingStampIsStale) {
   const QString name = "vyx_user_tray_alice";
   struct Case {
@@ -253,6 +300,55 @@ TEST(AppInstanceLiveness, UnstampedRecordIsAliveOnlyWhileYoung) {
   // The owner's first write makes it an ordinary record, judged by its stamp.
   TAppInstanceThread::writeRecord(left->data(), TAppInstanceThread::kMarker, QDateTime::currentMSecsSinceEpoch());
   EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
+}
+
+// A start killed after making its record and before sizing it leaves an empty record: alive while it is as young
+// as a record not stamped yet may be, stale after that, and then removed like any stale record.
+TEST(AppInstanceLiveness, AnEmptyRecordIsJudgedByItsAgeLikeAnUnstampedOne) {
+  const QString name = "vyx_user_agent_alice";
+  ASSERT_TRUE(leaveUnsizedRecord(name));
+  ASSERT_EQ(fileSize(shmFile(name)), 0);
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));  // not a made record
+  EXPECT_EQ(TAppInstanceThread::mutexOwner(name), qint64(::geteuid()));
+  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 100, fastTiming()));
+
+  const TMutexTiming sixSecondsLater = shiftedClock(fastTiming(), 6000);
+  EXPECT_FALSE(TAppInstanceThread::isMutexAliveWithin(name, 5000, sixSecondsLater));
+  std::optional<TRecordIdentity> judged;
+  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 60000, sixSecondsLater, {}, &judged));  // at once
+  ASSERT_TRUE(judged);
+  EXPECT_TRUE(TAppInstanceThread::killMutex(name, sixSecondsLater, judged));
+  EXPECT_FALSE(fileExists(shmFile(name)));
+  TAppInstanceThread next(name, TAppInstanceThread::kMarker, fastTiming());
+  EXPECT_TRUE(next.take());
+}
+
+// A record watched from before its maker sized it shows the stamps written after: a live owner caught while it was
+// making its record is never judged stale and removed.
+TEST(AppInstanceLiveness, ARecordWatchedWhileEmptyIsSeenOnceItIsStamped) {
+  const QString name = "vyx_user_agent_alice";
+  ASSERT_TRUE(leaveUnsizedRecord(name));
+  // The record's young time runs out a moment into the watch: from then on only its stamps can show it alive.
+  const TMutexTiming nearlyOld = shiftedClock(fastTiming(), 4800);
+  std::atomic<bool> done{false};
+  std::thread maker([&] {
+    QThread::msleep(50);
+    const int fd = ::shm_open(("/" + systemName(name)).c_str(), O_RDWR | O_CLOEXEC, 0);
+    if (fd < 0 || ::ftruncate(fd, TAppInstanceThread::kRecordSize) != 0) return;
+    void* data = ::mmap(nullptr, TAppInstanceThread::kRecordSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    ::close(fd);
+    if (data == MAP_FAILED) return;
+    while (!done.load()) {
+      TAppInstanceThread::writeRecord(data, TAppInstanceThread::kMarker, QDateTime::currentMSecsSinceEpoch());
+      QThread::msleep(20);
+    }
+    ::munmap(data, TAppInstanceThread::kRecordSize);
+  });
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 3000, nearlyOld));
+  done.store(true);
+  maker.join();
+  ::shm_unlink(("/" + systemName(name)).c_str());
 }
 
 // A semaphore left taken (its holder died holding it) says nothing about the owner: the stamp alone decides,
@@ -442,6 +538,58 @@ TEST(AppInstanceProcesses, RecordsOfAnotherAccountCountForNothing) {
 
   userHolder.closeWriteChannel();
   userHolder.waitForFinished(20000);
+}
+
+// An empty semaphore file another account made at our name (anyone can, in the shared-memory folder) keeps no
+// record out, for root and for another user: the record is made without it, a second start of the same account
+// still declines, and a record whose owner was killed is still judged stale and removed.
+TEST(AppInstanceProcesses, ASemaphoreAnotherAccountPutAtOurNameKeepsNoRecordOut) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other accounts";
+  constexpr uid_t kUser = 54321;  // an account of its own, without root's rights
+  struct Case {
+    const char* what;
+    QString name;
+    uid_t uid;
+  };
+  const Case kCases[] = {
+      {"root, machine-wide", TAppInstanceThread::Mutex_VYX_Global_Host_Agent, 0},
+      {"root, per-user", TAppInstanceThread::Mutex_VYX_User_Agent + "root", 0},
+      {"a user, machine-wide", TAppInstanceThread::Mutex_VYX_Global_Host_Agent, kUser},
+      {"a user, per-user", TAppInstanceThread::Mutex_VYX_User_Agent + "someone", kUser},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::string semaphore = "/dev/shm/sem.sem_" + systemName(c.name, c.uid);
+    ASSERT_TRUE(plantAsStranger({QString::fromStdString(semaphore)}));
+    const QStringList as = {"--as-uid", QString::number(c.uid)};
+    QProcess first;
+    first.start(APP_INSTANCE_HELPER, as + QStringList{"own", c.name, "50", "500"});
+    ASSERT_EQ(readLine(first), "owner");
+    EXPECT_EQ(runHelper(as + QStringList{"own", c.name, "50", "500"}), "declined");
+    first.kill();  // its record stays, with the stranger's semaphore beside it
+    first.waitForFinished();
+    ASSERT_TRUE(fileExists("/dev/shm/" + systemName(c.name, c.uid)));
+    QProcess next;
+    next.start(APP_INSTANCE_HELPER, as + QStringList{"own", c.name, "50", "500"});
+    EXPECT_EQ(readLine(next), "owner");
+    next.closeWriteChannel();
+    EXPECT_TRUE(next.waitForFinished());
+    EXPECT_FALSE(fileExists("/dev/shm/" + systemName(c.name, c.uid)));
+    ::unlink(semaphore.c_str());
+  }
+}
+
+// An empty record another account made at a name of root's is taken away, and root's own is made there.
+TEST(AppInstanceProcesses, AnEmptyRecordAnotherAccountPutAtRootsNameMakesWay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account";
+  for (const QString& name : {TAppInstanceThread::Mutex_VYX_Global_Host_Agent, TAppInstanceThread::Mutex_VYX_User_Agent + "root"}) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(plantAsStranger({QString::fromStdString(shmFile(name)), QString::fromStdString(semFile(name))}));
+    ASSERT_EQ(TAppInstanceThread::mutexOwner(name), qint64(testsupport::kStrangerUid));
+    EXPECT_EQ(runHelper({"own", name, "50", "500"}), "owner");
+    EXPECT_FALSE(fileExists(shmFile(name)));
+    ::unlink(semFile(name).c_str());
+  }
 }
 
 // ---- the user name ---------------------------------------------------------------------------------------------

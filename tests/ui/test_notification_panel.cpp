@@ -26,6 +26,7 @@
 
 #include "foundation/common_utils.h"
 #include "foundation/message.h"
+#include "foundation/peer_text.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
 #include "platform/privileged_launch.h"
@@ -326,6 +327,19 @@ TEST_F(NotificationPanel, StatusRepliesBuildTheSessionTree) {
 
   deliver(*panel, 20, statusReply({}));
   EXPECT_TRUE(waitFor([&] { return !tree->isVisibleTo(panel.get()); })) << "no sessions, no tree";
+}
+
+// A viewer names its device itself, up to a logon message's 64 KiB: the row shows the name's beginning.
+TEST_F(NotificationPanel, AViewersLongDeviceNameIsCutInItsRow) {
+  auto panel = make(false);
+  const QString name(60000, QLatin1Char('d'));
+  deliver(*panel, 20, statusReply({{name, "192.0.2.7", true, {1}}, {name, "", false, {}}}));
+  settle(*panel);
+  TView ui(*panel);
+  ASSERT_EQ(ui.twSessions->topLevelItemCount(), 2);
+  const QString shown = name.left(kMaxPeerTextShown) + QChar(0x2026);
+  EXPECT_EQ(ui.twSessions->topLevelItem(0)->text(0), shown + " (192.0.2.7)");
+  EXPECT_EQ(ui.twSessions->topLevelItem(1)->text(0), shown + " (Internet-ID)");
 }
 
 TEST_F(NotificationPanel, AReplyLikeTheLastOneChangesNothing) {

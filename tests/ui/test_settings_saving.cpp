@@ -1,6 +1,7 @@
 // How the settings window's OK reaches the options file: it writes only what the window changed, over the file as
 // it is then (a password the host made meanwhile survives); a save that fails keeps the window open and says why;
-// the machine-wide window opened without the rights to save says so at once and at OK and offers no edits; and
+// a full disk is one such failure, with the file and its backup left as they were; the machine-wide window opened
+// without the rights to save says so at once and at OK and offers no edits; and
 // the window talks only to its own host's settings service, never to the other host's.
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "host/host_session.h"
 #include "foundation/opt_base.h"
 #include "host/internet_id_settings_server.h"
+#include "tests/common/full_disk.h"
 #include "tests/ui/settings_test_support.h"
 #include "ui/internet_id_dialog.h"
 #include "transport/app_instance.h"
@@ -143,6 +145,54 @@ TEST_F(SettingsDialog, AFailedSaveKeepsTheWindowOpenAndSaysWhy) {
     THostOpt saved(file);
     ASSERT_TRUE(saved.load());
     EXPECT_EQ(saved.general.port, 7003);
+  }
+}
+
+// The options folder on a disk that is really full: OK says the save failed and why, the window stays open, the
+// file and its backup keep every byte, and once the disk has room the same OK saves.
+TEST_F(SettingsDialog, OnAFullDiskOkSaysTheSaveFailedAndChangesNoFile) {
+  for (bool agentMode : {true, false}) {
+    SCOPED_TRACE(agentMode ? "agent" : "daemon");
+    const QString file = optionsFile(agentMode, fEnv);
+    testsupport::TSmallDisk disk(QFileInfo(file).path());
+    ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+    writeOptions(file, [](THostOpt& o) {
+      setPassword(o, kOldPassword);
+      o.general.port = 7004;
+    });
+    writeOptions(file, [](THostOpt& o) {
+      setPassword(o, kOldPassword);
+      o.general.port = 7005;
+    });
+    ASSERT_TRUE(disk.fill());
+    const QByteArray fileBefore = fileBytes(file);
+    const QByteArray backupBefore = fileBytes(TSafeFile::backupFileName(file));
+    ASSERT_FALSE(fileBefore.isEmpty());
+    ASSERT_FALSE(backupBefore.isEmpty());
+
+    TfmSettings dialog(agentMode);
+    dialog.show();
+    child<QSpinBox>(&dialog, "sbPort")->setValue(7006);
+    QString told;
+    {
+      uitest::TModalDriver driver;
+      driver.then(answer(QMessageBox::Ok, &told));
+      dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+      ASSERT_TRUE(waitFor([&] { return driver.done(); })) << "no warning";
+    }
+    EXPECT_TRUE(dialog.isVisible()) << "the window stays open";
+    EXPECT_TRUE(told.contains(file) && told.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << told.toStdString();
+    EXPECT_EQ(fileBytes(file), fileBefore);
+    EXPECT_EQ(fileBytes(TSafeFile::backupFileName(file)), backupBefore);
+
+    ASSERT_TRUE(disk.makeRoom());
+    ASSERT_TRUE(pressOk(dialog));
+    THostOpt saved(file);
+    ASSERT_TRUE(saved.load());
+    EXPECT_EQ(saved.general.port, 7006);
+    EXPECT_TRUE(saved.security.checkSinglePassword(kOldPassword));
+    EXPECT_EQ(fileBytes(TSafeFile::backupFileName(file)), fileBefore);
   }
 }
 

@@ -1,13 +1,17 @@
 // A text message from the scripted viewer through the real daemon: the daemon has the user's session agent start
 // a work process on the user's display, which opens the message window there; with the login window at the
 // console the message is dropped and the technical log says so. A very long one-line message, through the daemon
-// and through the agent, shows its beginning at once with the note that the rest was cut.
+// and through the agent, shows its beginning at once with the note that the rest was cut. A sender's name as long
+// as one request carries shows cut in the title, and the process showing it lives. Windows stop at the caps per
+// viewer session, per address and for the whole host.
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <cstdio>
 #include <functional>
 
+#include "foundation/peer_text.h"
+#include "host/text_message.h"
 #include "tests/common/xvfb_server.h"
 #include "tests/host/daemon_session_fixture.h"
 #include "tests/host/test_cmd_e2e_fixture.h"
@@ -29,6 +33,33 @@ int probe(const QString& display, qulonglong id, const QString& text, const QStr
   probe.start(QStringLiteral(WINDOW_PROBE), {QString::number(id), text, sender, testsupport::sysroot()});
   if (!probe.waitForFinished(120000) || probe.exitStatus() != QProcess::NormalExit) return -1;
   return probe.exitCode();
+}
+
+// The names of the top-level windows on `display` whose name begins with "Message from", read as UTF-8 from
+// their _NET_WM_NAME property (what the toolkit sets and a window manager shows).
+QStringList messageWindowNames(const QString& display) {
+  QProcess tree;
+  tree.start(QStringLiteral("xwininfo"), {"-root", "-children", "-display", display});
+  if (!tree.waitForFinished(30000)) return {};
+  static const QRegularExpression window(QStringLiteral("^\\s*(0x[0-9a-f]+) \""));
+  QStringList names;
+  for (const QString& line : QString::fromLatin1(tree.readAllStandardOutput()).split('\n')) {
+    const QRegularExpressionMatch match = window.match(line);
+    if (!match.hasMatch()) continue;
+    QProcess property;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C.UTF-8");
+    property.setProcessEnvironment(env);
+    property.start(QStringLiteral("xprop"), {"-display", display, "-id", match.captured(1), "-notype", "_NET_WM_NAME"});
+    if (!property.waitForFinished(30000)) continue;
+    const QString out = QString::fromUtf8(property.readAllStandardOutput()).trimmed();
+    const qsizetype open = out.indexOf(QStringLiteral(" = \""));
+    if (open < 0 || !out.endsWith(QLatin1Char('"'))) continue;
+    QString name = out.mid(open + 4, out.size() - open - 5);
+    name.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    if (name.startsWith(QStringLiteral("Message from"))) names << name;
+  }
+  return names;
 }
 
 // One line of a few million characters with no place to break it: what one command request carries with room to
@@ -226,6 +257,91 @@ TEST_F(LongMessageOnAgent, AVeryLongOneLineMessageShowsAtOnceWithANote) {
   const qulonglong id = testsupport::windowId(display, QStringLiteral("Message from Top"));
   ASSERT_NE(id, 0u);
   EXPECT_TRUE(testsupport::eventually([&] { return probe(display, id, "@" + file, "Top") == 0; }, 120000));
+}
+
+// The agent on a real X display, as above.
+class MessagesOnAgent : public LongMessageOnAgent {};
+
+// A viewer with the Communication right alone sends a sender's name as long as one request carries (16 MiB of
+// UTF-8, in one-byte and in two-byte characters). The agent sets the window's title through the X server in one
+// request, which the server refuses past its maximum: the name is cut before, the window shows, and the agent
+// still serves another viewer.
+TEST_F(MessagesOnAgent, ASenderAtTheBoundShowsACutTitleAndTheAgentLives) {
+  constexpr uint32_t kCommunicationRight = 0x20;
+  const QString user = QStringLiteral("talker");
+  startHostWith([&](THostOptSecurity& s) {
+    s.auth_kind = THostOptSecurity::akUserList;
+    auto* entry = new TUserPwdAccessItem();
+    entry->user_name = user;
+    entry->password = THostOptSecurity::makePasswordHash(cmdtest::kPassword);
+    entry->access_mask = kCommunicationRight;
+    s.my_user_access_list.addItem(entry);
+  });
+  logon(2, user);
+  const QString ellipsis(QChar(0x2026));
+  struct Case {
+    const char* name;
+    QString sender;
+    QString title;
+  };
+  const Case kCases[] = {
+      {"one-byte characters", QString(TTextMessage::kMaxTextBytes, QLatin1Char('a')),
+       "Message from " + QString(kMaxPeerTextShown, QLatin1Char('a')) + ellipsis},
+      {"two-byte characters", QString(TTextMessage::kMaxTextBytes / 2, QChar(0xE9)),
+       "Message from " + QString(kMaxPeerTextShown, QChar(0xE9)) + ellipsis},
+  };
+  const QString display = fXvfb.display();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(command({QStringLiteral("hi"), c.sender, "16"}, kLongShowWaitMs).hasResult);
+    EXPECT_TRUE(testsupport::eventually([&] { return messageWindowNames(display).contains(c.title); }, kLongShowWaitMs))
+        << messageWindowNames(display).join('|').left(2000).toStdString() << techLog().right(4000).toStdString();
+    ASSERT_EQ(fProcess.state(), QProcess::Running) << techLog().right(4000).toStdString();
+  }
+  // Another viewer logs on and is answered.
+  logon(2, user);
+  EXPECT_EQ(command({QStringLiteral("still here"), "1"}).strings, (QStringList{"still here", "1"}));
+}
+
+// Messages from more viewer sessions than the agent shows windows for: each session stops at its own cap, the
+// sessions of one address (a viewer that logs on again) at the address's, and all of them at the host's.
+TEST_F(MessagesOnAgent, WindowsStopAtTheSessionTheAddressAndTheHostCap) {
+  startHost(0);
+  const QString display = fXvfb.display();
+  const auto shownCount = [&] {
+    return testsupport::windowTitles(display)
+        .filter(QRegularExpression(QStringLiteral("^Message from S\\d+-\\d+$")))
+        .size();
+  };
+  const QString sessionLine =
+      QStringLiteral("already has %1 message windows open").arg(ui::kMaxWindowsPerViewerSession);
+  const QString sourceLine = QStringLiteral("already have %1 message windows open").arg(ui::kMaxWindowsPerSource);
+  const QString hostLine = QStringLiteral("%1 message windows are open on this host").arg(ui::kMaxOpenWindows);
+  int session = 0;
+  // Sends one message more than a session may show, from a new session at `from`; the cap lines each drop wrote.
+  const auto sessionOfMessages = [&](const QString& from) {
+    logon(1, QString(), from);
+    ++session;
+    const QString before = techLog();
+    for (int i = 1; i <= ui::kMaxWindowsPerViewerSession + 1; ++i)
+      EXPECT_FALSE(command({QStringLiteral("message"), QStringLiteral("S%1-%2").arg(session).arg(i), "16"}).hasResult);
+    const QString added = techLog().mid(before.size());
+    return QList<qsizetype>{added.count(sessionLine), added.count(sourceLine), added.count(hostLine)};
+  };
+  using Lines = QList<qsizetype>;
+  // One address: its first sessions fill their own caps, then the address's cap stops the next.
+  const int sessionsPerSource = ui::kMaxWindowsPerSource / ui::kMaxWindowsPerViewerSession;
+  for (int i = 0; i < sessionsPerSource; ++i) EXPECT_EQ(sessionOfMessages("127.0.2.1"), (Lines{1, 0, 0}));
+  EXPECT_EQ(sessionOfMessages("127.0.2.1"), (Lines{0, ui::kMaxWindowsPerViewerSession + 1, 0}));
+  // Other addresses until the host's cap, which then stops everyone.
+  int address = 1;
+  for (int open = ui::kMaxWindowsPerSource; open < ui::kMaxOpenWindows; open += ui::kMaxWindowsPerViewerSession)
+    EXPECT_EQ(sessionOfMessages(QStringLiteral("127.0.2.%1").arg(++address)), (Lines{1, 0, 0}));
+  EXPECT_EQ(sessionOfMessages(QStringLiteral("127.0.2.%1").arg(++address)),
+            (Lines{0, 0, ui::kMaxWindowsPerViewerSession + 1}));
+  EXPECT_TRUE(testsupport::eventually([&] { return shownCount() == ui::kMaxOpenWindows; }, kLongShowWaitMs))
+      << shownCount();
+  EXPECT_EQ(shownCount(), ui::kMaxOpenWindows) << testsupport::windowTitles(display).join('|').toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+// The real kelvane-host, agent and daemon, starting with its options folder on a disk that is really full (its log
+// folder on another, as /var/log often is): the start-up save (a new certificate) fails, the host logs that, the
+// options file and its backup keep every byte, and the host runs on the port it had; started again once the disk
+// has room, it runs with the old port and takes the old password.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QUuid>
+
+#include <csignal>
+#include <functional>
+
+#include "host/host_opt.h"
+#include "tests/common/full_disk.h"
+#include "tests/common/test_support.h"
+#include "tests/host/host_test_support.h"
+#include "tests/viewer/scripted_viewer.h"
+
+namespace {
+
+using testsupport::kHaveHost;
+
+// A start, key generation included, stays well inside this.
+constexpr int kStartWaitMs = 30000;
+const QString kPassword = QStringLiteral("full disk password");
+const QString kSaveFailed = QStringLiteral("THostModule::checkCertificate: Failed to save the options");
+
+struct RoleCase {
+  const char* name;
+  bool agent;
+};
+void PrintTo(const RoleCase& c, std::ostream* os) { *os << c.name; }
+
+// Bytes of one file, shown by size and digest when they differ.
+struct TFileBytes {
+  bool exists = false;
+  QByteArray bytes;
+  static TFileBytes of(const QString& path) { return {QFileInfo::exists(path), TSafeFile::readAll(path)}; }
+  bool operator==(const TFileBytes& other) const { return exists == other.exists && bytes == other.bytes; }
+};
+std::ostream& operator<<(std::ostream& os, const TFileBytes& f) {
+  if (!f.exists) return os << "no file";
+  return os << f.bytes.size() << " bytes, md5 "
+            << QCryptographicHash::hash(f.bytes, QCryptographicHash::Md5).toHex().left(8).constData();
+}
+
+class THost {
+ public:
+  THost(bool agent) {
+    fProcess.setProcessEnvironment(testsupport::hostEnvironment());
+    fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+    fProcess.start(testsupport::kHostExe, agent ? QStringList() : QStringList{QStringLiteral("-daemon")});
+    fProcess.waitForStarted();
+  }
+  ~THost() {
+    if (fProcess.state() != QProcess::NotRunning) {
+      fProcess.kill();
+      fProcess.waitForFinished();
+    }
+  }
+  // Polls `condition` while the host runs; false when it ended first or the wait ran out.
+  bool waitUntil(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kStartWaitMs) {
+      if (condition()) return true;
+      if (fProcess.state() == QProcess::NotRunning) return condition();
+      fProcess.waitForFinished(50);
+    }
+    return false;
+  }
+  bool stop() {
+    ::kill(pid_t(fProcess.processId()), SIGTERM);
+    return fProcess.waitForFinished(kStartWaitMs);
+  }
+  bool running() const { return fProcess.state() != QProcess::NotRunning; }
+
+  QProcess fProcess;
+};
+
+bool listens(int port) {
+  QTcpSocket probe;
+  probe.connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
+  return probe.waitForConnected(500);
+}
+
+// A logon with the single password, start to end, as a viewer makes it; the host's refusal code in `error`.
+bool logsOn(int port, const QString& password, int& error) {
+  viewer::TScriptedViewer v;
+  viewer::TPlainReply reply;
+  if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(port)) ||
+      !v.sendPreamble(viewer::kChannelLogon, QUuid::createUuid().toString(QUuid::WithoutBraces)) ||
+      !v.logonPlainExchange(777, reply) || !v.startTls())
+    return false;
+  viewer::TWireMessage offer;
+  if (!v.waitFor(2, offer)) return false;
+  QByteArray key;
+  return v.logon(1, password, QString(), key, error);
+}
+
+class OptionsOnAFullDisk : public ::testing::TestWithParam<RoleCase> {
+ protected:
+  void SetUp() override {
+    if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
+    fPort = hosttest::freePort();
+    ASSERT_GT(fPort, 0);
+  }
+  int fPort = 0;
+};
+
+// The options a host has before the disk fills: its port and password, an Internet-ID link that goes nowhere, and
+// no certificate yet, so its start must save one.
+void writeOptions(const QString& file, int port) {
+  THostOpt options(file);
+  options.general.port = port;
+  options.security.auth_kind = THostOptSecurity::akSinglePassword;
+  options.security.pwd_hash = THostOptSecurity::makePasswordHash(kPassword);
+  options.internet_id.use_internet_id = true;
+  options.internet_id.internet_id = QStringLiteral("123456789");
+  auto* idServer = new THostOptInternetIdServerEntity();
+  idServer->host_address = QStringLiteral("127.0.0.1");
+  idServer->port = 1;
+  options.internet_id.server_list.append(idServer);
+  options.internet_id.selected_server_id = idServer->fId;
+  ASSERT_TRUE(options.save(true));
+}
+
+}  // namespace
+
+TEST_P(OptionsOnAFullDisk, TheStartUpSaveFailsAndTheHostKeepsItsOptions) {
+  const bool agent = GetParam().agent;
+  const QString folder = agent ? hosttest::agentFolder() : hosttest::globalFolder();
+  const QString file = folder + THostOpt::OptionsFileName;
+  const QString backup = TSafeFile::backupFileName(file);
+  testsupport::TSmallDisk disk(QDir::cleanPath(folder), testsupport::TSmallDisk::kDefaultBytes, agent ? 0700 : 0755);
+  ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+  ASSERT_TRUE(disk.bindElsewhere(folder + "log", testsupport::sysroot() + "/roomy-log"));
+  const auto techLog = [&] { return hosttest::readLog(folder + "log", QStringLiteral("tech")); };
+
+  // A saved file and its backup from the save before, then a disk with no byte left.
+  writeOptions(file, fPort);
+  writeOptions(file, fPort);
+  ASSERT_TRUE(disk.fill());
+  const TFileBytes fileBefore = TFileBytes::of(file);
+  const TFileBytes backupBefore = TFileBytes::of(backup);
+  ASSERT_TRUE(fileBefore.exists && backupBefore.exists);
+
+  {
+    THost host(agent);
+    EXPECT_TRUE(host.waitUntil([&] { return techLog().contains(kSaveFailed); })) << qPrintable(techLog());
+    // It runs on the port it had rather than on what a cut or empty file would give.
+    EXPECT_TRUE(host.waitUntil([&] { return listens(fPort); })) << "no listener on port " << fPort;
+    EXPECT_EQ(TFileBytes::of(file), fileBefore);
+    EXPECT_EQ(TFileBytes::of(backup), backupBefore);
+    EXPECT_TRUE(host.running());
+    EXPECT_TRUE(host.stop());
+  }
+  EXPECT_EQ(TFileBytes::of(file), fileBefore);
+  EXPECT_EQ(TFileBytes::of(backup), backupBefore);
+
+  // Room again: the next start saves its certificate and runs with the old port and password.
+  ASSERT_TRUE(disk.makeRoom());
+  const int failuresBefore = int(techLog().count(kSaveFailed));
+  THost host(agent);
+  ASSERT_TRUE(host.waitUntil([&] { return listens(fPort); })) << "no listener on port " << fPort;
+  int error = 0;
+  EXPECT_TRUE(logsOn(fPort, kPassword, error)) << "error " << error;
+  EXPECT_EQ(int(techLog().count(kSaveFailed)), failuresBefore);
+  THostOpt stored(file);
+  stored.load();
+  EXPECT_EQ(stored.general.port, fPort);
+  EXPECT_TRUE(stored.security.checkSinglePassword(kPassword));
+  EXPECT_FALSE(stored.certificate.certificate.isEmpty());
+  EXPECT_EQ(TFileBytes::of(backup), fileBefore);
+  EXPECT_TRUE(host.stop());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, OptionsOnAFullDisk,
+                         ::testing::Values(RoleCase{"Agent", true}, RoleCase{"Daemon", false}),
+                         [](const ::testing::TestParamInfo<RoleCase>& info) { return std::string(info.param.name); });
