@@ -177,6 +177,76 @@
     </message>
 </context>
 <context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>Pilih Se&amp;mua</translation>
+    </message>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Naikkan</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>&amp;Turunkan</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Tatal ke sini</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Atas</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bawah</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Pinggir kiri</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Pinggir kanan</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Naik satu halaman</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Turun satu halaman</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Satu halaman ke kiri</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Satu halaman ke kanan</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Tatal ke atas</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Tatal ke bawah</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Tatal ke kiri</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Tatal ke kanan</translation>
+    </message>
+</context>
+<context>
     <name>QMessageBox</name>
     <message>
         <source>Show Details...</source>

@@ -101,8 +101,18 @@ void startXvfbForTest(TXvfbServer& server, const QString& screen) {
   FAIL() << "Xvfb did not come up on a display of its own";
 }
 
+namespace {
+// xwininfo reads and prints a title that is not ASCII (a Hebrew box's) only in a UTF-8 locale.
+void inUtf8(QProcess& process) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  process.setProcessEnvironment(environment);
+}
+}  // namespace
+
 QStringList windowTitles(const QString& display) {
   QProcess xwininfo;
+  inUtf8(xwininfo);
   xwininfo.start(QStringLiteral("xwininfo"), {"-root", "-tree", "-display", display});
   if (!xwininfo.waitForFinished(30000)) return {};
   QStringList titles;
@@ -116,6 +126,7 @@ QStringList windowTitles(const QString& display) {
 
 qulonglong windowId(const QString& display, const QString& title) {
   QProcess xwininfo;
+  inUtf8(xwininfo);
   xwininfo.start(QStringLiteral("xwininfo"), {"-display", display, "-name", title, "-int"});
   if (!xwininfo.waitForFinished(30000)) return 0;
   const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Window id: (\\d+)"))
