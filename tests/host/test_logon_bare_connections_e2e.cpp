@@ -51,19 +51,6 @@ struct TBareLines {
   qint64 connections = 0;
 };
 
-TBareLines bareLines(const QString& log) {
-  static const QRegularExpression counted(QStringLiteral("(\\d+) connection\\(s\\)"));
-  TBareLines found;
-  for (const QString& line : log.split(QLatin1Char('\n'))) {
-    const bool bare = line.contains(QStringLiteral("ended before")) && line.contains(QStringLiteral("protocol version"));
-    if (!bare && !line.contains(QStringLiteral("refused: too many unauthenticated connections"))) continue;
-    ++found.lines;
-    const QRegularExpressionMatch match = counted.match(line);
-    found.connections += match.hasMatch() ? match.captured(1).toLongLong() : 1;
-  }
-  return found;
-}
-
 // The lines holding `text` and the connections they count.
 TBareLines countedLines(const QString& log, const QString& text) {
   static const QRegularExpression counted(QStringLiteral("(\\d+) connection\\(s\\)"));
@@ -75,6 +62,18 @@ TBareLines countedLines(const QString& log, const QString& text) {
     found.connections += match.hasMatch() ? match.captured(1).toLongLong() : 1;
   }
   return found;
+}
+
+// The lines holding `text` together with the refusals', which a burst from one address also meets: connections
+// the host turned away while the address's places were full are counted there instead.
+TBareLines withRefusals(const QString& log, const QString& text) {
+  const TBareLines own = countedLines(log, text);
+  const TBareLines refused = countedLines(log, QStringLiteral("refused: too many unauthenticated connections"));
+  return TBareLines{own.lines + refused.lines, own.connections + refused.connections};
+}
+
+TBareLines bareLines(const QString& log) {
+  return withRefusals(log, QStringLiteral("ended before their protocol version"));
 }
 
 class BareConnections : public ::testing::Test {
@@ -139,12 +138,9 @@ TEST_F(BareConnections, PreamblesCutOffOrRefusedAreLoggedAsACountPerInterval) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    // Connections the host turned away while the address's places were full are counted as refusals instead.
     const auto count = [&] {
-      const QString log = hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech"));
-      const TBareLines own = countedLines(log, QString::fromLatin1(c.line));
-      const TBareLines refused = countedLines(log, QStringLiteral("refused: too many unauthenticated connections"));
-      return TBareLines{own.lines + refused.lines, own.connections + refused.connections};
+      return withRefusals(hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech")),
+                          QString::fromLatin1(c.line));
     };
     const TBareLines before = count();
     QElapsedTimer timer;
