@@ -517,10 +517,15 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
   auto module = std::make_unique<THostTrayModule>(nullptr);
   module->fIpcId = line.ipc;
   module->init(line.agent);
-  // A lost display ends the tray through exit(): its socket file and record go all the same.
+  // A lost display ends the tray through exit(): its socket file and record go all the same. Off the main thread
+  // the module cannot be taken apart, and the agent that started the tray may be gone already (its display went
+  // too), so the file is removed by name.
   auto unplanned = std::make_unique<platform::TUnplannedExitGuard>([&](bool onMainThread) {
     heartbeat.stop();
-    if (onMainThread) module.reset();
+    if (onMainThread)
+      module.reset();
+    else
+      module->removeSocketFile();
     heartbeat.release();
   });
   const int result = QApplication::exec();

@@ -12,7 +12,6 @@
 #include <QRandomGenerator64>
 #include <algorithm>
 #include <memory>
-#include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include "host/host_module.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
+#include "platform/local_peer.h"
 #include "platform/process_list.h"
 #include "transport/ipc_channel.h"
 #include "transport/my_process_ipc.h"
@@ -91,14 +91,6 @@ void superviseTray(TProcess& process, const std::atomic<bool>& exiting) {
   }
 }
 
-// Removes the socket file an ended process of ours left at `path`; anything else there is left alone.
-void removeLeftoverSocket(const QString& path) {
-  const QByteArray native = QFile::encodeName(path);
-  struct stat st {};
-  if (::lstat(native.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid()) {
-    ::unlink(native.constData());
-  }
-}
 
 }  // namespace
 
@@ -234,7 +226,7 @@ void THostModule::startTrayModuleAgent() {
         }
         superviseTray(process, fExiting);
         // A tray that had to be killed (or crashed) could not remove its socket file.
-        removeLeftoverSocket(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId)));
+        platform::removeOwnSocketFile(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId)));
       }
       if (ran.elapsed() >= kAgentTrayStableMs) restartPauseMs = kAgentTrayRestartMinMs;
       // The pause also lets a Quit that ended the tray reach the agent before anything is started again.

@@ -12,6 +12,7 @@
 #include "host/global_host.h"
 #include "host/host_opt.h"
 #include "host/notification_panel_factory.h"
+#include "platform/local_peer.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
 #include "transport/ipc_socket.h"
@@ -62,8 +63,12 @@ bool THostTrayModule::initIPC(QString ipcId) {
   connect(&fIpcManager, &TIpcManager::process, &fIpcManager, &TIpcManager::defProcessXmlMsgServer,
           Qt::DirectConnection);
   connect(&fIpcManager, &TIpcManager::processXmlMsg, this, &THostTrayModule::processXmlMsg, Qt::DirectConnection);
-  return fIpcServer->listen(name);
+  if (!fIpcServer->listen(name)) return false;
+  fSocketPath = name;
+  return true;
 }
+
+void THostTrayModule::removeSocketFile() { platform::removeOwnSocketFile(fSocketPath); }
 
 void THostTrayModule::newIpcConnectionHandler(quintptr aSocketDescriptor) {
   auto* channel = new TIpcChannel(aSocketDescriptor, QString());

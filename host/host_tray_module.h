@@ -39,6 +39,8 @@ class THostTrayModule : public QObject {
   void init(bool agent);
   // Opens the server the host connects to; false when one exists already or listening fails.
   bool initIPC(QString ipcId);
+  // Removes the server's socket file; for a process leaving without taking the module apart (any thread).
+  void removeSocketFile();
 
   // The panel may delete itself when closed.
   QPointer<QWidget> fPanel;
@@ -46,6 +48,8 @@ class THostTrayModule : public QObject {
   TIpcManager fIpcManager;
   // Names the tray's local IPC server; from the "-ipc" option.
   QString fIpcId;
+  // The server's socket file once it listens.
+  QString fSocketPath;
   bool fAgent = false;
   // Host channels accepted and not yet closed.
   std::atomic<int> fChannelCount{0};

@@ -1,6 +1,5 @@
 #include "host/host_work_module.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -26,6 +25,7 @@
 #include "host/screen_services.h"
 #include "host/text_message.h"
 #include "host/work_process_link.h"
+#include "platform/local_peer.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
 
@@ -73,14 +73,7 @@ bool THostWorkModule::initIPC(QString id) {
   return true;
 }
 
-void THostWorkModule::removeSocketFile() {
-  if (fSocketPath.isEmpty()) return;
-  const QByteArray native = QFile::encodeName(fSocketPath);
-  struct stat st {};
-  if (::lstat(native.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid()) {
-    ::unlink(native.constData());
-  }
-}
+void THostWorkModule::removeSocketFile() { platform::removeOwnSocketFile(fSocketPath); }
 
 void THostWorkModule::newIpcConnectionHandler(quintptr descriptor) {
   auto* channel = new TIpcChannel(descriptor, QString(), nullptr);

@@ -325,4 +325,12 @@ void closeLocalSocket(qintptr fd) {
   if (fd >= 0) ::close(int(fd));
 }
 
+void removeOwnSocketFile(const QString& path) {
+  if (path.isEmpty()) return;
+  const QByteArray native = QFile::encodeName(path);
+  struct stat st {};
+  if (::lstat(native.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid())
+    ::unlink(native.constData());
+}
+
 }  // namespace platform

@@ -18,6 +18,10 @@ enum class LocalSocketFile { Missing, NotASocket, Socket };
 // Looks at `path` itself without following a link; `ownerUid` is set for a socket file.
 LocalSocketFile localSocketFile(const QString& path, quint32& ownerUid);
 
+// Removes the socket file at `path` when this process's user owns it (ours on the way out, or one an ended
+// process of ours left); anything else there is left alone. Safe from any thread.
+void removeOwnSocketFile(const QString& path);
+
 // The folder of `uid`'s own local sockets, ending in "/": one only that user can write, so nobody else can take a
 // socket name first. It is "/run/user/<uid>" (sysroot-prefixed, made by the login manager) when that exists as a
 // folder of the user closed to others, else the folder "/tmp/kelvane-<uid>" (sysroot-prefixed), which the user's

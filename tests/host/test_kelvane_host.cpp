@@ -373,7 +373,8 @@ TEST(KelvaneHost, ASecondAgentWithoutAVisibleDisplaySaysSoAndEnds) {
 
 // After a crash both records stay with stamps that no longer move. Of two agents started a second apart, only one
 // may remove them and run; the other must see the fresh records as alive, and must not take them away when it
-// leaves; a third start then finds the first one running.
+// leaves; a third start then finds the one that runs. On a loaded machine the later start may well be the quicker
+// one to judge, so either of the two may be the one that runs.
 TEST(KelvaneHost, AfterACrashOfTwoAgentsStartedASecondApartOneRunsAndKeepsItsRecords) {
   const int port = hosttest::freePort();
   writeOptions(port);
@@ -390,21 +391,31 @@ TEST(KelvaneHost, AfterACrashOfTwoAgentsStartedASecondApartOneRunsAndKeepsItsRec
   THostProcess first({});
   QThread::sleep(1);  // the second start comes while the first still judges the stale records
   THostProcess second({});
-  // Both judge the stale records; the second then watches the first's new ones until their stamps move.
-  ASSERT_TRUE(second.finish(kJudgeWaitMs)) << "two agents run side by side";
-  EXPECT_EQ(second.fProcess.exitCode(), 0);
-  EXPECT_TRUE(second.errors().contains("Is already running.")) << qPrintable(second.errors());
-  ASSERT_TRUE(first.waitUntil([&] { return portListens(port); }, kJudgeWaitMs));
-  // The records are the first agent's, still there after the second left: their stamps move.
+  // Both judge the stale records; the one that did not take them then watches the other's new ones until their
+  // stamps move, and leaves.
+  QElapsedTimer waited;
+  waited.start();
+  while (first.running() && second.running() && waited.elapsed() < kJudgeWaitMs) {
+    first.fProcess.waitForFinished(50);
+    second.fProcess.waitForFinished(50);
+  }
+  ASSERT_NE(first.running(), second.running()) << "two agents run side by side, or neither runs";
+  THostProcess& runs = first.running() ? first : second;
+  THostProcess& left = first.running() ? second : first;
+  EXPECT_EQ(left.fProcess.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(left.fProcess.exitCode(), 0);
+  EXPECT_TRUE(left.errors().contains("Is already running.")) << qPrintable(left.errors());
+  ASSERT_TRUE(runs.waitUntil([&] { return portListens(port); }, kJudgeWaitMs));
+  // The records are the running agent's, still there after the other left: their stamps move.
   EXPECT_TRUE(TAppInstanceThread::isMutexAlive(agentMutex, 5000));
   EXPECT_TRUE(TAppInstanceThread::isMutexAlive(globalMutex(), 5000));
 
   THostProcess third({});
   ASSERT_TRUE(third.finish(kJudgeWaitMs));
   EXPECT_TRUE(third.errors().contains("Is already running.")) << qPrintable(third.errors());
-  EXPECT_TRUE(first.running());
-  first.signal(SIGINT);
-  ASSERT_TRUE(first.finish());
+  EXPECT_TRUE(runs.running());
+  runs.signal(SIGINT);
+  ASSERT_TRUE(runs.finish());
   expectNothingLeft();
 }
 
