@@ -168,6 +168,18 @@ QStringList socketsLeft() {
   return left;
 }
 
+// The command lines of the running processes that contain `text`.
+QStringList commandLinesNaming(const QString& text) {
+  QStringList found;
+  for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QString line = QString::fromLocal8Bit(file.readAll()).replace(QChar(0), QChar(' '));
+    if (line.contains(text)) found.append(pid + ": " + line);
+  }
+  return found;
+}
+
 // Nothing of a stopped host is left by name: no single-instance record and no socket file (a tray or work process
 // the host ended may still be on its way out).
 void expectNothingLeft() {
@@ -778,6 +790,12 @@ TEST(KelvaneHost, AnAgentWhoseDisplayGoesAwayLeavesNoRecordOrSocket) {
   xvfb.stop();
   ASSERT_TRUE(agent.finish()) << "the agent runs on without its display";
   expectNothingLeft();
+  // A socket left behind: tells whether its tray still runs (hung on its way out) or ended without removing it.
+  for (const QString& path : socketsLeft()) {
+    const QString id = QFileInfo(path).fileName().section('_', -1);
+    ADD_FAILURE() << qPrintable(path) << ": processes naming it: " << qPrintable(commandLinesNaming(id).join(" | "))
+                  << "\n" << qPrintable(hosttest::readLog(agentFolder() + "log", "tech"));
+  }
 }
 
 // Stopped from outside in any of the usual ways, the session agent removes its socket file.
