@@ -91,7 +91,6 @@ void superviseTray(TProcess& process, const std::atomic<bool>& exiting) {
   }
 }
 
-
 }  // namespace
 
 // ---- launching ----
