@@ -168,14 +168,12 @@ QStringList socketsLeft() {
   return left;
 }
 
-// The command lines of the running processes that contain `text`.
+// The command lines of this sysroot's running processes that contain `text`.
 QStringList commandLinesNaming(const QString& text) {
   QStringList found;
-  for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    const QString line = QString::fromLocal8Bit(file.readAll()).replace(QChar(0), QChar(' '));
-    if (line.contains(text)) found.append(pid + ": " + line);
+  for (const platform::ProcessInfo& process : platform::listProcesses()) {
+    const QString line = process.arguments.join(' ');
+    if (line.contains(text)) found.append(QString::number(process.pid) + ": " + line);
   }
   return found;
 }
