@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QString>
 #include <QThread>
 
 #include <atomic>
@@ -47,6 +48,20 @@ extern "C" void runExitHook() {
   _exit(1);
 }
 
+// Qt's X11 plugin prints this just before it calls exit() on a connection to the X server that broke (from its
+// event loop and from its Xlib I/O error handler alike).
+const QLatin1String kDisplayLostWarning("The X11 connection broke");
+
+QtMessageHandler gPreviousMessageHandler = nullptr;
+
+// exit() destroys the statics made after the hook was registered (Qt's own among them) before it runs the hook,
+// while other threads still use them: a socket thread then crashed, and the hook found half of Qt gone. Run from
+// the plugin's last warning, the hook comes first, with everything whole, and exit() is never reached.
+void watchForDisplayLoss(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  gPreviousMessageHandler(type, context, message);
+  if (type == QtWarningMsg && message.startsWith(kDisplayLostWarning)) runExitHook();
+}
+
 void installStopSignal(int signalNumber) {
   struct sigaction action {};
   action.sa_handler = stopSignalHandler;
@@ -84,7 +99,10 @@ TUnplannedExitGuard::TUnplannedExitGuard(std::function<void(bool)> onExit) {
     std::lock_guard<std::mutex> lock(gExitHookMutex);
     gExitHook = std::move(onExit);
   }
-  std::call_once(gExitHookRegistered, [] { std::atexit(runExitHook); });
+  std::call_once(gExitHookRegistered, [] {
+    std::atexit(runExitHook);
+    gPreviousMessageHandler = qInstallMessageHandler(watchForDisplayLoss);
+  });
   gExitHookArmed.store(true);
 }
 

@@ -27,10 +27,11 @@ class TStopSignalWatcher {
   std::unique_ptr<QSocketNotifier> fNotifier;
 };
 
-// While one of these lives, an exit() from anywhere in the process (Qt's X11 plugin calls it when the connection
-// to the X server breaks, and so does Xlib's I/O error handler) runs `onExit` first, on the thread that called
-// exit(), and then ends the process with _exit(1), so no static destructor runs under threads still at work.
-// `onExit` is told whether it runs on the main thread (where it may touch the application's objects).
+// While one of these lives, the end of the connection to the X server runs `onExit` and then ends the process with
+// _exit(1): Qt's X11 plugin would call exit() there (so does Xlib's I/O error handler), and the hook runs on that
+// thread as the plugin says the connection broke, before exit() destroys anything. An exit() from elsewhere runs
+// the hook too, from exit()'s own handlers; statics made after the guard are gone by then. `onExit` is told
+// whether it runs on the main thread (where it may touch the application's objects).
 class TUnplannedExitGuard {
  public:
   explicit TUnplannedExitGuard(std::function<void(bool onMainThread)> onExit);

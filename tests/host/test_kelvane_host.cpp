@@ -705,6 +705,27 @@ TEST(KelvaneHost, ASecondStopSignalDuringTheStopLeavesNoRecordOrSocket) {
   }
 }
 
+// The agent on an X server has started its tray: its port and settings socket answer and the tray's socket is
+// there. The tray comes 2 s after the agent, and both are whole widget programs, which a loaded machine brings up
+// slowly. On failure, says which of the three is missing.
+::testing::AssertionResult agentAndTrayUp(THostProcess& agent, int port) {
+  constexpr int kAgentAndTrayWaitMs = 2 * kStartWaitMs;
+  const auto trayListens = [] {
+    const QString folder = QFileInfo(TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_0"))).absolutePath();
+    return !QDir(folder).entryList({"zoq_ipc_*"}, QDir::System).isEmpty();
+  };
+  const auto up = [&] { return portListens(port) && socketListens(agentSettingsSocket()) && trayListens(); };
+  if (agent.waitUntil(up, kAgentAndTrayWaitMs)) return ::testing::AssertionSuccess();
+  QStringList missing;
+  if (!portListens(port)) missing << "the port";
+  if (!socketListens(agentSettingsSocket())) missing << "the settings socket";
+  if (!trayListens()) missing << "the tray's socket";
+  return ::testing::AssertionFailure() << "not up after " << kAgentAndTrayWaitMs << " ms: "
+                                       << qPrintable(missing.join(", "))
+                                       << (agent.running() ? "" : " (the agent has ended)") << "\n"
+                                       << qPrintable(agent.errors());
+}
+
 // An X server that no longer answers (stopped, hung) under an agent that is told to stop: the agent gives its
 // records and sockets up and ends within a bound, instead of waiting on the X server for ever.
 TEST(KelvaneHost, AnAgentWhoseXServerDoesNotAnswerStillEndsOnCtrlC) {
@@ -714,13 +735,7 @@ TEST(KelvaneHost, AnAgentWhoseXServerDoesNotAnswerStillEndsOnCtrlC) {
   const int port = hosttest::freePort();
   writeOptions(port);
   THostProcess agent({}, testsupport::hostEnvironmentOn(xvfb.display()));
-  const auto trayListens = [] {
-    const QString folder = QFileInfo(TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_0"))).absolutePath();
-    return !QDir(folder).entryList({"zoq_ipc_*"}, QDir::System).isEmpty();
-  };
-  ASSERT_TRUE(agent.waitUntil(
-      [&] { return portListens(port) && socketListens(agentSettingsSocket()) && trayListens(); }))
-      << qPrintable(agent.errors());
+  ASSERT_TRUE(agentAndTrayUp(agent, port));
   const pid_t server = pid_t(xvfb.processId());
   ASSERT_EQ(::kill(server, SIGSTOP), 0);
   agent.signal(SIGINT);
@@ -778,15 +793,13 @@ TEST(KelvaneHost, AnAgentWhoseDisplayGoesAwayLeavesNoRecordOrSocket) {
   const int port = hosttest::freePort();
   writeOptions(port);
   THostProcess agent({}, testsupport::hostEnvironmentOn(xvfb.display()));
-  const auto trayListens = [] {
-    const QString folder = QFileInfo(TIpcChannel::prepareIpcName(QStringLiteral("zoq_ipc_0"))).absolutePath();
-    return !QDir(folder).entryList({"zoq_ipc_*"}, QDir::System).isEmpty();
-  };
-  ASSERT_TRUE(agent.waitUntil([&] { return portListens(port) && socketListens(agentSettingsSocket()) && trayListens(); }))
-      << qPrintable(agent.errors());
+  ASSERT_TRUE(agentAndTrayUp(agent, port));
   ASSERT_EQ(recordsLeft().size(), 2);
   xvfb.stop();
   ASSERT_TRUE(agent.finish()) << "the agent runs on without its display";
+  // Its own way out, not a crash on the way: status 1 says the display was lost.
+  EXPECT_EQ(agent.fProcess.exitStatus(), QProcess::NormalExit) << qPrintable(agent.errors());
+  EXPECT_EQ(agent.fProcess.exitCode(), 1) << qPrintable(agent.errors());
   expectNothingLeft();
   // A socket left behind: tells whether its tray still runs (hung on its way out) or ended without removing it.
   for (const QString& path : socketsLeft()) {
