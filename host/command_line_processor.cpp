@@ -488,6 +488,8 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
 
 int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& translator, QTranslator& qtTranslator,
                                        bool qtLoaded, int argc, char** argv) {
+  // The agent that started the tray reads its output; a tray whose agent was killed must still end in order.
+  platform::outliveOutputReader();
   auto app = std::make_unique<QApplication>(argc, argv);
   installTranslators(translator, qtTranslator, qtLoaded);
   QApplication::setQuitOnLastWindowClosed(false);
@@ -544,6 +546,9 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
 
 int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& translator, QTranslator& qtTranslator,
                                        bool qtLoaded, int argc, char** argv) {
+  // An agent that started this process reads its output; killed, it must not take this process with it at the
+  // next line written.
+  platform::outliveOutputReader();
   // Neither the module nor the application is destroyed: the process ends from here while threads may run.
   auto* app = new QApplication(argc, argv);
   installTranslators(translator, qtTranslator, qtLoaded);

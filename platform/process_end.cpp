@@ -62,6 +62,8 @@ void watchForDisplayLoss(QtMsgType type, const QMessageLogContext& context, cons
   if (type == QtWarningMsg && message.startsWith(kDisplayLostWarning)) runExitHook();
 }
 
+extern "C" void brokenPipeHandler(int) {}
+
 void installStopSignal(int signalNumber) {
   struct sigaction action {};
   action.sa_handler = stopSignalHandler;
@@ -78,6 +80,14 @@ void installStopSignals() {
 }
 
 }  // namespace
+
+void outliveOutputReader() {
+  struct sigaction action {};
+  action.sa_handler = brokenPipeHandler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGPIPE, &action, nullptr);
+}
 
 TStopSignalWatcher::TStopSignalWatcher() {
   if (gWakePipe[0] < 0 && ::pipe2(gWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;

@@ -40,4 +40,11 @@ class TUnplannedExitGuard {
   TUnplannedExitGuard& operator=(const TUnplannedExitGuard&) = delete;
 };
 
+// For a process whose standard output and error are pipes to the process that started it (an agent's tray and
+// work processes): once that reader is gone, the next line written there would end this process by SIGPIPE, before
+// it could give up its socket file. The signal is caught and does nothing, so such a write just fails and the
+// process ends in its own time, in order. A program started from here gets the default again (exec resets a caught
+// signal, not an ignored one).
+void outliveOutputReader();
+
 }  // namespace platform

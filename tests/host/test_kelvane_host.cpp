@@ -182,7 +182,14 @@ QStringList commandLinesNaming(const QString& text) {
 // the host ended may still be on its way out).
 void expectNothingLeft() {
   EXPECT_TRUE(testsupport::eventually([] { return recordsLeft().isEmpty(); })) << qPrintable(recordsLeft().join(' '));
-  EXPECT_TRUE(testsupport::eventually([] { return socketsLeft().isEmpty(); })) << qPrintable(socketsLeft().join(' '));
+  if (testsupport::eventually([] { return socketsLeft().isEmpty(); })) return;
+  // A socket left behind: tells whether its program still runs (hung on its way out) or ended without removing it.
+  for (const QString& path : socketsLeft()) {
+    const QString id = QFileInfo(path).fileName().section('_', -1);
+    ADD_FAILURE() << qPrintable(path) << " is left; processes naming it: "
+                  << qPrintable(commandLinesNaming(id).join(" | "));
+  }
+  ADD_FAILURE() << "the agent's log:\n" << qPrintable(hosttest::readLog(agentFolder() + "log", "tech"));
 }
 
 // Removes whatever a case left, so the next case starts with no record or socket file.
@@ -801,12 +808,6 @@ TEST(KelvaneHost, AnAgentWhoseDisplayGoesAwayLeavesNoRecordOrSocket) {
   EXPECT_EQ(agent.fProcess.exitStatus(), QProcess::NormalExit) << qPrintable(agent.errors());
   EXPECT_EQ(agent.fProcess.exitCode(), 1) << qPrintable(agent.errors());
   expectNothingLeft();
-  // A socket left behind: tells whether its tray still runs (hung on its way out) or ended without removing it.
-  for (const QString& path : socketsLeft()) {
-    const QString id = QFileInfo(path).fileName().section('_', -1);
-    ADD_FAILURE() << qPrintable(path) << ": processes naming it: " << qPrintable(commandLinesNaming(id).join(" | "))
-                  << "\n" << qPrintable(hosttest::readLog(agentFolder() + "log", "tech"));
-  }
 }
 
 // Stopped from outside in any of the usual ways, the session agent removes its socket file.

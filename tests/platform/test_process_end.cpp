@@ -1,13 +1,18 @@
-// The unplanned exit: what a process does when Qt's X11 plugin gives up on the display and calls exit().
+// The unplanned exit: what a process does when Qt's X11 plugin gives up on the display and calls exit(), or when
+// the process that reads its output is gone.
 #include <gtest/gtest.h>
 
 #include <QDebug>
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/process_end.h"
 
@@ -69,6 +74,34 @@ TEST(UnplannedExit, TheDisplaysLossRunsTheHookBeforeAnythingIsTornDownAndEndsWit
     SCOPED_TRACE(c.name);
     EXPECT_EXIT(warnAndExit(c), ::testing::ExitedWithCode(c.status), c.output);
   }
+}
+
+// In a child process: a write to a pipe whose reader is gone, as a tray writes a line once its agent was killed,
+// then a program started from here tells whether the signal still ends it.
+void writeToAGoneReader(bool outlive) {
+  if (outlive) platform::outliveOutputReader();
+  int fds[2];
+  if (::pipe(fds) != 0) std::_Exit(3);
+  ::close(fds[0]);
+  const bool failed = ::write(fds[1], "x", 1) < 0 && errno == EPIPE;
+  std::fprintf(stderr, "write %s\n", failed ? "failed" : "went through");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execl("/bin/sh", "sh", "-c", "kill -PIPE $$; echo survived >&2", static_cast<char*>(nullptr));
+    std::_Exit(127);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE;
+  std::fprintf(stderr, "a program started from here %s\n", killed ? "ends by the signal" : "does not");
+  std::exit(0);
+}
+
+TEST(UnplannedExit, AWriteToAGoneReaderFailsInsteadOfEndingTheProcessAndStartedProgramsKeepTheDefault) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(writeToAGoneReader(false), ::testing::KilledBySignal(SIGPIPE), "");
+  EXPECT_EXIT(writeToAGoneReader(true), ::testing::ExitedWithCode(0),
+              "write failed\na program started from here ends by the signal");
 }
 
 }  // namespace
