@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <ostream>
+#include <string>
 
 class QProcess;
 
@@ -77,3 +79,6 @@ QString readLineOf(QProcess& process, int waitMs = 60000);
 bool openSysrootFolderToAll(const QString& path, uint mode = 01777);
 
 }  // namespace testsupport
+
+// Readable failure messages for texts: the test framework would print a QString as its first 32 code units.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -30,6 +30,7 @@
 // Xlib's macros (None, Status, Bool) clash with the headers above, so it comes last.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/Xrandr.h>
 
 namespace {
@@ -72,6 +73,18 @@ class TTypingWindow {
     XMapRaised(fDisplay, fWindow);
     XSync(fDisplay, False);
     XSetInputFocus(fDisplay, fWindow, RevertToParent, CurrentTime);
+    // A running application has its copy of the keyboard map before anything is typed, and follows the changes
+    // from then on. Fetched at the first key instead, while the host gives spare keycodes their characters, the
+    // copy can miss a change made between the fetch and Xlib's asking to hear of changes: that character then
+    // reads as nothing for good.
+    XKeyEvent probe{};
+    probe.type = KeyPress;
+    probe.display = fDisplay;
+    probe.window = fWindow;
+    probe.keycode = XKeysymToKeycode(fDisplay, XK_a);
+    char buffer[8];
+    KeySym keysym = 0;
+    XLookupString(&probe, buffer, sizeof buffer, &keysym, nullptr);
     XSync(fDisplay, False);
   }
   ~TTypingWindow() {
@@ -87,6 +100,7 @@ class TTypingWindow {
       while (XPending(fDisplay) > 0) {
         XEvent event;
         XNextEvent(fDisplay, &event);
+        if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);  // as every X client does
         if (event.type != KeyPress) continue;
         char buffer[16];
         KeySym sym = 0;

@@ -28,9 +28,6 @@
 #include "tests/platform/x11_key_reader.h"
 #include "tests/platform/x11_key_recorder.h"
 
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 using platform::TX11InputInjector;

@@ -19,9 +19,6 @@
 #include "host/clipboard_manager.h"
 #include "tests/common/test_support.h"
 
-// Readable failure messages for texts and lists of them.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 TClipboardDataItemXml* item(const QString& format, const QByteArray& data) {

@@ -52,9 +52,6 @@
 using base::TMyInputEvent;
 using viewer::TLocalClient;
 
-// Readable failure messages for texts and lists of them.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 using testsupport::kHostExe;

@@ -12,15 +12,13 @@
 #include "host/input_event.h"
 #include "platform/x11_input_injector.h"
 #include "screen/screen_event_mac.h"
+#include "tests/common/test_support.h"
 #include "tests/screen/fake_capture.h"
 #include "tests/screen/recording_injector.h"
 
 using base::TMyInputEvent;
 using screentest::TFakeCapture;
 using screentest::TRecordingInjector;
-
-// Readable failure messages for texts and lists of them.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
