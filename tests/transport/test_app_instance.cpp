@@ -184,7 +184,8 @@ TEST(AppInstanceRecord, OwnerRemovesBothNamesWhenItStops) {
   Owner owner(name, fastTiming());
   ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
   ASSERT_TRUE(fileExists(shmFile(name)));
-  ASSERT_TRUE(fileExists(semFile(name)));
+  // The semaphore follows the record a moment later.
+  ASSERT_TRUE(waitFor([&] { return fileExists(semFile(name)); }));
   owner.stop();
   EXPECT_FALSE(fileExists(shmFile(name)));
   EXPECT_FALSE(fileExists(semFile(name)));
