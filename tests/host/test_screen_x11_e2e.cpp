@@ -24,13 +24,13 @@
 #include "tests/common/test_support.h"
 #include "tests/common/xvfb_server.h"
 #include "tests/host/test_cmd_e2e_fixture.h"
+#include "tests/platform/x11_key_reader.h"
 #include "tests/viewer/frame_decoder.h"
 #include "tests/viewer/screen_wire.h"
 
 // Xlib's macros (None, Status, Bool) clash with the headers above, so it comes last.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/keysym.h>
 #include <X11/extensions/Xrandr.h>
 
 namespace {
@@ -73,19 +73,8 @@ class TTypingWindow {
     XMapRaised(fDisplay, fWindow);
     XSync(fDisplay, False);
     XSetInputFocus(fDisplay, fWindow, RevertToParent, CurrentTime);
-    // A running application has its copy of the keyboard map before anything is typed, and follows the changes
-    // from then on. Fetched at the first key instead, while the host gives spare keycodes their characters, the
-    // copy can miss a change made between the fetch and Xlib's asking to hear of changes: that character then
-    // reads as nothing for good.
-    XKeyEvent probe{};
-    probe.type = KeyPress;
-    probe.display = fDisplay;
-    probe.window = fWindow;
-    probe.keycode = XKeysymToKeycode(fDisplay, XK_a);
-    char buffer[8];
-    KeySym keysym = 0;
-    XLookupString(&probe, buffer, sizeof buffer, &keysym, nullptr);
-    XSync(fDisplay, False);
+    // Without its map fetched now, a character on a spare keycode could read as nothing for good.
+    testsupport::fetchKeyboardMap(fDisplay, fWindow);
   }
   ~TTypingWindow() {
     if (fDisplay) XCloseDisplay(fDisplay);

@@ -20,6 +20,21 @@
 
 namespace testsupport {
 
+// A running application has its copy of the keyboard map before anything is typed, and follows the changes from
+// then on: the first lookup fetches it. Fetched at the first key instead, while the host gives spare keycodes their
+// characters, the copy can miss a change made between the fetch and Xlib's asking to hear of changes.
+inline void fetchKeyboardMap(Display* display, Window window) {
+  XKeyEvent probe{};
+  probe.type = KeyPress;
+  probe.display = display;
+  probe.window = window;
+  probe.keycode = XKeysymToKeycode(display, XK_a);
+  char buffer[8];
+  KeySym keysym = 0;
+  XLookupString(&probe, buffer, sizeof buffer, &keysym, nullptr);
+  XSync(display, False);
+}
+
 class TX11KeyReader {
  public:
   // `lagMs`: how long after it is made the reader reads nothing.
@@ -31,16 +46,7 @@ class TX11KeyReader {
     XMapRaised(fDisplay, fWindow);
     XSync(fDisplay, False);
     XSetInputFocus(fDisplay, fWindow, RevertToParent, CurrentTime);
-    // A running application has its copy of the map already: the first lookup fetches it.
-    XKeyEvent probe{};
-    probe.type = KeyPress;
-    probe.display = fDisplay;
-    probe.window = fWindow;
-    probe.keycode = XKeysymToKeycode(fDisplay, XK_a);
-    char buffer[8];
-    KeySym keysym = 0;
-    XLookupString(&probe, buffer, sizeof buffer, &keysym, nullptr);
-    XSync(fDisplay, False);
+    fetchKeyboardMap(fDisplay, fWindow);
     const auto readFrom = std::chrono::steady_clock::now() + std::chrono::milliseconds(lagMs);
     fThread = std::thread([this, readFrom] { run(readFrom); });
   }
