@@ -80,6 +80,41 @@ void syncFolder(const QByteArray& folder) {
   ::close(fd);
 }
 
+// An exclusive lock on the open file, waited for; it goes with the last descriptor, also when the process is killed.
+void lockWhole(int fd) {
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+bool stillNamed(int fd, const QByteArray& name) {
+  struct stat byName {};
+  struct stat open {};
+  return ::lstat(name.constData(), &byName) == 0 && ::fstat(fd, &open) == 0 && byName.st_dev == open.st_dev &&
+         byName.st_ino == open.st_ino;
+}
+
+// A temporary name as temporaryName() makes them for `target`: the target's name, ".new-" and 1 to 16 hex digits.
+bool isTemporaryNameOf(const QString& entry, const QString& target) {
+  const QString prefix = target + QStringLiteral(".new-");
+  if (!entry.startsWith(prefix)) return false;
+  const QStringView digits = QStringView(entry).mid(prefix.size());
+  if (digits.isEmpty() || digits.size() > 16) return false;
+  return std::all_of(digits.begin(), digits.end(), [](QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+  });
+}
+
+// Removes the temporary file `path` when no save holds its lock any more (its writer was killed before its
+// rename); a file of another owner that this process cannot open stays.
+void removeIfAbandoned(const QByteArray& path) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, path))
+    ::unlink(path.constData());
+  ::close(fd);
+}
+
 // The new content of one file, written and synced with no name (or a temporary one) beside it, until it is put in
 // place by a rename: the one step that replaces the old file, taken only when everything before it worked.
 class TStagedFile {
@@ -95,6 +130,9 @@ class TStagedFile {
     fTarget = QFile::encodeName(path);
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     fFd = platform::createUnnamedFile(folder, kOwnerOnlyMode);
+    // Held until the file is renamed or gone: a temporary name whose lock is free belongs to a save that was
+    // killed, and the next save removes it (TSafeFile::removeLeftovers).
+    if (fFd >= 0) lockWhole(fFd);
     if (fFd < 0 && errno == EOPNOTSUPP) createNamed();
     if (fFd < 0) {
       const int code = errno;
@@ -139,8 +177,15 @@ class TStagedFile {
       const QByteArray candidate = temporaryName(fTarget);
       fFd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnlyMode);
       if (fFd >= 0) {
-        fTemporary = candidate;
-        return;
+        lockWhole(fFd);
+        // Between its creation and the lock a removal of leftovers may have taken it for one: another name then.
+        if (stillNamed(fFd, candidate)) {
+          fTemporary = candidate;
+          return;
+        }
+        ::close(fFd);
+        fFd = -1;
+        errno = EEXIST;
       }
       if (errno != EEXIST) return;
     }
@@ -228,12 +273,52 @@ bool effectiveAccess(const QString& path, int mode) {
 
 QString TSafeFile::backupFileName(const QString& path) { return path + QStringLiteral(".bak"); }
 
+void TSafeFile::removeLeftovers(const QString& path) {
+  if (path.isEmpty()) return;
+  // The names a save gives its temporaries: beside the file it replaces (where a link points) and beside the backup.
+  for (const QString& target : {linkedFile(path), backupFileName(path)}) {
+    const QFileInfo info(target);
+    const QDir folder(info.absolutePath());
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& entry : entries) {
+      if (isTemporaryNameOf(entry, info.fileName())) removeIfAbandoned(QFile::encodeName(folder.filePath(entry)));
+    }
+  }
+}
+
+TSafeFile::TRead TSafeFile::read(const QString& path, QByteArray& data, QString* error) {
+  data.clear();
+  if (path.isEmpty()) return TRead::Missing;
+  // Non-blocking: a pipe in the file's place must not hold the reader up waiting for a writer.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int code = errno;
+    if (code == ENOENT || code == ENOTDIR) return TRead::Missing;
+    setErrno(error, code);
+    return TRead::Unreadable;
+  }
+  struct stat st {};
+  bool whole = ::fstat(fd, &st) == 0;
+  if (whole && !S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    whole = false;
+  }
+  whole = whole && readAllFromStart(fd, data);
+  const int code = errno;
+  ::close(fd);
+  if (whole) return TRead::Read;
+  data.clear();
+  setErrno(error, code);
+  return TRead::Unreadable;
+}
+
 bool TSafeFile::write(const QString& path, const QByteArray& data, bool backup, QString* error) {
   if (path.isEmpty()) return setError(error, QStringLiteral("no file name"));
   const QString folder = QFileInfo(path).absolutePath();
   // A folder made here holds owner-only files; a role that shares its folder makes it first, with its mode.
   if (!QDir(folder).exists() && !TCommonUtils::makeFolderPath(folder, kOwnerOnlyFolderMode))
     return setErrno(error, errno);
+  removeLeftovers(path);
 
   // Both new files are written whole and synced before either replaces anything: a save that fails on the way
   // (a full disk among others) leaves the file and its backup exactly as they were.
@@ -301,10 +386,8 @@ TOptFileLock::~TOptFileLock() {
 }
 
 QByteArray TSafeFile::readAll(const QString& path) {
-  if (path.isEmpty()) return QByteArray();
-  QFile file(path);
-  if (!file.exists() || !file.open(QIODevice::ReadOnly)) return QByteArray();
-  return file.readAll();
+  QByteArray data;
+  return read(path, data) == TRead::Read ? data : QByteArray();
 }
 
 QString TOptBase::fDefaultFileName;
@@ -331,15 +414,31 @@ bool TOptBase::isValidStoredData(const QByteArray& data) {
 bool TOptBase::load() {
   QMutexLocker locker(&fMutex);
   const QByteArray main = TSafeFile::readAll(fFileName);
-  if (isValidStoredData(main)) return unSerialize(main);
-  const QByteArray backup = TSafeFile::readAll(TSafeFile::backupFileName(fFileName));
-  if (isValidStoredData(backup)) {
+  bool result = false;
+  if (isValidStoredData(main)) {
+    result = unSerialize(main);
+  } else if (const QByteArray backup = TSafeFile::readAll(TSafeFile::backupFileName(fFileName));
+             isValidStoredData(backup)) {
     qWarning("%s", qPrintable(QStringLiteral("TOptBase: options file is missing or corrupt, restored from backup: \"") +
                               fFileName + QStringLiteral("\"")));
-    return unSerialize(backup);
+    result = unSerialize(backup);
+  } else {
+    // Neither parses: the record reads from an empty element and keeps what it held.
+    result = unSerialize(main);
   }
-  // Neither parses: the record reads from an empty element and keeps what it held.
-  return unSerialize(main);
+  loaded();
+  return result;
+}
+
+QString TOptBase::unreadableFile() {
+  if (fFileName.isEmpty()) return QString();
+  for (const QString& path : {fFileName, TSafeFile::backupFileName(fFileName)}) {
+    QByteArray data;
+    QString why;
+    if (TSafeFile::read(path, data, &why) == TSafeFile::TRead::Unreadable)
+      return QStringLiteral("%1: %2").arg(path, why);
+  }
+  return QString();
 }
 
 bool TOptBase::save(bool force) {
@@ -359,7 +458,15 @@ bool TOptBase::save(bool force) {
     fSaveError = QStringLiteral("the options could not be put into a document");
     return false;
   }
+  // A file that is there but cannot be read may hold options this process never saw: it is never replaced.
+  const QString unreadable = unreadableFile();
+  if (!unreadable.isEmpty()) {
+    fSaveError = QStringLiteral("a file that cannot be read is not replaced: ") + unreadable;
+    return false;
+  }
   // A damaged main file (e.g. cut short by a crash) must never take the place of a good backup.
   const bool keepBackup = isValidStoredData(TSafeFile::readAll(fFileName));
-  return TSafeFile::write(fFileName, bytes, keepBackup, &fSaveError);
+  if (!TSafeFile::write(fFileName, bytes, keepBackup, &fSaveError)) return false;
+  saved();
+  return true;
 }

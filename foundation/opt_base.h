@@ -18,6 +18,14 @@ class TSafeFile {
   static bool write(const QString& path, const QByteArray& data, bool backup, QString* error = nullptr);
   // The whole file, or an empty array when it is missing or unreadable.
   static QByteArray readAll(const QString& path);
+  // Missing: nothing under that name (or no folder for it). Unreadable: something is there that this process
+  // cannot read whole (no rights, an I/O error, a folder, a file beyond kMaxStoredOptionsBytes), with `error`
+  // saying why in the system's words.
+  enum class TRead { Read, Missing, Unreadable };
+  static TRead read(const QString& path, QByteArray& data, QString* error = nullptr);
+  // Removes the temporary files a save of `path` (or of its backup) left when it was killed before its renames;
+  // one whose save still runs is left alone.
+  static void removeLeftovers(const QString& path);
   // Whether this process may write `path` by the checks write() makes: into its folder (or, where the folder
   // is missing, the nearest one that exists), or else over the file itself. Judged for the effective user.
   static bool canWrite(const QString& path);
@@ -50,10 +58,20 @@ class TOptBase : public TMyXmlBase {
 
   // The main file when it holds a document, else its backup, else nothing found (values stay as they are).
   bool load();
+  // The first of the main file and its backup that is there but cannot be read, as "file: why"; empty when
+  // there is none. Such a file is never replaced: save() refuses while there is one.
+  QString unreadableFile();
   // Writes at once when forced; otherwise, while saves are deferred, only marks a save as due.
   bool save(bool force);
   // True when the bytes (inflated first for a compressed record) parse as an XML document.
   bool isValidStoredData(const QByteArray& data);
+
+ protected:
+  // Called at the end of every load(), and after every save() that wrote the file, under the object's mutex.
+  virtual void loaded() {}
+  virtual void saved() {}
+
+ public:
 
   QString fFileName;
   // Why the last save failed, in the system's words; empty after one that worked.

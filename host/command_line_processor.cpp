@@ -410,7 +410,10 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
   QCoreApplication::installTranslator(&translator);
   TGlobalHost::fIsAgent = false;
   auto* module = new THostModule(nullptr);
-  module->init();
+  if (!module->init()) {
+    heartbeat.release();
+    leaveProcess(1);
+  }
   module->initMacOSSessionTracker();
   QCoreApplication::exec();
 
@@ -643,7 +646,12 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
 
   TGlobalHost::fIsAgent = true;
   module = std::make_unique<THostModule>(nullptr);
-  module->init();
+  if (!module->init()) {
+    // Said on the standard error; nothing was started, so the records go and the run ends with an error.
+    unplanned.reset();
+    stop(true);
+    return 1;
+  }
   if (!module->fTcpServers.isEmpty()) {
     printConnectionHint();
   } else {

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <openssl/crypto.h>
@@ -78,7 +79,7 @@ THostModule::~THostModule() {
 
 // ---- start-up ----
 
-void THostModule::init() {
+bool THostModule::init() {
   QString folder = TGlobalHost::fIsAgent ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                                          : TCommonUtils::getGlobalConfigDir(GlobalConst::AppNameHost);
   folder = TCommonUtils::includeTrailingPathDelimiter(folder);
@@ -87,6 +88,21 @@ void THostModule::init() {
   TCommonUtils::makeFolderPath(folder, TGlobalHost::fIsAgent ? kAgentFolderMode : kDaemonFolderMode);
   TGlobalHost::fConfigPath = folder;
   TOptBase::fDefaultFileName = folder + THostOpt::OptionsFileName;
+  {
+    // Options that are there but cannot be read would only read as defaults: a host on a new port, ID and password,
+    // whose first save would replace them. Nothing starts; the person is told which file and why.
+    THostOpt options;
+    const QString unreadable = options.unreadableFile();
+    if (!unreadable.isEmpty()) {
+      std::fprintf(stderr, "%s\n",
+                   qPrintable(tr("kelvane-host: the options cannot be read (%1); they are left as they are and the "
+                                 "host does not start. Give this account the right to read them, or move them away.")
+                                  .arg(unreadable)));
+      return false;
+    }
+    // A save killed before its renames left its temporaries; whatever runs now has its own.
+    TSafeFile::removeLeftovers(options.fFileName);
+  }
 
   TGlobalHost::fGlobalHostId = TCommonUtils::generateInternetId(QString()).toLatin1();
 
@@ -134,12 +150,27 @@ void THostModule::init() {
         options.security.setAgentPwd(password);
         options.security.setAuthKindActive(THostOptSecurity::akSinglePassword, true);
       }
-      if (!options.save(true)) logTech(QStringLiteral("THostModule::init: Failed to save the options"));
+      if (!options.save(true)) {
+        logTech(QStringLiteral("THostModule::init: Failed to save the options: %1").arg(options.fSaveError));
+        fUnsavedError = options.fSaveError;
+        THostOpt::holdUnsaved(options);
+      }
     }
   }
 
   // Every logon needs the certificate: no viewer, direct or relayed, may reach the host before it exists.
   checkCertificate();
+  if (THostOpt::hasUnsaved()) {
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(tr("kelvane-host: the options could not be saved to \"%1\" (%2). This host runs on what "
+                               "it made now (its certificate, and on a first start its ID and password) from memory "
+                               "and saves them as soon as it can; until then a restart makes new ones.")
+                                .arg(TOptBase::fDefaultFileName, fUnsavedError)));
+    std::fflush(stderr);
+    fUnsavedSaveTimer.setInterval(kUnsavedSaveRetryMs);
+    connect(&fUnsavedSaveTimer, &QTimer::timeout, this, &THostModule::saveUnsaved);
+    fUnsavedSaveTimer.start();
+  }
 
   // Relayed connections are handled from the moment the client can deliver one.
   connect(&TGlobalHost::fInternetIdManager, &TInternetIdManager::processConnection, this,
@@ -158,6 +189,21 @@ void THostModule::init() {
     connect(&fTrayWatchdogTimer, &QTimer::timeout, this, &THostModule::trayWatchdogHandler);
     fTrayWatchdogTimer.start();
   }
+  return true;
+}
+
+void THostModule::saveUnsaved() {
+  if (!THostOpt::hasUnsaved()) {
+    fUnsavedSaveTimer.stop();
+    return;
+  }
+  THostOpt options;
+  TOptFileLock lock(options.fFileName);
+  // The load takes what is held where the file lacks it; the save writes it and ends the hold.
+  options.load();
+  if (!options.save(true) || THostOpt::hasUnsaved()) return;
+  fUnsavedSaveTimer.stop();
+  logTech(QStringLiteral("THostModule: the options made at start are saved now"));
 }
 
 void THostModule::initAgentTermSessionManager() {
@@ -258,7 +304,13 @@ void THostModule::checkCertificate() {
   }
   options.certificate.certificate = QByteArray::fromStdString(newCertificate);
   options.certificate.private_key = QByteArray::fromStdString(newKey);
-  if (!options.save(true)) logTech(QStringLiteral("THostModule::checkCertificate: Failed to save the options"));
+  if (!options.save(true)) {
+    logTech(QStringLiteral("THostModule::checkCertificate: Failed to save the options: %1").arg(options.fSaveError));
+    fUnsavedError = options.fSaveError;
+    // Held from memory for this run: every logon's load takes it, so the certificate the TLS handshake uses is
+    // there, and the next save that works writes it.
+    THostOpt::holdUnsaved(options);
+  }
 }
 
 void THostModule::initMacOSSessionTracker() {

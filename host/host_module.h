@@ -61,8 +61,9 @@ class THostModule : public QObject {
   explicit THostModule(QObject* parent = nullptr);
   ~THostModule() override;
 
-  // The start-up sequence; every failure inside is logged and start-up goes on.
-  void init();
+  // The start-up sequence; every failure inside is logged and start-up goes on. False, with nothing started, when
+  // the options are there but cannot be read (said on the standard error): the role ends with an error then.
+  bool init();
   // Daemon only: the console-user tracker, started before the event loop.
   void initMacOSSessionTracker();
   void initAgentTermSessionManager();
@@ -76,6 +77,9 @@ class THostModule : public QObject {
   static constexpr int kTcpListenRetryMaxMs = 60000;
   void initIPC();
   void checkCertificate();
+  // What the start generated and could not save is tried again this often, until a save writes it.
+  static constexpr int kUnsavedSaveRetryMs = 5000;
+  void saveUnsaved();
   // Agent only: the agent's own tray.
   void startTrayModuleAgent();
 
@@ -144,6 +148,9 @@ class THostModule : public QObject {
   QTimer fSessionExpireTimer;
   QTimer fTrayWatchdogTimer;
   QTimer fTcpListenRetryTimer;
+  QTimer fUnsavedSaveTimer;
+  // Why the start's save failed, for the terminal.
+  QString fUnsavedError;
   int fTcpListenRetryMs = 0;
   int fTcpListenAttempts = 0;
   std::atomic<bool> fClosing{false};

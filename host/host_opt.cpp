@@ -3,6 +3,9 @@
 #include <QMutexLocker>
 #include <QSet>
 
+#include <optional>
+
+#include "foundation/certificate.h"
 #include "foundation/encryption.h"
 #include "foundation/hash_utils.h"
 
@@ -404,6 +407,108 @@ void THostOpt::takeChanges(THostOpt& original, THostOpt& edited) {
   takeChangedChildren(root, before.documentElement(), after.documentElement());
   QMutexLocker locker(&fMutex);
   unSerializeFromNode(root);
+}
+
+namespace {
+
+// What a start generated for one options file and could not save.
+struct TUnsavedIdentity {
+  QString fileName;
+  QByteArray certificate;
+  QByteArray privateKey;
+  bool useInternetId = false;
+  QString internetId;
+  QString pwdHash;
+  QString ap;
+};
+
+QMutex gUnsavedMutex;
+std::optional<TUnsavedIdentity> gUnsaved;
+
+// Takes, with `apply`, each held value that `options` lacks; true when there was one to take. Only what a start
+// itself would make again is taken: a certificate where none is usable, the Internet ID where none is in use, the
+// single password where none is set.
+bool takeUnsaved(THostOpt& options, const TUnsavedIdentity& held, bool apply) {
+  bool taken = false;
+  if ((options.fSectionMask & THostOpt::smCertificate) && !held.certificate.isEmpty()) {
+    THostOptCertificte& c = options.certificate;
+    QMutexLocker locker(&c.fMutex);
+    const bool same = c.certificate == held.certificate && c.private_key == held.privateKey;
+    if (!same && !TMyOpenSSLRSA::checkCertificateAndPrivateKey(c.certificate.toStdString(), c.private_key.toStdString())) {
+      taken = true;
+      if (apply) {
+        c.certificate = held.certificate;
+        c.private_key = held.privateKey;
+      }
+    }
+  }
+  if ((options.fSectionMask & THostOpt::smInternetId) && held.useInternetId) {
+    THostOptInternetId& id = options.internet_id;
+    QMutexLocker locker(&id.fMutex);
+    if (!id.use_internet_id) {
+      taken = true;
+      if (apply) {
+        id.use_internet_id = true;
+        id.internet_id = held.internetId;
+      }
+    }
+  }
+  if ((options.fSectionMask & THostOpt::smSecurity) && !held.pwdHash.isEmpty()) {
+    THostOptSecurity& security = options.security;
+    QMutexLocker locker(&security.fMutex);
+    if (security.pwd_hash.isEmpty()) {
+      taken = true;
+      if (apply) {
+        security.pwd_hash = held.pwdHash;
+        security.ap = held.ap;
+        security.setAuthKindActive(THostOptSecurity::akSinglePassword, true);
+      }
+    }
+  }
+  return taken;
+}
+
+}  // namespace
+
+void THostOpt::holdUnsaved(THostOpt& generated) {
+  TUnsavedIdentity held;
+  {
+    QMutexLocker locker(&generated.fMutex);
+    held.fileName = generated.fFileName;
+    {
+      QMutexLocker section(&generated.certificate.fMutex);
+      held.certificate = generated.certificate.certificate;
+      held.privateKey = generated.certificate.private_key;
+    }
+    {
+      QMutexLocker section(&generated.internet_id.fMutex);
+      held.useInternetId = generated.internet_id.use_internet_id;
+      held.internetId = generated.internet_id.internet_id;
+    }
+    {
+      QMutexLocker section(&generated.security.fMutex);
+      held.pwdHash = generated.security.pwd_hash;
+      held.ap = generated.security.ap;
+    }
+  }
+  QMutexLocker locker(&gUnsavedMutex);
+  gUnsaved = std::move(held);
+}
+
+bool THostOpt::hasUnsaved() {
+  QMutexLocker locker(&gUnsavedMutex);
+  return gUnsaved.has_value();
+}
+
+void THostOpt::loaded() {
+  QMutexLocker locker(&gUnsavedMutex);
+  if (gUnsaved && gUnsaved->fileName == fFileName) takeUnsaved(*this, *gUnsaved, true);
+}
+
+void THostOpt::saved() {
+  QMutexLocker locker(&gUnsavedMutex);
+  // Written only when this save held every value; one made from an object loaded before the hold was not.
+  if (gUnsaved && gUnsaved->fileName == fFileName && !takeUnsaved(*this, *gUnsaved, false)) gUnsaved.reset();
 }
 
 THostOpt::THostOpt(QString path) : TOptBase(path) { XmlRootName = QStringLiteral("host_settings"); }

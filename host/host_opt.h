@@ -202,11 +202,21 @@ class THostOpt : public TOptBase {
   // How a window that edited a copy saves over a file that others changed meanwhile.
   void takeChanges(THostOpt& original, THostOpt& edited);
 
+  // The identity a start generated (certificate, Internet ID, single password) when it could not be saved: from
+  // then on every load of that file in this process takes them where the file has none, so the host runs on what
+  // it generated and the next save that works writes them. Dropped once a save wrote them.
+  static void holdUnsaved(THostOpt& generated);
+  static bool hasUnsaved();
+
   THostOptGeneral general;
   THostOptSecurity security;
   THostOptCertificte certificate;
   THostOptInternetId internet_id;
   uint32_t fSectionMask = smGeneral | smSecurity | smCertificate | smInternetId;
+
+ protected:
+  void loaded() override;
+  void saved() override;
 
  private:
   // The root element as last read, for the elements this build does not write itself.

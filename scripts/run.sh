@@ -118,6 +118,8 @@ options="$folder/host_settings.xml"
 # The number in the options file's <port> element; nothing while the file or the element is not there yet (a first
 # start makes the file while it starts).
 options_port() { sed -n 's:.*<port>\([0-9]*\)</port>.*:\1:p' "$options" 2>/dev/null | head -n 1 || true; }
+# The port of options that name none: a first start's, also one whose options could not be saved.
+default_port=5650
 # The inodes of the sockets listening on TCP port $1, IPv4 and IPv6.
 listening_inodes() {
   local hex
@@ -161,6 +163,7 @@ while :; do
   grep -q "already running" "$errors" 2>/dev/null && break
   kill -0 "$host_pid" 2>/dev/null || break
   port=$(options_port)
+  [ -n "$port" ] || port=$default_port
   if [ -n "$port" ]; then
     port=$(( port & 0xFFFF ))
     holders=()

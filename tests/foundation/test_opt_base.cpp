@@ -15,9 +15,11 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "foundation/opt_base.h"
@@ -538,4 +540,244 @@ TEST_F(OptBaseFullDisk, AFileRewrittenWhereItLiesLosesNothing) {
     }
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(",").toStdString();
   }
+}
+
+// ---- files that cannot be read, saves killed on the way ----
+
+namespace {
+
+// A file of another account (nobody's, owner-only): root meets it as its owner would, without its overrides.
+bool makeForeign(const QString& p) {
+  return ::chown(QFile::encodeName(p).constData(), 65534, 65534) == 0 &&
+         ::chmod(QFile::encodeName(p).constData(), 0600) == 0;
+}
+
+}  // namespace
+
+// Options that are there but cannot be read (no rights, a folder in the file's place) say which file and why, and
+// no save replaces them or their backup; once they can be read again the save goes through.
+TEST_F(OptBaseTest, AFileThatCannotBeReadIsNeverReplaced) {
+  struct Case {
+    const char* name;
+    bool mainForeign;   // the main file belongs to another account
+    bool backupForeign; // the backup does
+    bool backupFolder;  // a folder stands where the backup would be
+  };
+  const Case kCases[] = {
+      {"main file of another account", true, false, false},
+      {"backup of another account", false, true, false},
+      {"both of another account", true, true, false},
+      {"a folder in the backup's place", false, false, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(saveValue("older"));
+    ASSERT_TRUE(saveValue("current"));
+    if (c.backupFolder) {
+      ASSERT_TRUE(QFile::remove(bak));
+      ASSERT_TRUE(QDir().mkpath(bak + "/inside"));
+    }
+    if (c.mainForeign) ASSERT_TRUE(makeForeign(path));
+    if (c.backupForeign) ASSERT_TRUE(makeForeign(bak));
+    const TFileState mainBefore = TFileState::of(path);
+    const TFileState backupBefore = TFileState::of(bak);
+    const QString unreadable = c.mainForeign ? path : bak;
+    const QString why = QString::fromLocal8Bit(std::strerror(c.backupFolder ? EISDIR : EACCES));
+
+    TTestOpt opt(path);
+    opt.section.value = "changed";
+    QString found;
+    QByteArray bytes;
+    QString readError;
+    TSafeFile::TRead read = TSafeFile::TRead::Read;
+    bool saved = true;
+    {
+      TWithoutModeOverrides asOwner;
+      ASSERT_TRUE(asOwner.lowered());
+      read = TSafeFile::read(unreadable, bytes, &readError);
+      found = opt.unreadableFile();
+      saved = opt.save(true);
+    }
+    EXPECT_EQ(read, TSafeFile::TRead::Unreadable);
+    EXPECT_EQ(readError, why);
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_EQ(found, unreadable + ": " + why);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(opt.fSaveError.contains(unreadable + ": " + why)) << qPrintable(opt.fSaveError);
+    EXPECT_EQ(TFileState::of(path), mainBefore);
+    EXPECT_EQ(TFileState::of(bak), backupBefore);
+    EXPECT_TRUE(leftovers().filter(QRegularExpression("\\.new-")).isEmpty()) << leftovers().join(",").toStdString();
+
+    // Readable again: saved as any other time.
+    if (c.backupFolder) ASSERT_TRUE(QDir(bak).removeRecursively());
+    EXPECT_TRUE(opt.unreadableFile().isEmpty());
+    EXPECT_TRUE(opt.save(true)) << qPrintable(opt.fSaveError);
+    EXPECT_EQ(loadValue(), "changed");
+  }
+}
+
+TEST(SafeFile, ReadTellsMissingFromUnreadable) {
+  const QString root = testsupport::sysroot() + "/read";
+  ASSERT_TRUE(QDir().mkpath(root + "/folder"));
+  QFile plain(root + "/plain");
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  ASSERT_EQ(plain.write("<a/>"), 4);
+  plain.close();
+  ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/pipe").constData(), 0600), 0);
+  struct Case {
+    const char* name;
+    QString path;
+    TSafeFile::TRead expected;
+    QByteArray bytes;
+  };
+  const Case kCases[] = {
+      {"no name", QString(), TSafeFile::TRead::Missing, {}},
+      {"nothing there", root + "/none", TSafeFile::TRead::Missing, {}},
+      {"below a plain file", root + "/plain/x", TSafeFile::TRead::Missing, {}},
+      {"a file", root + "/plain", TSafeFile::TRead::Read, "<a/>"},
+      {"a folder", root + "/folder", TSafeFile::TRead::Unreadable, {}},
+      {"a pipe, with no writer", root + "/pipe", TSafeFile::TRead::Unreadable, {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QByteArray bytes = "stale";
+    QString error;
+    EXPECT_EQ(TSafeFile::read(c.path, bytes, &error), c.expected);
+    EXPECT_EQ(bytes, c.bytes);
+    EXPECT_EQ(error.isEmpty(), c.expected != TSafeFile::TRead::Unreadable) << qPrintable(error);
+  }
+}
+
+namespace {
+
+bool isRename(long nr) {
+#ifdef SYS_rename
+  if (nr == SYS_rename) return true;
+#endif
+  return nr == SYS_renameat || nr == SYS_renameat2;
+}
+
+// A save of `value` run in a child process that is stopped, under ptrace, at the entry of its `renameNumber`th
+// rename (counted from 1): what a kill there, or a save still on its way, leaves in the folder.
+class TSaveStoppedAtRename {
+ public:
+  TSaveStoppedAtRename(const QString& path, const QString& value, int renameNumber) {
+    fPid = ::fork();
+    if (fPid == 0) {
+      ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+      ::raise(SIGSTOP);
+      TTestOpt opt(path);
+      opt.section.value = value;
+      ::_exit(opt.save(true) ? 0 : 1);
+    }
+    int status = 0;
+    if (fPid < 0 || ::waitpid(fPid, &status, 0) != fPid || !WIFSTOPPED(status)) return;
+    if (::ptrace(PTRACE_SETOPTIONS, fPid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) return;
+    int renames = 0;
+    int deliver = 0;
+    for (;;) {
+      if (::ptrace(PTRACE_SYSCALL, fPid, nullptr, reinterpret_cast<void*>(long(deliver))) != 0) return;
+      if (::waitpid(fPid, &status, 0) != fPid || !WIFSTOPPED(status)) {
+        fEnded = true;
+        return;
+      }
+      deliver = 0;
+      if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+        deliver = WSTOPSIG(status);  // a signal for the child, passed on
+        continue;
+      }
+      __ptrace_syscall_info info{};
+      if (::ptrace(PTRACE_GET_SYSCALL_INFO, fPid, reinterpret_cast<void*>(sizeof info), &info) <= 0) return;
+      if (info.op == PTRACE_SYSCALL_INFO_ENTRY && isRename(long(info.entry.nr)) && ++renames == renameNumber) {
+        fStopped = true;
+        return;
+      }
+    }
+  }
+  ~TSaveStoppedAtRename() { kill(); }
+  TSaveStoppedAtRename(const TSaveStoppedAtRename&) = delete;
+  TSaveStoppedAtRename& operator=(const TSaveStoppedAtRename&) = delete;
+
+  bool stopped() const { return fStopped; }
+  // SIGKILL, as a crash or a power cut would end it.
+  void kill() {
+    if (fPid <= 0 || fEnded) return;
+    ::kill(fPid, SIGKILL);
+    ::waitpid(fPid, nullptr, 0);
+    fEnded = true;
+  }
+  // Lets the save go on to its end; true when it saved.
+  bool finish() {
+    if (fPid <= 0 || fEnded) return false;
+    int status = 0;
+    ::ptrace(PTRACE_DETACH, fPid, nullptr, nullptr);
+    fEnded = ::waitpid(fPid, &status, 0) == fPid;
+    return fEnded && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  pid_t fPid = -1;
+  bool fStopped = false;
+  bool fEnded = false;
+};
+
+}  // namespace
+
+// A save killed between naming its new files and renaming them leaves them; the next save, or a start (which
+// removes leftovers alone), removes them. A save still on its way keeps its own, and names that only look alike
+// stay.
+TEST_F(OptBaseTest, TemporariesOfAKilledSaveAreRemovedByTheNextSaveOrStart) {
+  struct Case {
+    const char* name;
+    int killedAtRename;  // 1: the backup's rename, 2: the file's
+    bool bySave;         // else by a start's removal alone
+    int left;            // temporaries the kill leaves
+  };
+  const Case kCases[] = {
+      {"killed at the backup's rename, next save", 1, true, 2},
+      {"killed at the file's rename, next save", 2, true, 1},
+      {"killed at the backup's rename, next start", 1, false, 2},
+      {"killed at the file's rename, next start", 2, false, 1},
+  };
+  const QStringList alike = {"test_settings.xml.new-", "test_settings.xml.new-xyz", "other.xml.new-1f",
+                             "test_settings.xml.new-0123456789abcdef0"};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(saveValue("older"));
+    ASSERT_TRUE(saveValue("current"));
+    for (const QString& name : alike) ASSERT_TRUE(put(folder + "/" + name, "x"));
+    {
+      TSaveStoppedAtRename save(path, "killed", c.killedAtRename);
+      ASSERT_TRUE(save.stopped());
+      save.kill();
+    }
+    QStringList left = leftovers();
+    for (const QString& name : alike) left.removeOne(name);
+    ASSERT_EQ(left.size(), c.left) << left.join(",").toStdString();
+    if (c.bySave) {
+      EXPECT_TRUE(saveValue("next"));
+      EXPECT_EQ(loadValue(), "next");
+    } else {
+      TSafeFile::removeLeftovers(path);
+    }
+    QStringList expected = alike;
+    expected.sort();
+    EXPECT_EQ(leftovers().join(",").toStdString(), expected.join(",").toStdString());
+  }
+}
+
+TEST_F(OptBaseTest, ASaveOnItsWayKeepsItsTemporaries) {
+  ASSERT_TRUE(saveValue("older"));
+  ASSERT_TRUE(saveValue("current"));
+  TSaveStoppedAtRename save(path, "on its way", 1);
+  ASSERT_TRUE(save.stopped());
+  const QStringList named = leftovers();
+  ASSERT_EQ(named.size(), 2) << named.join(",").toStdString();
+  TSafeFile::removeLeftovers(path);
+  EXPECT_EQ(leftovers(), named);
+  EXPECT_TRUE(save.finish());
+  EXPECT_EQ(loadValue(), "on its way");
+  EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(",").toStdString();
 }

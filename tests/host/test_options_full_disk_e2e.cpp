@@ -7,15 +7,19 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUuid>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include "host/host_opt.h"
 #include "tests/common/full_disk.h"
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
+#include "tests/host/terminal_output.h"
 #include "tests/viewer/scripted_viewer.h"
 
 namespace {
@@ -26,6 +30,8 @@ using testsupport::kHaveHost;
 constexpr int kStartWaitMs = 30000;
 const QString kPassword = QStringLiteral("full disk password");
 const QString kSaveFailed = QStringLiteral("THostModule::checkCertificate: Failed to save the options");
+// What the terminal that started it says then.
+const QString kTerminalSaveFailed = QStringLiteral("the options could not be saved to");
 
 struct RoleCase {
   const char* name;
@@ -48,11 +54,18 @@ std::ostream& operator<<(std::ostream& os, const TFileBytes& f) {
 
 class THost {
  public:
-  THost(bool agent) {
+  // With `terminal`, that becomes the host's standard output; its standard error is kept for errors().
+  explicit THost(bool agent, hosttest::TTerminal* terminal = nullptr) {
     fProcess.setProcessEnvironment(testsupport::hostEnvironment());
-    fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+    fProcess.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    if (terminal) fProcess.setChildProcessModifier(terminal->attach());
     fProcess.start(testsupport::kHostExe, agent ? QStringList() : QStringList{QStringLiteral("-daemon")});
     fProcess.waitForStarted();
+  }
+  // What the host wrote to its standard error so far.
+  QString errors() {
+    fErrors += QString::fromLocal8Bit(fProcess.readAllStandardError());
+    return fErrors;
   }
   ~THost() {
     if (fProcess.state() != QProcess::NotRunning) {
@@ -78,6 +91,7 @@ class THost {
   bool running() const { return fProcess.state() != QProcess::NotRunning; }
 
   QProcess fProcess;
+  QString fErrors;
 };
 
 bool listens(int port) {
@@ -150,8 +164,13 @@ TEST_P(OptionsOnAFullDisk, TheStartUpSaveFailsAndTheHostKeepsItsOptions) {
   {
     THost host(agent);
     EXPECT_TRUE(host.waitUntil([&] { return techLog().contains(kSaveFailed); })) << qPrintable(techLog());
-    // It runs on the port it had rather than on what a cut or empty file would give.
+    // It runs on the port it had rather than on what a cut or empty file would give, and on the certificate it
+    // made, from memory: a viewer logs on with the password it had.
     EXPECT_TRUE(host.waitUntil([&] { return listens(fPort); })) << "no listener on port " << fPort;
+    int error = 0;
+    EXPECT_TRUE(logsOn(fPort, kPassword, error)) << "error " << error;
+    EXPECT_TRUE(host.errors().contains(kTerminalSaveFailed)) << qPrintable(host.errors());
+    EXPECT_TRUE(host.errors().contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << qPrintable(host.errors());
     EXPECT_EQ(TFileBytes::of(file), fileBefore);
     EXPECT_EQ(TFileBytes::of(backup), backupBefore);
     EXPECT_TRUE(host.running());
@@ -180,3 +199,74 @@ TEST_P(OptionsOnAFullDisk, TheStartUpSaveFailsAndTheHostKeepsItsOptions) {
 INSTANTIATE_TEST_SUITE_P(Roles, OptionsOnAFullDisk,
                          ::testing::Values(RoleCase{"Agent", true}, RoleCase{"Daemon", false}),
                          [](const ::testing::TestParamInfo<RoleCase>& info) { return std::string(info.param.name); });
+
+// A new user's first start (the options hold only the port they chose) with the options folder on a full disk:
+// the terminal says the save failed and why, the password it shows is the one a viewer logs on with (TLS on the
+// certificate made in memory), and once the disk has room the same identity and password are saved, so they still
+// work after a restart.
+class FirstStartOnAFullDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
+    fPort = hosttest::freePort();
+    ASSERT_GT(fPort, 0);
+  }
+  int fPort = 0;
+};
+
+TEST_F(FirstStartOnAFullDisk, TheHostRunsOnWhatItMadeAndSavesItOnceThereIsRoom) {
+  const QString folder = hosttest::agentFolder();
+  const QString file = folder + THostOpt::OptionsFileName;
+  testsupport::TSmallDisk disk(QDir::cleanPath(folder));
+  ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+  ASSERT_TRUE(disk.bindElsewhere(folder + "log", testsupport::sysroot() + "/roomy-log"));
+  {
+    THostOpt options(file);
+    options.general.port = fPort;
+    ASSERT_TRUE(options.save(true));
+  }
+  ASSERT_TRUE(disk.fill());
+  const TFileBytes fileBefore = TFileBytes::of(file);
+
+  hosttest::TTerminal terminal;
+  ASSERT_TRUE(terminal.valid());
+  QString password;
+  {
+    THost host(true, &terminal);
+    const QRegularExpression hint("Viewers connect to port (\\d+) with the password (\\S+)\r?\n");
+    QRegularExpressionMatch shown;
+    ASSERT_TRUE(host.waitUntil([&] {
+      shown = hint.match(QString::fromUtf8(terminal.read()));
+      return shown.hasMatch();
+    })) << terminal.read().constData() << qPrintable(host.errors());
+    EXPECT_EQ(shown.captured(1).toInt(), fPort);
+    password = shown.captured(2);
+    EXPECT_TRUE(host.errors().contains(kTerminalSaveFailed + " \"" + file + "\"")) << qPrintable(host.errors());
+    EXPECT_TRUE(host.errors().contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << qPrintable(host.errors());
+    int error = 0;
+    EXPECT_TRUE(logsOn(fPort, password, error)) << "error " << error;
+    EXPECT_EQ(TFileBytes::of(file), fileBefore);
+
+    // Room again: what it runs on is saved, without a restart.
+    ASSERT_TRUE(disk.makeRoom());
+    THostOpt stored(file);
+    EXPECT_TRUE(host.waitUntil([&] {
+      stored.load();
+      return !stored.certificate.certificate.isEmpty() && stored.internet_id.use_internet_id &&
+             stored.security.checkSinglePassword(password);
+    })) << "the options were not saved once there was room";
+    EXPECT_TRUE(logsOn(fPort, password, error)) << "error " << error;
+    EXPECT_TRUE(host.stop());
+  }
+  THostOpt saved(file);
+  saved.load();
+  THost again(true);
+  ASSERT_TRUE(again.waitUntil([&] { return listens(fPort); })) << "no listener on port " << fPort;
+  int error = 0;
+  EXPECT_TRUE(logsOn(fPort, password, error)) << "error " << error;
+  THostOpt afterRestart(file);
+  afterRestart.load();
+  EXPECT_EQ(afterRestart.internet_id.internet_id, saved.internet_id.internet_id);
+  EXPECT_EQ(afterRestart.certificate.certificate, saved.certificate.certificate);
+  EXPECT_TRUE(again.stop());
+}

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTcpSocket>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -25,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "host/host_opt.h"
 #include "platform/sysroot.h"
+#include "tests/common/full_disk.h"
 #include "tests/host/host_test_support.h"
 
 namespace {
@@ -360,6 +364,45 @@ TEST_F(RunScript, APortHeldByAnotherProgramIsSaidSoAndNotAnnounced) {
       << run.fShown.constData();
   ASSERT_TRUE(run.typeCtrlC());
   ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
+  expectNothingLeft(run);
+}
+
+// A new user's first start with the options folder on a full disk: the host listens on the default port with what
+// it made in memory, and run.sh shows that port as for any first start, after the host's own line on why nothing
+// could be saved.
+TEST_F(RunScript, AFirstStartOnAFullDiskShowsThePortAndWhyNothingWasSaved) {
+  useFreshHome();
+  const QString folder = env_.value("HOME") + "/.local/share/" + GlobalConst::AppNameHost;
+  testsupport::TSmallDisk disk(folder);
+  ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+  ASSERT_TRUE(disk.bindElsewhere(folder + "/log", testsupport::sysroot() + "/roomy-log"));
+  ASSERT_TRUE(disk.fill());
+  TTerminalRun run;
+  startRun(run);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(run.fShown.contains("==> Port:         5650")) << run.fShown.constData();
+  EXPECT_TRUE(run.fShown.contains("the options could not be saved to")) << run.fShown.constData();
+  EXPECT_FALSE(run.fShown.contains("does not listen yet")) << run.fShown.constData();
+  ASSERT_TRUE(run.typeCtrlC());
+  ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
+  expectNothingLeft(run);
+}
+
+// Options that are there but cannot be read (here a folder stands where the file belongs): the host's line says
+// which file and why, and run.sh ends with an error instead of waiting for a host that never listens.
+TEST_F(RunScript, OptionsThatCannotBeReadAreSaidAndTheRunEndsWithAnError) {
+  const QString file = hosttest::agentFolder() + THostOpt::OptionsFileName;
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkpath(file + "/held"));
+  TTerminalRun run;
+  ASSERT_TRUE(run.start(env_));
+  ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
+  ASSERT_TRUE(WIFEXITED(run.fStatus)) << run.fShown.constData();
+  EXPECT_NE(WEXITSTATUS(run.fStatus), 0) << run.fShown.constData();
+  EXPECT_TRUE(run.fShown.contains((file + ": " + QString::fromLocal8Bit(std::strerror(EISDIR))).toUtf8()))
+      << run.fShown.constData();
+  EXPECT_TRUE(run.fShown.contains("cannot be read")) << run.fShown.constData();
+  EXPECT_FALSE(run.fShown.contains("==> Port:")) << run.fShown.constData();
   expectNothingLeft(run);
 }
 

@@ -1,0 +1,137 @@
+// The real kelvane-host meeting options that are there but that it cannot read: the agent of a user whose options
+// became root's own (root ran it once with the user's home, or copied options in), the daemon with a folder where
+// its backup belongs. It says which file and why on its standard error, ends with an error and leaves both files
+// byte for byte as they were; it neither listens nor makes new options.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "host/host_opt.h"
+#include "platform/sysroot.h"
+#include "tests/common/test_support.h"
+#include "tests/host/host_test_support.h"
+
+namespace {
+
+using testsupport::kHaveHost;
+
+// A start that gives up stays well inside this; one that goes on is found running at its end.
+constexpr int kEndWaitMs = 60000;
+
+struct TStored {
+  QByteArray bytes;
+  uid_t owner = 0;
+  mode_t mode = 0;
+  static TStored of(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {TSafeFile::readAll(path), st.st_uid, st.st_mode & 07777};
+  }
+  bool operator==(const TStored& o) const { return bytes == o.bytes && owner == o.owner && mode == o.mode; }
+};
+std::ostream& operator<<(std::ostream& os, const TStored& s) {
+  return os << s.bytes.size() << " bytes, owner " << s.owner << ", mode " << std::oct << s.mode << std::dec;
+}
+
+// Options with a port, a password and a certificate, saved twice so a backup is there too.
+void writeOptions(const QString& file, int port) {
+  for (int i = 0; i < 2; ++i) {
+    THostOpt options(file);
+    options.general.port = port;
+    options.security.auth_kind = THostOptSecurity::akSinglePassword;
+    options.security.pwd_hash = THostOptSecurity::makePasswordHash(QStringLiteral("kept password"));
+    options.internet_id.use_internet_id = true;
+    options.internet_id.internet_id = QStringLiteral("123456789");
+    ASSERT_TRUE(options.save(true));
+  }
+}
+
+// A home of nobody's own below the sysroot, with the folders a session gives it: the options folder of the agent
+// there, the host's environment pointing at it.
+QProcessEnvironment nobodysEnvironment(QString& optionsFolder) {
+  const QString home = QStringLiteral("/nobody-home");
+  EXPECT_TRUE(testsupport::openSysrootFolderToAll(home, 0700));
+  const QString root = platform::sysrootPath(home);
+  optionsFolder = root + "/share/" + GlobalConst::AppNameHost + "/";
+  for (const QString& folder : {root + "/share", optionsFolder, root + "/runtime"}) {
+    EXPECT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+  }
+  for (const QString& folder : {root, root + "/share", optionsFolder, root + "/runtime"})
+    EXPECT_EQ(::chown(QFile::encodeName(folder).constData(), testsupport::kStrangerUid, testsupport::kStrangerUid), 0);
+  QProcessEnvironment env = testsupport::hostEnvironment();
+  env.insert("HOME", root);
+  env.insert("XDG_DATA_HOME", root + "/share");
+  env.insert("XDG_RUNTIME_DIR", root + "/runtime");
+  return env;
+}
+
+TEST(UnreadableOptions, TheHostSaysWhichFileAndWhyEndsWithAnErrorAndChangesNothing) {
+  if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
+  struct Case {
+    const char* name;
+    bool agent;  // the agent as nobody, its options root's own; else the daemon, a folder in its backup's place
+  };
+  const Case kCases[] = {{"the agent, its options root's own", true}, {"the daemon, a folder for its backup", false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const int port = hosttest::freePort();
+    ASSERT_GT(port, 0);
+    QString folder = hosttest::globalFolder();
+    QProcessEnvironment env = testsupport::hostEnvironment();
+    if (c.agent) env = nobodysEnvironment(folder);
+    const QString file = folder + THostOpt::OptionsFileName;
+    const QString backup = TSafeFile::backupFileName(file);
+    writeOptions(file, port);
+    QString unreadable = file;
+    if (!c.agent) {
+      // Its certificate is missing, so a start that went on would save at once.
+      THostOpt options(file);
+      options.load();
+      options.certificate.certificate.clear();
+      ASSERT_TRUE(options.save(true));
+      ASSERT_TRUE(QFile::remove(backup));
+      ASSERT_TRUE(QDir().mkpath(backup + "/held"));
+      unreadable = backup;
+    }
+    const TStored fileBefore = TStored::of(file);
+    const TStored backupBefore = TStored::of(backup);
+    const QStringList entriesBefore = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QProcess host;
+    host.setProcessEnvironment(env);
+    host.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    if (c.agent) {
+      const QString nobody = QString::number(testsupport::kStrangerUid);
+      host.start(QStringLiteral("setpriv"), {"--reuid=" + nobody, "--regid=" + nobody, "--clear-groups",
+                                             testsupport::kHostExe});
+    } else {
+      host.start(testsupport::kHostExe, {QStringLiteral("-daemon")});
+    }
+    ASSERT_TRUE(host.waitForStarted());
+    const bool ended = host.waitForFinished(kEndWaitMs);
+    const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
+    if (!ended) {
+      host.kill();
+      host.waitForFinished();
+    }
+    EXPECT_TRUE(ended) << "the host went on running: " << errors.toStdString();
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(host.exitCode(), 0) << errors.toStdString();
+    const QString why = QString::fromLocal8Bit(std::strerror(c.agent ? EACCES : EISDIR));
+    EXPECT_TRUE(errors.contains(unreadable + ": " + why)) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("cannot be read")) << errors.toStdString();
+    EXPECT_EQ(TStored::of(file), fileBefore);
+    EXPECT_EQ(TStored::of(backup), backupBefore);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entriesBefore);
+  }
+}
+
+}  // namespace
