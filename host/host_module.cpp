@@ -160,7 +160,7 @@ bool THostModule::init() {
 
   // Every logon needs the certificate: no viewer, direct or relayed, may reach the host before it exists.
   checkCertificate();
-  if (THostOpt::hasUnsaved()) {
+  if (THostOpt::hasUnsaved(TOptBase::fDefaultFileName)) {
     std::fprintf(stderr, "%s\n",
                  qPrintable(tr("kelvane-host: the options could not be saved to \"%1\" (%2). This host runs on what "
                                "it made now (its certificate, and on a first start its ID and password) from memory "
@@ -193,15 +193,15 @@ bool THostModule::init() {
 }
 
 void THostModule::saveUnsaved() {
-  if (!THostOpt::hasUnsaved()) {
+  THostOpt options;
+  if (!THostOpt::hasUnsaved(options.fFileName)) {
     fUnsavedSaveTimer.stop();
     return;
   }
-  THostOpt options;
   TOptFileLock lock(options.fFileName);
   // The load takes what is held where the file lacks it; the save writes it and ends the hold.
   options.load();
-  if (!options.save(true) || THostOpt::hasUnsaved()) return;
+  if (!options.save(true) || THostOpt::hasUnsaved(options.fFileName)) return;
   fUnsavedSaveTimer.stop();
   logTech(QStringLiteral("THostModule: the options made at start are saved now"));
 }

@@ -495,9 +495,9 @@ void THostOpt::holdUnsaved(THostOpt& generated) {
   gUnsaved = std::move(held);
 }
 
-bool THostOpt::hasUnsaved() {
+bool THostOpt::hasUnsaved(const QString& fileName) {
   QMutexLocker locker(&gUnsavedMutex);
-  return gUnsaved.has_value();
+  return gUnsaved && gUnsaved->fileName == fileName;
 }
 
 void THostOpt::loaded() {

@@ -206,7 +206,7 @@ class THostOpt : public TOptBase {
   // then on every load of that file in this process takes them where the file has none, so the host runs on what
   // it generated and the next save that works writes them. Dropped once a save wrote them.
   static void holdUnsaved(THostOpt& generated);
-  static bool hasUnsaved();
+  static bool hasUnsaved(const QString& fileName);
 
   THostOptGeneral general;
   THostOptSecurity security;

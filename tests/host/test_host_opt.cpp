@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/certificate.h"
 #include "foundation/encryption.h"
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
@@ -627,4 +628,65 @@ TEST(HostOptMerge, TakesOnlyTheValuesTheEditedCopyChanged) {
   ASSERT_TRUE(other.serialize(a));
   ASSERT_TRUE(current.serialize(b));
   EXPECT_EQ(a, b);
+}
+
+// What a start made and could not save (certificate, Internet ID, password), held in memory: each load of that
+// file takes what the file lacks and nothing it has; a save of the held values ends the hold, one that lacks them
+// (another writer's, an object loaded before) does not.
+TEST_F(HostOptAgentPwd, UnsavedStartValuesAreTakenWhereTheFileLacksThemUntilASaveWritesThem) {
+  const QString path = optionsPath();
+  QFile::remove(path);
+  QFile::remove(path + ".bak");
+  std::string certificate;
+  std::string key;
+  ASSERT_TRUE(TMyOpenSSLRSA::generateCertificate(certificate, key, "unsaved", "Kelvane"));
+  THostOpt made(path);
+  made.certificate.certificate = QByteArray::fromStdString(certificate);
+  made.certificate.private_key = QByteArray::fromStdString(key);
+  made.internet_id.use_internet_id = true;
+  made.internet_id.internet_id = QStringLiteral("987654321");
+  made.security.pwd_hash = THostOptSecurity::makePasswordHash(QStringLiteral("4242"));
+  ASSERT_TRUE(made.security.setAgentPwd(QStringLiteral("4242")));
+  THostOpt::holdUnsaved(made);
+  ASSERT_TRUE(THostOpt::hasUnsaved(path));
+  EXPECT_FALSE(THostOpt::hasUnsaved(path + ".other"));
+
+  // Another writer's file with a password of its own and no identity: the held password is not taken.
+  {
+    THostOpt other(path);
+    other.general.port = 6001;
+    other.security.pwd_hash = THostOptSecurity::makePasswordHash(QStringLiteral("users own"));
+    ASSERT_TRUE(other.save(true));
+  }
+  THostOpt loaded(path);
+  loaded.load();
+  EXPECT_EQ(loaded.general.port, 6001);
+  EXPECT_TRUE(loaded.security.checkSinglePassword(QStringLiteral("users own")));
+  EXPECT_EQ(loaded.certificate.certificate, made.certificate.certificate);
+  EXPECT_EQ(loaded.internet_id.internet_id, QStringLiteral("987654321"));
+  EXPECT_TRUE(loaded.internet_id.use_internet_id);
+  EXPECT_TRUE(THostOpt::hasUnsaved(path)) << "a save without the held values ends nothing";
+
+  // Another file never takes them.
+  THostOpt elsewhere(path + ".other");
+  elsewhere.load();
+  EXPECT_TRUE(elsewhere.certificate.certificate.isEmpty());
+
+  // A file without a password takes the held one.
+  QFile::remove(path);
+  QFile::remove(path + ".bak");
+  THostOpt fresh(path);
+  fresh.load();
+  EXPECT_TRUE(fresh.security.checkSinglePassword(QStringLiteral("4242")));
+  EXPECT_EQ(fresh.security.agentPwd(), QStringLiteral("4242"));
+  EXPECT_TRUE(fresh.security.isAuthKindActive(THostOptSecurity::akSinglePassword));
+
+  // Saved with them: the file holds them and the hold ends.
+  ASSERT_TRUE(fresh.save(true));
+  EXPECT_FALSE(THostOpt::hasUnsaved(path));
+  THostOpt stored(path);
+  stored.load();
+  EXPECT_EQ(stored.certificate.certificate, made.certificate.certificate);
+  EXPECT_EQ(stored.internet_id.internet_id, QStringLiteral("987654321"));
+  EXPECT_TRUE(stored.security.checkSinglePassword(QStringLiteral("4242")));
 }

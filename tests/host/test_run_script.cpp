@@ -399,9 +399,10 @@ TEST_F(RunScript, OptionsThatCannotBeReadAreSaidAndTheRunEndsWithAnError) {
   ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
   ASSERT_TRUE(WIFEXITED(run.fStatus)) << run.fShown.constData();
   EXPECT_NE(WEXITSTATUS(run.fStatus), 0) << run.fShown.constData();
-  EXPECT_TRUE(run.fShown.contains((file + ": " + QString::fromLocal8Bit(std::strerror(EISDIR))).toUtf8()))
+  // The host's line comes through run.sh's copy of its standard error, which may reach the terminal last.
+  const QByteArray why = (file + ": " + QString::fromLocal8Bit(std::strerror(EISDIR))).toUtf8();
+  EXPECT_TRUE(run.waitFor([&] { return run.fShown.contains(why) && run.fShown.contains("cannot be read"); }))
       << run.fShown.constData();
-  EXPECT_TRUE(run.fShown.contains("cannot be read")) << run.fShown.constData();
   EXPECT_FALSE(run.fShown.contains("==> Port:")) << run.fShown.constData();
   expectNothingLeft(run);
 }
