@@ -434,7 +434,8 @@ bool takeUnsaved(THostOpt& options, const TUnsavedIdentity& held, bool apply) {
     THostOptCertificte& c = options.certificate;
     QMutexLocker locker(&c.fMutex);
     const bool same = c.certificate == held.certificate && c.private_key == held.privateKey;
-    if (!same && !TMyOpenSSLRSA::checkCertificateAndPrivateKey(c.certificate.toStdString(), c.private_key.toStdString())) {
+    if (!same &&
+        !TMyOpenSSLRSA::checkCertificateAndPrivateKey(c.certificate.toStdString(), c.private_key.toStdString())) {
       taken = true;
       if (apply) {
         c.certificate = held.certificate;
