@@ -72,7 +72,6 @@ class TOptBase : public TMyXmlBase {
   virtual void saved() {}
 
  public:
-
   QString fFileName;
   // Why the last save failed, in the system's words; empty after one that worked.
   QString fSaveError;
