@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -71,6 +72,13 @@ bool THostWorkModule::initIPC(QString id) {
   if (!fIpcServer.listen(path, TIpcServer::TStaleName::Replace)) return false;
   fSocketPath = path;
   return true;
+}
+
+void THostWorkModule::endScreenSessions() {
+  fControlSessions.stopScreenEvents();
+  fControlSessions.stopScreenCaptures();
+  if (!fControlSessions.waitUntilNoSessions(kSessionEndWaitMs))
+    TSimpleLogTech::log("THostWorkModule: a screen session had not ended when the process left");
 }
 
 void THostWorkModule::removeSocketFile() { platform::removeOwnSocketFile(fSocketPath); }
@@ -505,10 +513,10 @@ void THostWorkModule::processIpcExitProcess(TIpcChannel& channel) {
   if (!socket.writeInt32(0, kBigEndian)) return;
   socket.myTerminate();
   socket.wait(QDeadlineTimer(kReplyHandOverMs));
-  fControlSessions.stopScreenEvents();
-  fControlSessions.stopScreenCaptures();
+  const QDeadlineTimer pause(kExitPauseMs);
+  endScreenSessions();
   if (QCoreApplication* app = QCoreApplication::instance()) QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
-  QThread::msleep(kExitPauseMs);
+  if (!pause.hasExpired()) QThread::msleep(ulong(pause.remainingTime()));
   removeSocketFile();
   fLeave(0);
 }

@@ -451,7 +451,8 @@ TEST_F(InputEndToEnd, TheEndOfTheSessionReleasesHeldKeysAndButtons) {
 
 // The viewer goes while a block of 60 distinct characters the keyboard map lacks is being typed (they take
 // turns on the server's few spare keycodes, so typing them takes seconds): what is still queued is not typed
-// once the session has ended, and the spare keycodes are given back, as read by a plain X client.
+// once the session has ended, and the spare keycodes are given back before the process leaves at the host
+// service's exit request, as read by a plain X client.
 TEST_F(InputEndToEnd, TheEndOfTheSessionStopsItsQueuedTypingAndGivesTheSpareKeycodesBack) {
   testsupport::TX11KeyReader reader(fDisplayName);
   ASSERT_TRUE(reader.ok());
@@ -477,10 +478,14 @@ TEST_F(InputEndToEnd, TheEndOfTheSessionStopsItsQueuedTypingAndGivesTheSpareKeyc
   ASSERT_TRUE(testsupport::eventually(
       [&] { return techLog().contains(QStringLiteral("screen session %1 ends").arg(kSessionId)); }, kWaitMs));
   const quint32 endedMs = nowMs();
-  // The spare keycodes come back once no client can still be reading them, after the input thread is gone.
-  EXPECT_TRUE(testsupport::eventually([&] { return testsupport::emptyKeycodesOf(fDisplay) == spareKeycodes; },
-                                      kWaitMs))
-      << testsupport::emptyKeycodesOf(fDisplay) << " of " << spareKeycodes << " spare keycodes given back";
+  // As its screen channel ends the host service asks the work process to exit, and waits for it to go.
+  TLocalClient exitRequest;
+  qint32 answer = -1;
+  ASSERT_TRUE(exitRequest.connectTo(socketPath()) && exitRequest.writeInt(9) && exitRequest.readInt(answer));
+  ASSERT_TRUE(fWork.waitForFinished(kWaitMs));
+  // The spare keycodes came back before the process left (once no client could still be reading them, after
+  // the input thread was gone).
+  EXPECT_EQ(testsupport::emptyKeycodesOf(fDisplay), spareKeycodes) << "spare keycodes given back";
   // A one-second grace after the session's end for a character already on its way.
   constexpr qint32 kGraceMs = 1000;
   const std::vector<quint32> pressed = reader.pressTimesMs();
