@@ -18,10 +18,11 @@
 // them all at once), a record entry counts only where the map holds what it says, a keycode that carries a
 // modifier is never spare, and a record that does not read as this program writes it is ignored and written
 // again; while the record is gone or unreadable, a keycode holding one character on every level counts as spare
-// and used just now, so none is left out of use. A character waiting for a spare keycode gives up once the thread it runs on is asked to stop (the
-// session's input thread at the session's end); a character given up is counted for the caller to log. At its
-// end an injector gives back the keycodes it used last, once they are old enough. The keypad's digit keys type
-// digits whatever the Num Lock state, held or repeated; the wheel turns five lines into one X click.
+// and used just now, so none is left out of use. A character waiting for a spare keycode gives up once the
+// thread it runs on is asked to stop (the session's input thread at the session's end); a character given up is
+// counted for the caller to log. At its end an injector lets go of every key it still holds and gives back the
+// keycodes it used last, once they are old enough. The keypad's digit keys type digits whatever the Num Lock
+// state, held or repeated; the wheel turns five lines into one X click.
 #include <QList>
 #include <QMap>
 #include <QSet>

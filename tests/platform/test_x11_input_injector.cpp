@@ -347,7 +347,10 @@ TEST_F(X11InputInjector, AKeyHeldAcrossAChangeOfTheKeyboardMapIsReleased) {
   const Case cases[] = {
       {"Z, then the German layout", kKeyZ, "setxkbmap", {"de"}},
       {"A, then the Russian layout", kKeyA, "setxkbmap", {"ru"}},
-      {"Z, then Z and Y swapped", kKeyZ, "xmodmap", {"-e", "keycode " + zKey + " = y Y", "-e", "keycode " + yKey + " = z Z"}},
+      {"Z, then Z and Y swapped",
+       kKeyZ,
+       "xmodmap",
+       {"-e", "keycode " + zKey + " = y Y", "-e", "keycode " + yKey + " = z Z"}},
       {"F13 on a spare keycode, then the map reloaded", kKeyF13, "setxkbmap", {"us"}},
       {"F13 on a spare keycode, then F13 put on a key", kKeyF13, "xmodmap", {"-e", "keycode " + yKey + " = F13"}},
   };
@@ -365,7 +368,7 @@ TEST_F(X11InputInjector, AKeyHeldAcrossAChangeOfTheKeyboardMapIsReleased) {
     runTool(c.tool, c.arguments);
     injector.postKeyEvent(c.key, false, 0);
     EXPECT_TRUE(testsupport::eventually([&] { return !anyKeyDown(); }, kPatienceMs)) << "a key stays down";
-    // Nothing repeats after the release: a character typed now is all the client reads.
+    // The keyboard types as before.
     reader.clear();
     typeText(injector, QStringLiteral("."));
     EXPECT_EQ(readThrough(reader, u'.'), QStringLiteral("."));
