@@ -74,10 +74,10 @@ bool THostWorkModule::initIPC(QString id) {
   return true;
 }
 
-void THostWorkModule::endScreenSessions() {
+void THostWorkModule::endScreenSessions(int waitMs) {
   fControlSessions.stopScreenEvents();
   fControlSessions.stopScreenCaptures();
-  if (!fControlSessions.waitUntilNoSessions(kSessionEndWaitMs))
+  if (!fControlSessions.waitUntilNoSessions(waitMs))
     TSimpleLogTech::log("THostWorkModule: a screen session had not ended when the process left");
 }
 
@@ -510,11 +510,13 @@ void THostWorkModule::processIpcExitProcess(TIpcChannel& channel) {
   // The main thread leaves as soon as its event loop quits: the reply must be out before that. Ending the
   // socket hands it over; its thread ends once the bytes are with the peer (or the peer is gone).
   TIpcSocket& socket = *channel.fSocket;
+  // The sessions' ends are waited for from the request on: the host service's patience runs from then too.
+  const QDeadlineTimer sessionsEnd(kSessionEndWaitMs);
   if (!socket.writeInt32(0, kBigEndian)) return;
   socket.myTerminate();
   socket.wait(QDeadlineTimer(kReplyHandOverMs));
   const QDeadlineTimer pause(kExitPauseMs);
-  endScreenSessions();
+  endScreenSessions(int(qMax<qint64>(0, sessionsEnd.remainingTime())));
   if (QCoreApplication* app = QCoreApplication::instance()) QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
   if (!pause.hasExpired()) QThread::msleep(ulong(pause.remainingTime()));
   removeSocketFile();

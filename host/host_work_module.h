@@ -106,9 +106,9 @@ class THostWorkModule : public QObject {
   // Removes the socket file this process listens on, before it leaves through _exit (which closes no server).
   // Safe from any thread; a file that is not our socket is left alone.
   void removeSocketFile();
-  // Stops the screen sessions and waits (at most kSessionEndWaitMs) for their ends, so what they put right on
-  // the desktop as they end (keys let go, spare keycodes given back) is done before the process leaves.
-  void endScreenSessions();
+  // Stops the screen sessions and waits (at most `waitMs`) for their ends, so what they put right on the desktop
+  // as they end (keys let go, spare keycodes given back) is done before the process leaves.
+  void endScreenSessions(int waitMs = kSessionEndWaitMs);
   void startInstanceControlThread();
   // One pass of the clipboard poll.
   void pollClipboard();
