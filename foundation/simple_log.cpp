@@ -50,18 +50,39 @@ std::string formatTime(const char* format, const std::tm& local) {
   return std::string(buffer, n);
 }
 
-// One write of the whole line, so that lines of processes sharing the file never interleave.
-bool writeAll(int fd, const std::string& bytes) {
+// One write of the whole line, so that lines of processes sharing the file never interleave. A line is written
+// whole or not at all: a write cut short (a full disk, a file-size limit) is taken back while the file still ends
+// with it, and a file that ends inside a line (one that could not be taken back, a crash mid-write) gets a line
+// end first, so a line always starts on a line of its own. The file is open for reading too, for its last byte.
+bool appendLine(int fd, std::string line) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    char last = '\n';
+    if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') line.insert(line.begin(), '\n');
+  }
   size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
+  int error = 0;
+  while (done < line.size()) {
+    const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
     }
     done += size_t(n);
   }
-  return true;
+  if (done == line.size()) return true;
+  if (done > 0) {
+    // Appending leaves the offset at the end of what was written; a writer that appended since then keeps its
+    // line, and ours stays as the cut start of a line the next one begins after.
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    struct stat now {};
+    if (end >= off_t(done) && ::fstat(fd, &now) == 0 && now.st_size == end) {
+      [[maybe_unused]] const int cut = ::ftruncate(fd, end - off_t(done));
+    }
+  }
+  errno = error;
+  return false;
 }
 
 }  // namespace
@@ -100,7 +121,7 @@ void TSimpleLogBase::logUnix(const std::string& message, const std::string& file
     // Non-blocking open: a FIFO planted at the path must not stall the calling thread. No links followed: a
     // link planted in the folder must not lend its target our mode or our lines.
     const int fd = ::open(path.c_str(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, kLogFileMode);
+                          O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, kLogFileMode);
     if (fd < 0) {
       writeStderr("Failed to open or create file: " + quoted(path) + "\n");
       return;
@@ -121,7 +142,7 @@ void TSimpleLogBase::logUnix(const std::string& message, const std::string& file
     // The umask narrowed the mode at creation, or the file was made open to all by an earlier version.
     if ((st.st_mode & 07777) != kLogFileMode) ::fchmod(fd, kLogFileMode);
 
-    const bool written = writeAll(fd, formatLine(escapeControlChars(message), local));
+    const bool written = appendLine(fd, formatLine(escapeControlChars(message), local));
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) writeStderr("Failed to write to log file: " + quoted(path) + "\n");
   } catch (...) {

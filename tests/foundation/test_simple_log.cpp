@@ -21,6 +21,7 @@
 
 #include "foundation/simple_log.h"
 #include "platform/sysroot.h"
+#include "tests/common/full_disk.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -375,6 +376,81 @@ TEST_F(SimpleLog, UnusableFolderOrFileIsReportedAndSwallowed) {
   setNow(utc(2026, 4, 1, 0, 0, 0));
   TSimpleLogTech::log("back");
   EXPECT_EQ(readFile(file("zoq_tech_2026-04.log")), QByteArray("[2026-04-01 00:00:00] back\n"));
+}
+
+// A disk that fills under the log: a line that does not fit is left out whole, the next line that fits starts on a
+// line of its own, and once the disk has room lines are whole again.
+TEST_F(SimpleLog, OnAFullDiskALineIsWrittenWholeOrNotAtAll) {
+  testsupport::TSmallDisk disk(fDir.path() + "/log");
+  ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+  TSimpleLogTech::setLogPath(folder());
+  const QString path = file("zoq_tech_2026-03.log");
+  const auto line = [](const std::string& message) {
+    return QByteArray("[2026-03-07 09:05:03] ") + QByteArray::fromStdString(message) + "\n";
+  };
+  TSimpleLogTech::log("Host started.");  // the file holds its first page
+  ASSERT_TRUE(disk.fill());
+  QByteArray expected = line("Host started.");
+  ASSERT_EQ(readFile(path).toStdString(), expected.toStdString());
+  // What is left of the file's page takes the lines that fit into it; nothing else does.
+  const qint64 page = ::sysconf(_SC_PAGESIZE);
+  const auto fill = [&](qint64 bytes) { return std::string(size_t(bytes - line("").size()), 'x'); };
+  // A line of `text`, or without one a line of filler as long as what the page has left plus `overRoom`.
+  struct Case {
+    const char* name;
+    const char* text;
+    qint64 overRoom;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"one byte more than the page has left", nullptr, 1, false},
+      {"a short line after it", "Authorization successful. IP: 127.0.0.2", 0, true},
+      {"exactly what the page has left", nullptr, 0, true},
+      {"a short line on a full page", "Authorization successful. IP: 127.0.0.3", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string message = c.text ? std::string(c.text) : fill(page - expected.size() + c.overRoom);
+    testing::internal::CaptureStderr();
+    TSimpleLogTech::log(message);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    if (c.fits) expected += line(message);
+    EXPECT_EQ(readFile(path).toStdString(), expected.toStdString());
+    EXPECT_EQ(errors.empty(), c.fits) << errors;
+  }
+  ASSERT_TRUE(disk.makeRoom());
+  const std::string longLine(3 * page, 'y');
+  TSimpleLogTech::log(longLine);
+  EXPECT_EQ(readFile(path).toStdString(), (expected + line(longLine)).toStdString());
+}
+
+// A file that ends inside a line (a write cut short that could not be taken back, a crash mid-write) gets a line
+// end before the next line.
+TEST_F(SimpleLog, ALineAfterACutOneStartsOnItsOwnLine) {
+  struct Case {
+    const char* name;
+    QByteArray before;
+    QByteArray added;
+  };
+  const Case cases[] = {
+      {"empty file", "", ""},
+      {"whole last line", "[2026-03-07 09:05:02] whole\n", ""},
+      {"cut last line", "[2026-03-07 09:05:02] Authorization successful. IP: 127.0", "\n"},
+      {"a lone line end", "\n", ""},
+  };
+  TSimpleLogTech::setLogPath(folder());
+  const QString path = file("zoq_tech_2026-03.log");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir().mkpath(fDir.path() + "/log");
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      ASSERT_EQ(f.write(c.before), c.before.size());
+    }
+    TSimpleLogTech::log("next");
+    EXPECT_EQ(readFile(path).toStdString(), (c.before + c.added + "[2026-03-07 09:05:03] next\n").toStdString());
+  }
 }
 
 // Lines long enough to cross any stream buffer; each writer tags its lines so they can be told apart.
