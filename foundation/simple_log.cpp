@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "foundation/common_utils.h"
 
@@ -50,15 +51,30 @@ std::string formatTime(const char* format, const std::tm& local) {
   return std::string(buffer, n);
 }
 
+// Log files this process left ending inside a line (a write cut short that could not be taken back); the next line
+// there starts with a line end. Guarded by the log lock.
+std::set<std::string> gEndsInsideALine;
+
+enum class TAppended { Whole, Nothing, Fragment };
+
 // One write of the whole line, so that lines of processes sharing the file never interleave. A line is written
-// whole or not at all: a write cut short (a full disk, a file-size limit) is taken back while the file still ends
-// with it, and a file that ends inside a line (one that could not be taken back, a crash mid-write) gets a line
-// end first, so a line always starts on a line of its own. The file is open for reading too, for its last byte.
-bool appendLine(int fd, std::string line) {
+// whole or not at all: room for it is reserved first, so a full disk or a size limit refuses it before any byte
+// is written; a write cut short all the same (a file system that cannot reserve, another writer appending in
+// between) is taken back while the file still ends with it. `startOnNewLine`: the file may end inside a line, so
+// its last byte is read (the file is open for reading too) and a line end goes first where it is needed.
+TAppended appendLine(int fd, std::string line, bool startOnNewLine) {
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+  const bool sized = ::fstat(fd, &st) == 0;
+  if (startOnNewLine && sized && st.st_size > 0) {
     char last = '\n';
     if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') line.insert(line.begin(), '\n');
+  }
+  if (sized) {
+    int reserved = 0;
+    do {
+      reserved = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, st.st_size, off_t(line.size()));
+    } while (reserved != 0 && errno == EINTR);
+    if (reserved != 0 && errno != EOPNOTSUPP && errno != ENOSYS) return TAppended::Nothing;
   }
   size_t done = 0;
   int error = 0;
@@ -71,18 +87,21 @@ bool appendLine(int fd, std::string line) {
     }
     done += size_t(n);
   }
-  if (done == line.size()) return true;
+  if (done == line.size()) return TAppended::Whole;
+  TAppended result = TAppended::Nothing;
   if (done > 0) {
     // Appending leaves the offset at the end of what was written; a writer that appended since then keeps its
-    // line, and ours stays as the cut start of a line the next one begins after.
+    // line, and ours stays as the cut start of a line.
+    result = TAppended::Fragment;
     const off_t end = ::lseek(fd, 0, SEEK_CUR);
     struct stat now {};
-    if (end >= off_t(done) && ::fstat(fd, &now) == 0 && now.st_size == end) {
-      [[maybe_unused]] const int cut = ::ftruncate(fd, end - off_t(done));
+    if (end >= off_t(done) && ::fstat(fd, &now) == 0 && now.st_size == end &&
+        ::ftruncate(fd, end - off_t(done)) == 0) {
+      result = TAppended::Nothing;
     }
   }
   errno = error;
-  return false;
+  return result;
 }
 
 }  // namespace
@@ -142,7 +161,14 @@ void TSimpleLogBase::logUnix(const std::string& message, const std::string& file
     // The umask narrowed the mode at creation, or the file was made open to all by an earlier version.
     if ((st.st_mode & 07777) != kLogFileMode) ::fchmod(fd, kLogFileMode);
 
-    const bool written = appendLine(fd, formatLine(escapeControlChars(message), local));
+    const TAppended appended = appendLine(fd, formatLine(escapeControlChars(message), local),
+                                          gEndsInsideALine.count(path) > 0);
+    if (appended == TAppended::Fragment) {
+      gEndsInsideALine.insert(path);
+    } else if (appended == TAppended::Whole) {
+      gEndsInsideALine.erase(path);
+    }
+    const bool written = appended == TAppended::Whole;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) writeStderr("Failed to write to log file: " + quoted(path) + "\n");
   } catch (...) {

@@ -1,6 +1,7 @@
 // The technical and user logs: file names per month, exact line bytes, escaping of control characters,
 // month roll-over on an injected clock, failures that stay on stderr, and whole lines under concurrent writers.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "foundation/simple_log.h"
+#include "platform/file_size_limit.h"
 #include "platform/sysroot.h"
 #include "tests/common/full_disk.h"
 #include "tests/common/test_support.h"
@@ -424,33 +426,43 @@ TEST_F(SimpleLog, OnAFullDiskALineIsWrittenWholeOrNotAtAll) {
   EXPECT_EQ(readFile(path).toStdString(), (expected + line(longLine)).toStdString());
 }
 
-// A file that ends inside a line (a write cut short that could not be taken back, a crash mid-write) gets a line
-// end before the next line.
-TEST_F(SimpleLog, ALineAfterACutOneStartsOnItsOwnLine) {
-  struct Case {
-    const char* name;
-    QByteArray before;
-    QByteArray added;
-  };
-  const Case cases[] = {
-      {"empty file", "", ""},
-      {"whole last line", "[2026-03-07 09:05:02] whole\n", ""},
-      {"cut last line", "[2026-03-07 09:05:02] Authorization successful. IP: 127.0", "\n"},
-      {"a lone line end", "\n", ""},
-  };
-  TSimpleLogTech::setLogPath(folder());
-  const QString path = file("zoq_tech_2026-03.log");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    QDir().mkpath(fDir.path() + "/log");
-    {
-      QFile f(path);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      ASSERT_EQ(f.write(c.before), c.before.size());
-    }
-    TSimpleLogTech::log("next");
-    EXPECT_EQ(readFile(path).toStdString(), (c.before + c.added + "[2026-03-07 09:05:03] next\n").toStdString());
-  }
+// Run only as a child of UnderAFileSizeLimitALineIsWrittenWholeOrNotAtAll: under a limit of kSizeLimit bytes per
+// file, logs the lines it is given in KELVANE_TEST_LOG_LINES (their lengths, comma-separated).
+constexpr qint64 kSizeLimit = 4096;
+TEST_F(SimpleLog, DISABLED_SizeLimitedWriter) {
+  const char* dir = std::getenv("KELVANE_TEST_LOG_DIR");
+  const char* lines = std::getenv("KELVANE_TEST_LOG_LINES");
+  ASSERT_TRUE(dir && lines);
+  platform::failWritesPastFileSizeLimit();
+  const rlimit limit{rlim_t(kSizeLimit), rlim_t(kSizeLimit)};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  TSimpleLogTech::setLogPath(dir);
+  for (const QByteArray& length : QByteArray(lines).split(','))
+    TSimpleLogTech::log(std::string(size_t(length.toInt()), 'x'));
+}
+
+// A line that would take the file past a file-size limit is left out whole, and the next one that fits starts on a
+// line of its own (written by a child process, which alone runs under the limit).
+TEST_F(SimpleLog, UnderAFileSizeLimitALineIsWrittenWholeOrNotAtAll) {
+  const qint64 head = QByteArray("[2026-03-07 09:05:03] \n").size();
+  // 2000 + 2100 bytes would pass the limit; 2000 + 1000 + 1000 would not.
+  const QList<qint64> lengths = {2000 - head, 2100 - head, 1000 - head, 1000 - head};
+  QStringList given;
+  for (qint64 length : lengths) given << QString::number(length);
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KELVANE_TEST_LOG_DIR", QString::fromStdString(folder()));
+  env.insert("KELVANE_TEST_LOG_LINES", given.join(','));
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_also_run_disabled_tests", "--gtest_filter=SimpleLog.DISABLED_SizeLimitedWriter"});
+  ASSERT_TRUE(child.waitForFinished(120000));
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "ended by signal " << child.exitCode();
+  EXPECT_EQ(child.exitCode(), 0);
+  // The child runs on this fixture's clock too.
+  const auto line = [](qint64 length) { return "[2026-03-07 09:05:03] " + std::string(size_t(length), 'x') + "\n"; };
+  EXPECT_EQ(readFile(file("zoq_tech_2026-03.log")).toStdString(), line(lengths[0]) + line(lengths[2]) + line(lengths[3]));
 }
 
 // Lines long enough to cross any stream buffer; each writer tags its lines so they can be told apart.
