@@ -135,13 +135,9 @@ void TfmInternetId::showChangeNotSaved(qint64 request) {
       text = tr("The new ID could not be saved. The ID has not changed.");
       break;
     case TSettingsServer::kMsgTurnOn:
-      text = tr("Turning the Internet ID on could not be saved. Nothing has changed.");
-      break;
     case TSettingsServer::kMsgTurnOff:
-      text = tr("Turning the Internet ID off could not be saved. Nothing has changed.");
-      break;
     case TSettingsServer::kMsgSetServers:
-      text = tr("The server list could not be saved. It has not changed.");
+      text = tr("The change could not be saved. Nothing has changed.");
       break;
     default:
       return;  // not a change this window asks for
@@ -150,7 +146,7 @@ void TfmInternetId::showChangeNotSaved(qint64 request) {
   ui->actGetNewId->setEnabled(!fReadOnly);
   ui->pbGetNewId->setEnabled(!fReadOnly);
   if (auto* shown = findChild<QMessageBox*>(QStringLiteral("changeNotSaved"))) shown->close();
-  auto* box = new QMessageBox(QMessageBox::Warning, tr("Internet ID"), text, QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Warning, tr("Internet-ID"), text, QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("changeNotSaved"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();

@@ -807,7 +807,7 @@ void TNotificationPanel::showNewPasswordNotSaved() {
   // The status that would enable the button again is the same as before: nothing changed.
   ui->sbNewPassword->setEnabled(true);
   if (findChild<QMessageBox*>(QStringLiteral("newPasswordNotSaved"))) return;
-  auto* box = new QMessageBox(QMessageBox::Warning, tr("New password"),
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
                               tr("The new password could not be saved. The password has not changed."),
                               QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("newPasswordNotSaved"));

@@ -273,7 +273,7 @@ TEST_F(InternetIdWindow, AChangeThatCannotBeSavedIsSaidToThePerson) {
   };
   const Case cases[] = {
       {"a new ID", "actGetNewId", "The new ID could not be saved"},
-      {"turning it off", "actTurnOff", "Turning the Internet ID off could not be saved"},
+      {"turning it off", "actTurnOff", "The change could not be saved"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
