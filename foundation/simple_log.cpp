@@ -74,7 +74,9 @@ TAppended appendLine(int fd, std::string line, bool startOnNewLine) {
     do {
       reserved = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, st.st_size, off_t(line.size()));
     } while (reserved != 0 && errno == EINTR);
-    if (reserved != 0 && errno != EOPNOTSUPP && errno != ENOSYS) return TAppended::Nothing;
+    // No room, or past a size limit: nothing is written. Any other answer (a file system that cannot reserve)
+    // leaves it to the write.
+    if (reserved != 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) return TAppended::Nothing;
   }
   size_t done = 0;
   int error = 0;
