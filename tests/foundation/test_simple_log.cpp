@@ -1,5 +1,6 @@
 // The technical and user logs: file names per month, exact line bytes, escaping of control characters,
-// month roll-over on an injected clock, failures that stay on stderr, and whole lines under concurrent writers.
+// month roll-over on an injected clock, failures that stay on stderr, whole lines under concurrent writers, and lines written whole or not at all
+// on a full disk and under a file-size limit.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -1,6 +1,7 @@
 // The real kelvane-host (agent role) and the scripted viewer on the file-transfer channel: browse, download,
 // upload, resume after a cut, rename and delete in the service and through a work process; refusal, bad
-// configurations, and a work process that dies under a bridged channel.
+// configurations, a work process that dies under a bridged channel, and a new file that another account cannot
+// read while it arrives.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,7 +1,8 @@
 // The real kelvane-host, agent and daemon, starting with its options folder on a disk that is really full (its log
 // folder on another, as /var/log often is): the start-up save (a new certificate) fails, the host logs that, the
 // options file and its backup keep every byte, and the host runs on the port it had; started again once the disk
-// has room, it runs with the old port and takes the old password.
+// has room, it runs with the old port and takes the old password. Under a file-size limit the same save fails
+// the same way, and the host keeps running.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>

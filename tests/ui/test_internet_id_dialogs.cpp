@@ -1,7 +1,7 @@
 // The Internet-ID window against a settings service running in this process over a real local socket and a real
 // options file: the status it shows, turning the feature off and on, a new ID, the server list's changes reaching
 // the file (and cancelled or untouched lists sending nothing), no service at all, and the window destroyed while
-// a status is being handed to it. Then the server list and its editor on their own: the selection, the changed
+// a status is being handed to it, and changes that cannot be saved on a full disk said to the person. Then the server list and its editor on their own: the selection, the changed
 // flag, add, edit, remove, and refused input.
 #include <gtest/gtest.h>
 

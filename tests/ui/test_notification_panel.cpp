@@ -1,7 +1,7 @@
 // The tray's notification panel offscreen: its shape and slide-out tab on one and two screens, dragging by the
 // header, the session tree built from status replies (sent as the host sends them), the close buttons' requests
 // on a real tray channel, the menu in both modes with the quit rule, the red tray icon, and the settings service
-// found, polled and asked for a new password.
+// found, polled and asked for a new password, and a new password that cannot be saved said to the person.
 #include <gtest/gtest.h>
 
 #include <QApplication>
