@@ -1,7 +1,8 @@
 // The real kelvane-host, agent and daemon, starting with its options folder on a disk that is really full (its log
 // folder on another, as /var/log often is): the start-up save (a new certificate) fails, the host logs that, the
 // options file and its backup keep every byte, and the host runs on the port it had; started again once the disk
-// has room, it runs with the old port and takes the old password.
+// has room, it runs with the old port and takes the old password. Under a file-size limit the same save fails
+// the same way, and the host keeps running.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -10,6 +11,7 @@
 #include <QUuid>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <functional>
 
 #include "host/host_opt.h"
@@ -26,6 +28,8 @@ using testsupport::kHaveHost;
 constexpr int kStartWaitMs = 30000;
 const QString kPassword = QStringLiteral("full disk password");
 const QString kSaveFailed = QStringLiteral("THostModule::checkCertificate: Failed to save the options");
+// Room for options without a certificate and for the log lines of a start, not for a certificate and its key.
+constexpr qint64 kFileSizeLimit = 4096;
 
 struct RoleCase {
   const char* name;
@@ -48,7 +52,9 @@ std::ostream& operator<<(std::ostream& os, const TFileBytes& f) {
 
 class THost {
  public:
-  THost(bool agent) {
+  // `inChild` runs in the started process before the host program (a limit the host is to run under).
+  explicit THost(bool agent, std::function<void()> inChild = {}) {
+    if (inChild) fProcess.setChildProcessModifier(inChild);
     fProcess.setProcessEnvironment(testsupport::hostEnvironment());
     fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
     fProcess.start(testsupport::kHostExe, agent ? QStringList() : QStringList{QStringLiteral("-daemon")});
@@ -72,6 +78,8 @@ class THost {
     return false;
   }
   bool stop() {
+    // A process that has ended has no id: kill(0) would stop this test's whole process group.
+    if (fProcess.state() == QProcess::NotRunning || fProcess.processId() <= 0) return false;
     ::kill(pid_t(fProcess.processId()), SIGTERM);
     return fProcess.waitForFinished(kStartWaitMs);
   }
@@ -178,5 +186,40 @@ TEST_P(OptionsOnAFullDisk, TheStartUpSaveFailsAndTheHostKeepsItsOptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, OptionsOnAFullDisk,
+                         ::testing::Values(RoleCase{"Agent", true}, RoleCase{"Daemon", false}),
+                         [](const ::testing::TestParamInfo<RoleCase>& info) { return std::string(info.param.name); });
+
+// Under a limit on the size of the files it may write (ulimit -f), the start-up save (a new certificate, which
+// takes the file past the limit) fails like any other write: the host keeps running on its port, says the save
+// failed, and the options file and its backup keep their bytes.
+using OptionsUnderAFileSizeLimit = OptionsOnAFullDisk;
+
+TEST_P(OptionsUnderAFileSizeLimit, TheStartUpSaveFailsAndTheHostKeepsRunning) {
+  const bool agent = GetParam().agent;
+  const QString folder = agent ? hosttest::agentFolder() : hosttest::globalFolder();
+  const QString file = folder + THostOpt::OptionsFileName;
+  const QString backup = TSafeFile::backupFileName(file);
+  const auto techLog = [&] { return hosttest::readLog(folder + "log", QStringLiteral("tech")); };
+  writeOptions(file, fPort);
+  writeOptions(file, fPort);
+  const TFileBytes fileBefore = TFileBytes::of(file);
+  const TFileBytes backupBefore = TFileBytes::of(backup);
+  ASSERT_TRUE(fileBefore.exists && backupBefore.exists);
+  ASSERT_LT(fileBefore.bytes.size(), kFileSizeLimit);
+
+  THost host(agent, [] {
+    const rlimit limit{rlim_t(kFileSizeLimit), rlim_t(kFileSizeLimit)};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  EXPECT_TRUE(host.waitUntil([&] { return techLog().contains(kSaveFailed); })) << qPrintable(techLog());
+  EXPECT_TRUE(host.waitUntil([&] { return listens(fPort); })) << "no listener on port " << fPort;
+  EXPECT_TRUE(host.running()) << "ended with status " << host.fProcess.exitCode() << " ("
+                              << (host.fProcess.exitStatus() == QProcess::CrashExit ? "a signal" : "an exit") << ")";
+  EXPECT_EQ(TFileBytes::of(file), fileBefore);
+  EXPECT_EQ(TFileBytes::of(backup), backupBefore);
+  EXPECT_TRUE(host.stop());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, OptionsUnderAFileSizeLimit,
                          ::testing::Values(RoleCase{"Agent", true}, RoleCase{"Daemon", false}),
                          [](const ::testing::TestParamInfo<RoleCase>& info) { return std::string(info.param.name); });
