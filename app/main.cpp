@@ -5,6 +5,7 @@
 #include "internetid/internetid_module.h"
 #include "macos/macos_module.h"
 #include "platform/descriptors.h"
+#include "platform/file_size_limit.h"
 #include "screen/screen_module.h"
 #include "ui/interface_module.h"
 
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
   // Every connection holds a few descriptors, and the soft limit a service starts with is often a small part of
   // what the system allows (256 under launchd).
   platform::raiseDescriptorLimit();
+  // Under a limit on file sizes, a save or a log line past it fails like a full disk instead of ending the role.
+  platform::failWritesPastFileSizeLimit();
   // Before OpenSSL allocates anything: the password-checking threads keep scrypt's work buffer through it.
   TOpenSslWorkMemory::install();
   // The libraries above the host service fill its seams before any role runs.

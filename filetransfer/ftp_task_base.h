@@ -24,6 +24,7 @@ class TIOHandlerQt;
 struct TFtpOpenFile {
   int fd = -1;
   qint64 position = 0;  // where the last verified or written range ended
+  bool created = false;  // made by this task: owner-only until its finish gives it its mode
 };
 
 class TMyFtpTaskBase {

@@ -90,6 +90,9 @@ bool readRange(int fd, qint64 position, qint64 size, QByteArray& out, qint64 roo
 // the reply's document holds ids and numbers, a few hundred bytes; a longer one costs one copy of the chunk.
 constexpr qint64 kChunkReplyHeadRoom = 4096;
 
+// A new upload target's mode until its finish.
+constexpr mode_t kNewTargetMode = 0600;
+
 // All of `bytes` at `position`; a short or failed write (a full disk, a size limit) is a failure.
 bool writeRange(int fd, qint64 position, const QByteArray& bytes) {
   qint64 done = 0;
@@ -121,6 +124,32 @@ int openExistingTarget(const QByteArray& path) {
     return -1;
   }
   return fd;
+}
+
+// What a new file gets where the viewer names no mode of its own: what creating it with 0666 would have given
+// under this process's umask (read from the kernel's record, since umask() can only be read by changing it).
+// Owner-only when the record cannot be read.
+mode_t defaultNewFileMode() {
+  // Read with plain calls: the kernel gives its records a size of 0, which buffered readers take for an end.
+  QByteArray status;
+  const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      status.append(buffer, qsizetype(n));
+    }
+    ::close(fd);
+  }
+  for (const QByteArray& line : status.split('\n')) {
+    if (!line.startsWith("Umask:")) continue;
+    bool ok = false;
+    const unsigned mask = line.mid(6).trimmed().toUInt(&ok, 8);
+    if (ok) return mode_t(0666 & ~mask);
+  }
+  return 0600;
 }
 
 TMyFtpMessageFile* fileReply(unsigned code) {
@@ -639,7 +668,9 @@ bool TMyFtpTaskHost::openTarget(const QByteArray& bytes) {
     if (exists) {
       fd = openExistingTarget(native(path));
     } else if (isAbsolute(path)) {
-      fd = ::open(native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+      // Owner-only while it arrives: the file may be private, and its mode comes with the finish.
+      fd = ::open(native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                  kNewTargetMode);
     }
     if (fd < 0) {
       logHost(QStringLiteral("Unable to create/open file: ") + path);
@@ -648,6 +679,7 @@ bool TMyFtpTaskHost::openTarget(const QByteArray& bytes) {
     logHost(QStringLiteral("Receive file: ") + path);
     fCurrentFile.fd = fd;
     fCurrentFile.position = 0;
+    fCurrentFile.created = !exists;
     fCurrentFileId = request.file_id;
   }
   const qint64 length = fileLength(fCurrentFile.fd);
@@ -709,6 +741,8 @@ bool TMyFtpTaskHost::finishUpload(const QByteArray& bytes) {
   }
   TMyFtpFileHeader attributes;
   attributes.unSerialize(request.data);
+  // A file made here without a mode from the viewer opens up as any new file of this process would.
+  if (fCurrentFile.created && !attributes.fPosixValid) ::fchmod(fCurrentFile.fd, defaultNewFileMode());
   attributes.applyAttrsToOpenFile(fCurrentFile.fd);  // to the file written, whatever the path names now
   const int fd = fCurrentFile.fd;
   fCurrentFile = TFtpOpenFile();

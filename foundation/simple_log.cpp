@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "foundation/common_utils.h"
 
@@ -50,18 +51,59 @@ std::string formatTime(const char* format, const std::tm& local) {
   return std::string(buffer, n);
 }
 
-// One write of the whole line, so that lines of processes sharing the file never interleave.
-bool writeAll(int fd, const std::string& bytes) {
+// Log files this process left ending inside a line (a write cut short that could not be taken back); the next line
+// there starts with a line end. Guarded by the log lock.
+std::set<std::string> gEndsInsideALine;
+
+enum class TAppended { Whole, Nothing, Fragment };
+
+// One write of the whole line, so that lines of processes sharing the file never interleave. A line is written
+// whole or not at all: room for it is reserved first, so a full disk or a size limit refuses it before any byte
+// is written; a write cut short all the same (a file system that cannot reserve, another writer appending in
+// between) is taken back while the file still ends with it. `startOnNewLine`: the file may end inside a line, so
+// its last byte is read (the file is open for reading too) and a line end goes first where it is needed.
+TAppended appendLine(int fd, std::string line, bool startOnNewLine) {
+  struct stat st {};
+  const bool sized = ::fstat(fd, &st) == 0;
+  if (startOnNewLine && sized && st.st_size > 0) {
+    char last = '\n';
+    if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') line.insert(line.begin(), '\n');
+  }
+  if (sized) {
+    int reserved = 0;
+    do {
+      reserved = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, st.st_size, off_t(line.size()));
+    } while (reserved != 0 && errno == EINTR);
+    // No room, or past a size limit: nothing is written. Any other answer (a file system that cannot reserve)
+    // leaves it to the write.
+    if (reserved != 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) return TAppended::Nothing;
+  }
   size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
+  int error = 0;
+  while (done < line.size()) {
+    const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
     }
     done += size_t(n);
   }
-  return true;
+  if (done == line.size()) return TAppended::Whole;
+  TAppended result = TAppended::Nothing;
+  if (done > 0) {
+    // Appending leaves the offset at the end of what was written; a writer that appended since then keeps its
+    // line, and ours stays as the cut start of a line.
+    result = TAppended::Fragment;
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    struct stat now {};
+    if (end >= off_t(done) && ::fstat(fd, &now) == 0 && now.st_size == end &&
+        ::ftruncate(fd, end - off_t(done)) == 0) {
+      result = TAppended::Nothing;
+    }
+  }
+  errno = error;
+  return result;
 }
 
 }  // namespace
@@ -100,7 +142,7 @@ void TSimpleLogBase::logUnix(const std::string& message, const std::string& file
     // Non-blocking open: a FIFO planted at the path must not stall the calling thread. No links followed: a
     // link planted in the folder must not lend its target our mode or our lines.
     const int fd = ::open(path.c_str(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, kLogFileMode);
+                          O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, kLogFileMode);
     if (fd < 0) {
       writeStderr("Failed to open or create file: " + quoted(path) + "\n");
       return;
@@ -121,7 +163,14 @@ void TSimpleLogBase::logUnix(const std::string& message, const std::string& file
     // The umask narrowed the mode at creation, or the file was made open to all by an earlier version.
     if ((st.st_mode & 07777) != kLogFileMode) ::fchmod(fd, kLogFileMode);
 
-    const bool written = writeAll(fd, formatLine(escapeControlChars(message), local));
+    const TAppended appended = appendLine(fd, formatLine(escapeControlChars(message), local),
+                                          gEndsInsideALine.count(path) > 0);
+    if (appended == TAppended::Fragment) {
+      gEndsInsideALine.insert(path);
+    } else if (appended == TAppended::Whole) {
+      gEndsInsideALine.erase(path);
+    }
+    const bool written = appended == TAppended::Whole;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) writeStderr("Failed to write to log file: " + quoted(path) + "\n");
   } catch (...) {

@@ -584,6 +584,9 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   });
   const int result = QApplication::exec();
   Q_UNUSED(app);
+  // An exit request quits the loop while its own thread still waits for the sessions' ends: this thread waits
+  // too, or its _exit would cut them short.
+  module->endScreenSessions();
   module->removeSocketFile();
   leaveProcess(result);
 }

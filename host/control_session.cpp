@@ -1,6 +1,15 @@
 #include "host/control_session.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
+#include <QThread>
+
+namespace {
+
+// How often a wait for the sessions' ends looks again.
+constexpr int kSessionEndPollMs = 10;
+
+}  // namespace
 
 TControlSession::TControlSession(int id) : fId(id) {}
 
@@ -67,6 +76,18 @@ void TControlSessionManager::stopScreenCaptures() {
     if (!session->fCapture) continue;
     session->fCapture->requestInterruption();
     session->fCapture->wait();
+  }
+}
+
+bool TControlSessionManager::waitUntilNoSessions(int waitMs) {
+  const QDeadlineTimer deadline(waitMs);
+  for (;;) {
+    {
+      QMutexLocker locker(&fLock);
+      if (fSessions.isEmpty()) return true;
+    }
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(ulong(qBound(qint64(1), deadline.remainingTime(), qint64(kSessionEndPollMs))));
   }
 }
 

@@ -53,6 +53,9 @@ class TControlSessionManager {
   // Asks each record's input thread to stop and waits for it; the thread objects stay in place.
   void stopScreenEvents();
   void stopScreenCaptures();
+  // Waits until every record is gone (their screen requests have ended them) or `waitMs` has passed; whether
+  // none is left.
+  bool waitUntilNoSessions(int waitMs);
   void clearControlSessions();
 
   QRecursiveMutex fLock;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -71,6 +72,13 @@ bool THostWorkModule::initIPC(QString id) {
   if (!fIpcServer.listen(path, TIpcServer::TStaleName::Replace)) return false;
   fSocketPath = path;
   return true;
+}
+
+void THostWorkModule::endScreenSessions(int waitMs) {
+  fControlSessions.stopScreenEvents();
+  fControlSessions.stopScreenCaptures();
+  if (!fControlSessions.waitUntilNoSessions(waitMs))
+    TSimpleLogTech::log("THostWorkModule: a screen session had not ended when the process left");
 }
 
 void THostWorkModule::removeSocketFile() { platform::removeOwnSocketFile(fSocketPath); }
@@ -502,13 +510,15 @@ void THostWorkModule::processIpcExitProcess(TIpcChannel& channel) {
   // The main thread leaves as soon as its event loop quits: the reply must be out before that. Ending the
   // socket hands it over; its thread ends once the bytes are with the peer (or the peer is gone).
   TIpcSocket& socket = *channel.fSocket;
+  // The sessions' ends are waited for from the request on: the host service's patience runs from then too.
+  const QDeadlineTimer sessionsEnd(kSessionEndWaitMs);
   if (!socket.writeInt32(0, kBigEndian)) return;
   socket.myTerminate();
   socket.wait(QDeadlineTimer(kReplyHandOverMs));
-  fControlSessions.stopScreenEvents();
-  fControlSessions.stopScreenCaptures();
+  const QDeadlineTimer pause(kExitPauseMs);
+  endScreenSessions(int(qMax<qint64>(0, sessionsEnd.remainingTime())));
   if (QCoreApplication* app = QCoreApplication::instance()) QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
-  QThread::msleep(kExitPauseMs);
+  if (!pause.hasExpired()) QThread::msleep(ulong(pause.remainingTime()));
   removeSocketFile();
   fLeave(0);
 }

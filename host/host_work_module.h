@@ -40,6 +40,10 @@ class THostWorkModule : public QObject {
   static constexpr int kMutexAliveMs = 5000;
   // Pause between the exit request's reply and the end of the process.
   static constexpr int kExitPauseMs = 1000;
+  // How long the process's end waits for its screen sessions to end: a session's input gives its spare keycodes
+  // back once no client can still be reading them (at most 2.2 s), and the host service terminates a process
+  // that has not ended 5 s after it asked.
+  static constexpr int kSessionEndWaitMs = 3500;
   // How long the exit request's reply may take to reach the peer before the process ends anyway.
   static constexpr int kReplyHandOverMs = 2000;
   // A text message's text and sender: the bound the host service holds them to.
@@ -102,6 +106,9 @@ class THostWorkModule : public QObject {
   // Removes the socket file this process listens on, before it leaves through _exit (which closes no server).
   // Safe from any thread; a file that is not our socket is left alone.
   void removeSocketFile();
+  // Stops the screen sessions and waits (at most `waitMs`) for their ends, so what they put right on the desktop
+  // as they end (keys let go, spare keycodes given back) is done before the process leaves.
+  void endScreenSessions(int waitMs = kSessionEndWaitMs);
   void startInstanceControlThread();
   // One pass of the clipboard poll.
   void pollClipboard();

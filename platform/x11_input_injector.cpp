@@ -80,6 +80,35 @@ constexpr int kSparePollMs = 50;
 // The session's input thread is asked to stop at the session's end: what it still has to type is dropped.
 bool stopRequested() { return QThread::currentThread()->isInterruptionRequested(); }
 
+// The group a key shows in the keyboard's group `group`: a key with fewer groups wraps, clamps or redirects it
+// as its own setting says, as the server does; -1 for a key with none.
+int groupOfKey(XkbDescPtr xkb, int keycode, int group) {
+  const int groups = XkbKeyNumGroups(xkb, keycode);
+  if (groups <= 0) return -1;
+  if (group >= 0 && group < groups) return group;
+  const unsigned char info = XkbKeyGroupInfo(xkb, keycode);
+  switch (XkbOutOfRangeGroupAction(info)) {
+    case XkbClampIntoRange:
+      return group < 0 ? 0 : groups - 1;
+    case XkbRedirectIntoRange: {
+      const int redirected = XkbOutOfRangeGroupNumber(info);
+      return redirected < groups ? redirected : 0;
+    }
+    default:
+      return (group % groups + groups) % groups;
+  }
+}
+
+// The level of a key type that the modifiers `mods` choose (the first level when no entry of the type does).
+int levelOf(XkbKeyTypePtr type, unsigned mods) {
+  const unsigned relevant = mods & type->mods.mask;
+  for (int i = 0; i < type->map_count; ++i) {
+    const XkbKTMapEntryRec& entry = type->map[i];
+    if (entry.active && entry.mods.mask == relevant) return entry.level;
+  }
+  return 0;
+}
+
 // Locking keys: releasing and pressing one again around a character would toggle its lock twice.
 bool isLockKeysym(unsigned long keysym) {
   return keysym == XK_Caps_Lock || keysym == XK_Shift_Lock || keysym == XK_Num_Lock || keysym == XK_Scroll_Lock;
@@ -91,8 +120,12 @@ TX11InputInjector::TX11InputInjector() = default;
 
 TX11InputInjector::~TX11InputInjector() {
   if (!fDisplay) return;
+  // Nothing this injector pressed stays down after it, whatever the map is now.
+  const QMap<int, int> pressed = fPressedKeys;
+  for (auto it = pressed.cbegin(); it != pressed.cend(); ++it) releasePressedKey(it.key(), it.value());
   if (fNumLockedForKeypad) XkbLockModifiers(fDisplay, XkbUseCoreKbd, fNumLockMask, 0);
   restoreSpareKeycodes();
+  if (fXkb) XkbFreeKeyboard(fXkb, 0, True);
   XCloseDisplay(fDisplay);
 }
 
@@ -127,7 +160,17 @@ bool TX11InputInjector::open() {
   // set); those other injectors already use are in their record, where the map agrees with it.
   loadKeymap();
   fSpareRecordAtom = XInternAtom(fDisplay, kSpareRecordName, False);
-  const TSpareRecord record = readSpareRecord();
+  bool valid = true, present = false;
+  const TSpareRecord record = readSpareRecord(&valid, &present);
+  // Without a record to say whose they are, the keycodes that look like an injector's are spare too: their
+  // characters are not the map's own keys.
+  if (!valid || !present) {
+    const qsizetype keycodes = fPerKeycode > 0 ? fKeymap.size() / fPerKeycode : 0;
+    for (qsizetype i = 0; i < keycodes; ++i)
+      if (!fModifierKeycodes.contains(fMinKeycode + int(i)) && looksLikeSpare(fKeymap.constData() + i * fPerKeycode,
+                                                                               fPerKeycode))
+        fSpareKeycodes.insert(fMinKeycode + int(i));
+  }
   for (auto it = record.cbegin(); it != record.cend(); ++it) {
     const qsizetype at = qsizetype(it.key() - fMinKeycode) * fPerKeycode;
     if (fPerKeycode > 0 && at >= 0 && at + fPerKeycode <= fKeymap.size() && !fModifierKeycodes.contains(it.key()) &&
@@ -150,6 +193,15 @@ bool TX11InputInjector::holdsSpare(const unsigned long* syms, int perKeycode, un
   for (int level = 2; level < perKeycode; ++level)
     if (syms[level] != keysym && syms[level] != NoSymbol) return false;
   return true;
+}
+
+bool TX11InputInjector::looksLikeSpare(const unsigned long* syms, int perKeycode) {
+  if (perKeycode <= 0) return false;
+  const unsigned long keysym = syms[0];
+  // Characters only: a real key with one keysym on every level is a function or keypad key (BackSpace, F1).
+  const bool character = (keysym >= 0x20 && keysym <= 0xFF) ||
+                         (keysym >= kUnicodeKeysymBase + 0x100 && keysym <= kUnicodeKeysymBase + 0x10FFFF);
+  return character && holdsSpare(syms, perKeycode, keysym);
 }
 
 void TX11InputInjector::refreshSpareKeycodes() {
@@ -194,6 +246,8 @@ void TX11InputInjector::loadKeymap() {
     }
     XFreeModifiermap(modifiers);
   }
+  if (fXkb) XkbFreeKeyboard(fXkb, 0, True);
+  fXkb = XkbGetMap(fDisplay, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
   const TKeyPlace shift = findKey(fKeymap, fMinKeycode, fPerKeycode, XK_Shift_L, {});
   fShiftKeycode = shift.keycode;
   fNumLockMask = XkbKeysymToModifiers(fDisplay, XK_Num_Lock);
@@ -230,13 +284,39 @@ TX11InputInjector::TKeyPlace TX11InputInjector::findKey(const QVector<unsigned l
   return place;
 }
 
+TX11InputInjector::TKeyPlace TX11InputInjector::findTypingKey(unsigned long keysym, int group) const {
+  TKeyPlace place;
+  if (!fXkb || !fXkb->map || keysym == NoSymbol) return place;
+  // An unshifted key anywhere is preferred to a shifted one.
+  for (const bool shift : {false, true}) {
+    for (int keycode = fXkb->min_key_code; keycode <= fXkb->max_key_code; ++keycode) {
+      if (fSpareKeycodes.contains(keycode)) continue;
+      const int keyGroup = groupOfKey(fXkb, keycode, group);
+      if (keyGroup < 0) continue;
+      const XkbKeyTypePtr type = XkbKeyKeyType(fXkb, keycode, keyGroup);
+      const int plain = levelOf(type, 0);
+      const int level = shift ? levelOf(type, ShiftMask) : plain;
+      if ((shift && level == plain) || level >= XkbKeyGroupWidth(fXkb, keycode, keyGroup)) continue;
+      if (XkbKeySymEntry(fXkb, keycode, level, keyGroup) != keysym) continue;
+      place.keycode = keycode;
+      place.shift = shift;
+      return place;
+    }
+  }
+  return place;
+}
+
 void TX11InputInjector::fakeKey(int keycode, bool down) {
   XTestFakeKeyEvent(fDisplay, unsigned(keycode), down, CurrentTime);
 }
 
 void TX11InputInjector::typeKeysym(unsigned long keysym) {
   takeEvents();
-  TKeyPlace place = findKey(fKeymap, fMinKeycode, fPerKeycode, keysym, fSpareKeycodes);
+  // The desktop may be in any group of its map (a second layout switched to): text is looked for on the levels
+  // of the group in effect, as the key typed there gives it.
+  XkbStateRec state{};
+  const bool stateKnown = XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success;
+  const TKeyPlace place = findTypingKey(keysym, stateKnown ? state.group : 0);
   bool shift = place.shift;
   int keycode = place.keycode;
   KeySym lower = 0, upper = 0;
@@ -244,9 +324,7 @@ void TX11InputInjector::typeKeysym(unsigned long keysym) {
   const bool cased = lower != upper;
   if (keycode != 0) {
     // Caps Lock turns the level of letters round.
-    XkbStateRec state;
-    if (cased && XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask) != 0)
-      shift = !shift;
+    if (cased && stateKnown && (state.locked_mods & LockMask) != 0) shift = !shift;
     if (shift && fShiftKeycode == 0) keycode = 0;  // no Shift key to reach the level: a spare keycode then
   }
   bool spare = false;
@@ -258,8 +336,8 @@ void TX11InputInjector::typeKeysym(unsigned long keysym) {
     spare = true;
     // A spare keycode has the character on both levels, and Caps Lock would still turn a small letter into a
     // capital: the lock is lifted for the key alone.
-    XkbStateRec state;
-    if (cased && XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask) != 0) {
+    XkbStateRec current;
+    if (cased && XkbGetState(fDisplay, XkbUseCoreKbd, &current) == Success && (current.locked_mods & LockMask) != 0) {
       XkbLockModifiers(fDisplay, XkbUseCoreKbd, LockMask, 0);
       capsLockLifted = true;
     }
@@ -315,50 +393,76 @@ void TX11InputInjector::postKeyEvent(int keyCode, bool down, quint64 flags) {
   }
   if (!open()) return;
   takeEvents();
+  // A key already down stays on its keycode: the map may have changed since, and a keycode left down would
+  // repeat for good.
+  const auto pressed = fPressedKeys.constFind(keyCode);
+  if (pressed != fPressedKeys.cend()) {
+    const int keycode = pressed.value();
+    if (down) {
+      fakeKey(keycode, true);  // the viewer's own repeat
+    } else {
+      releasePressedKey(keyCode, keycode);
+    }
+    XFlush(fDisplay);
+    return;
+  }
+  // Only what this injector pressed is let go: a release of anything else is another's key.
+  if (!down) return;
   const TKeyPlace own = findKey(fKeymap, fMinKeycode, fPerKeycode, keysym, fSpareKeycodes);
   if (own.keycode == 0) {
     // A key the map lacks, on a spare keycode: that keycode stays its own until it is let go.
-    int keycode = fHeldSpare.value(keysym, 0);
-    if (down && keycode == 0) {
-      keycode = claimSpareKeycode(keysym);
-      if (keycode == 0) return;
-      fakeKey(keycode, true);
-      ungrab();
-      fHeldSpare.insert(keysym, keycode);
-      fHeldKeycodes.append(keycode);
-    } else if (down) {
-      fakeKey(keycode, true);  // the viewer's own repeat
-    } else if (keycode != 0) {
-      // Its release is a use too: a client that lags reads it with the map of the moment it handles it.
-      XGrabServer(fDisplay);
-      bool valid = true;
-      TSpareRecord record = readSpareRecord(&valid);
-      const quint32 now = nowMs();
-      record.insert(keycode, TSpareUse{keysym, now});
-      // A record that cannot be read is put right by the next claim, which stamps this keycode as used then.
-      if (valid) writeSpareRecord(record);
-      fSpareStamps.insert(keycode, now);
-      fakeKey(keycode, false);
-      ungrab();
-      fHeldSpare.remove(keysym);
-      fHeldKeycodes.removeAll(keycode);
-    }
+    const int keycode = claimSpareKeycode(keysym);
+    if (keycode == 0) return;
+    fakeKey(keycode, true);
+    ungrab();
+    fHeldSpare.insert(keycode);
+    fPressedKeys.insert(keyCode, keycode);
+    fHeldKeycodes.append(keycode);
     XFlush(fDisplay);
     return;
   }
   const int keycode = own.keycode;
   // The keypad's digits (and its decimal point) sit on its second level, under the navigation keys.
-  const bool keypadSecondLevel = own.shift && IsKeypadKey(keysym);
-  fHeldKeycodes.removeAll(keycode);
-  if (down && keypadSecondLevel) {
+  if (own.shift && IsKeypadKey(keysym)) {
     pressKeypadSecondLevel(keycode);
-  } else if (!down && fHeldKeypad.contains(keycode)) {
+  } else {
+    fakeKey(keycode, true);
+  }
+  fPressedKeys.insert(keyCode, keycode);
+  fHeldKeycodes.removeAll(keycode);
+  fHeldKeycodes.append(keycode);
+  XFlush(fDisplay);
+}
+
+void TX11InputInjector::releasePressedKey(int keyCode, int keycode) {
+  fPressedKeys.remove(keyCode);
+  fHeldKeycodes.removeAll(keycode);
+  if (fHeldSpare.remove(keycode)) {
+    // Its release is a use too: a client that lags reads it with the map of the moment it handles it.
+    XGrabServer(fDisplay);
+    bool valid = true, present = false;
+    TSpareRecord record = readSpareRecord(&valid, &present);
+    const quint32 now = nowMs();
+    const unsigned long keysym = keysymForKeyCode(keyCode);
+    int perKeycode = 0;
+    KeySym* syms = XGetKeyboardMapping(fDisplay, KeyCode(keycode), 1, &perKeycode);
+    // Stamped only while it still holds what was put there (a reloaded map may have emptied it meanwhile).
+    const bool held = syms && holdsSpare(syms, perKeycode, keysym);
+    if (syms) XFree(syms);
+    if (held) {
+      record.insert(keycode, TSpareUse{keysym, now});
+      // A record that is gone or cannot be read is put right by the next claim, which stamps this keycode (and
+      // every other that looks spare) as used then.
+      if (valid && present) writeSpareRecord(record);
+      fSpareStamps.insert(keycode, now);
+    }
+    fakeKey(keycode, false);
+    ungrab();
+  } else if (fHeldKeypad.contains(keycode)) {
     releaseKeypadSecondLevel(keycode);
   } else {
-    fakeKey(keycode, down);
+    fakeKey(keycode, false);
   }
-  if (down) fHeldKeycodes.append(keycode);
-  XFlush(fDisplay);
 }
 
 void TX11InputInjector::pressKeypadSecondLevel(int keycode) {
@@ -496,7 +600,8 @@ TX11InputInjector::TSpareRecord TX11InputInjector::parseSpareRecord(unsigned lon
   return record;
 }
 
-TX11InputInjector::TSpareRecord TX11InputInjector::readSpareRecord(bool* valid) {
+TX11InputInjector::TSpareRecord TX11InputInjector::readSpareRecord(bool* valid, bool* present) {
+  if (present) *present = false;
   Atom type = None;
   int format = 0;
   unsigned long items = 0, after = 0;
@@ -507,6 +612,7 @@ TX11InputInjector::TSpareRecord TX11InputInjector::readSpareRecord(bool* valid) 
     if (valid) *valid = true;
     return {};
   }
+  if (present) *present = type != None;
   const int maxKeycode = fMinKeycode + (fPerKeycode > 0 ? int(fKeymap.size() / fPerKeycode) : 0) - 1;
   bool parsed = true;
   // Format 32 comes as longs.
@@ -544,16 +650,17 @@ int TX11InputInjector::claimSpareKeycode(unsigned long keysym) {
     XDisplayKeycodes(fDisplay, &minKeycode, &maxKeycode);
     int perKeycode = 0;
     KeySym* map = XGetKeyboardMapping(fDisplay, KeyCode(minKeycode), maxKeycode - minKeycode + 1, &perKeycode);
-    bool recordValid = true;
-    const TSpareRecord record = readSpareRecord(&recordValid);
+    bool recordValid = true, recordPresent = false;
+    const TSpareRecord record = readSpareRecord(&recordValid, &recordPresent);
     char down[32] = {};
     XQueryKeymap(fDisplay, down);
     const quint32 now = nowMs();
     // The spare keycodes as the server's map has them now, which is the truth over the record: one with nothing
     // on it is free at once whatever the record says (a reloaded map, or a keysym given back), one holding what
     // the record says keeps its entry, and anything else is a key of the map or of the user's programs and is
-    // left alone. A record that cannot be read says nothing: the keycodes this injector knew as spare and that
-    // still look it are kept as used now, so none changes before a client can have read it.
+    // left alone. A record that is gone or cannot be read says nothing: the keycodes that look like an injector's
+    // (a character on every level) are taken back as used now, so none changes before a client can have read it
+    // and none is left out of use for good.
     TSpareRecord kept;
     QSet<int> spare;
     int reuse = 0;
@@ -574,7 +681,7 @@ int TX11InputInjector::claimSpareKeycode(unsigned long keysym) {
       TSpareUse use;
       if (known != record.cend() && holdsSpare(syms, perKeycode, known->keysym)) {
         use = *known;
-      } else if (!recordValid && fSpareKeycodes.contains(keycode) && holdsSpare(syms, perKeycode, syms[0])) {
+      } else if ((!recordValid || !recordPresent) && looksLikeSpare(syms, perKeycode)) {
         use = TSpareUse{syms[0], now};
         if (fSpareStamps.contains(keycode)) fSpareStamps.insert(keycode, now);
       } else {
@@ -645,9 +752,9 @@ void TX11InputInjector::restoreSpareKeycodes() {
   for (quint32 stamp : std::as_const(fSpareStamps)) youngest = qMin(youngest, start - stamp);
   if (youngest < quint32(kSpareMinAgeMs)) QThread::msleep(ulong(kSpareMinAgeMs - youngest));
   XGrabServer(fDisplay);
-  bool valid = true;
-  TSpareRecord record = readSpareRecord(&valid);
-  if (!valid) {
+  bool valid = true, present = false;
+  TSpareRecord record = readSpareRecord(&valid, &present);
+  if (!valid || !present) {
     // Whose keycodes they are is not known: the next claim puts the record right.
     XUngrabServer(fDisplay);
     XSync(fDisplay, False);

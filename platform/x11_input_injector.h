@@ -2,10 +2,13 @@
 // Input injection on X11 through the XTest extension, on its own connection to the display named by DISPLAY
 // (opened at first use, on the input thread). Keys of the host's key table become keysyms; the modifiers map
 // back to what a Linux desktop expects: the table's Command (the viewer's Ctrl) is Control, its Control (the
-// viewer's Windows key) is Super. A character the keyboard map has is typed with its own key, with Shift when
-// it sits on the shifted level, and with every modifier the viewer holds released around it, so what is typed
-// is the character whatever is held. Only a character the map lacks (and a key-table keysym no key produces)
-// is put on a spare keycode of the server. An X client turns a keycode into a character with its own copy of
+// viewer's Windows key) is Super. A character the keyboard map has in the group in effect (the layout the desktop
+// is in, the first or any other) is typed with its own key, with Shift when it sits on the level Shift gives, and
+// with every modifier the viewer holds released around it, so what is typed is the character whatever is held
+// and whatever layout is in effect. Only a character that layout lacks (and a key-table keysym no key produces)
+// is put on a spare keycode of the server, which types the same in every group. A key-table key (found on the
+// first group, as the viewer's keyboard has it) repeats and is let go on the keycode it went down on, whatever
+// the map is by then. An X client turns a keycode into a character with its own copy of
 // the map, fetched again when it handles the key, so a spare keycode changes only once its last use is
 // kSpareMinAgeMs old (the least recently used first, waiting for the oldest when none is), never while it is
 // down, and whatever Caps Lock says the character is typed as sent. Every injector on the display (one per
@@ -14,10 +17,12 @@
 // record: a keycode with nothing on it is free whatever the record says (so a map reloaded by the desktop frees
 // them all at once), a record entry counts only where the map holds what it says, a keycode that carries a
 // modifier is never spare, and a record that does not read as this program writes it is ignored and written
-// again. A character waiting for a spare keycode gives up once the thread it runs on is asked to stop (the
-// session's input thread at the session's end); a character given up is counted for the caller to log. At its
-// end an injector gives back the keycodes it used last, once they are old enough. The keypad's digit keys type
-// digits whatever the Num Lock state, held or repeated; the wheel turns five lines into one X click.
+// again; while the record is gone or unreadable, a keycode holding one character on every level counts as spare
+// and used just now, so none is left out of use. A character waiting for a spare keycode gives up once the
+// thread it runs on is asked to stop (the session's input thread at the session's end); a character given up is
+// counted for the caller to log. At its end an injector lets go of every key it still holds and gives back the
+// keycodes it used last, once they are old enough. The keypad's digit keys type digits whatever the Num Lock
+// state, held or repeated; the wheel turns five lines into one X click.
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -26,6 +31,7 @@
 #include "platform/input_injector.h"
 
 typedef struct _XDisplay Display;
+typedef struct _XkbDesc* XkbDescPtr;
 
 namespace platform {
 
@@ -96,7 +102,12 @@ class TX11InputInjector : public TInputInjector {
   // Types a keysym once: with its own key when the map has it, else on a spare keycode; held modifiers are
   // released around it.
   void typeKeysym(unsigned long keysym);
+  // Where text finds a keysym with the group in effect (`group`, 0 for the first): the keycode and whether Shift
+  // takes it to its level, keycode 0 when no key of the map has it there without further modifiers.
+  TKeyPlace findTypingKey(unsigned long keysym, int group) const;
   void fakeKey(int keycode, bool down);
+  // Lets go of a key-table key this injector pressed, on the keycode it pressed, whatever the map is now.
+  void releasePressedKey(int keyCode, int keycode);
   // Presses a key of the keypad whose keysym sits on its second level (the digits) or lets it go. While any is
   // down, Num Lock is in effect and Shift is not, whatever the desktop's own Num Lock and held keys say, so the
   // server's repeats of a held digit are digits too; the last one up leaves the locks as they were.
@@ -104,7 +115,8 @@ class TX11InputInjector : public TInputInjector {
   void releaseKeypadSecondLevel(int keycode);
 
   // The record on the root window; `valid` as parseSpareRecord says.
-  TSpareRecord readSpareRecord(bool* valid = nullptr);
+  // `present`: whether there is one at all.
+  TSpareRecord readSpareRecord(bool* valid = nullptr, bool* present = nullptr);
   void writeSpareRecord(const TSpareRecord& record);
   static quint32 nowMs();
   // A spare keycode that types `keysym` now and has been stamped as used now, with the server grabbed (the
@@ -120,14 +132,17 @@ class TX11InputInjector : public TInputInjector {
   // Whether they are what a spare keycode holding `keysym` shows: it on the first two levels, the others it or
   // nothing. Most real keys differ (their second level is another keysym or nothing).
   static bool holdsSpare(const unsigned long* syms, int perKeycode, unsigned long keysym);
+  // Whether they look like a spare keycode an injector gave a character: that character on every level.
+  static bool looksLikeSpare(const unsigned long* syms, int perKeycode);
   // The map's keys are never spare: after a change of the map, keycodes that now carry a real key leave the
   // spare set and empty ones join it.
   void refreshSpareKeycodes();
 
   Display* fDisplay = nullptr;
   bool fOpenFailed = false;
-  // The core keyboard map as last read.
+  // The core keyboard map as last read, and the keyboard extension's map of the same moment (its groups and levels).
   QVector<unsigned long> fKeymap;
+  XkbDescPtr fXkb = nullptr;
   int fMinKeycode = 0;
   int fPerKeycode = 0;
   // Keycodes that carry a modifier, the keycode of Shift_L and the modifier mask of Num Lock.
@@ -145,8 +160,10 @@ class TX11InputInjector : public TInputInjector {
   int fDropped = 0;
   // When this injector last stamped each spare keycode: it gives back at the end only what it used last.
   QMap<int, quint32> fSpareStamps;
-  // Key-table keysyms held down on a spare keycode, and where: the release goes to the same keycode.
-  QMap<unsigned long, int> fHeldSpare;
+  // Key-table keys down, and the keycode each went down on: its repeats and its release go there.
+  QMap<int, int> fPressedKeys;
+  // Keycodes of those that went down on a spare keycode.
+  QSet<int> fHeldSpare;
   // Keypad keys held on their second level; whether Num Lock was locked for them; the Shift keys let go.
   QSet<int> fHeldKeypad;
   bool fNumLockedForKeypad = false;

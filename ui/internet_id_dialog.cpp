@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
 
@@ -77,7 +78,8 @@ void TfmInternetId::sendCode(int code, const QByteArray& data) {
 }
 
 void TfmInternetId::processXmlMsgIpcClient(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
-  if (aMsgCode != TSettingsServer::kMsgStatus || signalsBlocked()) return;
+  if ((aMsgCode != TSettingsServer::kMsgStatus && aMsgCode != TSettingsServer::kMsgFailed) || signalsBlocked())
+    return;
   fInFlight.fetch_add(1);
   if (!fClosing.load()) {
     QMetaObject::invokeMethod(
@@ -87,9 +89,13 @@ void TfmInternetId::processXmlMsgIpcClient(TIpcChannel& aChannel, int aMsgCode, 
 }
 
 void TfmInternetId::processXmlMsgIpcClientUI(TIpcChannel&, int aMsgCode, QByteArray& aMsgData) {
-  if (aMsgCode != TSettingsServer::kMsgStatus) return;
+  if (aMsgCode != TSettingsServer::kMsgStatus && aMsgCode != TSettingsServer::kMsgFailed) return;
   TMyMessage message;
   if (!message.unSerialize(aMsgData)) return;
+  if (aMsgCode == TSettingsServer::kMsgFailed) {
+    showChangeNotSaved(message.int_param);
+    return;
+  }
   status.unSerialize(message.data);
 
   ui->lbStatus->setText(tr("Status: %1").arg(status.getStatusText()));
@@ -120,6 +126,30 @@ void TfmInternetId::processXmlMsgIpcClientUI(TIpcChannel&, int aMsgCode, QByteAr
   ui->actGetNewId->setEnabled(true);
   ui->actTurnOn->setEnabled(!section.use_internet_id);
   ui->actTurnOff->setEnabled(section.use_internet_id);
+}
+
+void TfmInternetId::showChangeNotSaved(qint64 request) {
+  QString text;
+  switch (request) {
+    case TSettingsServer::kMsgNewInternetId:
+      text = tr("The new ID could not be saved. The ID has not changed.");
+      break;
+    case TSettingsServer::kMsgTurnOn:
+    case TSettingsServer::kMsgTurnOff:
+    case TSettingsServer::kMsgSetServers:
+      text = tr("The change could not be saved. Nothing has changed.");
+      break;
+    default:
+      return;  // not a change this window asks for
+  }
+  // The buttons come back with the next status; the person hears now why nothing changed.
+  ui->actGetNewId->setEnabled(!fReadOnly);
+  ui->pbGetNewId->setEnabled(!fReadOnly);
+  if (auto* shown = findChild<QMessageBox*>(QStringLiteral("changeNotSaved"))) shown->close();
+  auto* box = new QMessageBox(QMessageBox::Warning, tr("Internet-ID"), text, QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("changeNotSaved"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 void TfmInternetId::updateInternetIdTimerHandler() { sendCode(TSettingsServer::kMsgStatus); }

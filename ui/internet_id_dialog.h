@@ -44,7 +44,8 @@ class TfmInternetId : public QDialog {
   QTimer fPollTimer;
 
  public slots:
-  // On the channel's thread: hands status replies to the window's thread and waits until they are shown.
+  // On the channel's thread: hands status replies, and the answers to changes that could not be made, to the
+  // window's thread and waits until they are shown.
   void processXmlMsgIpcClient(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData);
   void processXmlMsgIpcClientUI(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData);
   void updateInternetIdTimerHandler();
@@ -62,6 +63,8 @@ class TfmInternetId : public QDialog {
 
  private:
   void sendCode(int code, const QByteArray& data = QByteArray());
+  // Tells the person that the change `request` asked for was not made (its options could not be saved).
+  void showChangeNotSaved(qint64 request);
 
   Ui_TfmInternetId* ui;
   QMenu* fMenu = nullptr;

@@ -258,7 +258,7 @@ void TNotificationPanel::updateInternetIdTimerHandler() { sendSettings(kMsgStatu
 // ---- status replies ----
 
 void TNotificationPanel::processXmlMsgIpcClient(TIpcChannel& aChannel, int aMsgCode, QByteArray& aMsgData) {
-  if (aMsgCode != kMsgStatus && aMsgCode != kMsgGetPanel) return;
+  if (aMsgCode != kMsgStatus && aMsgCode != kMsgGetPanel && aMsgCode != kMsgFailed) return;
   fRepliesInFlight.fetch_add(1);
   if (!fClosing.load() && !signalsBlocked()) {
     QMetaObject::invokeMethod(
@@ -275,6 +275,11 @@ void TNotificationPanel::processXmlMsgIpcClientUI(TIpcChannel& aChannel, int aMs
     TMyMessage message;
     message.unSerialize(aMsgData);
     fPanelOptions.unSerialize(message.data);
+    return;
+  }
+  if (aMsgCode == kMsgFailed) {
+    TMyMessage message;
+    if (message.unSerialize(aMsgData) && message.int_param == kMsgNewAgentPassword) showNewPasswordNotSaved();
     return;
   }
   if (aMsgCode != kMsgStatus) return;
@@ -793,6 +798,19 @@ void TNotificationPanel::showSettingsNeedAdministrator(bool launcherMissing) {
   auto* box = new QMessageBox(QMessageBox::Information, tr("Settings"), text.arg(::ui::adminSettingsCommand()),
                               QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("settingsNeedAdministrator"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  TObjCUtils::activateAppMac();
+  box->open();
+}
+
+void TNotificationPanel::showNewPasswordNotSaved() {
+  // The status that would enable the button again is the same as before: nothing changed.
+  ui->sbNewPassword->setEnabled(true);
+  if (findChild<QMessageBox*>(QStringLiteral("newPasswordNotSaved"))) return;
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                              tr("The new password could not be saved. The password has not changed."),
+                              QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("newPasswordNotSaved"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   TObjCUtils::activateAppMac();
   box->open();

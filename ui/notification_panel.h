@@ -69,6 +69,9 @@ class TNotificationPanel : public QWidget {
   static constexpr int kMsgStatus = 20;
   static constexpr int kMsgNewAgentPassword = 80;
   static constexpr int kMsgGetPanel = 90;
+  // The service's answer to a change it could not carry out (its options could not be saved, say); int_param
+  // names the request.
+  static constexpr int kMsgFailed = 71;
   // Requests on the tray channel.
   static constexpr int kMsgQuit = 10;
   static constexpr int kMsgRestart = 15;
@@ -171,6 +174,8 @@ class TNotificationPanel : public QWidget {
   void putAway();
   // `launcherMissing`: nobody could be asked (pkexec is not there or does not start), rather than refused.
   void showSettingsNeedAdministrator(bool launcherMissing = false);
+  // Tells the person that the new password they asked for was not saved and the old one stands.
+  void showNewPasswordNotSaved();
 
   Ui_TNotificationPanel* ui = nullptr;
   bool fAgentMode = false;

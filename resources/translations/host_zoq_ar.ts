@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>تحتاج إعدادات المضيف إلى مسؤول، والبرنامج pkexec الذي يطلب كلمة مرور المسؤول غير مثبت أو تعذّر تشغيله (حزمة دبيان pkexec). افتحها في الطرفية باستخدام: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>تعذّر حفظ كلمة المرور الجديدة. لم تتغيّر كلمة المرور.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>الخادم: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>تعذّر حفظ المعرّف الجديد. لم يتغيّر المعرّف.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>تعذّر حفظ التغيير. لم يتغيّر شيء.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>Værtens indstillinger kræver en administrator, og pkexec, som beder om en administrators adgangskode, er ikke installeret eller kunne ikke startes (Debian-pakken pkexec). Åbn dem i en terminal med: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Den nye adgangskode kunne ikke gemmes. Adgangskoden er ikke ændret.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>Det nye ID kunne ikke gemmes. ID&apos;et er ikke ændret.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>Ændringen kunne ikke gemmes. Intet er ændret.</translation>
     </message>
 </context>
 <context>

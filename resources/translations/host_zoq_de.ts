@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>Die Einstellungen des Hosts erfordern einen Administrator, und pkexec, das nach dem Passwort eines Administrators fragt, ist nicht installiert oder konnte nicht gestartet werden (Debian-Paket pkexec). Öffnen Sie sie in einem Terminal mit: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Das neue Kennwort konnte nicht gespeichert werden. Das Kennwort ist unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>Die neue ID konnte nicht gespeichert werden. Die ID ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>Οι ρυθμίσεις του κεντρικού υπολογιστή απαιτούν διαχειριστή, και το pkexec, που ζητά τον κωδικό πρόσβασης διαχειριστή, δεν είναι εγκατεστημένο ή δεν ήταν δυνατό να ξεκινήσει (πακέτο Debian pkexec). Ανοίξτε τις σε τερματικό με: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του νέου κωδικού πρόσβασης. Ο κωδικός πρόσβασης δεν άλλαξε.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Διακομιστής: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του νέου ID. Το ID δεν άλλαξε.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της αλλαγής. Τίποτα δεν άλλαξε.</translation>
     </message>
 </context>
 <context>

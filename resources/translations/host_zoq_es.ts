@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>La configuración del host requiere un administrador, y pkexec, que pide la contraseña de un administrador, no está instalado o no se pudo iniciar (paquete de Debian pkexec). Ábrala en un terminal con: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>No se pudo guardar la nueva contraseña. La contraseña no ha cambiado.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Servidor: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>No se pudo guardar el nuevo ID. El ID no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>No se pudo guardar el cambio. No ha cambiado nada.</translation>
     </message>
 </context>
 <context>

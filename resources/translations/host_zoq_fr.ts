@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>Les paramètres de l&apos;hôte nécessitent un administrateur, et pkexec, qui demande le mot de passe d&apos;un administrateur, n&apos;est pas installé ou n&apos;a pas pu être lancé (paquet Debian pkexec). Ouvrez-les dans un terminal avec : %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Le nouveau mot de passe n&apos;a pas pu être enregistré. Le mot de passe n&apos;a pas changé.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Serveur : %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>Le nouvel ID n&apos;a pas pu être enregistré. L&apos;ID n&apos;a pas changé.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>La modification n&apos;a pas pu être enregistrée. Rien n&apos;a changé.</translation>
     </message>
 </context>
 <context>

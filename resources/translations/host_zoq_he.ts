@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>הגדרות המארח דורשות מנהל מערכת, ו־pkexec, שמבקש את סיסמת מנהל המערכת, אינו מותקן או שלא ניתן היה להפעילו (חבילת Debian‏ pkexec). פתחו אותן במסוף עם: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>לא ניתן היה לשמור את הסיסמה החדשה. הסיסמה לא השתנתה.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>שרת: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>לא ניתן היה לשמור את המזהה החדש. המזהה לא השתנה.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>לא ניתן היה לשמור את השינוי. דבר לא השתנה.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>Le impostazioni dell&apos;host richiedono un amministratore, e pkexec, che chiede la password di un amministratore, non è installato o non è stato possibile avviarlo (pacchetto Debian pkexec). Aprile in un terminale con: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Non è stato possibile salvare la nuova password. La password non è cambiata.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>Non è stato possibile salvare il nuovo ID. L&apos;ID non è cambiato.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>Non è stato possibile salvare la modifica. Non è cambiato nulla.</translation>
     </message>
 </context>
 <context>

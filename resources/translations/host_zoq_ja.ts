@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>ホストの設定には管理者が必要ですが、管理者のパスワードを尋ねる pkexec がインストールされていないか、起動できませんでした (Debian パッケージ pkexec)。ターミナルで次のコマンドで開いてください: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>新しいパスワードを保存できませんでした。パスワードは変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>サーバー: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>新しいIDを保存できませんでした。IDは変更されていません。</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>変更を保存できませんでした。何も変更されていません。</translation>
     </message>
 </context>
 <context>

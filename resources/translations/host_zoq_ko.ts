@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>호스트 설정에는 관리자가 필요하지만, 관리자 암호를 묻는 pkexec가 설치되어 있지 않거나 시작할 수 없습니다(Debian 패키지 pkexec). 터미널에서 다음 명령으로 여십시오: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>새 비밀번호를 저장할 수 없습니다. 비밀번호는 변경되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>서버: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>새 ID를 저장할 수 없습니다. ID는 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>변경 사항을 저장할 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
 </context>
 <context>

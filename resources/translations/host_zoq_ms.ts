@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>Tetapan hos memerlukan pentadbir, dan pkexec, yang meminta kata laluan pentadbir, tidak dipasang atau tidak dapat dimulakan (pakej Debian pkexec). Bukanya dalam terminal dengan: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Kata laluan baharu tidak dapat disimpan. Kata laluan tidak berubah.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Pelayan: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>ID baharu tidak dapat disimpan. ID tidak berubah.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>Perubahan tidak dapat disimpan. Tiada apa-apa yang berubah.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>Vertens innstillinger krever en administrator, og pkexec, som ber om en administrators passord, er ikke installert eller kunne ikke startes (Debian-pakken pkexec). Åpne dem i en terminal med: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Det nye passordet kunne ikke lagres. Passordet er ikke endret.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>Den nye ID-en kunne ikke lagres. ID-en er ikke endret.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>Endringen kunne ikke lagres. Ingenting er endret.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>De instellingen van de host vereisen een beheerder, en pkexec, dat om het wachtwoord van een beheerder vraagt, is niet geïnstalleerd of kon niet worden gestart (Debian-pakket pkexec). Open ze in een terminal met: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Het nieuwe wachtwoord kon niet worden opgeslagen. Het wachtwoord is niet gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>De nieuwe ID kon niet worden opgeslagen. De ID is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>De wijziging kon niet worden opgeslagen. Er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>Ustawienia hosta wymagają administratora, a program pkexec, który pyta o hasło administratora, nie jest zainstalowany lub nie dał się uruchomić (pakiet Debiana pkexec). Otwórz je w terminalu poleceniem: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Nie udało się zapisać nowego hasła. Hasło nie zostało zmienione.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Serwer: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>Nie udało się zapisać nowego ID. ID nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>Nie udało się zapisać zmiany. Nic nie zostało zmienione.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>As configurações do host exigem um administrador, e o pkexec, que pede a senha de um administrador, não está instalado ou não pôde ser iniciado (pacote do Debian pkexec). Abra-as em um terminal com: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Não foi possível salvar a nova senha. A senha não foi alterada.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Servidor: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>Não foi possível salvar o novo ID. O ID não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>Não foi possível salvar a alteração. Nada foi alterado.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>Värdens inställningar kräver en administratör, och pkexec, som frågar efter en administratörs lösenord, är inte installerat eller kunde inte startas (Debian-paketet pkexec). Öppna dem i en terminal med: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Det nya lösenordet kunde inte sparas. Lösenordet har inte ändrats.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>Det nya ID:t kunde inte sparas. ID:t har inte ändrats.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>Ändringen kunde inte sparas. Ingenting har ändrats.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>การตั้งค่าของโฮสต์ต้องใช้ผู้ดูแลระบบ และ pkexec ซึ่งถามรหัสผ่านของผู้ดูแลระบบ ไม่ได้ติดตั้งไว้หรือเริ่มทำงานไม่ได้ (แพ็กเกจ Debian pkexec) เปิดการตั้งค่าในเทอร์มินัลด้วย: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>ไม่สามารถบันทึกรหัสผ่านใหม่ได้ รหัสผ่านไม่มีการเปลี่ยนแปลง</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>เซิร์ฟเวอร์: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>ไม่สามารถบันทึก ID ใหม่ได้ ID ไม่มีการเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้ ไม่มีสิ่งใดเปลี่ยนแปลง</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>Ana bilgisayarın ayarları bir yönetici gerektiriyor ve yönetici parolasını soran pkexec kurulu değil ya da başlatılamadı (Debian paketi pkexec). Ayarları bir uçbirimde şu komutla açın: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Yeni parola kaydedilemedi. Parola değişmedi.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Sunucu: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>Yeni kimlik kaydedilemedi. Kimlik değişmedi.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>Değişiklik kaydedilemedi. Hiçbir şey değişmedi.</translation>
     </message>
 </context>
 <context>

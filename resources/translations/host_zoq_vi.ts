@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>Cài đặt của máy chủ cần quản trị viên, và pkexec, chương trình hỏi mật khẩu quản trị viên, chưa được cài đặt hoặc không khởi động được (gói Debian pkexec). Hãy mở chúng trong terminal bằng: %1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>Không thể lưu mật khẩu mới. Mật khẩu không thay đổi.</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>Máy chủ: %1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>Không thể lưu ID mới. ID không thay đổi.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>Không thể lưu thay đổi. Không có gì thay đổi.</translation>
     </message>
 </context>
 <context>

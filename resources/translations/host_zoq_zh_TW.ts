@@ -206,6 +206,10 @@
         <source>The host&apos;s settings need an administrator, and pkexec, which asks for an administrator&apos;s password, is not installed or could not be started (Debian package pkexec). Open them in a terminal with: %1</source>
         <translation>主機的設定需要管理員，而詢問管理員密碼的 pkexec 未安裝或無法啟動（Debian 套件 pkexec）。請在終端機中以下列命令開啟：%1</translation>
     </message>
+    <message>
+        <source>The new password could not be saved. The password has not changed.</source>
+        <translation>無法儲存新密碼。密碼未變更。</translation>
+    </message>
 </context>
 <context>
     <name>TProxySettingsForm</name>
@@ -529,6 +533,14 @@
     <message>
         <source>Server: %1</source>
         <translation>伺服器：%1</translation>
+    </message>
+    <message>
+        <source>The new ID could not be saved. The ID has not changed.</source>
+        <translation>無法儲存新 ID。ID 未變更。</translation>
+    </message>
+    <message>
+        <source>The change could not be saved. Nothing has changed.</source>
+        <translation>無法儲存變更。沒有任何變更。</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 //                                    connections the server has not closed; ends when its standard input closes
 //   stranger write <path>            tries to append a line to the file at <path>, then to empty it; prints
 //                                    "append <e> empty <e>", each <e> 0 when it worked, else the errno
+//   stranger read <path>             tries to read the file at <path> to its end; prints "read <e> <n>", <e> 0
+//                                    when it could be opened, else the errno, and <n> the bytes it read
 //   stranger race <path> <files> inotify|loop
 //                                    makes a folder at <path> holding <files> files, prints "racing", then makes
 //                                    the folder again whenever the name is free: at once on a move or removal
@@ -107,6 +109,21 @@ int connectMany(const char* path, int count, bool hello) {
   return 0;
 }
 
+int readFile(const char* path) {
+  const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return say("read " + std::to_string(errno) + " 0");
+  long long total = 0;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    total += n;
+  }
+  ::close(fd);
+  return say("read 0 " + std::to_string(total));
+}
+
 // Each attempt on its own descriptor, so a refused append does not hide what emptying would do.
 int writeFile(const char* path) {
   int appendError = 0;
@@ -185,6 +202,7 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "bind" && argc == 3) return bindSocket(argv[2]);
   if (command == "write" && argc == 3) return writeFile(argv[2]);
+  if (command == "read" && argc == 3) return readFile(argv[2]);
   if (command == "race" && argc == 5) return race(argv[2], std::atoi(argv[3]), std::string(argv[4]) == "inotify");
   if (command == "connect" && (argc == 4 || argc == 5)) {
     return connectMany(argv[2], std::atoi(argv[3]), argc == 5 && std::string(argv[4]) == "hello");

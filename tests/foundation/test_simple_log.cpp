@@ -1,6 +1,8 @@
 // The technical and user logs: file names per month, exact line bytes, escaping of control characters,
-// month roll-over on an injected clock, failures that stay on stderr, and whole lines under concurrent writers.
+// month roll-over on an injected clock, failures that stay on stderr, whole lines under concurrent writers, and lines written whole or not at all
+// on a full disk and under a file-size limit.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -20,7 +22,9 @@
 #include <vector>
 
 #include "foundation/simple_log.h"
+#include "platform/file_size_limit.h"
 #include "platform/sysroot.h"
+#include "tests/common/full_disk.h"
 #include "tests/common/test_support.h"
 
 namespace {
@@ -375,6 +379,91 @@ TEST_F(SimpleLog, UnusableFolderOrFileIsReportedAndSwallowed) {
   setNow(utc(2026, 4, 1, 0, 0, 0));
   TSimpleLogTech::log("back");
   EXPECT_EQ(readFile(file("zoq_tech_2026-04.log")), QByteArray("[2026-04-01 00:00:00] back\n"));
+}
+
+// A disk that fills under the log: a line that does not fit is left out whole, the next line that fits starts on a
+// line of its own, and once the disk has room lines are whole again.
+TEST_F(SimpleLog, OnAFullDiskALineIsWrittenWholeOrNotAtAll) {
+  testsupport::TSmallDisk disk(fDir.path() + "/log");
+  ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+  TSimpleLogTech::setLogPath(folder());
+  const QString path = file("zoq_tech_2026-03.log");
+  const auto line = [](const std::string& message) {
+    return QByteArray("[2026-03-07 09:05:03] ") + QByteArray::fromStdString(message) + "\n";
+  };
+  TSimpleLogTech::log("Host started.");  // the file holds its first page
+  ASSERT_TRUE(disk.fill());
+  QByteArray expected = line("Host started.");
+  ASSERT_EQ(readFile(path).toStdString(), expected.toStdString());
+  // What is left of the file's page takes the lines that fit into it; nothing else does.
+  const qint64 page = ::sysconf(_SC_PAGESIZE);
+  const auto fill = [&](qint64 bytes) { return std::string(size_t(bytes - line("").size()), 'x'); };
+  // A line of `text`, or without one a line of filler as long as what the page has left plus `overRoom`.
+  struct Case {
+    const char* name;
+    const char* text;
+    qint64 overRoom;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"one byte more than the page has left", nullptr, 1, false},
+      {"a short line after it", "Authorization successful. IP: 127.0.0.2", 0, true},
+      {"exactly what the page has left", nullptr, 0, true},
+      {"a short line on a full page", "Authorization successful. IP: 127.0.0.3", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string message = c.text ? std::string(c.text) : fill(page - expected.size() + c.overRoom);
+    testing::internal::CaptureStderr();
+    TSimpleLogTech::log(message);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    if (c.fits) expected += line(message);
+    EXPECT_EQ(readFile(path).toStdString(), expected.toStdString());
+    EXPECT_EQ(errors.empty(), c.fits) << errors;
+  }
+  ASSERT_TRUE(disk.makeRoom());
+  const std::string longLine(3 * page, 'y');
+  TSimpleLogTech::log(longLine);
+  EXPECT_EQ(readFile(path).toStdString(), (expected + line(longLine)).toStdString());
+}
+
+// Run only as a child of UnderAFileSizeLimitALineIsWrittenWholeOrNotAtAll: under a limit of kSizeLimit bytes per
+// file, logs the lines it is given in KELVANE_TEST_LOG_LINES (their lengths, comma-separated).
+constexpr qint64 kSizeLimit = 4096;
+TEST_F(SimpleLog, DISABLED_SizeLimitedWriter) {
+  const char* dir = std::getenv("KELVANE_TEST_LOG_DIR");
+  const char* lines = std::getenv("KELVANE_TEST_LOG_LINES");
+  ASSERT_TRUE(dir && lines);
+  platform::failWritesPastFileSizeLimit();
+  const rlimit limit{rlim_t(kSizeLimit), rlim_t(kSizeLimit)};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  TSimpleLogTech::setLogPath(dir);
+  for (const QByteArray& length : QByteArray(lines).split(','))
+    TSimpleLogTech::log(std::string(size_t(length.toInt()), 'x'));
+}
+
+// A line that would take the file past a file-size limit is left out whole, and the next one that fits starts on a
+// line of its own (written by a child process, which alone runs under the limit).
+TEST_F(SimpleLog, UnderAFileSizeLimitALineIsWrittenWholeOrNotAtAll) {
+  const qint64 head = QByteArray("[2026-03-07 09:05:03] \n").size();
+  // 2000 + 2100 bytes would pass the limit; 2000 + 1000 + 1000 would not.
+  const QList<qint64> lengths = {2000 - head, 2100 - head, 1000 - head, 1000 - head};
+  QStringList given;
+  for (qint64 length : lengths) given << QString::number(length);
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KELVANE_TEST_LOG_DIR", QString::fromStdString(folder()));
+  env.insert("KELVANE_TEST_LOG_LINES", given.join(','));
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_also_run_disabled_tests", "--gtest_filter=SimpleLog.DISABLED_SizeLimitedWriter"});
+  ASSERT_TRUE(child.waitForFinished(120000));
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "ended by signal " << child.exitCode();
+  EXPECT_EQ(child.exitCode(), 0);
+  // The child runs on this fixture's clock too.
+  const auto line = [](qint64 length) { return "[2026-03-07 09:05:03] " + std::string(size_t(length), 'x') + "\n"; };
+  EXPECT_EQ(readFile(file("zoq_tech_2026-03.log")).toStdString(), line(lengths[0]) + line(lengths[2]) + line(lengths[3]));
 }
 
 // Lines long enough to cross any stream buffer; each writer tags its lines so they can be told apart.

@@ -1,12 +1,14 @@
 // The real kelvane-host (agent role) and the scripted viewer on the file-transfer channel: browse, download,
 // upload, resume after a cut, rename and delete in the service and through a work process; refusal, bad
-// configurations, and a work process that dies under a bridged channel.
+// configurations, a work process that dies under a bridged channel, and a new file that another account cannot
+// read while it arrives.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
 
 #include "tests/common/test_support.h"
 #include "tests/host/ftp_e2e_support.h"
@@ -130,6 +132,77 @@ TEST_F(FtpEndToEnd, WorkProcessKilledUnderABridgedChannelEndsIt) {
   EXPECT_TRUE(v.waitForHostClose(kWaitMs));
   EXPECT_TRUE(waitNoWorkProcess());
   EXPECT_EQ(command({"alive", "1"}).strings, (QStringList{"alive", "1"}));
+}
+
+// A new file is its owner's alone while it arrives, whatever it is to become: another account cannot read what
+// has come so far. The finish gives it the mode the viewer sent, or a new file's usual mode when the viewer sent
+// none; a transfer cut short leaves it owner-only.
+TEST_F(FtpEndToEnd, ANewFileIsTheOwnersAloneUntilItsFinishGivesItsMode) {
+  startHost(0);
+  logon();
+  const QString hostFolder = QStringLiteral("/ftp-modes");
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll(hostFolder, 0755));
+  const QString folder = testsupport::sysroot() + hostFolder;
+  const mode_t umaskNow = ::umask(0);
+  ::umask(umaskNow);  // the agent runs with the mask this test has
+  const QByteArray content = randomBytes(2 * kChunkBytes, 87);
+  constexpr int kCut = -1;       // the viewer goes away after the first chunk
+  constexpr int kNoMode = -2;    // the finish names no mode
+  struct Case {
+    const char* name;
+    int userAccess;
+    int requested;
+    unsigned expected;
+  };
+  const Case cases[] = {
+      {"private, in the service", kService, 0600, 0600},
+      {"private, through a work process", kBridge, 0600, 0600},
+      {"open to all", kService, 0644, 0644},
+      {"no mode sent", kService, kNoMode, 0666u & ~unsigned(umaskNow)},
+      {"cut short", kService, kCut, 0600},
+      {"cut short through a work process", kBridge, kCut, 0600},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString target = folder + QStringLiteral("/upload-%1.bin").arg(index++);
+    TScriptedViewer v;
+    TFtpViewer ftp(v, fKey, zstdFor(c.userAccess));
+    ASSERT_NO_FATAL_FAILURE(TFtpScript(fPort, fId, fKey).startTask(v, ftp, c.userAccess, kUpload));
+    ASSERT_TRUE(ftp.send(fileMessage(100, QStringLiteral("{u}"), target, 0, content.size(), QStringLiteral("x"))));
+    TWireFtpMessage reply;
+    ASSERT_TRUE(ftp.receiveCode(100, reply));
+    ASSERT_EQ(reply.extra.value(QStringLiteral("error")), QStringLiteral("0"));
+    ASSERT_TRUE(TFtpScript::writeRange(ftp, content, 0, kChunkBytes));
+
+    // Half of it has arrived: another account reads none of it.
+    QProcess watcher;
+    testsupport::startAsStranger(watcher, {QStringLiteral("read"), target});
+    EXPECT_EQ(testsupport::readLineOf(watcher), QStringLiteral("read %1 0").arg(EACCES));
+    watcher.waitForFinished();
+
+    if (c.requested == kCut) {
+      v.close();
+    } else {
+      ASSERT_TRUE(TFtpScript::writeRange(ftp, content, kChunkBytes, content.size()));
+      TWireFtpMessage finish = fileMessage(110, QStringLiteral("{u}"), target, 0, 0);
+      finish.data = c.requested == kNoMode
+                        ? itemDocument(target, kItemFile)
+                        : QStringLiteral("<?xml version='1.0'?><file_header version='%1' id='{item}' p_id=''>"
+                                         "<fn>%2</fn><i_k>%3</i_k><px_v>true</px_v><px_m>%4</px_m></file_header>")
+                              .arg(viewer::kVersionWord)
+                              .arg(target.toHtmlEscaped())
+                              .arg(kItemFile)
+                              .arg(c.requested)
+                              .toUtf8();
+      ASSERT_TRUE(ftp.send(finish));
+      ASSERT_TRUE(ftp.receiveCode(110, reply));
+    }
+    // After a cut the host closes the file in its own time; its mode is the same before and after that.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.expected) << std::oct << (st.st_mode & 07777);
+  }
 }
 
 }  // namespace

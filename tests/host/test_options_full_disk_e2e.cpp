@@ -1,7 +1,8 @@
 // The real kelvane-host, agent and daemon, starting with its options folder on a disk that is really full (its log
 // folder on another, as /var/log often is): the start-up save (a new certificate) fails, the host logs that, the
 // options file and its backup keep every byte, and the host runs on the port it had; started again once the disk
-// has room, it runs with the old port and takes the old password.
+// has room, it runs with the old port and takes the old password. Under a file-size limit the same save fails
+// the same way, and the host keeps running.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 #include <functional>
 
 #include "host/host_opt.h"
@@ -32,6 +34,8 @@ const QString kPassword = QStringLiteral("full disk password");
 const QString kSaveFailed = QStringLiteral("THostModule::checkCertificate: Failed to save the options");
 // What the terminal that started it says then.
 const QString kTerminalSaveFailed = QStringLiteral("the options could not be saved to");
+// Room for options without a certificate and for the log lines of a start, not for a certificate and its key.
+constexpr qint64 kFileSizeLimit = 4096;
 
 struct RoleCase {
   const char* name;
@@ -54,11 +58,12 @@ std::ostream& operator<<(std::ostream& os, const TFileBytes& f) {
 
 class THost {
  public:
-  // With `terminal`, that becomes the host's standard output; its standard error is kept for errors().
-  explicit THost(bool agent, hosttest::TTerminal* terminal = nullptr) {
+  // `inChild` runs in the started process before the host program (a limit the host is to run under, a terminal
+  // for its standard output); its standard error is kept for errors().
+  explicit THost(bool agent, std::function<void()> inChild = {}) {
+    if (inChild) fProcess.setChildProcessModifier(inChild);
     fProcess.setProcessEnvironment(testsupport::hostEnvironment());
     fProcess.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    if (terminal) fProcess.setChildProcessModifier(terminal->attach());
     fProcess.start(testsupport::kHostExe, agent ? QStringList() : QStringList{QStringLiteral("-daemon")});
     fProcess.waitForStarted();
   }
@@ -85,6 +90,8 @@ class THost {
     return false;
   }
   bool stop() {
+    // A process that has ended has no id: kill(0) would stop this test's whole process group.
+    if (fProcess.state() == QProcess::NotRunning || fProcess.processId() <= 0) return false;
     ::kill(pid_t(fProcess.processId()), SIGTERM);
     return fProcess.waitForFinished(kStartWaitMs);
   }
@@ -232,7 +239,7 @@ TEST_F(FirstStartOnAFullDisk, TheHostRunsOnWhatItMadeAndSavesItOnceThereIsRoom) 
   ASSERT_TRUE(terminal.valid());
   QString password;
   {
-    THost host(true, &terminal);
+    THost host(true, terminal.attach());
     const QRegularExpression hint("Viewers connect to port (\\d+) with the password (\\S+)\r?\n");
     QRegularExpressionMatch shown;
     ASSERT_TRUE(host.waitUntil([&] {
@@ -270,3 +277,38 @@ TEST_F(FirstStartOnAFullDisk, TheHostRunsOnWhatItMadeAndSavesItOnceThereIsRoom) 
   EXPECT_EQ(afterRestart.certificate.certificate, saved.certificate.certificate);
   EXPECT_TRUE(again.stop());
 }
+
+// Under a limit on the size of the files it may write (ulimit -f), the start-up save (a new certificate, which
+// takes the file past the limit) fails like any other write: the host keeps running on its port, says the save
+// failed, and the options file and its backup keep their bytes.
+using OptionsUnderAFileSizeLimit = OptionsOnAFullDisk;
+
+TEST_P(OptionsUnderAFileSizeLimit, TheStartUpSaveFailsAndTheHostKeepsRunning) {
+  const bool agent = GetParam().agent;
+  const QString folder = agent ? hosttest::agentFolder() : hosttest::globalFolder();
+  const QString file = folder + THostOpt::OptionsFileName;
+  const QString backup = TSafeFile::backupFileName(file);
+  const auto techLog = [&] { return hosttest::readLog(folder + "log", QStringLiteral("tech")); };
+  writeOptions(file, fPort);
+  writeOptions(file, fPort);
+  const TFileBytes fileBefore = TFileBytes::of(file);
+  const TFileBytes backupBefore = TFileBytes::of(backup);
+  ASSERT_TRUE(fileBefore.exists && backupBefore.exists);
+  ASSERT_LT(fileBefore.bytes.size(), kFileSizeLimit);
+
+  THost host(agent, [] {
+    const rlimit limit{rlim_t(kFileSizeLimit), rlim_t(kFileSizeLimit)};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  EXPECT_TRUE(host.waitUntil([&] { return techLog().contains(kSaveFailed); })) << qPrintable(techLog());
+  EXPECT_TRUE(host.waitUntil([&] { return listens(fPort); })) << "no listener on port " << fPort;
+  EXPECT_TRUE(host.running()) << "ended with status " << host.fProcess.exitCode() << " ("
+                              << (host.fProcess.exitStatus() == QProcess::CrashExit ? "a signal" : "an exit") << ")";
+  EXPECT_EQ(TFileBytes::of(file), fileBefore);
+  EXPECT_EQ(TFileBytes::of(backup), backupBefore);
+  EXPECT_TRUE(host.stop());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, OptionsUnderAFileSizeLimit,
+                         ::testing::Values(RoleCase{"Agent", true}, RoleCase{"Daemon", false}),
+                         [](const ::testing::TestParamInfo<RoleCase>& info) { return std::string(info.param.name); });

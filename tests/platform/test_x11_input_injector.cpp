@@ -45,6 +45,8 @@ constexpr int kKeyShift = 56;
 constexpr int kKeyF13 = 105;
 constexpr int kKeyCtrl = 55;
 constexpr int kKeyA = 0;
+constexpr int kKeyZ = 6;
+constexpr int kKeyAlt = 58;
 // The root window property the injectors share their spare keycodes through.
 constexpr char kSpareRecordName[] = "_KELVANE_SPARE_KEYCODES";
 
@@ -79,11 +81,29 @@ class X11InputInjector : public ::testing::Test {
   unsigned numLockMask() { return XkbKeysymToModifiers(fControl, XK_Num_Lock); }
 
   // The desktop's own tool loads the keyboard map again, as any change of layout or options in the desktop does.
-  void reloadKeyboardMap() {
+  void reloadKeyboardMap() { runTool(QStringLiteral("setxkbmap"), {QStringLiteral("us")}); }
+
+  // One of the desktop's keyboard tools (setxkbmap, xmodmap) on the test display.
+  void runTool(const QString& program, const QStringList& arguments) {
     QProcess tool;
-    tool.start(QStringLiteral("setxkbmap"), {QStringLiteral("-display"), fServer.display(), QStringLiteral("us")});
-    ASSERT_TRUE(tool.waitForFinished(kPatienceMs));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    tool.start(program, QStringList{QStringLiteral("-display"), fServer.display()} + arguments);
+    ASSERT_TRUE(tool.waitForFinished(kPatienceMs)) << program.toStdString();
+    ASSERT_EQ(tool.exitCode(), 0) << program.toStdString() << ": " << tool.readAllStandardError().toStdString();
+  }
+
+  // Whether the server has any key down.
+  bool anyKeyDown() {
+    char keys[32] = {};
+    XQueryKeymap(fControl, keys);
+    for (char k : keys)
+      if (k) return true;
+    return false;
+  }
+
+  // Removes the shared record, as another client on the display may.
+  void removeRecord() {
+    XDeleteProperty(fControl, DefaultRootWindow(fControl), XInternAtom(fControl, kSpareRecordName, False));
+    XSync(fControl, False);
   }
 
   testsupport::TXvfbServer fServer;
@@ -261,6 +281,146 @@ TEST_F(X11InputInjector, AReloadedKeyboardMapLeavesNoCharacterWaiting) {
     std::printf("[ measure  ] %s: the text arrived %lld ms after the typing began\n", c.name,
                 static_cast<long long>(latencyMs));
     std::fflush(stdout);
+  }
+}
+
+// A desktop with two layouts left in its second (the layout switch locks the second group), or switched there by
+// the viewer's own Alt+Shift: text arrives as sent, with the keys of the layout in effect where it has the
+// character and on a spare keycode (the same in every group) where it lacks it.
+TEST_F(X11InputInjector, TextArrivesAsSentInTheSecondLayoutOfTheDesktop) {
+  if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) GTEST_SKIP() << "no setxkbmap";
+  struct Case {
+    const char* name;
+    QStringList layout;  // setxkbmap's arguments
+    bool viewerSwitches;  // the viewer's Alt+Shift switches the layout, else the desktop locks the second group
+    QString text;
+  };
+  const Case cases[] = {
+      {"the second group locked", {"-layout", "us,ru"}, false, QString::fromUtf8("hello, World 42; привет")},
+      {"switched by the viewer's Alt+Shift",
+       {"-layout", "us,ru", "-option", "", "-option", "grp:alt_shift_toggle"},
+       true,
+       QStringLiteral("ls -la /home")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runTool(QStringLiteral("setxkbmap"), c.layout);
+    XkbLockGroup(fControl, XkbUseCoreKbd, 0);
+    XSync(fControl, False);
+    TX11KeyReader reader(fServer.display());
+    ASSERT_TRUE(reader.ok());
+    TX11InputInjector injector;
+    if (c.viewerSwitches) {
+      injector.postKeyEvent(kKeyAlt, true, 0);
+      injector.postKeyEvent(kKeyShift, true, 0);
+      injector.postKeyEvent(kKeyShift, false, 0);
+      injector.postKeyEvent(kKeyAlt, false, 0);
+    } else {
+      XkbLockGroup(fControl, XkbUseCoreKbd, 1);
+      XSync(fControl, False);
+    }
+    ASSERT_TRUE(testsupport::eventually([&] { return keyboardState().group == 1; }, kPatienceMs))
+        << "the second layout is not in effect";
+    reader.clear();
+    typeText(injector, c.text);
+    EXPECT_EQ(readText(reader, c.text.size()), c.text);
+    EXPECT_EQ(keyboardState().group, 1) << "the desktop stays in the layout it was in";
+    EXPECT_EQ(injector.takeDroppedCharacters(), 0);
+  }
+}
+
+// A key the viewer holds while the desktop's tools change the keyboard map (the key's keysym moves to another key,
+// or leaves the map) is let go on the keycode it went down on: the server has no key down afterwards and repeats
+// nothing. The same for a key on a spare keycode.
+TEST_F(X11InputInjector, AKeyHeldAcrossAChangeOfTheKeyboardMapIsReleased) {
+  for (const char* tool : {"setxkbmap", "xmodmap"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << "no " << tool;
+  reloadKeyboardMap();
+  const QString zKey = QString::number(XKeysymToKeycode(fControl, XK_z));
+  const QString yKey = QString::number(XKeysymToKeycode(fControl, XK_y));
+  struct Case {
+    const char* name;
+    int key;
+    QString tool;
+    QStringList arguments;
+  };
+  const Case cases[] = {
+      {"Z, then the German layout", kKeyZ, "setxkbmap", {"de"}},
+      {"A, then the Russian layout", kKeyA, "setxkbmap", {"ru"}},
+      {"Z, then Z and Y swapped",
+       kKeyZ,
+       "xmodmap",
+       {"-e", "keycode " + zKey + " = y Y", "-e", "keycode " + yKey + " = z Z"}},
+      {"F13 on a spare keycode, then the map reloaded", kKeyF13, "setxkbmap", {"us"}},
+      {"F13 on a spare keycode, then F13 put on a key", kKeyF13, "xmodmap", {"-e", "keycode " + yKey + " = F13"}},
+  };
+  TX11KeyReader reader(fServer.display());
+  ASSERT_TRUE(reader.ok());
+  TX11InputInjector injector;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reloadKeyboardMap();
+    ASSERT_FALSE(anyKeyDown());
+    reader.clear();
+    injector.postKeyEvent(c.key, true, 0);
+    ASSERT_TRUE(testsupport::eventually([&] { return reader.keysyms().size() >= 3; }, kPatienceMs))
+        << "the server repeats a held key";
+    runTool(c.tool, c.arguments);
+    injector.postKeyEvent(c.key, false, 0);
+    EXPECT_TRUE(testsupport::eventually([&] { return !anyKeyDown(); }, kPatienceMs)) << "a key stays down";
+    // The keyboard types as before.
+    reader.clear();
+    typeText(injector, QStringLiteral("."));
+    EXPECT_EQ(readThrough(reader, u'.'), QStringLiteral("."));
+  }
+}
+
+// Another client removes the shared record, or writes something unreadable over it, while every spare keycode holds
+// a character: the keycodes that hold a character on every level are taken back (once no client can still be
+// reading them), so characters the map lacks are typed, by the injector that filled them and by the next viewer's.
+TEST_F(X11InputInjector, ARecordRemovedOrUnreadableWhileSpareKeycodesAreInUseLeavesNothingDropped) {
+  if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) GTEST_SKIP() << "no setxkbmap";
+  const Atom recordAtom = XInternAtom(fControl, kSpareRecordName, False);
+  const int spareKeycodes = testsupport::emptyKeycodesOf(fControl);
+  ASSERT_GT(spareKeycodes, 0);
+  struct Case {
+    const char* name;
+    bool unreadable;  // a STRING written over it, else removed
+    bool fresh;       // the next viewer's injector types, else the one that filled them
+  };
+  const Case cases[] = {
+      {"removed, the same injector", false, false},
+      {"removed, a fresh injector", false, true},
+      {"a STRING over it, a fresh injector", true, true},
+  };
+  TX11KeyReader reader(fServer.display());
+  ASSERT_TRUE(reader.ok());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reloadKeyboardMap();
+    removeRecord();
+    reader.clear();
+    auto filler = std::make_unique<TX11InputInjector>();
+    const QString letters = cyrillicLetters(spareKeycodes);
+    typeText(*filler, letters);
+    ASSERT_EQ(readText(reader, letters.size()), letters);
+    ASSERT_EQ(testsupport::emptyKeycodesOf(fControl), 0) << "every spare keycode holds a letter";
+    if (c.unreadable) {
+      const char text[] = "spare keycodes";
+      XChangeProperty(fControl, DefaultRootWindow(fControl), recordAtom, XA_STRING, 8, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(text), int(sizeof text - 1));
+      XSync(fControl, False);
+    } else {
+      removeRecord();
+    }
+    std::unique_ptr<TX11InputInjector> fresh;
+    if (c.fresh) fresh = std::make_unique<TX11InputInjector>();
+    TX11InputInjector& typist = c.fresh ? *fresh : *filler;
+    reader.clear();
+    const QString text = QString::fromUtf8("αβγ.");
+    typeText(typist, text);
+    EXPECT_EQ(readThrough(reader, u'.'), text);
+    EXPECT_EQ(typist.takeDroppedCharacters(), 0);
   }
 }
 

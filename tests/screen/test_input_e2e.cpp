@@ -168,7 +168,13 @@ class InputEndToEnd : public ::testing::Test {
   }
 
   // The screen request and the input request of one session, as the host service opens them.
-  void openSession() {
+  void openSession(int sessionId = kSessionId) {
+    {
+      std::lock_guard<std::mutex> lock(fScreenMutex);
+      fScreenFrames = 0;
+      fScreenEnded = false;
+      fScreenMessages.clear();
+    }
     QByteArray config;
     base::TXmlRspConfigMsg configRecord;
     // Bitmap frames of 32 bits per pixel.
@@ -179,7 +185,7 @@ class InputEndToEnd : public ::testing::Test {
     versionRecord.version = 70884;
     versionRecord.serialize(version);
     // Clipboard mode 1: no change notices, so the screen connection carries only what the test asks for.
-    ASSERT_TRUE(fScreen.connectTo(socketPath()) && fScreen.writeInt(3) && fScreen.writeInt(kSessionId) &&
+    ASSERT_TRUE(fScreen.connectTo(socketPath()) && fScreen.writeInt(3) && fScreen.writeInt(sessionId) &&
                 fScreen.writeBlob(config) && fScreen.writeBlob(version) && fScreen.writeInt(1) &&
                 fScreen.writeInt(0) && fScreen.writeInt(1));
     fScreenServant = std::thread([this] { serveScreen(); });
@@ -191,7 +197,7 @@ class InputEndToEnd : public ::testing::Test {
       ASSERT_GT(fScreenFrames, 0) << "the screen connection ended before a frame";
     }
     qint32 word = -1;
-    ASSERT_TRUE(fInput.connectTo(socketPath()) && fInput.writeInt(4) && fInput.writeInt(kSessionId));
+    ASSERT_TRUE(fInput.connectTo(socketPath()) && fInput.writeInt(4) && fInput.writeInt(sessionId));
     // A keep-alive answered means the input thread runs.
     ASSERT_TRUE(fInput.writeInt(7) && fInput.readInt(word));
     ASSERT_EQ(word, 7);
@@ -347,6 +353,14 @@ class InputEndToEnd : public ::testing::Test {
   }
 
   // The work process's technical log, wherever under the sysroot its account keeps it.
+  // One of the desktop's keyboard tools (setxkbmap, xmodmap) on the test display.
+  void runTool(const QString& program, const QStringList& arguments) {
+    QProcess tool;
+    tool.start(program, QStringList{QStringLiteral("-display"), fDisplayName} + arguments);
+    ASSERT_TRUE(tool.waitForFinished(kWaitMs)) << program.toStdString();
+    ASSERT_EQ(tool.exitCode(), 0) << program.toStdString() << ": " << tool.readAllStandardError().toStdString();
+  }
+
   static QString techLog() {
     QString all;
     QDirIterator files(qEnvironmentVariable("KELVANE_SYSROOT"), {QStringLiteral("zoq_tech_*.log")}, QDir::Files,
@@ -449,9 +463,46 @@ TEST_F(InputEndToEnd, TheEndOfTheSessionReleasesHeldKeysAndButtons) {
   EXPECT_FALSE(pointer().mask & (Button1Mask | ShiftMask | ControlMask));
 }
 
+// The viewer holds Z while the desktop's tools change the keyboard map (Z's keysym moves to another key), then
+// goes: the session's end lets go of the keycode Z went down on, so nothing stays down and repeats.
+TEST_F(InputEndToEnd, TheEndOfTheSessionReleasesAKeyHeldAcrossAChangeOfTheKeyboardMap) {
+  for (const char* tool : {"setxkbmap", "xmodmap"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << "no " << tool;
+  const QString zKey = QString::number(XKeysymToKeycode(fDisplay, XK_z));
+  const QString yKey = QString::number(XKeysymToKeycode(fDisplay, XK_y));
+  struct Case {
+    const char* name;
+    QString tool;
+    QStringList arguments;
+  };
+  const Case cases[] = {
+      {"the German layout", "setxkbmap", {"de"}},
+      {"Z and Y swapped", "xmodmap", {"-e", "keycode " + zKey + " = y Y", "-e", "keycode " + yKey + " = z Z"}},
+  };
+  constexpr int kVkZ = 90;
+  // A session of its own for each case.
+  int sessionId = kSessionId;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runTool(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
+    ASSERT_FALSE(anyKeyDown());
+    openSession(++sessionId);
+    send({key(kVkZ, true)});
+    ASSERT_TRUE(testsupport::eventually([&] { return anyKeyDown(); }, kWaitMs));
+    runTool(c.tool, c.arguments);
+    // The host service goes away: both connections close.
+    fInput.close();
+    closeScreen();
+    EXPECT_TRUE(testsupport::eventually([&] { return !anyKeyDown(); }, kWaitMs)) << "a key stays down";
+    ASSERT_TRUE(testsupport::eventually(
+        [&] { return techLog().contains(QStringLiteral("screen session %1 ends").arg(sessionId)); }, kWaitMs));
+  }
+}
+
 // The viewer goes while a block of 60 distinct characters the keyboard map lacks is being typed (they take
 // turns on the server's few spare keycodes, so typing them takes seconds): what is still queued is not typed
-// once the session has ended, and the spare keycodes are given back, as read by a plain X client.
+// once the session has ended, and the spare keycodes are given back before the process leaves at the host
+// service's exit request, as read by a plain X client.
 TEST_F(InputEndToEnd, TheEndOfTheSessionStopsItsQueuedTypingAndGivesTheSpareKeycodesBack) {
   testsupport::TX11KeyReader reader(fDisplayName);
   ASSERT_TRUE(reader.ok());
@@ -477,10 +528,14 @@ TEST_F(InputEndToEnd, TheEndOfTheSessionStopsItsQueuedTypingAndGivesTheSpareKeyc
   ASSERT_TRUE(testsupport::eventually(
       [&] { return techLog().contains(QStringLiteral("screen session %1 ends").arg(kSessionId)); }, kWaitMs));
   const quint32 endedMs = nowMs();
-  // The spare keycodes come back once no client can still be reading them, after the input thread is gone.
-  EXPECT_TRUE(testsupport::eventually([&] { return testsupport::emptyKeycodesOf(fDisplay) == spareKeycodes; },
-                                      kWaitMs))
-      << testsupport::emptyKeycodesOf(fDisplay) << " of " << spareKeycodes << " spare keycodes given back";
+  // As its screen channel ends the host service asks the work process to exit, and waits for it to go.
+  TLocalClient exitRequest;
+  qint32 answer = -1;
+  ASSERT_TRUE(exitRequest.connectTo(socketPath()) && exitRequest.writeInt(9) && exitRequest.readInt(answer));
+  ASSERT_TRUE(fWork.waitForFinished(kWaitMs));
+  // The spare keycodes came back before the process left (once no client could still be reading them, after
+  // the input thread was gone).
+  EXPECT_EQ(testsupport::emptyKeycodesOf(fDisplay), spareKeycodes) << "spare keycodes given back";
   // A one-second grace after the session's end for a character already on its way.
   constexpr qint32 kGraceMs = 1000;
   const std::vector<quint32> pressed = reader.pressTimesMs();

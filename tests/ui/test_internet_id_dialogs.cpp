@@ -1,7 +1,7 @@
 // The Internet-ID window against a settings service running in this process over a real local socket and a real
 // options file: the status it shows, turning the feature off and on, a new ID, the server list's changes reaching
 // the file (and cancelled or untouched lists sending nothing), no service at all, and the window destroyed while
-// a status is being handed to it. Then the server list and its editor on their own: the selection, the changed
+// a status is being handed to it, and changes that cannot be saved on a full disk said to the person. Then the server list and its editor on their own: the selection, the changed
 // flag, add, edit, remove, and refused input.
 #include <gtest/gtest.h>
 
@@ -38,6 +38,7 @@
 #include "host/host_session.h"
 #include "host/internet_id_manager.h"
 #include "host/internet_id_settings_server.h"
+#include "tests/common/full_disk.h"
 #include "tests/common/test_support.h"
 #include "tests/ui/widget_test_kit.h"
 #include "transport/app_instance.h"
@@ -248,6 +249,47 @@ TEST_F(InternetIdWindow, WithoutAnIdOffersANewOne) {
   QString undecorated = id->text();
   undecorated.remove(QLatin1Char('-'));
   EXPECT_EQ(storedOptions()->internet_id.internet_id, undecorated);
+}
+
+// On a full disk a change the person asks for is not made, and the window says so: the ID and the on/off state
+// stay as the file has them.
+TEST_F(InternetIdWindow, AChangeThatCannotBeSavedIsSaidToThePerson) {
+  const QString file = TOptBase::fDefaultFileName;
+  testsupport::TSmallDisk disk(QFileInfo(file).path());
+  ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+  startService(kStoredId, true);
+  ASSERT_TRUE(disk.fill());
+  const QByteArray before = TSafeFile::readAll(file);
+  ASSERT_FALSE(before.isEmpty());
+  TfmInternetId window;
+  window.show();
+  auto* id = child<QLineEdit>(&window, "leId");
+  auto* off = child<QAction>(&window, "actTurnOff");
+  ASSERT_TRUE(pumpUntil([&] { return id->text() == "111-222-333" && off->isEnabled(); }));
+  struct Case {
+    const char* name;
+    const char* action;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a new ID", "actGetNewId", "The new ID could not be saved"},
+      {"turning it off", "actTurnOff", "The change could not be saved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    child<QAction>(&window, c.action)->trigger();
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+      box = window.findChild<QMessageBox*>(QStringLiteral("changeNotSaved"));
+      return box && box->isVisible();
+    })) << "nothing was said";
+    EXPECT_TRUE(box->text().contains(QString::fromLatin1(c.says))) << box->text().toStdString();
+    box->close();
+    ASSERT_TRUE(nextStatus(window, [&] { return off->isEnabled(); }));
+    EXPECT_EQ(id->text(), "111-222-333");
+    EXPECT_EQ(TSafeFile::readAll(file), before);
+    ASSERT_TRUE(pumpUntil([&] { return !window.findChild<QMessageBox*>(QStringLiteral("changeNotSaved")); }));
+  }
 }
 
 TEST_F(InternetIdWindow, ServerLabelFollowsTheSelectedEntry) {

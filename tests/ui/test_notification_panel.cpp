@@ -1,7 +1,7 @@
 // The tray's notification panel offscreen: its shape and slide-out tab on one and two screens, dragging by the
 // header, the session tree built from status replies (sent as the host sends them), the close buttons' requests
 // on a real tray channel, the menu in both modes with the quit rule, the red tray icon, and the settings service
-// found, polled and asked for a new password.
+// found, polled and asked for a new password, and a new password that cannot be saved said to the person.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,12 +25,19 @@
 #include <thread>
 
 #include "foundation/common_utils.h"
+#include "foundation/encryption.h"
+#include "foundation/global_const.h"
 #include "foundation/message.h"
+#include "foundation/opt_base.h"
 #include "foundation/peer_text.h"
+#include "host/global_host.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
+#include "host/internet_id_settings_server.h"
 #include "platform/privileged_launch.h"
 #include "platform/sysroot.h"
+#include "tests/common/full_disk.h"
+#include "tests/common/test_support.h"
 #include "tests/macos/stub_tools.h"
 #include "tests/ui/widget_test_kit.h"
 #include "transport/app_instance.h"
@@ -841,6 +848,78 @@ TEST_F(NotificationPanel, FindsTheHostPollsItsStatusAndAsksForANewPassword) {
   // The periodic poll brings the new password.
   ASSERT_TRUE(waitFor([&] { return ui.lbPassword->text() == "2222"; }));
   EXPECT_TRUE(ui.sbNewPassword->isEnabled());
+}
+
+
+// The user's agent's own settings service, run in this process over an options file on a disk that is full: a new
+// password asked for from the panel is not saved, the panel says so and keeps showing the password that stands,
+// and once the disk has room the next request is saved and shown.
+TEST_F(NotificationPanel, ANewPasswordThatCannotBeSavedIsSaidAndTheOldOneStands) {
+  const QByteArray key = GlobalConst::SimpleCryptKey;
+  TMyEncryption::initSimpleEncryption(std::vector<unsigned char>(key.begin(), key.end()));
+  const QString file = testsupport::sysroot() + "/panel-options/host_settings.xml";
+  testsupport::TSmallDisk disk(QFileInfo(file).path());
+  ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+  const QString defaultFile = TOptBase::fDefaultFileName;
+  const bool wasAgent = TGlobalHost::fIsAgent;
+  TOptBase::fDefaultFileName = file;
+  TGlobalHost::fIsAgent = true;
+  struct TRestore {
+    std::function<void()> undo;
+    ~TRestore() { undo(); }
+  } restore{[&] {
+    TOptBase::fDefaultFileName = defaultFile;
+    TGlobalHost::fIsAgent = wasAgent;
+  }};
+  {
+    THostOpt options;
+    options.security.pwd_hash = THostOptSecurity::makePasswordHash(QStringLiteral("1111"));
+    options.security.setAgentPwd(QStringLiteral("1111"));
+    options.security.setAuthKindActive(THostOptSecurity::akSinglePassword, true);
+    ASSERT_TRUE(options.save(true));
+  }
+  ASSERT_TRUE(disk.fill());
+  const QByteArray before = TSafeFile::readAll(file);
+  ASSERT_FALSE(before.isEmpty());
+
+  const QString user = TAppInstanceThread::getCurrentUserName();
+  const QString instanceName = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Agent + user);
+  TAppInstanceThread instance(instanceName, TAppInstanceThread::kMarker);
+  instance.start();
+  auto service = std::make_unique<TInternetIdSettingsServer>(nullptr);
+  service->fIpcName = TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_User_Agent + user);
+  ASSERT_TRUE(service->startListen());
+  struct TStop {
+    std::function<void()> stop;
+    ~TStop() { stop(); }
+  } stop{[&] {
+    service.reset();
+    instance.requestInterruption();
+    instance.wait();
+    TAppInstanceThread::killMutex(instanceName);
+  }};
+
+  auto panel = make(true);
+  TView ui(*panel);
+  ASSERT_TRUE(waitFor([&] { return ui.lbPassword->text() == "1111" && ui.sbNewPassword->isEnabled(); }));
+  ui.sbNewPassword->click();
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(waitFor([&] {
+    box = panel->findChild<QMessageBox*>("newPasswordNotSaved");
+    return box && box->isVisible();
+  })) << "nothing was said";
+  EXPECT_TRUE(box->text().contains(QStringLiteral("could not be saved"))) << box->text().toStdString();
+  EXPECT_TRUE(ui.sbNewPassword->isEnabled()) << "the person may try again";
+  EXPECT_EQ(ui.lbPassword->text(), "1111");
+  EXPECT_EQ(TSafeFile::readAll(file), before);
+  box->close();
+
+  ASSERT_TRUE(disk.makeRoom());
+  ui.sbNewPassword->click();
+  ASSERT_TRUE(waitFor([&] { return ui.lbPassword->text() != "1111" && !ui.lbPassword->text().isEmpty(); }));
+  THostOpt saved(file);
+  ASSERT_TRUE(saved.load());
+  EXPECT_TRUE(saved.security.checkSinglePassword(ui.lbPassword->text()));
 }
 
 }  // namespace
