@@ -92,6 +92,10 @@ void TAuthProtocol::processLogon(network::TTCPSocket& socket, THostSession* sess
   fDeadline = &deadline;
   processLogonSteps(socket, session, sessionId);
   fDeadline = nullptr;
+  // Ended by the host without a logon, at the deadline or after the peer sat out its turn for most of the read
+  // time-out: its source waits before its next connection is let in.
+  if (fPlace && !fSessionAdded && (deadline.expired() || fPlace->owedForMs() >= socket.fReadTimeoutMs / 2))
+    fPlace->endWithoutLogon();
   if (deadline.expired())
     logTech(QStringLiteral("Logon: connection from %1 ended at its overall deadline").arg(socket.peerIp()));
 }
