@@ -14,9 +14,9 @@
 
 #include <atomic>
 #include <functional>
-#include <string>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace network {
