@@ -92,6 +92,10 @@ void TAuthProtocol::processLogon(network::TTCPSocket& socket, THostSession* sess
   fDeadline = &deadline;
   processLogonSteps(socket, session, sessionId);
   fDeadline = nullptr;
+  // Ended by the host without a logon, at the deadline or after the peer sat out its turn for most of the read
+  // time-out: its source waits before its next connection is let in.
+  if (fPlace && !fSessionAdded && (deadline.expired() || fPlace->owedForMs() >= socket.fReadTimeoutMs / 2))
+    fPlace->endWithoutLogon();
   if (deadline.expired())
     logTech(QStringLiteral("Logon: connection from %1 ended at its overall deadline").arg(socket.peerIp()));
 }
@@ -509,18 +513,23 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
 }
 
 bool TAuthProtocol::authKindCustomServerHandler(TMyMessage& message) {
-  failureReset();
   ISyncServerConnect* server = nullptr;
   {
     QMutexLocker locker(&fSessionMutex);
+    // A request refused here leaves an open check exactly as it was: its phrase stays bound to the user it was
+    // issued for, so a second request cannot lend another user's name to it.
+    if (fCustomContext) {
+      sendAuthError(kErrCustomServer);
+      return true;
+    }
+    failureReset();
+    if (message.string_param.isEmpty()) {
+      sendAuthError(kErrCustomServer);
+      return true;
+    }
     fCheckRights = true;
     fRights = 0;
     fCustomUser = message.string_param;
-    if (fCustomContext || fCustomUser.isEmpty()) {
-      sendAuthError(kErrCustomServer);
-      failureReset();
-      return true;
-    }
     fCustomContext = TCustomServerServices::createContextOfHost(false);
     fCustomContext->unSerializeServerList(THashUtils::Base64ToData(fSecurity.custom_server_list));
     fCustomContext->unSerializeAccessList(fSecurity.custom_server_access);

@@ -263,6 +263,10 @@ void THostModule::initTcpServers() {
                 .arg(fTcpListenAttempts));
   }
   fTcpServers.append(server);
+  // A source whose connections were lately ended without a logon is turned away before it costs a thread.
+  server->setAcceptFilter([](const std::string& peerIp) {
+    return !TSourcePenalties::global().refuses(QString::fromStdString(peerIp));
+  });
   server->startServer();
   connect(server, &network::TTcpServer::processConnection, this, &THostModule::processTcpServerHandler,
           Qt::DirectConnection);
@@ -339,6 +343,13 @@ void THostModule::sessionExpireTimerHandler() {
 }
 
 void THostModule::logEvictions() {
+  const qint64 refused = TSourcePenalties::global().refusalsToLog();
+  if (refused != 0) {
+    logTech(QStringLiteral("THostModule: %1 connection(s) refused at once: their source's connections were lately "
+                           "ended without a logon (counted per %2 s)")
+                .arg(refused)
+                .arg(TSourcePenalties::kRefusalLogIntervalMs / 1000));
+  }
   const qint64 evicted = TUnauthenticatedConnections::global().evictionsToLog();
   if (evicted == 0) return;
   logTech(QStringLiteral("THostModule: unauthenticated places full; %1 connection(s) whose peer was silent longest "
@@ -435,6 +446,11 @@ void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
   TScopeExit closer([&aSocket] { aSocket.close(); });
   const bool direct = aSocket.fAccepted.load();
   const QString source = sourceKeyOf(aSocket, direct);
+  // Relayed connections meet the penalty here (the server's own ones already did at accept).
+  if (TSourcePenalties::global().refuses(source)) {
+    logEvictions();
+    return;
+  }
   // Silent or trickling peers must not hold every connection: they get a place among the unauthenticated
   // ones (per source and in total) and one deadline for the preamble and proof. When all places are taken, the
   // connection whose peer has been silent longest gives up its place (its socket is closed).
@@ -450,6 +466,7 @@ void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
   admission.deadline.emplace(aSocket, fPreambleDeadlineMs);
   TConnectionPreambleParser preamble;
   if (!preamble.readFrom(aSocket, TConnectionPreambleParser::TStage::Kind)) {
+    if (admission.deadline->expired()) admission.place.endWithoutLogon();
     // One closed for a newer connection is in the count of those.
     if (!admission.place.givenAway()) noteEarlyEnd(TEarlyEnd::Bare, aSocket.peerIp());
     return;
@@ -459,8 +476,10 @@ void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
     return;
   }
   processConnectionChannel(aSocket, direct, int(preamble.protocolVersion()), &admission);
-  if (admission.deadline && admission.deadline->expired())
+  if (admission.deadline && admission.deadline->expired()) {
+    admission.place.endWithoutLogon();
     noteEarlyEnd(TEarlyEnd::AtPreambleDeadline, aSocket.peerIp());
+  }
 }
 
 void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool direct, int protocolVersion) {
@@ -507,6 +526,9 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
     }
     return;
   }
+  // A channel of a live session is no anonymous peer: while it proves the session its place is never given to
+  // a newer connection.
+  TUnauthenticatedConnections::THostWait sessionChannel(admission ? &admission->place : nullptr);
   // Relayed connections all come from the ID server's address; counting them under it would let one viewer's
   // failures block every relayed viewer, so they are counted under the relay's key of that viewer.
   if (!proveSession(socket, session, version, sourceKeyOf(socket, direct))) return;

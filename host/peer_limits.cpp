@@ -4,9 +4,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <limits>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
-#include <utility>
+
+#include <QHostAddress>
 
 #include "foundation/tick_count.h"
 #include "transport/tcp_socket.h"
@@ -166,11 +168,109 @@ void TSocketDeadline::extend(qint64 ms) { TDeadlineWatchdog::instance().extend(f
 
 bool TSocketDeadline::expired() const { return TDeadlineWatchdog::instance().expired(fId); }
 
+// ---- TSourcePenalties ----
+
+TSourcePenalties& TSourcePenalties::global() {
+  static TSourcePenalties* penalties = new TSourcePenalties();
+  return *penalties;
+}
+
+QString TSourcePenalties::groupOf(const QString& source) {
+  QHostAddress address;
+  if (!address.setAddress(source) || address.protocol() != QAbstractSocket::IPv6Protocol) return source;
+  bool mapped = false;
+  const quint32 v4 = address.toIPv4Address(&mapped);
+  if (mapped) return QHostAddress(v4).toString();
+  Q_IPV6ADDR bytes = address.toIPv6Address();
+  for (int i = 8; i < 16; ++i) bytes[i] = 0;
+  return QHostAddress(bytes).toString() + QStringLiteral("/64");
+}
+
+void TSourcePenalties::setClock(TClock clock) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fClock = std::move(clock);
+}
+
+qint64 TSourcePenalties::nowLocked() const { return fClock ? fClock() : TTickCount::getTickCount(); }
+
+void TSourcePenalties::clear() {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fRecords.clear();
+}
+
+void TSourcePenalties::penalize(const QString& source) {
+  if (source.isEmpty()) return;
+  const QString key = groupOf(source);
+  std::lock_guard<std::mutex> lock(fMutex);
+  const qint64 now = nowLocked();
+  TRecord& record = fRecords[key];
+  if (record.strikes > 0 && now - record.lastMs > kForgetAfterMs) record = TRecord{};
+  // Doubling from the first penalty; the shift stops growing long before it passes the cap.
+  const int doublings = std::min(record.strikes, 20);
+  record.strikes += 1;
+  const qint64 penalty = std::min(kMaxPenaltyMs, kFirstPenaltyMs << doublings);
+  record.untilMs = std::max(record.untilMs, now + penalty);
+  record.lastMs = now;
+  if (int(fRecords.size()) > kMaxSources) trimLocked(now);
+}
+
+void TSourcePenalties::trimLocked(qint64 now) {
+  for (auto it = fRecords.begin(); it != fRecords.end();) {
+    if (now - it->second.lastMs > kForgetAfterMs)
+      it = fRecords.erase(it);
+    else
+      ++it;
+  }
+  while (int(fRecords.size()) > kMaxSources) {
+    auto oldest = std::min_element(fRecords.begin(), fRecords.end(),
+                                   [](const auto& a, const auto& b) { return a.second.untilMs < b.second.untilMs; });
+    fRecords.erase(oldest);
+  }
+}
+
+bool TSourcePenalties::refuses(const QString& source) {
+  if (source.isEmpty()) return false;
+  const QString key = groupOf(source);
+  {
+    std::lock_guard<std::mutex> lock(fMutex);
+    auto it = fRecords.find(key);
+    if (it == fRecords.end() || it->second.untilMs <= nowLocked()) return false;
+  }
+  fRefusals.add();
+  return true;
+}
+
+bool TSourcePenalties::hasRecord(const QString& source) {
+  if (source.isEmpty()) return false;
+  const QString key = groupOf(source);
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fRecords.find(key);
+  return it != fRecords.end() && nowLocked() - it->second.lastMs <= kForgetAfterMs;
+}
+
+qint64 TSourcePenalties::refusalsToLog() {
+  qint64 now = 0;
+  {
+    std::lock_guard<std::mutex> lock(fMutex);
+    now = nowLocked();
+  }
+  return fRefusals.takeDue(now);
+}
+
 // ---- TUnauthenticatedConnections ----
 
 TUnauthenticatedConnections& TUnauthenticatedConnections::global() {
-  static TUnauthenticatedConnections* table = new TUnauthenticatedConnections();
+  static TUnauthenticatedConnections* table = [] {
+    auto* made = new TUnauthenticatedConnections();
+    made->setPenalties(&TSourcePenalties::global());
+    return made;
+  }();
   return *table;
+}
+
+void TUnauthenticatedConnections::setPenalties(TSourcePenalties* penalties) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  fPenalties = penalties;
 }
 
 TUnauthenticatedConnections::TUnauthenticatedConnections() = default;
@@ -229,21 +329,41 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
     if (it != fBySource.end() && it->second >= fPerSource) return 0;
   }
   if (fTotal >= fTotalCap) {
-    // Places before the logon conversation go first (their peers may send whenever they like), then those in
-    // it; within each, the one whose peer has been silent longest: since its last byte before the
-    // conversation, since the host's turn it has not answered in it (one that owes no answer is not silent).
-    // Ties go to the oldest, the first in id order.
+    // Places of sources the host already ended connections of without a logon go first: a crowd that answers
+    // every turn is never silent, so without this its reconnections would take the places of the viewers that
+    // came meanwhile. Then places before the logon conversation (their peers may send whenever they like), then
+    // those in it; within each, the one whose peer has been silent longest: since its last byte before the
+    // conversation, since the host's turn it has not answered in it. Equally silent places (peers that owe no
+    // answer are all equally not silent): the source holding most places goes first, then, among peers owing
+    // nothing, the newest, so a viewer that was conversing before a crowd came keeps its place; otherwise the
+    // oldest.
+    std::map<QString, bool> recorded;
+    auto hasRecord = [&](const QString& source) {
+      if (!fPenalties || source.isEmpty()) return false;
+      auto [it, added] = recorded.emplace(source, false);
+      if (added) it->second = fPenalties->hasRecord(source);
+      return it->second;
+    };
+    auto placesOf = [&](const QString& source) {
+      auto it = fBySource.find(source);
+      return source.isEmpty() || it == fBySource.end() ? 1 : it->second;
+    };
+    using TKey = std::tuple<bool, bool, qint64, int, int64_t>;
     auto quietest = fPlaces.end();
-    std::pair<bool, qint64> quietestKey;
+    TKey quietestKey;
     for (auto it = fPlaces.begin(); it != fPlaces.end(); ++it) {
       const TEntry& place = it->second;
       if (!place.evict || place.hostWaits > 0) continue;
       qint64 silentSince = 0;
-      if (place.conversing)
-        silentSince = place.owedSinceMs >= 0 ? place.owedSinceMs : now;
-      else
+      bool owesNothing = false;
+      if (place.conversing) {
+        owesNothing = place.owedSinceMs < 0;
+        silentSince = owesNothing ? now : place.owedSinceMs;
+      } else {
         silentSince = place.lastHeard ? std::max(place.arrivedMs, place.lastHeard()) : place.arrivedMs;
-      const std::pair<bool, qint64> key{place.conversing, silentSince};
+      }
+      const TKey key{!hasRecord(place.source), place.conversing, silentSince, -placesOf(place.source),
+                     owesNothing ? -int64_t(it->first) : int64_t(it->first)};
       if (quietest == fPlaces.end() || key < quietestKey) {
         quietest = it;
         quietestKey = key;
@@ -251,6 +371,7 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
     }
     if (quietest == fPlaces.end()) return 0;
     quietest->second.evict();
+    if (fPenalties) fPenalties->penalize(quietest->second.source);
     taken = quietest->second.source.isEmpty() ? QStringLiteral("?") : quietest->second.source;
     countOutLocked(quietest->second.source);
     fPlaces.erase(quietest);
@@ -288,6 +409,19 @@ void TUnauthenticatedConnections::setOwesTurn(uint64_t id, bool owes) {
     place.owedSinceMs = -1;
   else if (place.owedSinceMs < 0)
     place.owedSinceMs = fClock ? fClock() : TTickCount::getTickCount();
+}
+
+void TUnauthenticatedConnections::penalize(uint64_t id) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fPlaces.find(id);
+  if (it != fPlaces.end() && fPenalties) fPenalties->penalize(it->second.source);
+}
+
+qint64 TUnauthenticatedConnections::owedForMs(uint64_t id) {
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fPlaces.find(id);
+  if (it == fPlaces.end() || it->second.owedSinceMs < 0) return 0;
+  return (fClock ? fClock() : TTickCount::getTickCount()) - it->second.owedSinceMs;
 }
 
 bool TUnauthenticatedConnections::holds(uint64_t id) {

@@ -90,6 +90,56 @@ class TSocketDeadline {
   uint64_t fId;
 };
 
+// Sources whose connections the host ended without a logon (closed for a newer connection, past a deadline, idle
+// in the conversation): each such end refuses the source's new connections at accept for a while, longer at each
+// repeat, so a crowd cannot refill the places it loses while viewers from elsewhere get them. IPv6 sources count
+// by their /64 prefix (one machine holds a whole prefix); an IPv4-mapped address counts as its IPv4 address.
+class TSourcePenalties {
+ public:
+  using TClock = std::function<qint64()>;
+  // A viewer whose connection was closed once retries after a short pause; a crowd meets a doubling wait.
+  static constexpr qint64 kFirstPenaltyMs = 2000;
+  // However often a source offends, it is let in again after this long.
+  static constexpr qint64 kMaxPenaltyMs = 600000;
+  // A source with no penalised end for this long starts afresh.
+  static constexpr qint64 kForgetAfterMs = 900000;
+  // Sources remembered at most: a spread of addresses cannot grow the table without bound; past it, those whose
+  // penalty ended longest ago are forgotten first.
+  static constexpr int kMaxSources = 16384;
+  // Refusals of a penalised source come hundreds a second; the log gets one count per this interval.
+  static constexpr qint64 kRefusalLogIntervalMs = 10000;
+
+  static TSourcePenalties& global();
+  // The key `source` (an address, or a relay's key) is counted under.
+  static QString groupOf(const QString& source);
+
+  void setClock(TClock clock);
+  void clear();
+  // The host ended one of `source`'s connections without a logon (empty: nothing to count it under).
+  void penalize(const QString& source);
+  // True when `source`'s new connections are refused now; each such answer is counted for the log.
+  bool refuses(const QString& source);
+  // True while the source has a penalised end it has not lived down (kForgetAfterMs): its places go first when
+  // the places are full.
+  bool hasRecord(const QString& source);
+  // Refusals due in the log now (see kRefusalLogIntervalMs); 0 when none.
+  qint64 refusalsToLog();
+
+ private:
+  struct TRecord {
+    int strikes = 0;
+    qint64 untilMs = 0;
+    qint64 lastMs = 0;
+  };
+  qint64 nowLocked() const;
+  void trimLocked(qint64 now);
+
+  std::mutex fMutex;
+  TClock fClock;
+  std::map<QString, TRecord> fRecords;
+  TIntervalTally fRefusals{kRefusalLogIntervalMs};
+};
+
 // Connections that have not yet proved a session or finished a logon, counted per source (the viewer's
 // address, or the relay's key of that viewer) and in total. Both caps sit below the server's connection cap,
 // so a crowd of silent peers leaves room for authenticated channels and for other viewers. When the total is
@@ -116,6 +166,10 @@ class TUnauthenticatedConnections {
   TUnauthenticatedConnections();
   // Tests narrow the caps.
   void setLimits(int perSource, int total);
+  // Where the ends this table makes (a place given to a newer connection) are counted, and whose record decides
+  // which place goes first; none: places are judged by silence alone. The process-wide table uses the
+  // process-wide penalties.
+  void setPenalties(TSourcePenalties* penalties);
   void clear();
   // Milliseconds on a monotonic clock (the arrival of a place whose peer has sent nothing, the eviction log's
   // interval); an empty function restores the tick count.
@@ -167,6 +221,16 @@ class TUnauthenticatedConnections {
       const uint64_t id = fId.load();
       return id != 0 && !fTable.holds(id);
     }
+    // The host ends the connection without a logon (a deadline passed, the peer idled): its source is penalised.
+    // Nothing once the place was released or given away (that end was counted when it was).
+    void endWithoutLogon() {
+      if (const uint64_t id = fId.load(); id != 0) fTable.penalize(id);
+    }
+    // How long the peer has owed its answer to the host's turn now; 0 when it owes none.
+    qint64 owedForMs() {
+      const uint64_t id = fId.load();
+      return id != 0 ? fTable.owedForMs(id) : 0;
+    }
 
    private:
     TUnauthenticatedConnections& fTable;
@@ -212,6 +276,8 @@ class TUnauthenticatedConnections {
   void setWaitingOnHost(uint64_t id, bool waiting);
   void setOwesTurn(uint64_t id, bool owes);
   bool holds(uint64_t id);
+  void penalize(uint64_t id);
+  qint64 owedForMs(uint64_t id);
   void countOutLocked(const QString& source);
 
   std::mutex fMutex;
@@ -224,6 +290,7 @@ class TUnauthenticatedConnections {
   uint64_t fLastId = 0;
   TClock fClock;
   TIntervalTally fEvictions{kEvictionLogIntervalMs};
+  TSourcePenalties* fPenalties = nullptr;
 };
 
 // Bytes that concurrent operations may hold together; each asks before it grows.

@@ -88,7 +88,17 @@ void TTcpServer::startAccept() {
       }
       std::error_code ec;
       s->assign(fAcceptor.local_endpoint(ec).protocol(), fd, ec);
-      if (ec) ::close(fd);
+      if (ec) {
+        ::close(fd);
+      } else if (fAcceptFilter) {
+        std::error_code peerError;
+        const auto remote = s->remote_endpoint(peerError);
+        if (!peerError && !fAcceptFilter(remote.address().to_string())) {
+          std::error_code ignored;
+          s->close(ignored);
+          ec = asio::error::connection_refused;
+        }
+      }
       onAccepted(ec, s);
     });
   } catch (...) {

@@ -13,8 +13,10 @@
 #include "transport/asio_setup.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace network {
@@ -44,6 +46,10 @@ class TTcpServer : public QObject {
   // Connections closed at once because the process was near its descriptor limit, as one count per
   // kRefusalLogIntervalMs: logged after such a refusal and whenever the owner calls this.
   void logRefusals();
+  // Asked on the I/O thread with each new connection's peer address (as the socket's peerIp gives it) before a
+  // thread is started for it: false closes the connection at once, so a refused crowd costs no thread. The
+  // owner counts what it refuses. Set before startServer.
+  void setAcceptFilter(std::function<bool(const std::string& peerIp)> filter) { fAcceptFilter = std::move(filter); }
   // A flood refused for want of descriptors would write a line per connection; one count per interval instead.
   static constexpr qint64 kRefusalLogIntervalMs = 10000;
 
@@ -78,6 +84,7 @@ class TTcpServer : public QObject {
   // take count as taken when the next connection is admitted.
   std::atomic<int32_t> fThreadsStarting{0};
   TIntervalTally fRefusals{kRefusalLogIntervalMs};
+  std::function<bool(const std::string& peerIp)> fAcceptFilter;
 };
 
 }  // namespace network

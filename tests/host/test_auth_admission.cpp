@@ -52,6 +52,7 @@ class Admission : public ::testing::Test {
     THostOpt options;
     ASSERT_TRUE(options.save(true));
     throttle.setClock([] { return qint64(1000000); });
+    TSourcePenalties::global().clear();
     module.fThrottle = &throttle;
     // Both loopback addresses, so a second source is at hand.
     server = std::make_unique<network::TTcpServer>(0, true);
@@ -61,6 +62,7 @@ class Admission : public ::testing::Test {
   }
   void TearDown() override {
     server.reset();
+    TSourcePenalties::global().setClock(nullptr);
     TUnauthenticatedConnections::global().setLimits(TUnauthenticatedConnections::kMaxPerSource,
                                                     TUnauthenticatedConnections::kMaxTotal);
   }
@@ -142,6 +144,33 @@ TEST_F(Admission, ATricklingPreambleEndsAtItsDeadline) {
   EXPECT_TRUE(techLogEventually(QStringLiteral("ended at the preamble's deadline")));
 }
 
+// A source whose connection the host ended at its deadline is turned away at once for a while; another source is
+// served meanwhile, and the first again once its wait is over.
+TEST_F(Admission, ASourceEndedAtItsDeadlineIsTurnedAwayForAWhile) {
+  std::atomic<qint64> now{1000000};
+  TSourcePenalties::global().setClock([&now] { return now.load(); });
+  module.fPreambleDeadlineMs = 500;
+  addSession("{s}");
+  {
+    viewer::TScriptedViewer v;
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), server->localPort()));
+    ASSERT_TRUE(v.writeBytes(be32(8) + be32(0) + be32(2)));
+    bool closed = false;
+    for (int i = 0; i < 200 && !closed; ++i) {
+      v.writeBytes("a");
+      closed = v.waitForHostClose(25);
+    }
+    ASSERT_TRUE(closed);
+  }
+  // The penalty is counted as the connection's thread ends, just after the close.
+  EXPECT_TRUE(testsupport::eventually([&] { return refused(QStringLiteral("127.0.0.1")); }));
+  auto other = admitted(QStringLiteral("::1"));
+  now += TSourcePenalties::kFirstPenaltyMs;
+  auto again = admitted(QStringLiteral("127.0.0.1"));
+  EXPECT_TRUE(techLogEventually(QStringLiteral("refused at once: their source's connections were lately ended "
+                                               "without a logon")));
+}
+
 TEST_F(Admission, SilentPeersFillOnlyTheirSourcesPlaces) {
   TUnauthenticatedConnections::global().setLimits(2, 100);
   THostSession* session = addSession("{s}");
@@ -197,10 +226,12 @@ class AdmissionLogons : public Admission {
   }
 
   // A logon that got as far as the host's offer.
-  bool openLogon(viewer::TScriptedViewer& v) {
+  // `from`: a local IPv4 address of the loopback range to connect from (empty: the system's choice).
+  bool openLogon(viewer::TScriptedViewer& v, const QString& from = QString()) {
     viewer::TPlainReply reply;
     viewer::TWireMessage offer;
-    return v.connectTo(QStringLiteral("127.0.0.1"), server->localPort()) &&
+    return (from.isEmpty() ? v.connectTo(QStringLiteral("127.0.0.1"), server->localPort())
+                           : v.connectFrom(from, QStringLiteral("127.0.0.1"), server->localPort())) &&
            v.sendPreamble(viewer::kChannelLogon, QUuid::createUuid().toString(QUuid::WithoutBraces)) &&
            v.logonPlainExchange(777, reply) && v.startTls() && v.waitFor(TAuthProtocol::kMsgOffer, offer);
   }
@@ -237,11 +268,12 @@ TEST_F(AdmissionLogons, LogonsAnsweredWrongGiveWayToNewConnectionsWhenThePlacesA
   ASSERT_EQ(TUnauthenticatedConnections::global().total(), kPlaces);
 
   // Each new connection takes the place of the guesser that has been quiet longest: the first, then the second.
+  // (From addresses of their own: the guessers' address is refused for a while once the host closed one.)
   viewer::TScriptedViewer another;
-  ASSERT_TRUE(openLogon(another)) << qPrintable(techLog());
+  ASSERT_TRUE(openLogon(another, QStringLiteral("127.0.0.2"))) << qPrintable(techLog());
   EXPECT_TRUE(guessers[0]->waitForHostClose(30000));
   viewer::TScriptedViewer owner;
-  ASSERT_TRUE(openLogon(owner)) << qPrintable(techLog());
+  ASSERT_TRUE(openLogon(owner, QStringLiteral("127.0.0.3"))) << qPrintable(techLog());
   EXPECT_TRUE(guessers[1]->waitForHostClose(30000));
   // The owner's right password gets in.
   QByteArray key;

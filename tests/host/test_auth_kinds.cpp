@@ -3,6 +3,7 @@
 #include "tests/common/test_support.h"
 #include "tests/host/test_logon_fixture.h"
 
+#include <QMap>
 #include <QMutex>
 
 #include "foundation/hash_utils.h"
@@ -191,6 +192,10 @@ struct TServerScript {
   bool answers = true;
   unsigned int rights = 0;
   QString name = QStringLiteral("CORP\\dave");
+  // Users the server's access list names, with their rights; a 150 for one of them is answered with these.
+  QMap<QString, unsigned int> rightsByUser;
+  // The user the last 150 asked about.
+  QString checkedUser;
   QList<TWireMessage> sent;  // 140 and 150 as the host sent them
   QByteArray serverList;
   QByteArray accessList;
@@ -215,6 +220,10 @@ class TFakeServer : public ISyncServerConnect {
       fScript->sent.append(copy);
     }
     if (message->code == 150) {
+      {
+        QMutexLocker locker(&fScript->mutex);
+        fScript->checkedUser = message->string_param;
+      }
       if (fScript->answers)
         fAnswered = true;
       else
@@ -249,8 +258,10 @@ class TFakeContext : public ISyncServerConnectContextOfHost {
   bool sidAccessChecked() override { return fAnswered; }
   bool sidAccessResult(unsigned int& rights, QString& name) override {
     if (!fAnswered) return false;
-    rights = fScript->rights;
-    name = fScript->name;
+    QMutexLocker locker(&fScript->mutex);
+    const auto named = fScript->rightsByUser.constFind(fScript->checkedUser);
+    rights = named != fScript->rightsByUser.cend() ? named.value() : fScript->rights;
+    name = named != fScript->rightsByUser.cend() ? fScript->checkedUser : fScript->name;
     return true;
   }
 
@@ -468,4 +479,51 @@ TEST_F(LogonCustomServer, SecondRequestWhileOneIsOpenIsRefused) {
   ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgError, error));
   EXPECT_EQ(error.int_32_param, 1008);
   EXPECT_EQ(fScript->contexts, 1);
+}
+
+// A second request in the same turn as the first request's phrase: the phrase is alice's, whatever user the
+// refused request named, so the session gets alice's rights, never bob's.
+TEST_F(LogonCustomServer, RefusedSecondRequestLendsItsUserToNoPhrase) {
+  fScript->rightsByUser = {{QStringLiteral("alice"), 0x2u}, {QStringLiteral("bob"), 0x3BFu}};
+  TScriptedViewer v;
+  const QString id = newId();
+  ASSERT_TRUE(openLogon(v, id));
+  const QString alicePhrase = challenge(v, QStringLiteral("alice"));
+  ASSERT_FALSE(alicePhrase.isEmpty());
+
+  v.queue(authRequest(8, QStringLiteral("bob")));
+  v.queue(phrase(alicePhrase));
+  TWireMessage version;
+  version.code = 8;
+  version.data = viewer::encodeVersion(viewer::TWireVersion());
+  v.queue(version);
+  TWireMessage keyRequest;
+  keyRequest.code = 9;
+  v.queue(keyRequest);
+  TWireMessage error;
+  ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgError, error));
+  EXPECT_EQ(error.int_32_param, 1008);
+  TWireMessage key;
+  ASSERT_TRUE(v.waitFor(10, key));
+  TWireMessage proof;
+  proof.code = 7;
+  proof.string_param = QStringLiteral("ok");
+  proof.data = viewer::encryptText(key.data, proof.string_param);
+  v.queue(proof);
+  ASSERT_TRUE(v.waitForEnd());
+
+  {
+    QMutexLocker locker(&fScript->mutex);
+    QStringList checked;
+    for (const TWireMessage& m : fScript->sent) {
+      if (m.code == 150) checked << m.string_param;
+    }
+    EXPECT_EQ(checked, QStringList{QStringLiteral("alice")});
+  }
+  EXPECT_EQ(fScript->contexts, 1);
+  THostSession* session = TGlobalHost::fSessionManager.getSessionById(id);
+  ASSERT_NE(session, nullptr);
+  EXPECT_TRUE(session->check_rights);
+  EXPECT_EQ(session->allowed_rights, 0x2u);
+  EXPECT_FALSE(userLog().contains(QStringLiteral("user: bob")));
 }

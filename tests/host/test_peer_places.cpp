@@ -135,7 +135,8 @@ TEST_F(QuietestPlaces, TheConnectionWhosePeerWasSilentLongestMakesRoom) {
       {"one in the conversation, silent since its last turn: a trickling peer before it goes", {1, 2}, {}, {}, 1, {0}},
       {"the same while it owes the host's turn", {1, 2}, {}, {}, 1, {0}, {0}},
       {"all in the conversation: the one owing longest", {}, {}, {}, 2, {0, 1, 2}, {2, 1}},
-      {"all in the conversation, none owing: the oldest", {0, 1, 2}, {}, {}, 0, {0, 1, 2}},
+      // A crowd answering every turn: the viewer that was conversing before it came keeps its place.
+      {"all in the conversation, none owing: the newest", {0, 1, 2}, {}, {}, 2, {0, 1, 2}},
       {"owing beats the oldest owing none", {}, {}, {}, 1, {0, 1, 2}, {1}},
       {"the one owing longest is being checked: the next", {}, {1}, {}, 2, {0, 1, 2}, {1, 2}},
       {"answered, then owing the host's turn: like any other", {}, {}, {0}, 0, {0, 1, 2}, {0}},
@@ -203,3 +204,175 @@ TEST_F(PeerPlaces, APlaceWithoutACloseIsNeverGivenAway) {
 }
 
 }  // namespace
+
+// ---- sources whose connections the host ended without a logon ----
+
+namespace {
+
+class SourcePenalties : public ::testing::Test {
+ protected:
+  void SetUp() override { fPenalties.setClock([this] { return fNow; }); }
+  // The time from now until `source` is let in again (0: let in now), found by stepping the clock.
+  qint64 refusedForMs(const QString& source) {
+    const qint64 start = fNow;
+    qint64 waited = 0;
+    while (fPenalties.refuses(source) && waited <= TSourcePenalties::kMaxPenaltyMs) {
+      fNow += 100;
+      waited += 100;
+    }
+    fNow = start;
+    return waited;
+  }
+
+  TSourcePenalties fPenalties;
+  qint64 fNow = 1000000;
+};
+
+}  // namespace
+
+TEST_F(SourcePenalties, EachEndWithoutALogonDoublesTheWaitUpToItsCap) {
+  const QString source = QStringLiteral("10.0.0.7");
+  EXPECT_FALSE(fPenalties.refuses(source));
+  EXPECT_FALSE(fPenalties.hasRecord(source));
+  qint64 expected = TSourcePenalties::kFirstPenaltyMs;
+  for (int strike = 1; strike <= 12; ++strike) {
+    SCOPED_TRACE(strike);
+    fPenalties.penalize(source);
+    EXPECT_EQ(refusedForMs(source), expected);
+    EXPECT_TRUE(fPenalties.hasRecord(source));
+    // Served out before the next end.
+    fNow += expected;
+    EXPECT_FALSE(fPenalties.refuses(source));
+    expected = std::min(2 * expected, TSourcePenalties::kMaxPenaltyMs);
+  }
+  // Another source is untouched.
+  EXPECT_FALSE(fPenalties.refuses(QStringLiteral("10.0.0.8")));
+  EXPECT_FALSE(fPenalties.hasRecord(QStringLiteral("10.0.0.8")));
+  // Lived down: the record goes and the next end starts afresh.
+  fNow += TSourcePenalties::kForgetAfterMs + 1;
+  EXPECT_FALSE(fPenalties.hasRecord(source));
+  fPenalties.penalize(source);
+  EXPECT_EQ(refusedForMs(source), TSourcePenalties::kFirstPenaltyMs);
+}
+
+TEST_F(SourcePenalties, SourcesAreGroupedAsOneMachineHoldsThem) {
+  struct Case {
+    const char* penalised;
+    const char* asked;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"10.0.0.1", "10.0.0.1", true},
+      {"10.0.0.1", "10.0.0.2", false},
+      {"10.0.0.1", "::ffff:10.0.0.1", true},
+      {"::ffff:10.0.0.1", "10.0.0.1", true},
+      {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true},
+      {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+      {"::1", "::1", true},
+      {"relay:5f2e", "relay:5f2e", true},
+      {"relay:5f2e", "relay:5f2f", false},
+      {"", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.penalised) + " / " + c.asked);
+    fPenalties.clear();
+    fPenalties.penalize(QString::fromLatin1(c.penalised));
+    EXPECT_EQ(fPenalties.refuses(QString::fromLatin1(c.asked)), c.refused);
+  }
+}
+
+TEST_F(SourcePenalties, RefusalsAreCountedForTheLog) {
+  fPenalties.penalize(QStringLiteral("10.0.0.1"));
+  for (int i = 0; i < 50; ++i) EXPECT_TRUE(fPenalties.refuses(QStringLiteral("10.0.0.1")));
+  EXPECT_EQ(fPenalties.refusalsToLog(), 50);
+  EXPECT_TRUE(fPenalties.refuses(QStringLiteral("10.0.0.1")));
+  EXPECT_EQ(fPenalties.refusalsToLog(), 0);
+  fNow += TSourcePenalties::kRefusalLogIntervalMs;
+  EXPECT_EQ(fPenalties.refusalsToLog(), 1);
+}
+
+TEST_F(SourcePenalties, SpreadAddressesKeepTheTableBounded) {
+  for (int i = 0; i < TSourcePenalties::kMaxSources + 100; ++i) {
+    fPenalties.penalize(QStringLiteral("10.%1.%2.%3").arg(i >> 16).arg((i >> 8) & 255).arg(i & 255));
+    fNow += 1;
+  }
+  // The newest are still remembered; the oldest made room.
+  EXPECT_TRUE(fPenalties.hasRecord(QStringLiteral("10.0.%1.%2")
+                                       .arg(((TSourcePenalties::kMaxSources + 99) >> 8) & 255)
+                                       .arg((TSourcePenalties::kMaxSources + 99) & 255)));
+  EXPECT_FALSE(fPenalties.hasRecord(QStringLiteral("10.0.0.0")));
+}
+
+// Places judged with the penalties: a source that lost a place is penalised; the places of sources with a
+// record go first, whatever their stage; equally silent places go from the source holding most.
+class PenalisedPlaces : public PeerPlaces {
+ protected:
+  void SetUp() override {
+    fTable.setLimits(4, 4);
+    fTable.setClock([this] { return fNow; });
+    fPenalties.setClock([this] { return fNow; });
+    fTable.setPenalties(&fPenalties);
+  }
+  TSourcePenalties fPenalties;
+};
+
+TEST_F(PenalisedPlaces, ThePlacesOfARecordedSourceGoFirstAndTheOneClosedIsPenalised) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> sources;  // connections 0..3, in arrival order
+    std::vector<int> conversing;       // in the conversation, owing nothing
+    const char* recorded;              // a source penalised earlier (empty: none)
+    int closed;
+  };
+  const Case cases[] = {
+      {"a recorded source's conversing place before a clean one still in its preamble",
+       {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"}, {2}, "10.0.0.3", 2},
+      {"no record, none owing: the source holding most places",
+       {"10.0.0.1", "10.0.0.2", "10.0.0.2", "10.0.0.3"}, {0, 1, 2, 3}, "", 2},
+      {"no record, one place each, none owing: the newest", {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"},
+       {0, 1, 2, 3}, "", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fPlaces.clear();
+    fClosed.clear();
+    fHeard.clear();
+    fTable.clear();
+    fPenalties.clear();
+    if (*c.recorded) {
+      fPenalties.penalize(QString::fromLatin1(c.recorded));
+      fNow += TSourcePenalties::kMaxPenaltyMs;
+    }
+    for (int n = 0; n < 4; ++n) {
+      ASSERT_TRUE(arrive(n, c.sources[size_t(n)]));
+      fNow += 100;
+    }
+    for (int n : c.conversing) fPlaces[size_t(n)]->setOwesTurn(false);
+    const QString closedSource = QString::fromLatin1(c.sources[size_t(c.closed)]);
+    ASSERT_FALSE(fPenalties.refuses(closedSource));
+    EXPECT_TRUE(arrive(4, "10.0.0.9"));
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(bool(fClosed[size_t(n)]), n == c.closed) << "connection " << n;
+    // The source that lost its place waits before its next connection; the newcomer's does not.
+    EXPECT_TRUE(fPenalties.refuses(closedSource));
+    EXPECT_FALSE(fPenalties.refuses(QStringLiteral("10.0.0.9")));
+  }
+}
+
+TEST_F(PenalisedPlaces, AnEndWithoutALogonPenalisesOnlyAPlaceStillHeld) {
+  ASSERT_TRUE(arrive(0, "10.0.0.1"));
+  ASSERT_TRUE(arrive(1, "10.0.0.2"));
+  fPlaces[0]->endWithoutLogon();
+  EXPECT_TRUE(fPenalties.refuses(QStringLiteral("10.0.0.1")));
+  // A place let go (its connection proved itself) penalises nothing.
+  fPlaces[1]->release();
+  fPlaces[1]->endWithoutLogon();
+  EXPECT_FALSE(fPenalties.refuses(QStringLiteral("10.0.0.2")));
+  // How long a peer in the conversation has owed its turn.
+  ASSERT_TRUE(arrive(2, "10.0.0.3"));
+  EXPECT_EQ(fPlaces[2]->owedForMs(), 0);
+  fPlaces[2]->setOwesTurn(true);
+  fNow += 7500;
+  EXPECT_EQ(fPlaces[2]->owedForMs(), 7500);
+  fPlaces[2]->setOwesTurn(false);
+  EXPECT_EQ(fPlaces[2]->owedForMs(), 0);
+}
