@@ -37,6 +37,7 @@
 #include "transport/ipc_channel.h"
 #include "transport/ipc_manager.h"
 #include "transport/ipc_socket.h"
+#include "ui/admin_command.h"
 #include "ui/notification_panel.h"
 
 namespace {
@@ -742,8 +743,10 @@ TEST_F(NotificationPanel, TheDaemonsSettingsRefusedSayHowToOpenThem) {
       box = panel->findChild<QMessageBox*>("settingsNeedAdministrator");
       return box && box->isVisible();
     }));
-    EXPECT_TRUE(box->text().contains(QString::fromUtf8("sudo kelvane\u2011host \u2011config")))
-        << box->text().toStdString();
+    // The command that works here, to be copied from the box.
+    EXPECT_TRUE(box->text().contains(::ui::adminSettingsCommand())) << box->text().toStdString();
+    EXPECT_FALSE(box->text().contains(QStringLiteral("sudo"))) << box->text().toStdString();
+    EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_EQ(box->text().contains(QStringLiteral("pkexec")), c.saysMissing) << box->text().toStdString();
     EXPECT_EQ(box->text().contains(QStringLiteral("was not given")), !c.saysMissing) << box->text().toStdString();
     box->close();
