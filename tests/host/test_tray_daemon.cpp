@@ -55,10 +55,13 @@ class DaemonTrayFixture : public ::testing::Test {
   }
 
   // The session agent of the test user; its environment reaches the tray it starts.
-  void startSessionAgent(int panelCode) {
+  // `host`: the program it may start, the daemon's; `sendWhen`: a file the panel waits for before it sends.
+  void startSessionAgent(int panelCode, const QString& host = QStringLiteral(SCRIPTED_HOST),
+                         const QString& sendWhen = QString()) {
     QProcessEnvironment env = fUser.environment();
     if (panelCode != 0) env.insert("KELVANE_TEST_PANEL_SEND", QString::number(panelCode));
-    fSessionAgent = std::make_unique<TProgram>(testsupport::kSessionAgent, QStringList{"--host", SCRIPTED_HOST}, env,
+    if (!sendWhen.isEmpty()) env.insert("KELVANE_TEST_PANEL_SEND_WHEN", sendWhen);
+    fSessionAgent = std::make_unique<TProgram>(testsupport::kSessionAgent, QStringList{"--host", host}, env,
                                                fUser.becomeUser());
     ASSERT_TRUE(fUser.waitForSessionAgent());
   }
@@ -310,13 +313,17 @@ TEST_P(RestartSwap, TheCopyRunsTheFileThatRanAndNothingOfTheUsers) {
   } reaper;
   pid_t copy = -1;
   {
+    // The session agent starts the daemon's own program as its tray, which asks for the restart once the user
+    // has done the first move.
+    const QString ready = sysrootFile("user-ready");
+    startSessionAgent(15, program, ready);
     TProgram daemon(program, {"-daemon"});
     ASSERT_TRUE(daemon.running());
     TForkCatcher catcher(pid_t(daemon.fProcess.processId()));
     ASSERT_TRUE(catcher.traced()) << "cannot trace the daemon here";
+    ASSERT_TRUE(eventually([] { return !trayPids().isEmpty(); }, kTrayWaitMs)) << "no tray came up";
     ASSERT_TRUE(asUser(QString::fromUtf8(c.before), source, intruder));
-    // The tray runs from the test's own build, so it comes up whatever the user did; it asks for the restart.
-    startSessionAgent(15);
+    ASSERT_TRUE(QFile(ready).open(QIODevice::WriteOnly));
     ASSERT_TRUE(catcher.waitForFork(kTrayWaitMs)) << "the daemon never started its copy";
     copy = catcher.child();
     ASSERT_TRUE(asUser(QString::fromUtf8(c.atFork), source, intruder));
