@@ -330,7 +330,7 @@ TEST_P(RestartSwap, TheCopyRunsTheFileThatRanAndNothingOfTheUsers) {
     catcher.release();
     EXPECT_TRUE(daemon.endsWith(0, kTrayWaitMs));
   }
-  ASSERT_TRUE(eventually([&] { return QFile::exists(ran) || settingsSocketAnswers(); }, kTrayWaitMs))
+  ASSERT_TRUE(eventually([&] { return !readFile(ran).isEmpty() || settingsSocketAnswers(); }, kTrayWaitMs))
       << "neither a new daemon nor the user's program came up";
   EXPECT_FALSE(QFile::exists(ran)) << "the user's program ran as uid " << readFile(ran).toStdString();
   EXPECT_EQ(anyDaemonPids(), QList<qint64>{copy});
