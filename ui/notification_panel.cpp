@@ -169,7 +169,8 @@ TNotificationPanel::TNotificationPanel(bool agentMode, TIpcManager& trayChannel,
   ui->twSessions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   ui->twSessions->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   ui->twSessions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ui->twSessions->setTextElideMode(Qt::ElideRight);
+  // Its middle goes: the address after the name stays in sight.
+  ui->twSessions->setTextElideMode(Qt::ElideMiddle);
 
   connect(&fSettingsClient, &TInternetIdSettingsClient::processXmlMsg, this,
           &TNotificationPanel::processXmlMsgIpcClient, Qt::DirectConnection);
