@@ -149,14 +149,15 @@ TEST_F(DaemonTrayFixture, RestartHostLeavesANewDaemonRunning) {
   QList<qint64> copies;
   ASSERT_TRUE(eventually([&] { return (copies = daemonPids()).size() == 1; }, kTrayWaitMs));
   EXPECT_NE(copies.first(), first);
-  // The copy keeps the program's name, so `pgrep -x` and `ps -C` find it by that name, and ss shows it.
+  EXPECT_TRUE(eventually(settingsSocketAnswers, kTrayWaitMs));
+  // The copy keeps the program's name (it takes it back as it starts), so `pgrep -x` and `ps -C` find it by that
+  // name, and ss shows it.
   QFile comm(QStringLiteral("/proc/%1/comm").arg(copies.first()));
   ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
   // The kernel keeps the first 15 bytes of a program's file name.
   constexpr int kCommBytes = 15;
   EXPECT_EQ(comm.readAll().trimmed().toStdString(),
             QFileInfo(QStringLiteral(SCRIPTED_HOST)).fileName().left(kCommBytes).toStdString());
-  EXPECT_TRUE(eventually(settingsSocketAnswers, kTrayWaitMs));
   const QString log = hosttest::readLog(globalFolder() + "log", "tech");
   EXPECT_TRUE(log.contains("XmlMsgTrayRestart received. Closing application by tray command.")) << log.toStdString();
   EXPECT_TRUE(log.contains("a new daemon starts now")) << log.toStdString();
