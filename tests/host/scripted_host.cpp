@@ -1,8 +1,9 @@
 // The host program with a scripted notification panel in place of the desktop interface's, for the tray tests.
 // The panel records its window title in "<sysroot>/panel_title" and, when KELVANE_TEST_PANEL_SEND names a
 // message code, sends that message (with KELVANE_TEST_PANEL_TEXT as its text) to the host once a host channel is
-// up and the file KELVANE_TEST_PANEL_SEND_WHEN names (if any) exists, as the real panel does from its Quit or Restart action (only the first tray of a test sends it). Every
-// tray start appends "<pid> <agent>" to "<sysroot>/panel_started".
+// up and the file KELVANE_TEST_PANEL_SEND_WHEN names (if any) exists, as the real panel does from its Quit or
+// Restart action (only the first tray of a test sends it). Every tray start appends "<pid> <agent>" to
+// "<sysroot>/panel_started".
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
