@@ -58,6 +58,23 @@ const char* const kRedIcon = ":/images/red-32.svg";
 const char* const kSessionPropertySession = "session";
 const char* const kSessionPropertyMode = "session_mode";
 
+// Characters on one line of a row's tooltip: a long name without spaces would otherwise make a tooltip wider than
+// the screen.
+constexpr qsizetype kToolTipLineChars = 40;
+
+// `text` in lines of at most kToolTipLineChars characters, never cutting a character in two.
+QString toolTipLines(const QString& text) {
+  QString lines;
+  for (qsizetype at = 0; at < text.size();) {
+    qsizetype end = qMin(at + kToolTipLineChars, text.size());
+    if (end < text.size() && text.at(end).isLowSurrogate()) --end;
+    if (at > 0) lines += QLatin1Char('\n');
+    lines += text.mid(at, end - at);
+    at = end;
+  }
+  return lines;
+}
+
 }  // namespace
 
 // ---- the tab label ----
@@ -423,7 +440,7 @@ void TNotificationPanel::syncList() {
                                ? device + QStringLiteral(" (") + session->ip + QLatin1Char(')')
                                : device + QStringLiteral(" (Internet-ID)");
       item->setText(0, name);
-      item->setToolTip(0, name);
+      item->setToolTip(0, toolTipLines(name));
       item->setTextAlignment(0, leftAlign);
       item->setTextAlignment(1, rightAlign);
       item->setIcon(0, QIcon(QStringLiteral(":/images/user.svg")));

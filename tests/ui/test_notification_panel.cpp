@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <list>
@@ -341,6 +342,15 @@ TEST_F(NotificationPanel, AViewersLongDeviceNameIsCutInItsRow) {
   const QString shown = name.left(kMaxPeerTextShown) + QChar(0x2026);
   EXPECT_EQ(ui.twSessions->topLevelItem(0)->text(0), shown + " (192.0.2.7)");
   EXPECT_EQ(ui.twSessions->topLevelItem(1)->text(0), shown + " (Internet-ID)");
+  // The row elides the name to the panel's width; its tooltip has the whole row in lines that fit on the screen.
+  const int screenWidth = panel->screen()->availableGeometry().width();
+  for (int row = 0; row < 2; ++row) {
+    QTreeWidgetItem* item = ui.twSessions->topLevelItem(row);
+    const QString tip = item->toolTip(0);
+    EXPECT_EQ(QString(tip).remove(QLatin1Char('\n')), item->text(0));
+    for (const QString& line : tip.split(QLatin1Char('\n')))
+      EXPECT_LT(QFontMetrics(QToolTip::font()).horizontalAdvance(line), screenWidth) << line.toStdString();
+  }
 }
 
 TEST_F(NotificationPanel, AReplyLikeTheLastOneChangesNothing) {
