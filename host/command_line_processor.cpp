@@ -191,8 +191,10 @@ bool displayVisible() {
 // A start-up refusal the user must see: always on standard error, and in a box only where a display is visible,
 // since the box waits for a click nobody could give elsewhere. A stop signal closes the box (the watcher ends
 // every event loop).
-void showAttention(const QString& text) {
+void showAttention(const QString& text, const char* englishLine = nullptr) {
   qWarning().noquote() << text;
+  // A script that started this process tells the case by this line, which stays the same in every language.
+  if (englishLine && text != QLatin1String(englishLine)) qWarning("%s", englishLine);
   if (!displayVisible()) return;
   QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
 }
@@ -337,6 +339,8 @@ QString TCommandLineProcessor::startLanguage(const TCommandLine& line) {
 }
 
 int TCommandLineProcessor::mainProcess(int argc, char** argv) {
+  // Before any thread starts: a new thread takes the name of the one that starts it.
+  platform::keepProgramName();
   QCoreApplication::setSetuidAllowed(true);
   OPENSSL_init_ssl(0, nullptr);
   OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
@@ -633,13 +637,15 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   const QString names[2] = {userMutexName(TAppInstanceThread::Mutex_VYX_User_Agent),
                             TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent)};
   const QString aliveTexts[2] = {QObject::tr("Is already running."), QObject::tr("Host or Agent is already running.")};
+  const char* const aliveEnglish[2] = {"Is already running.", "Host or Agent is already running."};
   for (int i = 0; i < 2; ++i) {
     const TMutexTake take = takeMutex(names[i], taken[takenCount].heartbeat);
     if (take == TMutexTake::Foreign) continue;
     if (take != TMutexTake::Taken) {
       // Nothing of ours stays taken while the user reads why this start does not run (the box waits for OK).
       for (int j = 0; j < takenCount; ++j) taken[j].heartbeat.release();
-      showAttention(take == TMutexTake::Alive ? aliveTexts[i] : QObject::tr("Unable to open. Mutex problem."));
+      if (take == TMutexTake::Alive) showAttention(aliveTexts[i], aliveEnglish[i]);
+      else showAttention(QObject::tr("Unable to open. Mutex problem."));
       unplanned.reset();
       return 0;
     }

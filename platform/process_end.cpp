@@ -1,6 +1,7 @@
 #include "platform/process_end.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSocketNotifier>
 #include <QString>
 #include <QThread>
@@ -64,6 +65,16 @@ void watchForDisplayLoss(QtMsgType type, const QMessageLogContext& context, cons
 
 extern "C" void brokenPipeHandler(int) {}
 
+// Notes whether the application got its quit event.
+class TQuitSeen : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) fSeen = true;
+    return false;
+  }
+  bool fSeen = false;
+};
+
 void installStopSignal(int signalNumber) {
   struct sigaction action {};
   action.sa_handler = stopSignalHandler;
@@ -96,7 +107,15 @@ TStopSignalWatcher::TStopSignalWatcher() {
     char bytes[16];
     while (::read(gWakePipe[0], bytes, sizeof bytes) > 0) {
     }
+    // quit() does nothing before the application's main loop runs, and the loop of a box shown before it (a
+    // second start's) would keep the process waiting for a click: that loop is ended instead, and the code that
+    // showed the box goes its way out. In the main loop quit() takes the application's own way, which closes
+    // its windows first; it does so at once, through the application's quit event.
+    TQuitSeen seen;
+    QCoreApplication::instance()->installEventFilter(&seen);
     QCoreApplication::quit();
+    QCoreApplication::instance()->removeEventFilter(&seen);
+    if (!seen.fSeen) QCoreApplication::exit(0);
   });
   gWatcherAlive.store(true);
   installStopSignals();

@@ -11,7 +11,8 @@ class QSocketNotifier;
 
 namespace platform {
 
-// Lives on the main thread beside the application object and turns a stop signal into QCoreApplication::quit.
+// Lives on the main thread beside the application object and turns a stop signal into QCoreApplication::quit, or,
+// before the application's main loop runs, ends the loop that runs then (a box's, shown before the main window).
 // Making one installs the handlers of the signals that end a program in order: a terminate (kill, the end of a
 // session, service managers), Ctrl-C, and a hang-up (the terminal went away) unless it was ignored when the
 // program started, as nohup asks. Before a watcher exists, or after it has gone, such a signal ends the process

@@ -134,14 +134,26 @@ socket_descriptor() {
   shift
   find "$@" -maxdepth 1 -lname "socket:\[$inode\]" -print -quit 2>/dev/null || true
 }
-# The process holding socket inode $1, as "name (pid N)"; nothing when this account cannot see it.
-socket_holder() {
+# The pid of the process holding socket inode $1; nothing when this account cannot see it.
+socket_pid() {
   local fd pid
   fd=$(socket_descriptor "$1" /proc/[0-9]*/fd)
   [ -n "$fd" ] || return 0
   pid=${fd#/proc/}
-  pid=${pid%%/*}
-  echo "$(cat "/proc/$pid/comm" 2>/dev/null || echo "?") (pid $pid)"
+  echo "${pid%%/*}"
+}
+# Whether process $1 is a host of this account (this program, or one of the same name): the host started here
+# refuses to run beside it and says so itself, so its port is not "held".
+own_host() {
+  [ -O "/proc/$1" ] || return 1
+  [ "/proc/$1/exe" -ef "$host" ] && return 0
+  # The kernel keeps the first 15 bytes of a program's name.
+  [ "$(cat "/proc/$1/comm" 2>/dev/null)" = "$(basename "$host" | cut -c1-15)" ]
+}
+# A second start of the host (this user's agent, or the machine's daemon, runs) says so on standard error with
+# one of these lines, in English whatever the host's language.
+refused() {
+  grep -q -F -e "Is already running." -e "Host or Agent is already running." "$errors" 2>/dev/null
 }
 echo "==> Starting $host (agent role, user $(id -un), display $DISPLAY)"
 # A job of a script ignores Ctrl-C's signal unless it runs under job control, which also gives it a process
@@ -160,22 +172,30 @@ tenths=0
 listens=""
 said_held=""
 while :; do
-  grep -q "already running" "$errors" 2>/dev/null && break
+  refused && break
   kill -0 "$host_pid" 2>/dev/null || break
   port=$(options_port)
   [ -n "$port" ] || port=$default_port
   if [ -n "$port" ]; then
     port=$(( port & 0xFFFF ))
     holders=()
+    own_holds=""
     for inode in $(listening_inodes "$port"); do
       if [ -n "$(socket_descriptor "$inode" "/proc/$host_pid/fd")" ]; then
         listens=1
         break
       fi
-      holders+=("$(socket_holder "$inode")")
+      holder_pid=$(socket_pid "$inode")
+      if [ -n "$holder_pid" ] && own_host "$holder_pid"; then
+        own_holds=1
+      elif [ -n "$holder_pid" ]; then
+        holders+=("$(cat "/proc/$holder_pid/comm" 2>/dev/null || echo "?") (pid $holder_pid)")
+      else
+        holders+=("")
+      fi
     done
     [ -n "$listens" ] && break
-    if [ ${#holders[@]} -gt 0 ] && [ -z "$said_held" ]; then
+    if [ ${#holders[@]} -gt 0 ] && [ -z "$own_holds" ] && [ -z "$said_held" ]; then
       holder=$(printf '%s\n' "${holders[@]}" | sed '/^$/d' | sort -u | paste -sd ',' - | sed 's/,/, /g')
       echo "==> Port $port is held by ${holder:-a program of another account}: a viewer there would not reach" \
         "this host. The host keeps trying and the port is shown here once it listens; stop that program or" \
@@ -190,7 +210,7 @@ while :; do
   sleep 0.1
 done
 if [ -z "$listens" ]; then
-  if grep -q "already running" "$errors" 2>/dev/null; then
+  if refused; then
     echo "==> A host already runs (this user's agent, or the machine's daemon): stop it first." >&2
     exit 1
   fi

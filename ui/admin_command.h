@@ -1,11 +1,25 @@
 #pragma once
 // The command that opens the machine-wide settings, as the windows show it.
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QString>
 
 namespace ui {
 
-// Its hyphens are non-breaking, so a wrapped text never splits the command into two halves that each look like
-// one (the terminal's own line is typed from the README or read off the window, not pasted from it).
-inline QString adminSettingsCommand() { return QStringLiteral("sudo kelvane\u2011host \u2011config"); }
+// `word` as one word of a shell command line: as it is when it holds only characters a shell takes as they are,
+// else between single quotes.
+inline QString shellWord(const QString& word) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+  if (plain.match(word).hasMatch()) return word;
+  QString quoted = word;
+  quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+  return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+// This very program with -config, run as root through su, which asks for root's password (a fresh Debian has no
+// sudo, and the build is on no PATH). Plain characters only, so the command copied from a window runs as it is.
+inline QString adminSettingsCommand(const QString& program = QCoreApplication::applicationFilePath()) {
+  return QStringLiteral("su -c ") + shellWord(shellWord(program) + QStringLiteral(" -config"));
+}
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <QGraphicsBlurEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QHostAddress>
 #include <QMenu>
 #include <QMessageBox>
@@ -56,6 +57,23 @@ const char* const kBlueIcon = ":/images/blue-32.svg";
 const char* const kRedIcon = ":/images/red-32.svg";
 const char* const kSessionPropertySession = "session";
 const char* const kSessionPropertyMode = "session_mode";
+
+// Characters on one line of a row's tooltip: a long name without spaces would otherwise make a tooltip wider than
+// the screen.
+constexpr qsizetype kToolTipLineChars = 40;
+
+// `text` in lines of at most kToolTipLineChars characters, never cutting a character in two.
+QString toolTipLines(const QString& text) {
+  QString lines;
+  for (qsizetype at = 0; at < text.size();) {
+    qsizetype end = qMin(at + kToolTipLineChars, text.size());
+    if (end < text.size() && text.at(end).isLowSurrogate()) --end;
+    if (at > 0) lines += QLatin1Char('\n');
+    lines += text.mid(at, end - at);
+    at = end;
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -162,6 +180,14 @@ TNotificationPanel::TNotificationPanel(bool agentMode, TIpcManager& trayChannel,
   connect(ui->lbMinimizeLabel, &QMyHoverLabel::mouseClickEvent, this, &TNotificationPanel::labelMouseClickHanler);
   QTimer::singleShot(kMaskDelayMs, this, &TNotificationPanel::updateVisibleRegion);
   ui->twSessions->hide();
+  // A viewer names its device itself, at any length: the name's column takes what the panel's width leaves beside
+  // the close buttons and elides the rest (the row's tooltip has the whole name), so a long name neither widens
+  // the panel past the screen nor pushes its row under a scroll bar.
+  ui->twSessions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  ui->twSessions->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  ui->twSessions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Its middle goes: the address after the name stays in sight.
+  ui->twSessions->setTextElideMode(Qt::ElideMiddle);
 
   connect(&fSettingsClient, &TInternetIdSettingsClient::processXmlMsg, this,
           &TNotificationPanel::processXmlMsgIpcClient, Qt::DirectConnection);
@@ -415,8 +441,11 @@ void TNotificationPanel::syncList() {
       // The viewer names its device itself, in a logon message of up to 64 KiB.
       const QString device = peerTextForDisplay(session->r_version.device_name);
       auto* item = new QTreeWidgetItem(tree, kItemSession);
-      item->setText(0, session->is_direct_connection ? device + QStringLiteral(" (") + session->ip + QLatin1Char(')')
-                                                     : device + QStringLiteral(" (Internet-ID)"));
+      const QString name = session->is_direct_connection
+                               ? device + QStringLiteral(" (") + session->ip + QLatin1Char(')')
+                               : device + QStringLiteral(" (Internet-ID)");
+      item->setText(0, name);
+      item->setToolTip(0, toolTipLines(name));
       item->setTextAlignment(0, leftAlign);
       item->setTextAlignment(1, rightAlign);
       item->setIcon(0, QIcon(QStringLiteral(":/images/user.svg")));
@@ -482,12 +511,12 @@ void TNotificationPanel::adjustSessionListUi() {
   tree->expandAll();
   const QRect first = tree->visualItemRect(tree->topLevelItem(0));
   const int height = count * (first.bottom() - first.top() + 1);
-  tree->fSizeHint = QSize(-1, height + 2);
-  tree->resizeColumnToContents(0);
+  // The names ask for no width of their own: the list is as wide as the rest of the panel makes it.
+  tree->fSizeHint = QSize(kLeastNameWidth, height + 2);
   tree->resizeColumnToContents(1);
   QTimer::singleShot(kResizeDelayMs, this, [this, height] {
     TNotificationTreeWidget* tree = ui->twSessions;
-    tree->fSizeHint = QSize(tree->columnWidth(0) + tree->columnWidth(1), height + 2);
+    tree->fSizeHint = QSize(kLeastNameWidth + tree->columnWidth(1), height + 2);
     tree->setFixedHeight(height + 2);
     tree->adjustSize();
     adjustSize();
@@ -535,7 +564,27 @@ void TNotificationPanel::resizeEvent(QResizeEvent*) {
   QTimer::singleShot(kResizeDelayMs, this, [this] {
     adjustSize();
     updateVisibleRegion();
+    keepOnScreen();
   });
+}
+
+void TNotificationPanel::keepOnScreen() {
+  // The tab sits at the screen's edge by itself, and a slide in progress ends where it should.
+  if (!isVisible() || !ui->pnContent->isVisible()) return;
+  for (const QPropertyAnimation* slide : findChildren<QPropertyAnimation*>()) {
+    if (slide->targetObject() == this && slide->state() == QAbstractAnimation::Running) return;
+  }
+  const QRect available = screen() ? screen()->availableGeometry() : QRect();
+  if (!available.isValid()) return;
+  const QRect frame = frameGeometry();
+  // Right and bottom first, so a panel larger than the screen keeps its top left corner (its title and close
+  // button) in sight.
+  QPoint shift;
+  if (frame.right() > available.right()) shift.setX(available.right() - frame.right());
+  if (frame.bottom() > available.bottom()) shift.setY(available.bottom() - frame.bottom());
+  if (frame.left() + shift.x() < available.left()) shift.setX(available.left() - frame.left());
+  if (frame.top() + shift.y() < available.top()) shift.setY(available.top() - frame.top());
+  if (!shift.isNull()) move(pos() + shift);
 }
 
 void TNotificationPanel::mousePressEvent(QMouseEvent* event) { QWidget::mousePressEvent(event); }
@@ -798,6 +847,8 @@ void TNotificationPanel::showSettingsNeedAdministrator(bool launcherMissing) {
   auto* box = new QMessageBox(QMessageBox::Information, tr("Settings"), text.arg(::ui::adminSettingsCommand()),
                               QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("settingsNeedAdministrator"));
+  // The command in it is to be copied into a terminal.
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
   box->setAttribute(Qt::WA_DeleteOnClose);
   TObjCUtils::activateAppMac();
   box->open();

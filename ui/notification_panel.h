@@ -102,6 +102,8 @@ class TNotificationPanel : public QWidget {
   // The destructor's event passes while replies already on their way drain.
   static constexpr int kReplyDrainPassMs = 10;
   static const QSize kSessionButtonSize;
+  // The least width the session list asks for its names; wider names are elided to what the panel gives.
+  static constexpr int kLeastNameWidth = 120;
 
   // Whether the desktop shows tray icons (QSystemTrayIcon::isSystemTrayAvailable); tests put their own answer.
   static std::function<bool()> fSystemTrayAvailable;
@@ -169,6 +171,8 @@ class TNotificationPanel : public QWidget {
   // Connects the settings client to the live settings server when no channel runs.
   void findHost();
   void showAndActivate();
+  // Moves the shown panel back inside its screen where a change of its size took part of it out.
+  void keepOnScreen();
   // Close and the close button: hides the panel where the tray icon can bring it back; without a system tray
   // nothing could, so the panel only minimises and the host stays in sight.
   void putAway();

@@ -157,6 +157,8 @@ QString TfmSettings::readOnlyText() const {
 
 void TfmSettings::showRights() {
   ui->lbNoRights->setText(readOnlyText());
+  // The command it gives is to be copied into a terminal.
+  ui->lbNoRights->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ui->lbNoRights->setVisible(fReadOnly);
   if (!fReadOnly) return;
   if (fUnreadable) {

@@ -100,6 +100,7 @@ class DaemonSessionEndToEnd : public ::testing::Test {
   // connects from (the system's choice when empty).
   void logon(const QString& from = QString()) {
     viewer::TScriptedViewer v;
+    if (!fDeviceName.isEmpty()) v.fVersion.device_name = fDeviceName;
     fId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     ASSERT_TRUE(v.connectFrom(from, QStringLiteral("127.0.0.1"), quint16(fPort)));
     viewer::TPlainReply reply;
@@ -140,6 +141,8 @@ class DaemonSessionEndToEnd : public ::testing::Test {
   int fPort = 0;
   QString fId;
   QByteArray fKey;
+  // The device name the logon gives; the scripted viewer's own when empty.
+  QString fDeviceName;
   QProcess fAgent;
   QProcess fDaemon;
 };

@@ -1,8 +1,9 @@
 // The host program with a scripted notification panel in place of the desktop interface's, for the tray tests.
 // The panel records its window title in "<sysroot>/panel_title" and, when KELVANE_TEST_PANEL_SEND names a
 // message code, sends that message (with KELVANE_TEST_PANEL_TEXT as its text) to the host once a host channel is
-// up, as the real panel does from its Quit or Restart action (only the first tray of a test sends it). Every
-// tray start appends "<pid> <agent>" to "<sysroot>/panel_started".
+// up and the file KELVANE_TEST_PANEL_SEND_WHEN names (if any) exists, as the real panel does from its Quit or
+// Restart action (only the first tray of a test sends it). Every tray start appends "<pid> <agent>" to
+// "<sysroot>/panel_started".
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -33,8 +34,11 @@ class TScriptedPanel : public QWidget {
     if (!ok) return;
     auto* timer = new QTimer(this);
     const QString text = qEnvironmentVariable("KELVANE_TEST_PANEL_TEXT");
-    connect(timer, &QTimer::timeout, this, [this, timer, code, text] {
+    // When set, the message waits until this file exists (a test readies something first).
+    const QString when = qEnvironmentVariable("KELVANE_TEST_PANEL_SEND_WHEN");
+    connect(timer, &QTimer::timeout, this, [this, timer, code, text, when] {
       if (fManager.getActiveChannelCount() == 0) return;
+      if (!when.isEmpty() && !QFile::exists(when)) return;
       timer->stop();
       // Once per test: the tray of a restarted daemon must not ask for its restart again.
       QFile sent(sysrootFile("panel_sent"));

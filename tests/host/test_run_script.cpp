@@ -407,4 +407,41 @@ TEST_F(RunScript, OptionsThatCannotBeReadAreSaidAndTheRunEndsWithAnError) {
   expectNothingLeft(run);
 }
 
+// A second run.sh in the same home while the first one's host runs: the second host refuses, run.sh says a host
+// already runs and ends with status 1, in the host's every language, and never calls the first host's port held
+// (that host is this user's own). The first run goes on untouched.
+TEST_F(RunScript, ASecondStartSaysAHostAlreadyRunsInEveryLanguage) {
+  struct Case {
+    const char* language;
+  };
+  for (const Case& c : {Case{"en"}, Case{"he"}}) {
+    SCOPED_TRACE(c.language);
+    {
+      THostOpt options(hosttest::agentFolder() + THostOpt::OptionsFileName);
+      ASSERT_TRUE(options.load());
+      options.general.language = QString::fromLatin1(c.language);
+      ASSERT_TRUE(options.save(true));
+    }
+    TTerminalRun first;
+    startRun(first);
+    if (HasFatalFailure()) return;
+    TTerminalRun second;
+    ASSERT_TRUE(second.start(env_));
+    ASSERT_TRUE(second.waitFor([&] { return second.fEnded; })) << second.fShown.constData();
+    ASSERT_TRUE(WIFEXITED(second.fStatus)) << second.fShown.constData();
+    EXPECT_EQ(WEXITSTATUS(second.fStatus), 1) << second.fShown.constData();
+    EXPECT_TRUE(second.fShown.contains("==> A host already runs")) << second.fShown.constData();
+    EXPECT_FALSE(second.fShown.contains("is held by")) << second.fShown.constData();
+    EXPECT_FALSE(second.fShown.contains("ended before it listened")) << second.fShown.constData();
+    EXPECT_FALSE(second.fShown.contains("==> Port:")) << second.fShown.constData();
+
+    first.pump();
+    EXPECT_FALSE(first.fEnded) << first.fShown.constData();
+    EXPECT_TRUE(portListens(port_));
+    ASSERT_TRUE(first.typeCtrlC());
+    ASSERT_TRUE(first.waitFor([&] { return first.fEnded; })) << first.fShown.constData();
+    expectNothingLeft(first);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,10 @@
 // Run as root the test user is "nobody" (the daemon starts no tray for root); otherwise it is this test's user.
 #include <gtest/gtest.h>
 
+#include <sys/ptrace.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 
 #include <QLocalSocket>
@@ -51,10 +55,13 @@ class DaemonTrayFixture : public ::testing::Test {
   }
 
   // The session agent of the test user; its environment reaches the tray it starts.
-  void startSessionAgent(int panelCode) {
+  // `host`: the program it may start, the daemon's; `sendWhen`: a file the panel waits for before it sends.
+  void startSessionAgent(int panelCode, const QString& host = QStringLiteral(SCRIPTED_HOST),
+                         const QString& sendWhen = QString()) {
     QProcessEnvironment env = fUser.environment();
     if (panelCode != 0) env.insert("KELVANE_TEST_PANEL_SEND", QString::number(panelCode));
-    fSessionAgent = std::make_unique<TProgram>(testsupport::kSessionAgent, QStringList{"--host", SCRIPTED_HOST}, env,
+    if (!sendWhen.isEmpty()) env.insert("KELVANE_TEST_PANEL_SEND_WHEN", sendWhen);
+    fSessionAgent = std::make_unique<TProgram>(testsupport::kSessionAgent, QStringList{"--host", host}, env,
                                                fUser.becomeUser());
     ASSERT_TRUE(fUser.waitForSessionAgent());
   }
@@ -142,14 +149,15 @@ TEST_F(DaemonTrayFixture, RestartHostLeavesANewDaemonRunning) {
   QList<qint64> copies;
   ASSERT_TRUE(eventually([&] { return (copies = daemonPids()).size() == 1; }, kTrayWaitMs));
   EXPECT_NE(copies.first(), first);
-  // The copy keeps the program's name, so `pgrep -x` and `ps -C` find it by that name, and ss shows it.
+  EXPECT_TRUE(eventually(settingsSocketAnswers, kTrayWaitMs));
+  // The copy keeps the program's name (it takes it back as it starts), so `pgrep -x` and `ps -C` find it by that
+  // name, and ss shows it.
   QFile comm(QStringLiteral("/proc/%1/comm").arg(copies.first()));
   ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
   // The kernel keeps the first 15 bytes of a program's file name.
   constexpr int kCommBytes = 15;
   EXPECT_EQ(comm.readAll().trimmed().toStdString(),
             QFileInfo(QStringLiteral(SCRIPTED_HOST)).fileName().left(kCommBytes).toStdString());
-  EXPECT_TRUE(eventually(settingsSocketAnswers, kTrayWaitMs));
   const QString log = hosttest::readLog(globalFolder() + "log", "tech");
   EXPECT_TRUE(log.contains("XmlMsgTrayRestart received. Closing application by tray command.")) << log.toStdString();
   EXPECT_TRUE(log.contains("a new daemon starts now")) << log.toStdString();
@@ -157,6 +165,192 @@ TEST_F(DaemonTrayFixture, RestartHostLeavesANewDaemonRunning) {
   ASSERT_FALSE(trayPids().isEmpty());
   EXPECT_TRUE(eventually([] { return processGone(trayPids().first()); }));
 }
+
+// The daemons of this test's sysroot, whatever file they run.
+QList<qint64> anyDaemonPids() {
+  const QByteArray mark = "KELVANE_SYSROOT=" + testsupport::sysroot().toLocal8Bit();
+  QList<qint64> found;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool numeric = false;
+    const qint64 pid = entry.toLongLong(&numeric);
+    if (!numeric || pid == ::getpid()) continue;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains("-daemon") &&
+        environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark)) {
+      found.append(pid);
+    }
+  }
+  return found;
+}
+
+// A file as the kernel knows it: the link of a running program still leads to it once it was moved or deleted.
+struct TFileId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const TFileId& other) const { return device == other.device && inode == other.inode; }
+};
+TFileId fileId(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+  return {st.st_dev, st.st_ino};
+}
+
+// Holds the daemon's main thread under trace until it forks, and the new process at its very start, so the
+// console user's moves happen exactly between the fork and the new process's start of a program (a race the
+// user wins by watching /proc, here without the race).
+class TForkCatcher {
+ public:
+  explicit TForkCatcher(pid_t pid) : fPid(pid) {
+    fTraced = ::ptrace(PTRACE_SEIZE, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEFORK)) == 0;
+  }
+  ~TForkCatcher() {
+    release();
+    if (fTraced) {
+      ::ptrace(PTRACE_INTERRUPT, fPid, nullptr, nullptr);
+      int status = 0;
+      ::waitpid(fPid, &status, __WALL);
+      ::ptrace(PTRACE_DETACH, fPid, nullptr, nullptr);
+    }
+  }
+  bool traced() const { return fTraced; }
+
+  // Lets the daemon run on (every signal it gets delivered as it came) until it forks; the daemon then goes on
+  // untraced and the new process stays stopped before its first instruction. False when it never forked.
+  bool waitForFork(int ms) {
+    eventually([&] {
+      int status = 0;
+      if (::waitpid(fPid, &status, __WALL | WNOHANG) != fPid) return false;
+      if (!WIFSTOPPED(status)) {
+        fTraced = false;  // it ended
+        return true;
+      }
+      const int event = status >> 16;
+      if (event == PTRACE_EVENT_FORK) {
+        unsigned long child = 0;
+        ::ptrace(PTRACE_GETEVENTMSG, fPid, nullptr, &child);
+        fChild = pid_t(child);
+        fTraced = ::ptrace(PTRACE_DETACH, fPid, nullptr, nullptr) != 0;
+        return true;
+      }
+      ::ptrace(PTRACE_CONT, fPid, nullptr, reinterpret_cast<void*>(event == PTRACE_EVENT_STOP ? 0L : WSTOPSIG(status)));
+      return false;
+    }, ms);
+    if (fChild <= 0) return false;
+    int status = 0;
+    // A traced new process reports its first stop at once.
+    return ::waitpid(fChild, &status, __WALL) == fChild && WIFSTOPPED(status);
+  }
+  pid_t child() const { return fChild; }
+  // The new process runs on, untraced.
+  void release() {
+    if (fChild > 0 && !fReleased) ::ptrace(PTRACE_DETACH, fChild, nullptr, nullptr);
+    fReleased = true;
+  }
+
+ private:
+  pid_t fPid;
+  pid_t fChild = -1;
+  bool fTraced = false;
+  bool fReleased = false;
+};
+
+// What the console user does to the build folder of a daemon that runs from a place the user can write: before
+// Restart Host is chosen, and between the daemon's fork of its copy and the copy's start. Run by the user's shell
+// in the folder that holds `build`; "$1" is the user's own program.
+struct TSwapCase {
+  const char* name;
+  const char* before;
+  const char* atFork;
+};
+void PrintTo(const TSwapCase& c, std::ostream* os) { *os << c.name; }
+
+class RestartSwap : public DaemonTrayFixture, public ::testing::WithParamInterface<TSwapCase> {
+ protected:
+  // Runs `script` as the console user; true when it succeeded.
+  bool asUser(const QString& script, const QString& folder, const QString& program) {
+    if (script.isEmpty()) return true;
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    if (const std::function<void()> become = fUser.becomeUser()) shell.setChildProcessModifier(become);
+    shell.setProcessChannelMode(QProcess::ForwardedChannels);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-ec"), script, QStringLiteral("sh"), program});
+    return shell.waitForFinished(60000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+  }
+};
+
+// The daemon runs, as root, the build in a folder of the console user, who swaps what lies at its path while
+// Restart Host runs: the restarted daemon is the file root started, and nothing of the user's runs.
+TEST_P(RestartSwap, TheCopyRunsTheFileThatRanAndNothingOfTheUsers) {
+  const TSwapCase& c = GetParam();
+  const QString source = fUser.home + "/src";
+  const QString app = source + "/build/release/app";
+  const QString program = app + "/kelvane-host";
+  ASSERT_TRUE(QDir().mkpath(app));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(SCRIPTED_HOST), program));
+  const QString ran = sysrootFile("intruder-ran");
+  const QString intruder = sysrootFile("intruder");
+  {
+    QFile file(intruder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("#!/bin/sh\nid -u > '%1'\n").arg(ran).toUtf8());
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(intruder).constData(), 0755), 0);
+  if (::geteuid() == 0) {
+    for (const QString& path : {source, source + "/build", source + "/build/release", app, program})
+      ASSERT_EQ(::chown(QFile::encodeName(path).constData(), fUser.uid, fUser.gid), 0) << path.toStdString();
+  }
+  const TFileId started = fileId(program);
+
+  // The copy is nobody's child here: it is ended at the end of the test, with any tray it brought up.
+  struct TCopyReaper {
+    ~TCopyReaper() {
+      for (const qint64 pid : anyDaemonPids()) ::kill(pid_t(pid), SIGTERM);
+      if (!eventually([] { return anyDaemonPids().isEmpty(); }))
+        for (const qint64 pid : anyDaemonPids()) ::kill(pid_t(pid), SIGKILL);
+      for (const qint64 pid : trayPids()) ::kill(pid_t(pid), SIGTERM);
+      eventually([] { return anyDaemonPids().isEmpty(); });
+    }
+  } reaper;
+  pid_t copy = -1;
+  {
+    // The session agent starts the daemon's own program as its tray, which asks for the restart once the user
+    // has done the first move.
+    const QString ready = sysrootFile("user-ready");
+    startSessionAgent(15, program, ready);
+    TProgram daemon(program, {"-daemon"});
+    ASSERT_TRUE(daemon.running());
+    TForkCatcher catcher(pid_t(daemon.fProcess.processId()));
+    ASSERT_TRUE(catcher.traced()) << "cannot trace the daemon here";
+    ASSERT_TRUE(eventually([] { return !trayPids().isEmpty(); }, kTrayWaitMs)) << "no tray came up";
+    ASSERT_TRUE(asUser(QString::fromUtf8(c.before), source, intruder));
+    ASSERT_TRUE(QFile(ready).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(catcher.waitForFork(kTrayWaitMs)) << "the daemon never started its copy";
+    copy = catcher.child();
+    ASSERT_TRUE(asUser(QString::fromUtf8(c.atFork), source, intruder));
+    catcher.release();
+    EXPECT_TRUE(daemon.endsWith(0, kTrayWaitMs));
+  }
+  ASSERT_TRUE(eventually([&] { return !readFile(ran).isEmpty() || settingsSocketAnswers(); }, kTrayWaitMs))
+      << "neither a new daemon nor the user's program came up";
+  EXPECT_FALSE(QFile::exists(ran)) << "the user's program ran as uid " << readFile(ran).toStdString();
+  EXPECT_EQ(anyDaemonPids(), QList<qint64>{copy});
+  EXPECT_TRUE(fileId(QStringLiteral("/proc/%1/exe").arg(copy)) == started) << "the copy runs another file";
+  QFile comm(QStringLiteral("/proc/%1/comm").arg(copy));
+  ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
+  EXPECT_EQ(comm.readAll().trimmed().toStdString(), "kelvane-host");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConsoleUser, RestartSwap,
+    ::testing::Values(TSwapCase{"SwapsTheBuildFolderWhileTheCopyWaits", "",
+                                "mv build build-aside && mkdir -p build/release/app && "
+                                "cp \"$1\" build/release/app/kelvane-host"},
+                      TSwapCase{"DeletesTheFileAndPutsOneNamedLikeTheLinkInItsPlace",
+                                "rm build/release/app/kelvane-host && "
+                                "cp \"$1\" 'build/release/app/kelvane-host (deleted)'",
+                                ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DaemonTrayFixture, AKilledTrayIsReplaced) {
   startSessionAgent(0);

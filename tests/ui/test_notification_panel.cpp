@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <list>
@@ -44,6 +45,7 @@
 #include "transport/ipc_channel.h"
 #include "transport/ipc_manager.h"
 #include "transport/ipc_socket.h"
+#include "ui/admin_command.h"
 #include "ui/notification_panel.h"
 
 namespace {
@@ -347,6 +349,15 @@ TEST_F(NotificationPanel, AViewersLongDeviceNameIsCutInItsRow) {
   const QString shown = name.left(kMaxPeerTextShown) + QChar(0x2026);
   EXPECT_EQ(ui.twSessions->topLevelItem(0)->text(0), shown + " (192.0.2.7)");
   EXPECT_EQ(ui.twSessions->topLevelItem(1)->text(0), shown + " (Internet-ID)");
+  // The row elides the name to the panel's width; its tooltip has the whole row in lines that fit on the screen.
+  const int screenWidth = panel->screen()->availableGeometry().width();
+  for (int row = 0; row < 2; ++row) {
+    QTreeWidgetItem* item = ui.twSessions->topLevelItem(row);
+    const QString tip = item->toolTip(0);
+    EXPECT_EQ(QString(tip).remove(QLatin1Char('\n')), item->text(0));
+    for (const QString& line : tip.split(QLatin1Char('\n')))
+      EXPECT_LT(QFontMetrics(QToolTip::font()).horizontalAdvance(line), screenWidth) << line.toStdString();
+  }
 }
 
 TEST_F(NotificationPanel, AReplyLikeTheLastOneChangesNothing) {
@@ -749,8 +760,10 @@ TEST_F(NotificationPanel, TheDaemonsSettingsRefusedSayHowToOpenThem) {
       box = panel->findChild<QMessageBox*>("settingsNeedAdministrator");
       return box && box->isVisible();
     }));
-    EXPECT_TRUE(box->text().contains(QString::fromUtf8("sudo kelvane\u2011host \u2011config")))
-        << box->text().toStdString();
+    // The command that works here, to be copied from the box.
+    EXPECT_TRUE(box->text().contains(::ui::adminSettingsCommand())) << box->text().toStdString();
+    EXPECT_FALSE(box->text().contains(QStringLiteral("sudo"))) << box->text().toStdString();
+    EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_EQ(box->text().contains(QStringLiteral("pkexec")), c.saysMissing) << box->text().toStdString();
     EXPECT_EQ(box->text().contains(QStringLiteral("was not given")), !c.saysMissing) << box->text().toStdString();
     box->close();

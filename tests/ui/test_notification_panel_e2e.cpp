@@ -348,6 +348,93 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
   EXPECT_EQ(fDaemon.state(), QProcess::Running) << "ending a session is not a quit";
 }
 
+// Whether `w` shows whole: inside the screen and inside every window it lies in (a row squashed under a scroll
+// bar, or a part of the panel past the screen's edge, is cut by one of them).
+bool shownWhole(const QList<TDisplay::TWindow>& windows, const TDisplay::TWindow& w, const QRect& screen) {
+  if (!screen.contains(w.onScreen)) return false;
+  Window parent = w.parent;
+  for (bool found = true; found;) {
+    found = false;
+    for (const TDisplay::TWindow& up : windows) {
+      if (up.id != parent) continue;
+      if (!up.onScreen.contains(w.onScreen)) return false;
+      parent = up.parent;
+      found = true;
+      break;
+    }
+  }
+  return true;
+}
+
+// A viewer names its device with 400 characters: the panel stays inside the 1280 x 800 screen, the session's row
+// keeps its height with its end button in sight, and that button ends the session.
+TEST_F(NotificationPanelEndToEnd, ALongDeviceNameKeepsThePanelOnTheScreenAndItsRowUsable) {
+  qint64 pid = 0;
+  Window icon = 0;
+  ASSERT_TRUE(testsupport::eventually([&] { return findIcon(pid, icon); }, kWaitMs))
+      << "the tray icon never showed up in the tray host";
+  // Wide letters: the widest a name of this length gets.
+  fDeviceName = QString(400, QLatin1Char('W'));
+  logon();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(sessionKnown());
+
+  const QRect screen(0, 0, 1280, 800);
+  struct TLook {
+    QRect panel;
+    QRect button;
+    bool buttonWhole = false;
+  };
+  // The panel settles its size and place just after it shows, and again once the session's row arrives.
+  const auto look = [&](TLook& seen) {
+    qint64 tray = 0;
+    Window iconWindow = 0;
+    if (!findIcon(tray, iconWindow)) return false;
+    bool shown = false;
+    const QList<QRect> buttons = panelButtons(tray, shown);
+    if (!shown) {
+      fX->click(iconRect(tray, iconWindow).center(), 2);
+      testsupport::eventually(
+          [&] {
+            panelButtons(tray, shown);
+            return shown;
+          },
+          30000);
+      return false;
+    }
+    if (buttons.isEmpty()) return false;
+    for (const TDisplay::TWindow& top : fX->windowsOf(tray)) {
+      if (top.parent != DefaultRootWindow(fX->get())) continue;
+      const QList<TDisplay::TWindow> windows = fX->tree(top.id);
+      for (const TDisplay::TWindow& w : windows) {
+        if (!w.viewable || w.onScreen.size() != kSessionButton) continue;
+        seen.panel = top.onScreen;
+        seen.button = w.onScreen;
+        QList<TDisplay::TWindow> all = windows;
+        all << top;
+        seen.buttonWhole = shownWhole(all, w, screen);
+        return screen.contains(seen.panel) && seen.buttonWhole;
+      }
+    }
+    return false;
+  };
+  TLook seen;
+  EXPECT_TRUE(testsupport::eventually([&] { return look(seen); }, kWaitMs))
+      << "panel at " << seen.panel.x() << "," << seen.panel.y() << " size " << seen.panel.width() << "x"
+      << seen.panel.height() << "; the session's end button at " << seen.button.x() << "," << seen.button.y()
+      << (seen.buttonWhole ? " in sight" : " cut off");
+
+  // Its end button ends the session (a pressed button is disabled: a press given again never reaches the host
+  // twice).
+  EXPECT_TRUE(testsupport::eventually(
+      [&] {
+        if (look(seen)) fX->click(seen.button.center());
+        return !sessionKnown();
+      },
+      kWaitMs))
+      << "the session's row never ended the session";
+}
+
 // ---- the agent's own tray ----
 
 class AgentTrayEndToEnd : public ::testing::Test {

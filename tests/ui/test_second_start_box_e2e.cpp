@@ -1,6 +1,7 @@
 // A second start of the real agent, whose options choose Hebrew, beside a running agent or daemon: its "already
 // running" box on a visible X display speaks Hebrew and reads right to left, exactly as a box of the toolkit with
-// the Hebrew catalogue's texts does, and its line on standard error is the Hebrew catalogue's too.
+// the Hebrew catalogue's texts does, and its line on standard error is the Hebrew catalogue's too. A stop signal
+// closes the box and ends that start.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -127,6 +128,59 @@ TEST(SecondStartBox, SpeaksTheHostsLanguageInItsDirection) {
     testsupport::stopProcess(first);  // the orderly stop, which takes its records with it
     EXPECT_TRUE(testsupport::eventually([&] { return !TAppInstanceThread::isMutexExists(c.firstRecord); }));
   }
+}
+
+// The same box before the agent's main window: a stop signal (Ctrl-C in the terminal that started it, a terminate)
+// closes it and ends the process at once, as it ends a running agent, with the refusal's status.
+TEST(SecondStartBox, AStopSignalClosesItAndEndsTheProcess) {
+  if (!testsupport::kHaveHost) GTEST_SKIP() << "the host program is not built";
+  testsupport::TXvfbServer xvfb;
+  testsupport::startXvfbForTest(xvfb, QStringLiteral("800x600x24"));
+  if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
+  {
+    THostOpt options(hosttest::agentFolder() + THostOpt::OptionsFileName);
+    options.general.port = hosttest::freePort();
+    ASSERT_TRUE(options.save(true));
+  }
+  QProcessEnvironment visible = testsupport::hostEnvironmentOn(xvfb.display());
+  visible.remove("WAYLAND_DISPLAY");
+  visible.remove("KELVANE_PRIVATE_DISPLAY");
+  const QString record = userMutex(TAppInstanceThread::Mutex_VYX_User_Agent);
+  QProcess first;
+  first.setProcessEnvironment(testsupport::hostEnvironment());
+  first.start(testsupport::kHostExe, {});
+  ASSERT_TRUE(first.waitForStarted());
+  ASSERT_TRUE(testsupport::eventually([&] { return TAppInstanceThread::isMutexAliveWithin(record, 3000); },
+                                      kStartWaitMs));
+
+  struct Case {
+    const char* name;
+    int signal;
+  };
+  for (const Case& c : {Case{"Ctrl-C", SIGINT}, Case{"terminate", SIGTERM}}) {
+    SCOPED_TRACE(c.name);
+    QProcess second;
+    second.setProcessEnvironment(visible);
+    second.start(testsupport::kHostExe, {});
+    ASSERT_TRUE(second.waitForStarted());
+    ASSERT_TRUE(testsupport::eventually([&] {
+      return testsupport::windowTitles(xvfb.display()).contains(QStringLiteral("Attention")) ||
+             second.state() == QProcess::NotRunning;
+    }, kStartWaitMs));
+    ASSERT_EQ(second.state(), QProcess::Running) << "the box never showed";
+    ASSERT_EQ(::kill(pid_t(second.processId()), c.signal), 0);
+    EXPECT_TRUE(second.waitForFinished(kStartWaitMs)) << "the box kept the process";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(testsupport::eventually(
+        [&] { return !testsupport::windowTitles(xvfb.display()).contains(QStringLiteral("Attention")); }));
+    testsupport::stopProcess(second);
+  }
+  // The running agent was not touched.
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(record, 3000));
+  testsupport::stopProcess(first);
+  EXPECT_TRUE(testsupport::eventually([&] { return !TAppInstanceThread::isMutexExists(record); }));
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSpinBox>
-#include <QTextLayout>
 #include <QTranslator>
 #include <cerrno>
 #include <cstring>
@@ -403,11 +403,19 @@ TEST_F(SettingsDialog, OptionsThatCannotBeReadAreNotShownAsDefaults) {
   }
 }
 
-// The command the no-rights text gives is never cut at a hyphen, whatever the window's width, in any language:
-// a break there leaves two halves that each look like a command.
-TEST(SettingsNoRightsText, TheCommandItGivesIsNeverSplitAtAHyphen) {
-  constexpr int kNarrowest = 120;
-  constexpr int kWidest = 1000;
+// The words a shell makes of `line`.
+QStringList shellWords(const QString& line) {
+  QProcess shell;
+  shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("printf '%s\\0' ") + line});
+  if (!shell.waitForFinished(60000) || shell.exitCode() != 0) return {};
+  QStringList words = QString::fromLocal8Bit(shell.readAllStandardOutput()).split(QChar(0));
+  words.removeLast();
+  return words;
+}
+
+// The no-rights text gives, in every language, a command that a person copies into a terminal as it stands: su
+// running this very program's settings window as root, whatever characters the program's path holds.
+TEST(SettingsNoRightsText, TheCommandItGivesRunsThisProgramsSettingsAsRoot) {
   const QString command = ::ui::adminSettingsCommand();
   for (const TLanguageInfo& language : TLanguageManager::availableLanguages()) {
     SCOPED_TRACE(language.code.toStdString());
@@ -416,24 +424,21 @@ TEST(SettingsNoRightsText, TheCommandItGivesIsNeverSplitAtAHyphen) {
     QCoreApplication::installTranslator(&translator);
     const QString text = TfmSettings::noRightsText();
     QCoreApplication::removeTranslator(&translator);
-    const qsizetype at = text.indexOf(command);
-    ASSERT_GE(at, 0) << text.toStdString();
-    QTextLayout layout(text, QApplication::font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    for (int width = kNarrowest; width < kWidest; width += 3) {
-      layout.beginLayout();
-      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        const int end = line.textStart() + line.textLength();
-        // Inside the command a line may end only at one of its spaces.
-        if (end > at && end < at + command.size())
-          EXPECT_EQ(text.at(end - 1), QLatin1Char(' '))
-              << width << ": " << text.mid(line.textStart(), line.textLength()).toStdString();
-      }
-      layout.endLayout();
-    }
+    EXPECT_TRUE(text.contains(command)) << text.toStdString();
+  }
+  const QString kPrograms[] = {QCoreApplication::applicationFilePath(), QStringLiteral("/opt/my build/kelvane-host"),
+                               QStringLiteral("/home/o'neil/src/build/release/app/kelvane-host"),
+                               QStringLiteral("/tmp/$HOME/`id`/kelvane-host")};
+  for (const QString& program : kPrograms) {
+    SCOPED_TRACE(program.toStdString());
+    const QString line = ::ui::adminSettingsCommand(program);
+    for (const QChar c : line) EXPECT_LT(c.unicode(), 0x80) << line.toStdString();
+    const QStringList outer = shellWords(line);
+    ASSERT_EQ(outer.size(), 3) << line.toStdString();
+    EXPECT_EQ(outer.at(0), QStringLiteral("su"));
+    EXPECT_EQ(outer.at(1), QStringLiteral("-c"));
+    // What su hands root's shell.
+    EXPECT_EQ(shellWords(outer.at(2)), (QStringList{program, QStringLiteral("-config")})) << line.toStdString();
   }
 }
 
