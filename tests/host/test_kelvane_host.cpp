@@ -492,6 +492,8 @@ TEST(KelvaneHost, ASecondAgentWaitingInItsBoxHoldsNoRecord) {
 TEST(KelvaneHost, ARecordOfAnotherAccountDoesNotStopTheDaemon) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to hold the record as another account";
   writeOptions(hosttest::freePort());
+  // The other account's lock lives in its socket folder in the sysroot's shared temporary folder.
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
   QProcess holder;
   testsupport::startAsUser(holder, testsupport::kStrangerUid, APP_INSTANCE_HELPER,
                            {"own", globalMutex(), "2000", "5000"});  // the production heartbeat
@@ -581,10 +583,96 @@ TEST(KelvaneHost, SemaphoresAndRecordsAnotherAccountPutAtOurNamesKeepNoRoleOut) 
   }
 }
 
-// A start killed between making its record and sizing it (here by the file-size limit, at that very step) leaves an
-// empty record. It counts as a start under way only as long as an unstamped record does: the next start removes
-// it and runs.
-TEST(KelvaneHost, AnEmptyRecordOfAKilledStartIsRemovedAfterItsGraceTime) {
+// Runs the bash `script` as another account with `arguments`, until it is killed; it prints "ready" once it has
+// put its files in place.
+bool startStrangerScript(QProcess& script, const QString& text, const QStringList& arguments) {
+  testsupport::startAsUser(script, testsupport::kStrangerUid, QStringLiteral("bash"),
+                           QStringList{"-c", text, "stranger"} + arguments);
+  return testsupport::readLineOf(script) == "ready";
+}
+
+// What another account keeps doing at the records' and semaphores' names while a role starts, runs and is started
+// again: a role that waited on such a semaphore, or judged such a record, died of SIGBUS or ran twice. Whatever it
+// does, one copy of each role runs and listens, a second start says so and ends, and the first keeps its settings
+// socket.
+TEST(KelvaneHost, WhatAnotherAccountDoesAtTheRecordNamesNeitherCrashesNorDoublesARole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account";
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  const QString names[] = {globalMutex(), userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)};
+  struct Attack {
+    const char* what;
+    const char* script;  // given record and semaphore file pairs
+  };
+  const Attack kAttacks[] = {
+      // A record open to all and a semaphore of value 0, cut to nothing and filled again every 0.3 s.
+      {"a planted semaphore cut while it may be waited on",
+       "s=(); while [ $# -gt 0 ]; do head -c 16 /dev/zero > \"$1\"; chmod 666 \"$1\"; s+=(\"$2\"); shift 2; done;"
+       " echo ready;"
+       " while :; do for f in \"${s[@]}\"; do head -c 32 /dev/zero 2>/dev/null > \"$f\"; done; sleep 0.3;"
+       " for f in \"${s[@]}\"; do : 2>/dev/null > \"$f\"; done; done"},
+      // Empty private files at the records' names, made again the moment they are gone.
+      {"records re-created the moment they are gone",
+       "umask 077; r=(); while [ $# -gt 0 ]; do r+=(\"$1\"); shift 2; done; for f in \"${r[@]}\"; do : > \"$f\"; done;"
+       " echo ready;"
+       " while :; do for f in \"${r[@]}\"; do [ -e \"$f\" ] || : 2>/dev/null > \"$f\"; done; done"},
+  };
+  for (const Attack& attack : kAttacks) {
+    for (const TListeningRole& role : listeningRoles()) {
+      SCOPED_TRACE(std::string(attack.what) + ", " + role.name);
+      QStringList files;
+      for (const QString& name : names) files << recordFile(name) << semaphoreFile(name);
+      QProcess stranger;
+      ASSERT_TRUE(startStrangerScript(stranger, QString::fromUtf8(attack.script), files));
+      const auto listens = [&] { return portListens(port) && socketListens(role.settingsSocket); };
+      THostProcess first(role.args);
+      ASSERT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
+      THostProcess second(role.args);
+      ASSERT_TRUE(second.finish()) << "a second copy runs";
+      EXPECT_EQ(second.fProcess.exitStatus(), QProcess::NormalExit);
+      EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
+      EXPECT_TRUE(first.running());
+      EXPECT_TRUE(listens()) << "the first lost its port or settings socket";
+      first.signal(SIGTERM);
+      ASSERT_TRUE(first.finish());
+      EXPECT_EQ(first.fProcess.exitStatus(), QProcess::NormalExit) << qPrintable(first.errors());
+      stranger.kill();
+      stranger.waitForFinished();
+      for (const QString& path : files) ::unlink(QFile::encodeName(path).constData());
+      expectNothingLeft();
+      sweepRecords();
+    }
+  }
+}
+
+// A running role held up (SIGSTOP, Ctrl-Z, a start descheduled for long) while a second one starts: its stamps
+// stand still, but it is alive, and the second start says so and ends however long it looks. Once the first goes
+// on it still listens on its port and settings socket.
+TEST(KelvaneHost, ARoleHeldUpWhileASecondStartsStaysTheOnlyCopy) {
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  for (const TListeningRole& role : listeningRoles()) {
+    SCOPED_TRACE(role.name);
+    const auto listens = [&] { return portListens(port) && socketListens(role.settingsSocket); };
+    THostProcess first(role.args);
+    ASSERT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
+    first.signal(SIGSTOP);
+    THostProcess second(role.args);
+    const bool secondEnded = second.finish();
+    first.signal(SIGCONT);
+    ASSERT_TRUE(secondEnded) << "a second copy runs beside the held one";
+    EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
+    EXPECT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
+    first.signal(SIGTERM);
+    ASSERT_TRUE(first.finish());
+    expectNothingLeft();
+    sweepRecords();
+  }
+}
+
+// A start killed while it sizes its record (here by the file-size limit, at that very step) leaves nothing at the
+// record's name, since the record is put there only once it is whole, and its lock goes with it: the next start runs.
+TEST(KelvaneHost, AStartKilledWhileItSizesItsRecordLeavesNothingInTheWay) {
   const int port = hosttest::freePort();
   writeOptions(port);
   const QList<TListeningRole> roles = listeningRoles();
@@ -603,8 +691,7 @@ TEST(KelvaneHost, AnEmptyRecordOfAKilledStartIsRemovedAfterItsGraceTime) {
       ASSERT_EQ(killed.fProcess.exitStatus(), QProcess::CrashExit) << qPrintable(killed.errors());
     }
     struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(recordFile(firstRecords[i])).constData(), &st), 0);
-    ASSERT_EQ(st.st_size, 0);
+    EXPECT_NE(::stat(QFile::encodeName(recordFile(firstRecords[i])).constData(), &st), 0);
     THostProcess next(role.args);
     ASSERT_TRUE(next.waitUntil([&] { return portListens(port) && socketListens(role.settingsSocket); }))
         << qPrintable(next.errors());
