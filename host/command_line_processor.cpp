@@ -398,6 +398,9 @@ int TCommandLineProcessor::mainProcess(int argc, char** argv) {
 }
 
 int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, char** argv) {
+  // Its output's reader (a pipe to `head`, a log collector) may go while it runs: a line written then must not end
+  // it before it has given up its records and sockets.
+  platform::outliveOutputReader();
   // Neither the module nor the application is destroyed: the process ends from here while threads may run.
   auto* app = new QCoreApplication(argc, argv);
   // Its own handlers, whatever it inherited: started as a script's background job it would ignore Ctrl-C and
@@ -614,6 +617,9 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
                  noDisplay.toLocal8Bit().constData());
     return 1;
   }
+  // Its output's reader (`kelvane-host 2>&1 | head`) may go while it runs: a line written then must not end it
+  // before it has given up its records and sockets.
+  platform::outliveOutputReader();
   auto app = std::make_unique<QApplication>(argc, argv);
   installTranslators(translator, qtTranslator, qtLoaded);
   QApplication::setQuitOnLastWindowClosed(false);

@@ -16,7 +16,9 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "foundation/common_utils.h"
@@ -699,6 +701,68 @@ TEST(KelvaneHost, AStartKilledWhileItSizesItsRecordLeavesNothingInTheWay) {
     next.signal(SIGTERM);
     ASSERT_TRUE(next.finish());
     expectNothingLeft();
+  }
+}
+
+// A role whose output goes to a reader that has gone (`kelvane-host 2>&1 | head -n 2`, a closed log pipe): every
+// line it writes then fails, and it runs on, still the only copy, and stops in order leaving nothing behind.
+TEST(KelvaneHost, ARoleWhoseOutputReaderHasGoneRunsOnAndStopsInOrder) {
+  const int port = hosttest::freePort();
+  // Its Internet-ID link tries a loopback port nothing listens on, and says so on standard error each time.
+  const int closedPort = hosttest::freePort();
+  for (const QString& folder : {agentFolder(), globalFolder()}) {
+    THostOpt options(folder + THostOpt::OptionsFileName);
+    options.general.port = port;
+    options.internet_id.use_internet_id = true;
+    auto* server = new THostOptInternetIdServerEntity();
+    server->host_address = QStringLiteral("127.0.0.1");
+    server->port = closedPort;
+    options.internet_id.server_list.append(server);
+    ASSERT_TRUE(options.save(true));
+  }
+  for (const TListeningRole& role : listeningRoles()) {
+    SCOPED_TRACE(role.name);
+    // Its standard output and error go to a pipe whose reader has gone, as behind `| head -n 2` once head has ended.
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    ::close(pipeEnds[0]);
+    const int writeEnd = pipeEnds[1];
+    QProcess host;
+    host.setProcessEnvironment(testsupport::hostEnvironment());
+    host.setChildProcessModifier([writeEnd] {
+      ::dup2(writeEnd, STDOUT_FILENO);
+      ::dup2(writeEnd, STDERR_FILENO);
+    });
+    host.start(testsupport::kHostExe, role.args);
+    ::close(writeEnd);
+    ASSERT_TRUE(host.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (host.state() != QProcess::NotRunning && waited.elapsed() < kStartWaitMs &&
+           !(portListens(port) && socketListens(role.settingsSocket))) {
+      host.waitForFinished(50);
+    }
+    ASSERT_EQ(host.state(), QProcess::Running) << "status " << host.exitStatus() << " " << host.exitCode();
+    // Its link dials again after each failed dial, every one of which met the closed port and said so on standard
+    // error.
+    const QString log = (role.args.isEmpty() ? agentFolder() : globalFolder()) + "log";
+    const QString dialsAgain = QStringLiteral("Internet-ID: dialling again");
+    const auto dialledTwice = [&] { return hosttest::readLog(log, "tech").count(dialsAgain) >= 2; };
+    waited.restart();
+    while (host.state() != QProcess::NotRunning && waited.elapsed() < kJudgeWaitMs && !dialledTwice()) {
+      host.waitForFinished(50);
+    }
+    ASSERT_EQ(host.state(), QProcess::Running) << "status " << host.exitStatus() << " " << host.exitCode();
+    ASSERT_TRUE(dialledTwice()) << qPrintable(hosttest::readLog(log, "tech").right(3000));
+    THostProcess second(role.args);
+    ASSERT_TRUE(second.finish());
+    EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
+    ::kill(pid_t(host.processId()), SIGINT);
+    ASSERT_TRUE(host.waitForFinished(kStartWaitMs));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0);
+    expectNothingLeft();
+    sweepRecords();
   }
 }
 
