@@ -15,7 +15,8 @@
 //                                    seen through inotify, or in a busy loop; when its standard input closes it
 //                                    prints "tries <n> made <m>" (the attempts after the first, and how many won)
 //   stranger refill <path> <files> <seconds>
-//                                    makes the folder at <path> (or takes the one there) with <files> files, keeps a
+//                                    makes the folder at <path> (or takes the one there) with <files> files of its
+//                                    own, keeps a
 //                                    descriptor to it, prints "filling", and makes those files again in it, wherever
 //                                    it has been moved, until its standard input closes ("stopped by request") or
 //                                    <seconds> have passed ("stopped at the bound")
@@ -189,9 +190,11 @@ int refill(const char* path, int files, int seconds) {
   if (::mkdir(path, 0755) != 0 && errno != EEXIST) return say("failed " + std::to_string(errno)), 1;
   const int folder = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folder < 0) return say("failed " + std::to_string(errno)), 1;
+  // Names of its own, so that several fillers each add entries rather than meet each other's.
+  const std::string own = "f" + std::to_string(::getpid()) + "_";
   const auto fill = [&] {
     for (int i = 0; i < files; ++i) {
-      const int fd = ::openat(folder, ("f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      const int fd = ::openat(folder, (own + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
       if (fd >= 0) ::close(fd);
     }
   };

@@ -778,7 +778,7 @@ TEST_F(SettingsIpc, AFolderRefilledAfterItCameOutKeepsNoRequestWaiting) {
   constexpr int kFillingBoundSeconds = 120;
   const QString path = TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host));
   ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
-  QProcess fillers[2];
+  QProcess fillers[4];
   for (QProcess& filler : fillers) {
     testsupport::startAsStranger(
         filler, {"refill", path, QString::number(kFilesInTheFolder), QString::number(kFillingBoundSeconds)});
