@@ -647,28 +647,64 @@ TEST(KelvaneHost, WhatAnotherAccountDoesAtTheRecordNamesNeitherCrashesNorDoubles
   }
 }
 
-// A running role held up (SIGSTOP, Ctrl-Z, a start descheduled for long) while a second one starts: its stamps
-// stand still, but it is alive, and the second start says so and ends however long it looks. Once the first goes
-// on it still listens on its port and settings socket.
+// Whether process `pid` holds an flock on the file at `path`, as the kernel lists it in /proc/locks.
+bool holdsFlockOn(qint64 pid, const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    // "1: FLOCK  ADVISORY  WRITE 1234 00:2e:5678 0 EOF"; a waiter's line has "->" after the number.
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() < 6 || fields[1] != "FLOCK") continue;
+    const QList<QByteArray> file = fields[5].split(':');
+    if (fields[4].toLongLong() == pid && file.size() == 3 && file[2].toULongLong() == quint64(st.st_ino)) return true;
+  }
+  return false;
+}
+
+// A role held up (SIGSTOP, Ctrl-Z, a start descheduled for long) while a second one starts: once it listens, or as
+// soon as it holds its lock, before its record is put in place. Its stamps stand still, but it is alive, and the
+// second start says so and ends however long it looks; nothing half-made is ever seen at the record's name. Once
+// the first goes on it listens on its port and settings socket.
 TEST(KelvaneHost, ARoleHeldUpWhileASecondStartsStaysTheOnlyCopy) {
   const int port = hosttest::freePort();
   writeOptions(port);
-  for (const TListeningRole& role : listeningRoles()) {
-    SCOPED_TRACE(role.name);
-    const auto listens = [&] { return portListens(port) && socketListens(role.settingsSocket); };
-    THostProcess first(role.args);
-    ASSERT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
-    first.signal(SIGSTOP);
-    THostProcess second(role.args);
-    const bool secondEnded = second.finish();
-    first.signal(SIGCONT);
-    ASSERT_TRUE(secondEnded) << "a second copy runs beside the held one";
-    EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
-    EXPECT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
-    first.signal(SIGTERM);
-    ASSERT_TRUE(first.finish());
-    expectNothingLeft();
-    sweepRecords();
+  for (const bool atItsLock : {false, true}) {
+    for (const TListeningRole& role : listeningRoles()) {
+      SCOPED_TRACE(std::string(role.name) + (atItsLock ? ", held at its lock" : ", held once it listens"));
+      const QString firstName = role.args.isEmpty() ? userMutex(TAppInstanceThread::Mutex_VYX_User_Agent) : globalMutex();
+      const QString lockFile = testsupport::sysroot() + "/run/kelvane/instance/" + firstName + ".lock";
+      const auto listens = [&] { return portListens(port) && socketListens(role.settingsSocket); };
+      THostProcess first(role.args);
+      if (atItsLock) {
+        // Looked at every millisecond: the lock comes well before the record and the listeners.
+        const qint64 pid = first.fProcess.processId();
+        QElapsedTimer waited;
+        waited.start();
+        while (!holdsFlockOn(pid, lockFile) && first.running() && waited.elapsed() < kStartWaitMs) QThread::usleep(1000);
+        ASSERT_TRUE(holdsFlockOn(pid, lockFile)) << qPrintable(first.errors());
+      } else {
+        ASSERT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
+      }
+      first.signal(SIGSTOP);
+      struct stat st {};
+      if (::stat(QFile::encodeName(recordFile(firstName)).constData(), &st) == 0) {
+        EXPECT_EQ(st.st_size, TAppInstanceThread::kRecordSize) << "a record seen before it was whole";
+      }
+      THostProcess second(role.args);
+      const bool secondEnded = second.finish();
+      first.signal(SIGCONT);
+      ASSERT_TRUE(secondEnded) << "a second copy runs beside the held one";
+      // Before the first listens, a second daemon cannot tell it from root's agent by its socket: either way it
+      // says a host runs.
+      EXPECT_TRUE(second.errors().contains(atItsLock ? "already running." : role.declined)) << qPrintable(second.errors());
+      EXPECT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
+      first.signal(SIGTERM);
+      ASSERT_TRUE(first.finish());
+      expectNothingLeft();
+      sweepRecords();
+    }
   }
 }
 
