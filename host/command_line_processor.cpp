@@ -181,6 +181,16 @@ TMutexTake takeMutex(const QString& name, THeartbeatGuard& guard, const TRecordO
   return TMutexTake::Alive;
 }
 
+// Whether root's lock of `name` is held by a daemon (a process whose command line has "-daemon").
+bool lockHeldByDaemon(const QString& name) {
+  const qint64 pid = TRoleLock::holderPid(name);
+  if (pid <= 0) return false;
+  QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+  if (!commandLine.open(QIODevice::ReadOnly)) return false;
+  const QStringList arguments = platform::parseCommandLine(commandLine.readAll()).mid(1);
+  return arguments.contains(QStringLiteral("-daemon")) || arguments.contains(QStringLiteral("--daemon"));
+}
+
 // The daemon and the console user's agent exclude each other; no other account's agent keeps the daemon out.
 TRecordOwners daemonRecordOwners() {
   const platform::ConsoleUser console = platform::readConsoleUser();
@@ -411,9 +421,10 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
   const TMutexTake take = takeMutex(name, heartbeat, daemonRecordOwners());
   if (take == TMutexTake::Alive) {
     // The console user's agent holds the machine-wide record too; only a daemon listens on the daemon's socket (a
-    // file a killed daemon left there answers nobody).
+    // file a killed daemon left there answers nobody), and a daemon still starting is told by its lock's holder.
     if (localSocketAnswers(
-            TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host)))) {
+            TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host))) ||
+        lockHeldByDaemon(name)) {
       qWarning("Daemon is already running.");
       leaveProcess(0);
     }

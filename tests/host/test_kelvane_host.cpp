@@ -696,9 +696,7 @@ TEST(KelvaneHost, ARoleHeldUpWhileASecondStartsStaysTheOnlyCopy) {
       const bool secondEnded = second.finish();
       first.signal(SIGCONT);
       ASSERT_TRUE(secondEnded) << "a second copy runs beside the held one";
-      // Before the first listens, a second daemon cannot tell it from root's agent by its socket: either way it
-      // says a host runs.
-      EXPECT_TRUE(second.errors().contains(atItsLock ? "already running." : role.declined)) << qPrintable(second.errors());
+      EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
       EXPECT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
       first.signal(SIGTERM);
       ASSERT_TRUE(first.finish());
