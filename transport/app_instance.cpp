@@ -412,27 +412,25 @@ TRoleLock::TResult TRoleLock::take() {
     return busy ? TResult::Busy : TResult::NoFolder;
   }
   fFd = fd;
-  // Who holds it, for a second start that wants to say which role runs.
-  const std::string pid = std::to_string(::getpid()) + "\n";
-  if (::ftruncate(fd, 0) == 0) {
-    [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
-  }
   return TResult::Held;
 }
 
 qint64 TRoleLock::holderPid(const QString& name) {
   const QString place = folder();
   if (place.isEmpty()) return -1;
-  const QByteArray path = QFile::encodeName(place + name + QStringLiteral(".lock"));
-  const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return -1;
-  char text[24] = {};
-  const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
-  ::close(fd);
-  if (got <= 0) return -1;
-  bool ok = false;
-  const qint64 pid = QByteArray(text, int(got)).trimmed().toLongLong(&ok);
-  return ok && pid > 0 ? pid : -1;
+  struct stat st {};
+  if (::stat(QFile::encodeName(place + name + QStringLiteral(".lock")).constData(), &st) != 0) return -1;
+  // The kernel's own list: "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF"; a waiter's line has
+  // "->" after the number.
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly)) return -1;
+  // By inode number alone: a stacked file system may name another device there than stat() does.
+  const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino));
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() >= 6 && fields[1] == "FLOCK" && fields[5].endsWith(inode)) return fields[4].toLongLong();
+  }
+  return -1;
 }
 
 void TRoleLock::release() {

@@ -62,7 +62,7 @@ class TRoleLock {
   void release();
   // The folder of this account's locks, ending in "/" (made when missing); empty when there is none to use.
   static QString folder();
-  // The process id the holder of `name`'s lock wrote into it (only this account can write there); -1 when none.
+  // The process that holds `name`'s lock, as the kernel lists it; -1 when none does.
   static qint64 holderPid(const QString& name);
 
  private:
