@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <atomic>
@@ -589,6 +590,35 @@ TEST(AppInstanceProcesses, ASemaphoreAnotherAccountPutAtOurNameKeepsNoRecordOut)
     EXPECT_TRUE(next.waitForFinished());
     EXPECT_FALSE(fileExists("/dev/shm/" + systemName(c.name, c.uid)));
     ::unlink(semaphore.c_str());
+  }
+}
+
+// Empty private files another account put at a user's record names (which that user may not replace or remove)
+// leave the user's role running on its lock alone, and a second start of it still declines; once the first has
+// gone the next one runs.
+TEST(AppInstanceProcesses, ARecordAnotherAccountSquatsLeavesAUserOneCopyOfItsRole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other accounts";
+  constexpr uid_t kUser = 54321;  // an account of its own, without root's rights
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  for (const QString& name : {TAppInstanceThread::Mutex_VYX_Global_Host_Agent, TAppInstanceThread::Mutex_VYX_User_Agent + "someone"}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString record = QString::fromStdString("/dev/shm/" + systemName(name, kUser));
+    ASSERT_TRUE(plantAsStranger({record}));
+    const QStringList as = {"--as-uid", QString::number(kUser)};
+    {
+      QProcess first;
+      first.start(APP_INSTANCE_HELPER, as + QStringList{"own", name, "50", "500"});
+      ASSERT_EQ(readLine(first), "owner");
+      EXPECT_EQ(runHelper(as + QStringList{"own", name, "50", "500"}), "declined");
+      first.closeWriteChannel();
+      EXPECT_TRUE(first.waitForFinished());
+    }
+    QProcess next;
+    next.start(APP_INSTANCE_HELPER, as + QStringList{"own", name, "50", "500"});
+    EXPECT_EQ(readLine(next), "owner");
+    next.closeWriteChannel();
+    EXPECT_TRUE(next.waitForFinished());
+    ::unlink(QFile::encodeName(record).constData());
   }
 }
 
