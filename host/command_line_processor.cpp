@@ -111,17 +111,17 @@ bool localSocketAnswers(const QString& path) {
   return answers;
 }
 
-// A record that changes hands while it is judged (its owner left, or another start took it first) is judged
-// again, at most this often.
+// A trusted record of another account that changes hands while it is judged (its owner left, or another start
+// took it first) is judged again, at most this often.
 constexpr int kMutexTakeAttempts = 3;
 
-// Foreign: a record of another account that we cannot remove; it counts for nothing, and the role goes on
-// without a record of its own under that name.
+// Foreign: another account's object stands at the record's name and we may not replace it; it counts for
+// nothing, and the role runs on with its lock but without that published record.
 enum class TMutexTake { Taken, Alive, NotRemovable, Foreign };
 
-// Owns a heartbeat thread whose record was taken. stop() ends the stamp but keeps the record, so a stopping
-// process still keeps a successor out until its listeners are closed; release() (or leaving, whichever way)
-// then removes the record, only while it is still ours.
+// Owns a heartbeat thread whose lock was taken. stop() ends the stamp but keeps the record, so a stopping process
+// still keeps a successor out until its listeners are closed; release() (or leaving, whichever way) then removes
+// the record, only while it is still ours, and lets the lock go.
 struct THeartbeatGuard {
   TAppInstanceThread* thread = nullptr;
   ~THeartbeatGuard() { release(); }
@@ -139,29 +139,56 @@ struct THeartbeatGuard {
   }
 };
 
-// Judges the record under `name` and takes it: Taken only when this process made the record itself (exclusively),
-// with the heartbeat running in `guard`. Only the very object judged stale is removed; when the name has moved
-// on meanwhile, the new record is judged in turn.
+// Takes the role's lock and publishes its record: Taken only when this process holds the lock (no other copy of
+// the role of this account runs, whatever the shared-memory names hold) and its record stands, with the heartbeat
+// running in `guard`. Alive: another copy holds the lock, or a trusted other account's record (root's for an
+// agent, the console user's agent's for the daemon) is alive by its stamp. Only the very object judged dead is
+// removed.
 TMutexTake takeMutex(const QString& name, THeartbeatGuard& guard, const TRecordOwners& owners = {}) {
+  auto thread = std::make_unique<TAppInstanceThread>(name, GlobalConst::VersionNumber);
+  switch (thread->claim()) {
+    case TRoleLock::TResult::Held:
+      break;
+    case TRoleLock::TResult::Busy:
+      return TMutexTake::Alive;
+    case TRoleLock::TResult::NoFolder:
+      qWarning().noquote() << "Single-instance lock" << name << "has no folder only this account can write.";
+      return TMutexTake::NotRemovable;
+  }
   for (int attempt = 0; attempt < kMutexTakeAttempts; ++attempt) {
-    std::optional<TRecordIdentity> judged;
-    if (TAppInstanceThread::isMutexAlive(name, kMutexAliveMs, {}, owners, &judged)) return TMutexTake::Alive;
-    if (judged) TAppInstanceThread::killMutex(name, {}, judged);
-    auto thread = std::make_unique<TAppInstanceThread>(name, GlobalConst::VersionNumber);
-    if (thread->take()) {
-      thread->start(QThread::InheritPriority);
-      guard.thread = thread.release();
-      return TMutexTake::Taken;
+    switch (thread->take(owners)) {
+      case TPosixSharedMemory::TCreate::Placed:
+        thread->start(QThread::InheritPriority);
+        guard.thread = thread.release();
+        return TMutexTake::Taken;
+      case TPosixSharedMemory::TCreate::Refused:
+        qWarning().noquote() << "Single-instance record" << name << "belongs to uid"
+                             << TAppInstanceThread::mutexOwner(name) << "and is ignored.";
+        guard.thread = thread.release();  // the lock still keeps every other copy out
+        return TMutexTake::Foreign;
+      case TPosixSharedMemory::TCreate::Failed:
+        return TMutexTake::NotRemovable;
+      case TPosixSharedMemory::TCreate::Occupied: {
+        std::optional<TRecordIdentity> judged;
+        if (TAppInstanceThread::isMutexAlive(name, kMutexAliveMs, {}, owners, &judged)) return TMutexTake::Alive;
+        if (judged) TAppInstanceThread::killMutex(name, {}, judged);
+        break;
+      }
     }
   }
-  const qint64 owner = TAppInstanceThread::mutexOwner(name);
-  if (owner >= 0 && !owners.trusts(owner)) {
-    qWarning().noquote() << "Single-instance record" << name << "belongs to uid" << owner << "and is ignored.";
-    return TMutexTake::Foreign;
-  }
-  // Somebody holds the name after all (a start that took it first, or a record we may not remove): a process
-  // that did not take its record does not run beside it.
-  return owner >= 0 ? TMutexTake::Alive : TMutexTake::NotRemovable;
+  // A dead record of a trusted account that we may not remove (root's, for a user): a host is not known to be
+  // gone, so this one does not run beside it.
+  return TMutexTake::Alive;
+}
+
+// Whether root's lock of `name` is held by a daemon (a process whose command line has "-daemon").
+bool lockHeldByDaemon(const QString& name) {
+  const qint64 pid = TRoleLock::holderPid(name);
+  if (pid <= 0) return false;
+  QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+  if (!commandLine.open(QIODevice::ReadOnly)) return false;
+  const QStringList arguments = platform::parseCommandLine(commandLine.readAll()).mid(1);
+  return arguments.contains(QStringLiteral("-daemon")) || arguments.contains(QStringLiteral("--daemon"));
 }
 
 // The daemon and the console user's agent exclude each other; no other account's agent keeps the daemon out.
@@ -385,6 +412,9 @@ int TCommandLineProcessor::mainProcess(int argc, char** argv) {
 }
 
 int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, char** argv) {
+  // Its output's reader (a pipe to `head`, a log collector) may go while it runs: a line written then must not end
+  // it before it has given up its records and sockets.
+  platform::outliveOutputReader();
   // Neither the module nor the application is destroyed: the process ends from here while threads may run.
   auto* app = new QCoreApplication(argc, argv);
   // Its own handlers, whatever it inherited: started as a script's background job it would ignore Ctrl-C and
@@ -395,9 +425,10 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
   const TMutexTake take = takeMutex(name, heartbeat, daemonRecordOwners());
   if (take == TMutexTake::Alive) {
     // The console user's agent holds the machine-wide record too; only a daemon listens on the daemon's socket (a
-    // file a killed daemon left there answers nobody).
+    // file a killed daemon left there answers nobody), and a daemon still starting is told by its lock's holder.
     if (localSocketAnswers(
-            TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host)))) {
+            TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host))) ||
+        lockHeldByDaemon(name)) {
       qWarning("Daemon is already running.");
       leaveProcess(0);
     }
@@ -422,6 +453,8 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
   QCoreApplication::exec();
 
   // The record goes last: a daemon started meanwhile finds the port and the settings socket free once it may run.
+  // A tool under way ends first, so nothing of the stop waits for its time limit.
+  platform::endRunningTools();
   module->fExiting.store(true);
   heartbeat.stop();
   module->stopListening();
@@ -605,6 +638,9 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
                  noDisplay.toLocal8Bit().constData());
     return 1;
   }
+  // Its output's reader (`kelvane-host 2>&1 | head`) may go while it runs: a line written then must not end it
+  // before it has given up its records and sockets.
+  platform::outliveOutputReader();
   auto app = std::make_unique<QApplication>(argc, argv);
   installTranslators(translator, qtTranslator, qtLoaded);
   QApplication::setQuitOnLastWindowClosed(false);
@@ -625,6 +661,9 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   // only then the records go, so a start that finds them gone finds the port and the socket name free too.
   // Then the module is taken apart.
   const auto stop = [&](bool onMainThread) {
+    // A tool under way (a power action's) ends first: the connection that runs it would hold the stop up until
+    // the tool's own time limit.
+    platform::endRunningTools();
     for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.stop();
     if (onMainThread && module) module->stopListening();
     for (int i = 0; i < takenCount; ++i) taken[i].heartbeat.release();
@@ -640,8 +679,7 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   const char* const aliveEnglish[2] = {"Is already running.", "Host or Agent is already running."};
   for (int i = 0; i < 2; ++i) {
     const TMutexTake take = takeMutex(names[i], taken[takenCount].heartbeat);
-    if (take == TMutexTake::Foreign) continue;
-    if (take != TMutexTake::Taken) {
+    if (take != TMutexTake::Taken && take != TMutexTake::Foreign) {
       // Nothing of ours stays taken while the user reads why this start does not run (the box waits for OK).
       for (int j = 0; j < takenCount; ++j) taken[j].heartbeat.release();
       if (take == TMutexTake::Alive) showAttention(aliveTexts[i], aliveEnglish[i]);

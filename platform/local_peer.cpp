@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -105,7 +107,7 @@ struct TStep {
 // recursion and never more than two descriptors open. It walks down through the first subfolder of each folder,
 // removing everything else there, and back up through ".." once a folder is empty; whenever ".." is not the folder
 // it came from (someone moved a folder meanwhile), it starts again from `top`. Links are removed, never followed.
-bool emptyFolder(int top) {
+bool emptyFolder(int top, std::size_t* budget) {
   std::vector<TStep> above;  // the folders between `top` and the current one
   int current = ::dup(top);
   if (current < 0) return false;
@@ -122,6 +124,13 @@ bool emptyFolder(int top) {
     while (const dirent* entry = ::readdir(listing)) {
       const char* name = entry->d_name;
       if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+      if (budget != nullptr) {
+        if (*budget == 0) {
+          failed = true;
+          break;
+        }
+        --*budget;
+      }
       if (::unlinkat(current, name, 0) == 0 || errno == ENOENT) {
         removedAny = true;
         continue;
@@ -193,12 +202,13 @@ bool emptyFolder(int top) {
 }
 
 // Removes the entry `name` of the folder open as `parentFd`: a folder with all it holds, anything else as itself.
-bool removeEntryAt(int parentFd, const char* name) {
+// With `budget`, at most that many entries are removed below it (a folder someone keeps filling never ends).
+bool removeEntryAt(int parentFd, const char* name, std::size_t* budget = nullptr) {
   if (::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT) return true;
   if (errno != EISDIR) return false;
   const int fd = openFolderAt(parentFd, name);
   if (fd < 0) return errno == ENOENT;
-  const bool emptied = emptyFolder(fd);
+  const bool emptied = emptyFolder(fd, budget);
   ::close(fd);
   return emptied && (::unlinkat(parentFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
 }
@@ -236,6 +246,28 @@ bool removeWhateverIsAt(const QString& path) {
 
 namespace {
 
+// At most this many entries are removed below what came out of a socket's name: someone who keeps a folder that
+// came out open and fills it again would otherwise keep the removal going for ever.
+constexpr std::size_t kMaxEntriesRemovedAfterListen = 200000;
+
+// Removes what came out of a socket's name (now at `path`, a fresh passing name) on a thread of its own, bounded:
+// the listener is in place already and serves while it goes. Where no thread can be made it is left there.
+void removeInBackground(const QByteArray& path) {
+  const QFileInfo info(QFile::decodeName(path));
+  std::string parent = QFile::encodeName(info.absolutePath()).toStdString();
+  std::string name = QFile::encodeName(info.fileName()).toStdString();
+  try {
+    std::thread([parent = std::move(parent), name = std::move(name)] {
+      const int parentFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (parentFd < 0) return;
+      std::size_t budget = kMaxEntriesRemovedAfterListen;
+      removeEntryAt(parentFd, name.c_str(), &budget);
+      ::close(parentFd);
+    }).detach();
+  } catch (const std::system_error&) {
+  }
+}
+
 // Puts the ready socket at `bound` at the name `target` in the same folder. Without `replace` only a free name is
 // taken. With it the socket is exchanged with whatever stands there, in one step, and what came out (now at the
 // passing name) is removed after: the name is never free for a moment, so nobody can take it in between.
@@ -247,7 +279,7 @@ bool placeSocket(const QByteArray& bound, const QByteArray& target, bool replace
   constexpr int kPlaceRounds = 64;
   for (int round = 0; round < kPlaceRounds; ++round) {
     if (::renameat2(AT_FDCWD, bound.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
-      removeWhateverIsAt(QFile::decodeName(bound));
+      removeInBackground(bound);
       return true;
     }
     if (errno == EINVAL) {

@@ -44,8 +44,9 @@ bool removeWhateverIsAt(const QString& path);
 
 // Listens on a local socket that appears at `path` only once it is ready: bound under a passing name in the same
 // folder, made owner-only, listening, then moved to `path`. Without `replace` that fails while something is there
-// already; with it the socket is exchanged with what is there in one step and that is removed after (as
-// removeWhateverIsAt does), so the name is never free for someone else to take in between. Returns the
+// already; with it the socket is exchanged with what is there in one step, so the name is never free for someone else to
+// take in between, and what came out is removed afterwards on a thread of its own, a bounded number of entries (a
+// folder someone keeps filling must not hold up the caller, which serves on the socket). Returns the
 // descriptor (close-on-exec), or -1 with `error` saying why. The socket's own address stays the passing name.
 int listenLocalSocketAt(const QString& path, int backlog, QString& error, bool replace = false);
 

@@ -10,12 +10,17 @@
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
+#include <random>
+#include <stdio.h>
 #include <pwd.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include <sys/file.h>
+
+#include "platform/local_peer.h"
 #include "platform/sysroot.h"
 
 qint64 TMutexTiming::nowMs() const {
@@ -24,6 +29,11 @@ qint64 TMutexTiming::nowMs() const {
 
 namespace {
 
+#ifdef __linux__
+std::string shmPath(const std::string& shmName) { return "/dev/shm/" + shmName.substr(1); }
+std::string semPath(const std::string& semName) { return "/dev/shm/sem." + semName.substr(1); }
+#endif
+
 // The process's file-creation mask is never touched: other threads create files and folders at the same time,
 // and a mask cleared for a moment would leave those open to everyone. Modes are set on the objects instead.
 
@@ -31,7 +41,7 @@ namespace {
 // A named semaphore has no descriptor to change its mode through; on Linux it is the file "sem.<name>" in the
 // shared-memory folder. Opened without following links, and changed only when it is a regular file of ours.
 void setSemaphoreMode(const std::string& semName, mode_t mode) {
-  const std::string path = "/dev/shm/sem." + semName.substr(1);
+  const std::string path = semPath(semName);
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return;
   struct stat st {};
@@ -70,7 +80,7 @@ std::string semNameOf(const std::string& name) { return prefixedName("/sem_", na
 // would end the process at the first wait on it.
 bool semaphoreUsable(const std::string& semName, uid_t owner) {
   struct stat st {};
-  if (::lstat(("/dev/shm/sem." + semName.substr(1)).c_str(), &st) != 0) return false;
+  if (::lstat(semPath(semName).c_str(), &st) != 0) return false;
   return S_ISREG(st.st_mode) && st.st_uid == owner && st.st_size >= off_t(sizeof(sem_t));
 }
 #else
@@ -95,9 +105,7 @@ std::string toName(const QString& name) { return name.toLocal8Bit().toStdString(
 
 // Reads the stamp of an attached record by one atomic load, never under the semaphore: the owner stores it
 // atomically, and a reader that died holding the semaphore would otherwise take every later look with it.
-qint64 readAttachedStamp(const TPosixSharedMemory& shm) {
-  return shm.size() >= size_t(TAppInstanceThread::kRecordSize) ? TAppInstanceThread::readStamp(shm.data()) : 0;
-}
+qint64 readAttachedStamp(const TPosixSharedMemory& shm) { return shm.stamp(); }
 
 TRecordIdentity identityOfStat(const struct stat& st) { return {quint64(st.st_dev), quint64(st.st_ino)}; }
 
@@ -120,6 +128,54 @@ std::optional<TRecordIdentity> identityOfShm(const std::string& shmName) {
   return identityOfStat(st);
 }
 
+// A name that changes hands while it is placed (someone removed or made something there meanwhile) is looked at
+// again, at most this often.
+constexpr int kPlaceAttempts = 4;
+
+// Puts the file at `from` (ours, complete) at `to` in one step. What stands at `to` is exchanged out and removed when
+// `mayReplace(owner)` allows; the name is never free in between for another account to take.
+TPosixSharedMemory::TCreate placeAt(const std::string& from, const std::string& to,
+                                     const std::function<bool(uid_t)>& mayReplace) {
+  using TCreate = TPosixSharedMemory::TCreate;
+#ifdef __linux__
+  for (int attempt = 0; attempt < kPlaceAttempts; ++attempt) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return TCreate::Placed;
+    if (errno != EEXIST) return TCreate::Failed;
+    struct stat there {};
+    if (::lstat(to.c_str(), &there) != 0) continue;  // gone meanwhile
+    if (!mayReplace || !mayReplace(there.st_uid)) return TCreate::Occupied;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) {
+      if (errno == ENOENT) continue;
+      // Another account's entry in the sticky shared-memory folder: only root may move it.
+      return errno == EPERM || errno == EACCES ? TCreate::Refused : TCreate::Failed;
+    }
+    // What came out now stands at our passing name. Should it be one that may not be replaced (it arrived after
+    // the look), it goes back.
+    struct stat out {};
+    if (::lstat(from.c_str(), &out) == 0 && !mayReplace(out.st_uid)) {
+      ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
+      return TCreate::Occupied;
+    }
+    platform::removeWhateverIsAt(QString::fromLocal8Bit(from.c_str()));
+    return TCreate::Placed;
+  }
+  return TCreate::Occupied;
+#else
+  Q_UNUSED(mayReplace);
+  return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0 ? TCreate::Placed : TCreate::Occupied;
+#endif
+}
+
+// A fresh passing name for an object being made as `name` ("/..."): it keeps the name's end, which says whose
+// sysroot it belongs to.
+std::string passingName(const std::string& name) {
+  static std::atomic<unsigned> counter{0};
+  std::random_device random;
+  char prefix[64];
+  std::snprintf(prefix, sizeof prefix, "/.n%d_%u_%08x_", int(::getpid()), counter.fetch_add(1), unsigned(random()));
+  return prefix + name.substr(1);
+}
+
 // A record without a stamp yet is being made; it counts as alive only while it is young.
 bool unstampedRecordIsYoung(const TPosixSharedMemory& shm, const TMutexTiming& timing) {
   const qint64 created = shm.createdAtMs();
@@ -134,90 +190,95 @@ TPosixSharedMemory::TPosixSharedMemory(const std::string& name) : fShmName(shmNa
 
 TPosixSharedMemory::~TPosixSharedMemory() { detach(); }
 
-bool TPosixSharedMemory::create(size_t size, mode_t mode, const std::function<void(void*, size_t)>& initialise) {
-  if (fData != nullptr || fFd >= 0) return false;
-  // Exclusively: a name that exists is somebody's record, live or to be judged; taking it over would give one
-  // record two owners.
-  fFd = ::shm_open(fShmName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
-  if (fFd < 0) return false;
-  // Nothing another account made is ever used (the name is exclusive, so this only guards odd file systems).
+TPosixSharedMemory::TCreate TPosixSharedMemory::create(size_t size, mode_t mode,
+                                                       const std::function<void(void*, size_t)>& initialise,
+                                                       const std::function<bool(uid_t)>& mayReplace) {
+  if (fData != nullptr || fFd >= 0 || size == 0) return TCreate::Failed;
+  // Made complete under a passing name first: a record seen at its name always has its size and first stamp.
+  const std::string passing = passingName(fShmName);
+  int fd = ::shm_open(passing.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
+  if (fd < 0) return TCreate::Failed;
   struct stat st {};
-  if (::fstat(fFd, &st) != 0 || st.st_uid != ::geteuid()) {
-    ::close(fFd);
-    fFd = -1;
-    return false;
-  }
-  fIdentity = identityOfStat(st);
-  fOwner = true;  // from here on a failure removes the name again
-  // The mask narrowed the mode at creation.
-  if ((st.st_mode & 07777) != mode) ::fchmod(fFd, mode);
-  fOwnerUid = st.st_uid;
   void* mapped = MAP_FAILED;
-  if (::ftruncate(fFd, off_t(size)) == 0 && size > 0) {
-    mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fFd, 0);
+  if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
+    // The mask narrowed the mode at creation.
+    if ((st.st_mode & 07777) != mode) ::fchmod(fd, mode);
+    if (::ftruncate(fd, off_t(size)) == 0) mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   }
   if (mapped == MAP_FAILED) {
-    detach();
-    return false;
+    ::shm_unlink(passing.c_str());
+    ::close(fd);
+    return TCreate::Failed;
   }
+  if (initialise) initialise(mapped, size);
+#ifdef __linux__
+  const TCreate placed = placeAt(shmPath(passing), shmPath(fShmName), mayReplace);
+#else
+  const TCreate placed = TCreate::Failed;
+#endif
+  if (placed != TCreate::Placed) {
+    ::shm_unlink(passing.c_str());
+    ::munmap(mapped, size);
+    ::close(fd);
+    return placed;
+  }
+  fFd = fd;
+  fIdentity = identityOfStat(st);
+  fOwner = true;
+  fOwnerUid = st.st_uid;
   fData = mapped;
   fSize = size;
   fReadOnly = false;
-  if (initialise) initialise(fData, fSize);
-  // The semaphore is only ours to use when we made it (or an earlier owner of our account did): whatever another
-  // account put at its name is left alone, and the record stands without a semaphore. Nothing needs one to run:
-  // readers read the stamp without it, and a remover waits only on a record's own.
-  sem_t* sem = ::sem_open(fSemName.c_str(), O_CREAT, mode, 1u);
-  if (sem != SEM_FAILED && !semaphoreUsable(fSemName, ::geteuid())) {
-    ::sem_close(sem);
-    sem = SEM_FAILED;
+  // The semaphore beside it is made the same way. Whatever stood at its name is debris now that the record is
+  // ours; what another account put there and we may not replace leaves the record without a semaphore.
+  const std::string passingSem = passingName(fSemName);
+  sem_t* sem = ::sem_open(passingSem.c_str(), O_CREAT | O_EXCL, mode, 1u);
+  if (sem != SEM_FAILED) {
+#ifdef __linux__
+    setSemaphoreMode(passingSem, mode);
+    const bool semPlaced = placeAt(semPath(passingSem), semPath(fSemName), [](uid_t) { return true; }) ==
+                           TCreate::Placed;
+#else
+    const bool semPlaced = false;
+#endif
+    if (semPlaced) {
+      struct stat semSt {};
+#ifdef __linux__
+      if (::lstat(semPath(fSemName).c_str(), &semSt) == 0) fSemIdentity = identityOfStat(semSt);
+#endif
+      fSem = sem;
+    } else {
+      ::sem_close(sem);
+      ::sem_unlink(passingSem.c_str());
+    }
   }
-  if (sem != SEM_FAILED) setSemaphoreMode(fSemName, mode);
-  fSem = sem == SEM_FAILED ? nullptr : sem;
-  return true;
+  return TCreate::Placed;
 }
 
 bool TPosixSharedMemory::attach() {
   if (fData != nullptr || fFd >= 0) return false;
-  bool readOnly = false;
-  int fd = ::shm_open(fShmName.c_str(), O_RDWR | O_CLOEXEC, 0);
-  if (fd < 0 && errno == EACCES) {
-    fd = ::shm_open(fShmName.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    readOnly = true;
-  }
+  const int fd = ::shm_open(fShmName.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || st.st_size < 0) {
     ::close(fd);
     return false;
   }
-  // An empty object is a record whose maker has not sized it yet, or died before it could: it has no stamp and is
-  // judged by its age.
-  const size_t size = size_t(st.st_size);
-  void* mapped = nullptr;
-  if (size > 0) {
-    mapped = ::mmap(nullptr, size, readOnly ? PROT_READ : PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (mapped == MAP_FAILED) {
-      ::close(fd);
-      return false;
-    }
-  }
   // Reading needs no lock, and the record must stay judgeable whatever is at the semaphore's name: a semaphore
-  // that is missing (its maker died before it made one), that we may not open (another user's machine-wide
-  // record), or that is not the record's own (another account put it there) is simply not used.
+  // that is missing, that we may not open, or that is not the record's own (another account put it there) is
+  // simply not used.
   sem_t* sem = ::sem_open(fSemName.c_str(), 0);
   if (sem != SEM_FAILED && !semaphoreUsable(fSemName, st.st_uid)) {
     ::sem_close(sem);
     sem = SEM_FAILED;
   }
-  if (sem == SEM_FAILED) sem = nullptr;
   fFd = fd;
   fIdentity = identityOfStat(st);
   fOwnerUid = st.st_uid;
-  fData = mapped;
-  fSize = size;
-  fSem = sem;
-  fReadOnly = readOnly;
+  fData = nullptr;
+  fSize = size_t(st.st_size);
+  fSem = sem == SEM_FAILED ? nullptr : sem;
+  fReadOnly = true;
   return true;
 }
 
@@ -227,8 +288,13 @@ bool TPosixSharedMemory::detach() {
   // them, the name may be a successor's by now. Looked at before our descriptor closes, so the object (and its
   // inode number) cannot have been reused.
   const bool namesOurs = fOwner && fIdentity && identityOfShm(fShmName) == fIdentity;
-  // A semaphore at our name that we did not use is not ours to remove.
-  const bool semaphoreOurs = namesOurs && fSem != nullptr;
+  // A semaphore at our name that we did not place is not ours to remove.
+  bool semaphoreOurs = false;
+#ifdef __linux__
+  struct stat semSt {};
+  semaphoreOurs = fOwner && fSem != nullptr && fSemIdentity && ::lstat(semPath(fSemName).c_str(), &semSt) == 0 &&
+                  identityOfStat(semSt) == *fSemIdentity;
+#endif
   if (fData != nullptr) {
     ok = ::munmap(fData, fSize) == 0 && ok;
     fData = nullptr;
@@ -246,19 +312,25 @@ bool TPosixSharedMemory::detach() {
   if (namesOurs) ok = ::shm_unlink(fShmName.c_str()) == 0 && ok;
   fOwner = false;
   fIdentity.reset();
+  fSemIdentity.reset();
   fReadOnly = false;
   fOwnerUid = -1;
   return ok;
 }
 
-void TPosixSharedMemory::followSize() {
+size_t TPosixSharedMemory::currentSize() const {
   struct stat st {};
-  if (fFd < 0 || ::fstat(fFd, &st) != 0 || st.st_size <= off_t(fSize)) return;
-  void* mapped = ::mmap(nullptr, size_t(st.st_size), fReadOnly ? PROT_READ : PROT_READ | PROT_WRITE, MAP_SHARED, fFd, 0);
-  if (mapped == MAP_FAILED) return;
-  if (fData != nullptr) ::munmap(fData, fSize);
-  fData = mapped;
-  fSize = size_t(st.st_size);
+  if (fFd < 0 || ::fstat(fFd, &st) != 0 || st.st_size < 0) return 0;
+  return size_t(st.st_size);
+}
+
+qint64 TPosixSharedMemory::stamp() const {
+  if (fData != nullptr) return fSize >= size_t(TAppInstanceThread::kRecordSize) ? TAppInstanceThread::readStamp(fData) : 0;
+  if (fFd < 0) return 0;
+  // One read of the whole record through the descriptor: a record cut meanwhile reads short and has no stamp.
+  alignas(8) unsigned char record[TAppInstanceThread::kRecordSize] = {};
+  if (::pread(fFd, record, sizeof record, 0) != ssize_t(sizeof record)) return 0;
+  return TAppInstanceThread::readStamp(record);
 }
 
 bool TPosixSharedMemory::lock(int timeoutMs) { return fSem != nullptr && waitSemaphore(fSem, timeoutMs) == 0; }
@@ -277,11 +349,10 @@ std::optional<TRecordIdentity> TPosixSharedMemory::identityOf(const std::string&
   return identityOfShm(shmNameOf(name));
 }
 
-bool TPosixSharedMemory::kill(const std::string& name, int lockTimeoutMs,
-                              const std::optional<TRecordIdentity>& expected) {
+bool TPosixSharedMemory::kill(const std::string& name, const std::optional<TRecordIdentity>& expected) {
   const std::string semName = semNameOf(name);
   const std::string shmName = shmNameOf(name);
-  const int fd = ::shm_open(shmName.c_str(), O_RDWR | O_CLOEXEC, 0);
+  const int fd = ::shm_open(shmName.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) {
     // A semaphore left without its record is debris of a dead maker; with a record expected, the name has
     // moved on and whatever stands beside it now is not ours to touch.
@@ -293,21 +364,6 @@ bool TPosixSharedMemory::kill(const std::string& name, int lockTimeoutMs,
     ::close(fd);
     return false;
   }
-  // A holder of the record's own semaphore is waited for; a semaphore of anyone else at its name says nothing.
-  sem_t* sem = ::sem_open(semName.c_str(), 0);
-  if (sem != SEM_FAILED) {
-    if (semaphoreUsable(semName, st.st_uid)) {
-      const int waited = waitSemaphore(sem, lockTimeoutMs);
-      if (waited == 0) {
-        ::sem_post(sem);
-      } else if (waited != ETIMEDOUT) {
-        ::sem_close(sem);
-        ::close(fd);
-        return false;
-      }
-    }
-    ::sem_close(sem);
-  }
   // The semaphore goes first: a maker can only come after the object's name is free, and then makes a fresh one.
   ::sem_unlink(semName.c_str());
   const bool removed = ::shm_unlink(shmName.c_str()) == 0;
@@ -316,6 +372,72 @@ bool TPosixSharedMemory::kill(const std::string& name, int lockTimeoutMs,
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+
+QString TRoleLock::folder() {
+  const uid_t self = ::geteuid();
+  if (self != 0) {
+    if (!platform::prepareUserSocketFolder(quint32(self))) return {};
+    return platform::userSocketFolder(quint32(self));
+  }
+  // Root's run folder: made here when missing, and used only while no one else can write to it.
+  const QString run = platform::sysrootPath(QStringLiteral("/run/kelvane"));
+  const QString folder = run + QStringLiteral("/instance");
+  QDir().mkpath(platform::sysrootPath(QStringLiteral("/run")));
+  ::mkdir(QFile::encodeName(run).constData(), 0755);
+  ::mkdir(QFile::encodeName(folder).constData(), 0700);
+  if (!platform::folderOnlyOf(folder, 0)) return {};
+  return folder + QLatin1Char('/');
+}
+
+TRoleLock::TResult TRoleLock::take() {
+  if (fFd >= 0) return TResult::Held;
+  const QString place = folder();
+  if (place.isEmpty()) return TResult::NoFolder;
+  const QByteArray path = QFile::encodeName(place + fName + QStringLiteral(".lock"));
+  // Never removed: a lock file unlinked while another start opens it would give two starts two locks.
+  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (fd < 0) return TResult::NoFolder;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    ::close(fd);
+    return TResult::NoFolder;
+  }
+  int locked;
+  do {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    const bool busy = errno == EWOULDBLOCK;
+    ::close(fd);
+    return busy ? TResult::Busy : TResult::NoFolder;
+  }
+  fFd = fd;
+  return TResult::Held;
+}
+
+qint64 TRoleLock::holderPid(const QString& name) {
+  const QString place = folder();
+  if (place.isEmpty()) return -1;
+  struct stat st {};
+  if (::stat(QFile::encodeName(place + name + QStringLiteral(".lock")).constData(), &st) != 0) return -1;
+  // The kernel's own list: "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF"; a waiter's line has
+  // "->" after the number.
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly)) return -1;
+  // By inode number alone: a stacked file system may name another device there than stat() does.
+  const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino));
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() >= 6 && fields[1] == "FLOCK" && fields[5].endsWith(inode)) return fields[4].toLongLong();
+  }
+  return -1;
+}
+
+void TRoleLock::release() {
+  if (fFd < 0) return;
+  ::close(fFd);
+  fFd = -1;
+}
 
 const QString TAppInstanceThread::Mutex_VYX_Global_Host_Agent = QStringLiteral("vyx_global_host_agent");
 const QString TAppInstanceThread::Mutex_VYX_User_Agent = QStringLiteral("vyx_user_agent_");
@@ -328,7 +450,7 @@ const QString TAppInstanceThread::Ipc_VYX_Config_Settings = QStringLiteral("vyx_
 const QString TAppInstanceThread::Ipc_VYX_Session_Agent = QStringLiteral("user_agent_");
 
 TAppInstanceThread::TAppInstanceThread(QString name, int marker, TMutexTiming timing)
-    : fName(std::move(name)), fMarker(marker), fTiming(std::move(timing)) {}
+    : fName(std::move(name)), fMarker(marker), fTiming(std::move(timing)), fLock(fName) {}
 
 TAppInstanceThread::~TAppInstanceThread() {
   if (isRunning()) {
@@ -338,18 +460,26 @@ TAppInstanceThread::~TAppInstanceThread() {
   releaseRecord();
 }
 
-bool TAppInstanceThread::take() {
-  if (fShm) return true;
+TRoleLock::TResult TAppInstanceThread::claim() { return fLock.held() ? TRoleLock::TResult::Held : fLock.take(); }
+
+TPosixSharedMemory::TCreate TAppInstanceThread::take(const TRecordOwners& owners) {
+  if (fShm) return TPosixSharedMemory::TCreate::Placed;
   auto shm = std::make_unique<TPosixSharedMemory>(toName(fName));
   const qint32 marker = fMarker;
   const TMutexTiming& timing = fTiming;
+  const uid_t self = ::geteuid();
+  const bool locked = fLock.held();
+  // Our own account's record is a dead copy's only while we hold the lock; another account's counts only when
+  // `owners` trusts it, and is then left to be judged.
+  const auto mayReplace = [self, locked, owners](uid_t owner) {
+    return owner == self ? locked : !owners.trusts(owner);
+  };
   // The first stamp goes in before the record can be seen, so a new owner is never mistaken for a dead one.
-  const bool created = shm->create(kRecordSize, recordMode(fName), [marker, &timing](void* data, size_t) {
-    writeRecord(data, marker, timing.nowMs());
-  });
-  if (!created) return false;
-  fShm = std::move(shm);
-  return true;
+  const auto created = shm->create(
+      kRecordSize, recordMode(fName), [marker, &timing](void* data, size_t) { writeRecord(data, marker, timing.nowMs()); },
+      mayReplace);
+  if (created == TPosixSharedMemory::TCreate::Placed) fShm = std::move(shm);
+  return created;
 }
 
 void TAppInstanceThread::releaseRecord() { fShm.reset(); }
@@ -377,7 +507,7 @@ void TAppInstanceThread::stop() {
 
 void TAppInstanceThread::run() {
   // An existing record is never taken over: its owner (or the one who removes it as stale) decides.
-  if (!fShm && !take()) {
+  if (!fShm && take() != TPosixSharedMemory::TCreate::Placed) {
     requestInterruption();
     return;
   }
@@ -407,7 +537,7 @@ bool TRecordOwners::trusts(qint64 uid) const {
 
 bool TAppInstanceThread::isMutexExists(QString name, const TRecordOwners& owners) {
   TPosixSharedMemory shm(toName(name));
-  return shm.attach() && shm.size() >= size_t(kRecordSize) && owners.trusts(shm.ownerUid());
+  return shm.attach() && shm.currentSize() >= size_t(kRecordSize) && owners.trusts(shm.ownerUid());
 }
 
 qint64 TAppInstanceThread::mutexOwner(QString name) {
@@ -434,7 +564,6 @@ bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& 
     const bool windowClosed = watched.elapsed() >= ms;
     // An owner that removed its record has left (its stamp stopped before): no need to watch the rest.
     if (TPosixSharedMemory::identityOf(toName(name)) != shm.identity()) return false;
-    if (shm.size() < size_t(kRecordSize)) shm.followSize();
     const qint64 stamp = readAttachedStamp(shm);
     if (stamp == 0 && !unstampedRecordIsYoung(shm, timing)) return false;
     if (!first) {
@@ -467,7 +596,8 @@ bool TAppInstanceThread::isMutexAliveWithin(QString name, int ms, const TMutexTi
 bool TAppInstanceThread::killMutex(QString name, const TMutexTiming& timing,
                                    const std::optional<TRecordIdentity>& judged) {
   if (!TPosixSharedMemory::identityOf(toName(name))) return true;
-  return TPosixSharedMemory::kill(toName(name), timing.lockTimeoutMs, judged);
+  Q_UNUSED(timing);
+  return TPosixSharedMemory::kill(toName(name), judged);
 }
 
 QString TAppInstanceThread::correctMutexName(QString name) { return name.remove(QLatin1Char(' ')); }

@@ -1,8 +1,8 @@
 #pragma once
-// Single-instance mutexes: a small named shared-memory record with a heartbeat, and a named semaphore beside it.
-// A crashed owner never blocks the next start, because a record whose stamp stops moving counts as stale. The
-// stamp is written and read as one atomic word without the semaphore, so no process that dies holding the
-// semaphore can stop the owner's heartbeat or hide a live owner; the semaphore only lets a remover see a holder.
+// Single-instance mutexes. Exclusion between copies of one role of one account rests on a kernel lock (flock) on a
+// file in a folder only that account can write, held for the process's life and released by the kernel at its
+// death. Beside it the role publishes a small named shared-memory record with a heartbeat, and a named semaphore,
+// which other processes read (any account can make files at those names, so they never decide exclusion).
 #include <QSemaphore>
 #include <QString>
 #include <QThread>
@@ -44,6 +44,32 @@ struct TRecordIdentity {
   bool operator==(const TRecordIdentity&) const = default;
 };
 
+// The exclusion lock of one role of this account: an flock on "<name>.lock" in root's run folder
+// (<sysroot>/run/kelvane/instance, 0700) for root, in the user's own socket folder for anyone else. Nobody else can
+// create, hold or remove that file, and the kernel releases the lock when the holder dies, however it dies.
+class TRoleLock {
+ public:
+  enum class TResult { Held, Busy, NoFolder };
+  explicit TRoleLock(QString name) : fName(std::move(name)) {}
+  ~TRoleLock() { release(); }
+  TRoleLock(const TRoleLock&) = delete;
+  TRoleLock& operator=(const TRoleLock&) = delete;
+
+  // Held: this process is the only copy of the role; Busy: another copy holds it; NoFolder: no folder only this
+  // account can write (one of another account's at the name) or no lock file could be opened there.
+  TResult take();
+  bool held() const { return fFd >= 0; }
+  void release();
+  // The folder of this account's locks, ending in "/" (made when missing); empty when there is none to use.
+  static QString folder();
+  // The process that holds `name`'s lock, as the kernel lists it; -1 when none does.
+  static qint64 holderPid(const QString& name);
+
+ private:
+  QString fName;
+  int fFd = -1;
+};
+
 // Thin layer over one named shared-memory object ("/" + name) and its named semaphore ("/sem_" + name).
 // The names are made unique to the sysroot, so parallel test runs never meet, and every name but the
 // machine-wide record's carries the uid of the process that uses it.
@@ -54,21 +80,26 @@ class TPosixSharedMemory {
   TPosixSharedMemory(const TPosixSharedMemory&) = delete;
   TPosixSharedMemory& operator=(const TPosixSharedMemory&) = delete;
 
-  // Creates the object exclusively with `mode` (false when the name exists: somebody else holds it or must first
-  // remove it), sizes and maps it, lets `initialise` fill the mapping, and then opens or creates the semaphore.
-  // A record seen before it is sized or stamped is judged by its age. A semaphore at the name that is not our
-  // account's (anyone can put a file there) is not used, and the record stands without one (hasSemaphore()).
-  bool create(size_t size, mode_t mode, const std::function<void(void* data, size_t size)>& initialise = {});
-  // Opens an existing record, also an empty one (size() 0: its maker has not sized it, or died first). Without
-  // write permission on it (a machine-wide record of another user) the mapping is read-only; readOnly() says so.
-  // The semaphore is used only when it is the record owner's own.
+  // How create() went: Placed (the record is at its name), Occupied (a record `mayReplace` refuses is there:
+  // its owner decides), Refused (another account's object is there and we may not replace it), Failed.
+  enum class TCreate { Placed, Occupied, Refused, Failed };
+  // Makes the object under a passing name, sizes and maps it, lets `initialise` fill the mapping, and only then
+  // puts it at its name in one step, so nobody ever sees it unsized or unstamped. What stands at the name is
+  // exchanged out and removed when `mayReplace(owner uid)` allows it (without, nothing is replaced); the same is
+  // done with the semaphore, which goes without one when another account's object holds its name.
+  TCreate create(size_t size, mode_t mode, const std::function<void(void* data, size_t size)>& initialise = {},
+                 const std::function<bool(uid_t owner)>& mayReplace = {});
+  // Opens an existing record to read, also an empty one (size() 0). It is read through its descriptor, never
+  // mapped: its owner may cut it at any moment, and a mapping past its end would end the reader. The semaphore
+  // is opened only when it is the record owner's own.
   bool attach();
   // Unmaps and closes; the owner also removes both names while they still stand for its own object (never a
   // successor's that took the name after someone else removed ours). True when every needed step succeeded.
   bool detach();
-  // Maps the object again when it has grown since it was attached: one attached while its maker had not sized it
-  // yet would otherwise never show the stamp written since.
-  void followSize();
+  // The stamp of the record now (the owner's mapping, or a read of an attached one); 0 when it has none.
+  qint64 stamp() const;
+  // The record's size now.
+  size_t currentSize() const;
   // Takes the semaphore, waiting at most `timeoutMs`; false on time-out, failure or no semaphore.
   bool lock(int timeoutMs = TMutexTiming{}.lockTimeoutMs);
   bool unlock();
@@ -86,12 +117,10 @@ class TPosixSharedMemory {
   // The object `name` stands for now; empty when there is none.
   static std::optional<TRecordIdentity> identityOf(const std::string& name);
 
-  // Removes a record nobody holds. A semaphore still held after `lockTimeoutMs` belongs to a dead process and
-  // does not keep the record; one that is not the record owner's own is not waited on, only removed with it.
-  // With `expected`, only that object is removed: when the name stands for another one by then (or for none),
-  // nothing is removed and the result is false.
-  static bool kill(const std::string& name, int lockTimeoutMs = TMutexTiming{}.lockTimeoutMs,
-                   const std::optional<TRecordIdentity>& expected = std::nullopt);
+  // Removes a record and the semaphore beside it. No semaphore is ever waited on (anyone may change the file
+  // behind it). With `expected`, only that object is removed: when the name stands for another one by then (or
+  // for none), nothing is removed and the result is false.
+  static bool kill(const std::string& name, const std::optional<TRecordIdentity>& expected = std::nullopt);
 
  private:
   std::string fShmName;
@@ -100,25 +129,31 @@ class TPosixSharedMemory {
   void* fData = nullptr;
   size_t fSize = 0;
   sem_t* fSem = nullptr;
+  std::optional<TRecordIdentity> fSemIdentity;
   bool fOwner = false;
   bool fReadOnly = false;
   qint64 fOwnerUid = -1;
   std::optional<TRecordIdentity> fIdentity;
 };
 
-// The owner's heartbeat thread, plus the static operations everybody else uses to look at a mutex.
-// The record is made exclusively, by take() on the caller's thread (or by the thread when it starts without):
-// only a process that took it runs on. The thread removes its record when it ends unless the owner holds it
-// (holdRecord); a held record goes with the object, and only while the name still stands for it.
+// The owner's exclusion lock and heartbeat thread, plus the static operations everybody else uses to look at a
+// mutex. claim() takes the lock: only a process that holds it runs on. take() then publishes the record (on the
+// caller's thread, or by the thread when it starts without). The thread removes its record when it ends unless the
+// owner holds it (holdRecord); a held record goes with the object, and only while the name still stands for it.
+// The lock goes last, with the object.
 class TAppInstanceThread : public QThread {
   Q_OBJECT
  public:
   TAppInstanceThread(QString name, int marker, TMutexTiming timing = {});
   ~TAppInstanceThread() override;
 
-  // Makes the record with its first stamp; false when the name is taken (alive or stale: the caller judges it
-  // again) or cannot be made. Called before start().
-  bool take();
+  // Takes the exclusion lock of this role of this account (see TRoleLock).
+  TRoleLock::TResult claim();
+  // Publishes the record with its first stamp. A record of our own account at the name is a dead copy's once the
+  // lock is held, and is replaced; so is anything of an account `owners` does not trust. Occupied: a trusted
+  // other account's record is there (the caller judges it); Refused: another account's object we may not replace.
+  // Called before start().
+  TPosixSharedMemory::TCreate take(const TRecordOwners& owners = {});
   bool taken() const { return fShm != nullptr; }
   // Keeps the record when the thread ends: the stamp stops moving, and the record is released later
   // (releaseRecord or the destructor). A stopping host holds its record until its listeners are closed.
@@ -155,7 +190,7 @@ class TAppInstanceThread : public QThread {
   // The uid that owns the record of `name`; -1 when there is none.
   static qint64 mutexOwner(QString name);
   // Removes the record (with `judged`, only that object; see TPosixSharedMemory::kill). True when no record is
-  // left under the name.
+  // left under the name. Only for a record judged dead, or one of this account's while its lock is held.
   static bool killMutex(QString name, const TMutexTiming& timing = {},
                         const std::optional<TRecordIdentity>& judged = std::nullopt);
   static QString correctMutexName(QString name);
@@ -176,6 +211,7 @@ class TAppInstanceThread : public QThread {
   qint32 fMarker;
   TMutexTiming fTiming;
   QSemaphore fStopSignal{0};
+  TRoleLock fLock;
   std::unique_ptr<TPosixSharedMemory> fShm;
   std::atomic<bool> fHoldRecord{false};
 };

@@ -16,6 +16,12 @@
 //                                    the folder again whenever the name is free: at once on a move or removal
 //                                    seen through inotify, or in a busy loop; when its standard input closes it
 //                                    prints "tries <n> made <m>" (the attempts after the first, and how many won)
+//   stranger refill <path> <files> <seconds>
+//                                    makes the folder at <path> (or takes the one there) with <files> files of its
+//                                    own, keeps a
+//                                    descriptor to it, prints "filling", and makes those files again in it, wherever
+//                                    it has been moved, until its standard input closes ("stopped by request") or
+//                                    <seconds> have passed ("stopped at the bound")
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +33,7 @@
 #include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -196,6 +203,33 @@ int race(const char* path, int files, bool useInotify) {
   return say("tries " + std::to_string(tries) + " made " + std::to_string(made));
 }
 
+int refill(const char* path, int files, int seconds) {
+  if (::mkdir(path, 0755) != 0 && errno != EEXIST) return say("failed " + std::to_string(errno)), 1;
+  const int folder = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return say("failed " + std::to_string(errno)), 1;
+  // Names of its own, so that several fillers each add entries rather than meet each other's.
+  const std::string own = "f" + std::to_string(::getpid()) + "_";
+  const auto fill = [&] {
+    for (int i = 0; i < files; ++i) {
+      const int fd = ::openat(folder, (own + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      if (fd >= 0) ::close(fd);
+    }
+  };
+  fill();
+  say("filling");
+  timespec start{};
+  ::clock_gettime(CLOCK_MONOTONIC, &start);
+  for (;;) {
+    fill();
+    if (inputEnded()) return say("stopped by request");
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    if (now.tv_sec - start.tv_sec >= seconds) break;
+  }
+  waitForEndOfInput();
+  return say("stopped at the bound");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,6 +237,7 @@ int main(int argc, char** argv) {
   if (command == "bind" && argc == 3) return bindSocket(argv[2]);
   if (command == "write" && argc == 3) return writeFile(argv[2]);
   if (command == "read" && argc == 3) return readFile(argv[2]);
+  if (command == "refill" && argc == 5) return refill(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
   if (command == "race" && argc == 5) return race(argv[2], std::atoi(argv[3]), std::string(argv[4]) == "inotify");
   if (command == "connect" && (argc == 4 || argc == 5)) {
     return connectMany(argv[2], std::atoi(argv[3]), argc == 5 && std::string(argv[4]) == "hello");

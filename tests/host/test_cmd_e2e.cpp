@@ -3,8 +3,13 @@
 #include "tests/common/test_support.h"
 #include "tests/host/test_cmd_e2e_fixture.h"
 
+#include <QFile>
+#include <csignal>
+#include <thread>
+
 using cmdtest::CommandEndToEnd;
 using viewer::TCommandReply;
+using viewer::TScriptedViewer;
 
 TEST_F(CommandEndToEnd, EchoKeepAliveAndUnknownCommands) {
   startHost(0);
@@ -92,4 +97,40 @@ TEST_F(CommandEndToEnd, PowerAndTextWhenDisabled) {
   EXPECT_TRUE(user.contains(QStringLiteral("Text message denied (mode disabled: 1, right allowed: 1). IP: 127.0.0.1")));
   EXPECT_FALSE(user.contains(QStringLiteral("Power control. Action")));
   EXPECT_TRUE(hosttest::recordedToolCalls().isEmpty());
+}
+
+// Ctrl-C while a power tool the agent runs hangs: the stop ends the tool (and what it started) first, instead of
+// waiting for the tool's time limit, and the agent leaves in order.
+TEST_F(CommandEndToEnd, CtrlCWhileAPowerToolHangsEndsTheToolFirst) {
+  // It notes that it runs, then waits an hour in a child of its own.
+  ASSERT_TRUE(testsupport::writeSysrootFile(QStringLiteral("/usr/bin/loginctl"),
+                                            "#!/bin/sh\n"
+                                            "echo \"$$\" >> \"$KELVANE_SYSROOT/hung_tools\"\n"
+                                            "sleep 3600\n"));
+  ASSERT_TRUE(QFile::setPermissions(testsupport::sysroot() + "/usr/bin/loginctl",
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  startHost(0);
+  logon();
+  // The lock runs logind's tool; its answer may come only once the tool has ended, or never.
+  std::thread asker([this] {
+    const QByteArray request = viewer::commandRequest(fKey, {"3", "12"});
+    TScriptedViewer v;
+    int found = -1;
+    bool hostProved = false;
+    if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)) || !v.sendPreamble(viewer::kChannelCommand, fId) ||
+        !v.proveSession(fKey, found, hostProved) || !v.writeBytes(request))
+      return;
+    TCommandReply reply;
+    viewer::readCommandReply(v, fKey, reply);
+  });
+  const auto toolRuns = [] { return QFile::exists(testsupport::sysroot() + "/hung_tools"); };
+  const bool ran = testsupport::eventually(toolRuns);
+  ::kill(pid_t(fProcess.processId()), SIGINT);
+  const bool ended = fProcess.waitForFinished(120000);
+  asker.join();
+  ASSERT_TRUE(ran) << "the tool never ran";
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(fProcess.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(fProcess.exitCode(), 0);
+  EXPECT_FALSE(techLog().contains(QStringLiteral("did not end within"))) << "the stop waited for the tool's limit";
 }

@@ -16,7 +16,9 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "foundation/common_utils.h"
@@ -492,6 +494,8 @@ TEST(KelvaneHost, ASecondAgentWaitingInItsBoxHoldsNoRecord) {
 TEST(KelvaneHost, ARecordOfAnotherAccountDoesNotStopTheDaemon) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to hold the record as another account";
   writeOptions(hosttest::freePort());
+  // The other account's lock lives in its socket folder in the sysroot's shared temporary folder.
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
   QProcess holder;
   testsupport::startAsUser(holder, testsupport::kStrangerUid, APP_INSTANCE_HELPER,
                            {"own", globalMutex(), "2000", "5000"});  // the production heartbeat
@@ -581,10 +585,130 @@ TEST(KelvaneHost, SemaphoresAndRecordsAnotherAccountPutAtOurNamesKeepNoRoleOut) 
   }
 }
 
-// A start killed between making its record and sizing it (here by the file-size limit, at that very step) leaves an
-// empty record. It counts as a start under way only as long as an unstamped record does: the next start removes
-// it and runs.
-TEST(KelvaneHost, AnEmptyRecordOfAKilledStartIsRemovedAfterItsGraceTime) {
+// Runs the bash `script` as another account with `arguments`, until it is killed; it prints "ready" once it has
+// put its files in place.
+bool startStrangerScript(QProcess& script, const QString& text, const QStringList& arguments) {
+  testsupport::startAsUser(script, testsupport::kStrangerUid, QStringLiteral("bash"),
+                           QStringList{"-c", text, "stranger"} + arguments);
+  return testsupport::readLineOf(script) == "ready";
+}
+
+// What another account keeps doing at the records' and semaphores' names while a role starts, runs and is started
+// again: a role that waited on such a semaphore, or judged such a record, died of SIGBUS or ran twice. Whatever it
+// does, one copy of each role runs and listens, a second start says so and ends, and the first keeps its settings
+// socket.
+TEST(KelvaneHost, WhatAnotherAccountDoesAtTheRecordNamesNeitherCrashesNorDoublesARole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account";
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  const QString names[] = {globalMutex(), userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)};
+  struct Attack {
+    const char* what;
+    const char* script;  // given record and semaphore file pairs
+  };
+  const Attack kAttacks[] = {
+      // A record open to all and a semaphore of value 0, cut to nothing and filled again every 0.3 s.
+      {"a planted semaphore cut while it may be waited on",
+       "s=(); while [ $# -gt 0 ]; do head -c 16 /dev/zero > \"$1\"; chmod 666 \"$1\"; s+=(\"$2\"); shift 2; done;"
+       " echo ready;"
+       " while :; do for f in \"${s[@]}\"; do head -c 32 /dev/zero 2>/dev/null > \"$f\"; done; sleep 0.3;"
+       " for f in \"${s[@]}\"; do : 2>/dev/null > \"$f\"; done; done"},
+      // Empty private files at the records' names, made again the moment they are gone.
+      {"records re-created the moment they are gone",
+       "umask 077; r=(); while [ $# -gt 0 ]; do r+=(\"$1\"); shift 2; done; for f in \"${r[@]}\"; do : > \"$f\"; done;"
+       " echo ready;"
+       " while :; do for f in \"${r[@]}\"; do [ -e \"$f\" ] || : 2>/dev/null > \"$f\"; done; done"},
+  };
+  for (const Attack& attack : kAttacks) {
+    for (const TListeningRole& role : listeningRoles()) {
+      SCOPED_TRACE(std::string(attack.what) + ", " + role.name);
+      QStringList files;
+      for (const QString& name : names) files << recordFile(name) << semaphoreFile(name);
+      QProcess stranger;
+      ASSERT_TRUE(startStrangerScript(stranger, QString::fromUtf8(attack.script), files));
+      const auto listens = [&] { return portListens(port) && socketListens(role.settingsSocket); };
+      THostProcess first(role.args);
+      ASSERT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
+      THostProcess second(role.args);
+      ASSERT_TRUE(second.finish()) << "a second copy runs";
+      EXPECT_EQ(second.fProcess.exitStatus(), QProcess::NormalExit);
+      EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
+      EXPECT_TRUE(first.running());
+      EXPECT_TRUE(listens()) << "the first lost its port or settings socket";
+      first.signal(SIGTERM);
+      ASSERT_TRUE(first.finish());
+      EXPECT_EQ(first.fProcess.exitStatus(), QProcess::NormalExit) << qPrintable(first.errors());
+      stranger.kill();
+      stranger.waitForFinished();
+      for (const QString& path : files) ::unlink(QFile::encodeName(path).constData());
+      expectNothingLeft();
+      sweepRecords();
+    }
+  }
+}
+
+// Whether process `pid` holds an flock on the file at `path`, as the kernel lists it in /proc/locks.
+bool holdsFlockOn(qint64 pid, const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    // "1: FLOCK  ADVISORY  WRITE 1234 00:2e:5678 0 EOF"; a waiter's line has "->" after the number.
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() < 6 || fields[1] != "FLOCK") continue;
+    const QList<QByteArray> file = fields[5].split(':');
+    if (fields[4].toLongLong() == pid && file.size() == 3 && file[2].toULongLong() == quint64(st.st_ino)) return true;
+  }
+  return false;
+}
+
+// A role held up (SIGSTOP, Ctrl-Z, a start descheduled for long) while a second one starts: once it listens, or as
+// soon as it holds its lock, before its record is put in place. Its stamps stand still, but it is alive, and the
+// second start says so and ends however long it looks; nothing half-made is ever seen at the record's name. Once
+// the first goes on it listens on its port and settings socket.
+TEST(KelvaneHost, ARoleHeldUpWhileASecondStartsStaysTheOnlyCopy) {
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  for (const bool atItsLock : {false, true}) {
+    for (const TListeningRole& role : listeningRoles()) {
+      SCOPED_TRACE(std::string(role.name) + (atItsLock ? ", held at its lock" : ", held once it listens"));
+      const QString firstName = role.args.isEmpty() ? userMutex(TAppInstanceThread::Mutex_VYX_User_Agent) : globalMutex();
+      const QString lockFile = testsupport::sysroot() + "/run/kelvane/instance/" + firstName + ".lock";
+      const auto listens = [&] { return portListens(port) && socketListens(role.settingsSocket); };
+      THostProcess first(role.args);
+      if (atItsLock) {
+        // Looked at every millisecond: the lock comes well before the record and the listeners.
+        const qint64 pid = first.fProcess.processId();
+        QElapsedTimer waited;
+        waited.start();
+        while (!holdsFlockOn(pid, lockFile) && first.running() && waited.elapsed() < kStartWaitMs) QThread::usleep(1000);
+        ASSERT_TRUE(holdsFlockOn(pid, lockFile)) << qPrintable(first.errors());
+      } else {
+        ASSERT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
+      }
+      first.signal(SIGSTOP);
+      struct stat st {};
+      if (::stat(QFile::encodeName(recordFile(firstName)).constData(), &st) == 0) {
+        EXPECT_EQ(st.st_size, TAppInstanceThread::kRecordSize) << "a record seen before it was whole";
+      }
+      THostProcess second(role.args);
+      const bool secondEnded = second.finish();
+      first.signal(SIGCONT);
+      ASSERT_TRUE(secondEnded) << "a second copy runs beside the held one";
+      EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
+      EXPECT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
+      first.signal(SIGTERM);
+      ASSERT_TRUE(first.finish());
+      expectNothingLeft();
+      sweepRecords();
+    }
+  }
+}
+
+// A start killed while it sizes its record (here by the file-size limit, at that very step) leaves nothing at the
+// record's name, since the record is put there only once it is whole, and its lock goes with it: the next start runs.
+TEST(KelvaneHost, AStartKilledWhileItSizesItsRecordLeavesNothingInTheWay) {
   const int port = hosttest::freePort();
   writeOptions(port);
   const QList<TListeningRole> roles = listeningRoles();
@@ -603,8 +727,7 @@ TEST(KelvaneHost, AnEmptyRecordOfAKilledStartIsRemovedAfterItsGraceTime) {
       ASSERT_EQ(killed.fProcess.exitStatus(), QProcess::CrashExit) << qPrintable(killed.errors());
     }
     struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(recordFile(firstRecords[i])).constData(), &st), 0);
-    ASSERT_EQ(st.st_size, 0);
+    EXPECT_NE(::stat(QFile::encodeName(recordFile(firstRecords[i])).constData(), &st), 0);
     THostProcess next(role.args);
     ASSERT_TRUE(next.waitUntil([&] { return portListens(port) && socketListens(role.settingsSocket); }))
         << qPrintable(next.errors());
@@ -612,6 +735,68 @@ TEST(KelvaneHost, AnEmptyRecordOfAKilledStartIsRemovedAfterItsGraceTime) {
     next.signal(SIGTERM);
     ASSERT_TRUE(next.finish());
     expectNothingLeft();
+  }
+}
+
+// A role whose output goes to a reader that has gone (`kelvane-host 2>&1 | head -n 2`, a closed log pipe): every
+// line it writes then fails, and it runs on, still the only copy, and stops in order leaving nothing behind.
+TEST(KelvaneHost, ARoleWhoseOutputReaderHasGoneRunsOnAndStopsInOrder) {
+  const int port = hosttest::freePort();
+  // Its Internet-ID link tries a loopback port nothing listens on, and says so on standard error each time.
+  const int closedPort = hosttest::freePort();
+  for (const QString& folder : {agentFolder(), globalFolder()}) {
+    THostOpt options(folder + THostOpt::OptionsFileName);
+    options.general.port = port;
+    options.internet_id.use_internet_id = true;
+    auto* server = new THostOptInternetIdServerEntity();
+    server->host_address = QStringLiteral("127.0.0.1");
+    server->port = closedPort;
+    options.internet_id.server_list.append(server);
+    ASSERT_TRUE(options.save(true));
+  }
+  for (const TListeningRole& role : listeningRoles()) {
+    SCOPED_TRACE(role.name);
+    // Its standard output and error go to a pipe whose reader has gone, as behind `| head -n 2` once head has ended.
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    ::close(pipeEnds[0]);
+    const int writeEnd = pipeEnds[1];
+    QProcess host;
+    host.setProcessEnvironment(testsupport::hostEnvironment());
+    host.setChildProcessModifier([writeEnd] {
+      ::dup2(writeEnd, STDOUT_FILENO);
+      ::dup2(writeEnd, STDERR_FILENO);
+    });
+    host.start(testsupport::kHostExe, role.args);
+    ::close(writeEnd);
+    ASSERT_TRUE(host.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (host.state() != QProcess::NotRunning && waited.elapsed() < kStartWaitMs &&
+           !(portListens(port) && socketListens(role.settingsSocket))) {
+      host.waitForFinished(50);
+    }
+    ASSERT_EQ(host.state(), QProcess::Running) << "status " << host.exitStatus() << " " << host.exitCode();
+    // Its link dials again after each failed dial, every one of which met the closed port and said so on standard
+    // error.
+    const QString log = (role.args.isEmpty() ? agentFolder() : globalFolder()) + "log";
+    const QString dialsAgain = QStringLiteral("Internet-ID: dialling again");
+    const auto dialledTwice = [&] { return hosttest::readLog(log, "tech").count(dialsAgain) >= 2; };
+    waited.restart();
+    while (host.state() != QProcess::NotRunning && waited.elapsed() < kJudgeWaitMs && !dialledTwice()) {
+      host.waitForFinished(50);
+    }
+    ASSERT_EQ(host.state(), QProcess::Running) << "status " << host.exitStatus() << " " << host.exitCode();
+    ASSERT_TRUE(dialledTwice()) << qPrintable(hosttest::readLog(log, "tech").right(3000));
+    THostProcess second(role.args);
+    ASSERT_TRUE(second.finish());
+    EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
+    ::kill(pid_t(host.processId()), SIGINT);
+    ASSERT_TRUE(host.waitForFinished(kStartWaitMs));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0);
+    expectNothingLeft();
+    sweepRecords();
   }
 }
 

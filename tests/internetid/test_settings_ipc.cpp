@@ -705,9 +705,13 @@ TEST_F(SettingsIpc, AnythingAtTheDaemonsSocketNameMakesWay) {
     EXPECT_EQ(owner, 0u);
     const QList<TReply> replies = request(S::kMsgStatus);
     ASSERT_EQ(replies.size(), 1);
-    // Whatever stood at the name is gone, not only moved.
-    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({"*vyx_ipc_host_*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
-              QStringList{"vyx_ipc_host_"});
+    // Whatever stood at the name is gone, not only moved (after the listen, off the serving thread).
+    const auto atNames = [&] {
+      return QDir(QFileInfo(path).path()).entryList({"*vyx_ipc_host_*", ".l*"},
+                                                    QDir::AllEntries | QDir::Hidden | QDir::System);
+    };
+    EXPECT_TRUE(testsupport::eventually([&] { return atNames() == QStringList{"vyx_ipc_host_"}; }))
+        << qPrintable(atNames().join(' '));
     QFile kept(elsewhere);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("kept"));
@@ -761,6 +765,35 @@ TEST_F(SettingsIpc, AnotherAccountRacingForTheDaemonsSocketNameCannotKeepItDown)
     fServer.reset();
     // The racer's folder, should it have made one after the service had gone, goes before the next case.
     platform::removeWhateverIsAt(path);
+  }
+}
+
+// Another account's folder of many files at the daemon's socket name, which it keeps filling through descriptors
+// after the folder came out of the name: the service listens, and root's status request is answered while the
+// filling goes on (what came out is removed off the serving thread, and only so far).
+TEST_F(SettingsIpc, AFolderRefilledAfterItCameOutKeepsNoRequestWaiting) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to fill the folder as another account";
+  constexpr int kFilesInTheFolder = 20000;
+  // Far longer than a listen and a status answer take on a loaded machine.
+  constexpr int kFillingBoundSeconds = 120;
+  const QString path = TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host));
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  QProcess fillers[4];
+  for (QProcess& filler : fillers) {
+    testsupport::startAsStranger(
+        filler, {"refill", path, QString::number(kFilesInTheFolder), QString::number(kFillingBoundSeconds)});
+    ASSERT_EQ(testsupport::readLineOf(filler), QStringLiteral("filling"));
+  }
+  startServer(true);
+  quint32 owner = 99;
+  EXPECT_EQ(platform::localSocketFile(path, owner), platform::LocalSocketFile::Socket);
+  EXPECT_EQ(owner, 0u);
+  EXPECT_EQ(request(S::kMsgStatus).size(), 1);
+  for (QProcess& filler : fillers) {
+    filler.closeWriteChannel();
+    EXPECT_EQ(testsupport::readLineOf(filler), QStringLiteral("stopped by request"))
+        << "the status was answered only once the filling had stopped";
+    filler.waitForFinished(kWaitMs);
   }
 }
 

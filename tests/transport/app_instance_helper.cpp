@@ -1,7 +1,8 @@
 // A second process for the single-instance tests. Usage:
 //   app_instance_helper [--as-uid N] own <name> <heartbeat-ms> <window-ms>
-//       takes the mutex the way a role does: prints "declined" and exits when it is alive, else prints "owner",
-//       keeps the heartbeat until its standard input closes, then stops the heartbeat and removes the record.
+//       takes the mutex the way a role does (its lock, then its record): prints "declined" and exits when another
+//       copy holds the lock or a trusted record is alive, else prints "owner", keeps the heartbeat until its
+//       standard input closes, then stops the heartbeat and removes the record.
 //   app_instance_helper [--as-uid N] alive <name> <window-ms>   prints "alive" or "dead"
 //   app_instance_helper [--as-uid N] kill <name>                prints "removed" or "kept"
 //   app_instance_helper [--as-uid N] username                   prints the user name for per-user names
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <grp.h>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -34,19 +36,40 @@ int say(const char* word) {
 
 int own(const QString& name, int heartbeatMs, int windowMs) {
   const TMutexTiming timing = timingFor(heartbeatMs);
-  if (TAppInstanceThread::isMutexAlive(name, windowMs, timing)) return say("declined");
-  if (!TAppInstanceThread::killMutex(name, timing)) return say("not removable"), 1;
   TAppInstanceThread heartbeat(name, TAppInstanceThread::kMarker, timing);
+  switch (heartbeat.claim()) {
+    case TRoleLock::TResult::Held:
+      break;
+    case TRoleLock::TResult::Busy:
+      return say("declined");
+    case TRoleLock::TResult::NoFolder:
+      return say("no lock folder"), 1;
+  }
+  bool published = false;
+  for (int attempt = 0; attempt < 3 && !published; ++attempt) {
+    switch (heartbeat.take()) {
+      case TPosixSharedMemory::TCreate::Placed:
+      case TPosixSharedMemory::TCreate::Refused:  // runs on with its lock alone
+        published = true;
+        break;
+      case TPosixSharedMemory::TCreate::Failed:
+        return say("failed"), 1;
+      case TPosixSharedMemory::TCreate::Occupied: {
+        std::optional<TRecordIdentity> judged;
+        if (TAppInstanceThread::isMutexAlive(name, windowMs, timing, {}, &judged)) return say("declined");
+        if (judged) TAppInstanceThread::killMutex(name, timing, judged);
+        break;
+      }
+    }
+  }
+  if (!published) return say("declined");
   heartbeat.start(QThread::InheritPriority);
-  while (!TAppInstanceThread::isMutexExists(name) && heartbeat.isRunning()) QThread::msleep(5);
-  if (!heartbeat.isRunning()) return say("failed"), 1;
   say("owner");
   char buffer[64];
   while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
   }
   heartbeat.requestInterruption();
   heartbeat.wait();
-  TAppInstanceThread::killMutex(name, timing);
   return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <atomic>
@@ -66,7 +67,9 @@ bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
 // An owner in this process, stopped the way owners stop it.
 class Owner {
  public:
+  // Takes the lock as a role does; where another owner in this process holds it already, runs on without.
   Owner(const QString& name, const TMutexTiming& timing) : fThread(name, TAppInstanceThread::kMarker, timing) {
+    fThread.claim();
     fThread.start(QThread::InheritPriority);
   }
   ~Owner() { stop(); }
@@ -85,7 +88,7 @@ std::unique_ptr<TPosixSharedMemory> leftRecord(const QString& name, qint64 stamp
   auto shm = std::make_unique<TPosixSharedMemory>(name.toStdString());
   const bool made = shm->create(TAppInstanceThread::kRecordSize, 0600, [stamp](void* data, size_t) {
     if (stamp != 0) TAppInstanceThread::writeRecord(data, TAppInstanceThread::kMarker, stamp);
-  });
+  }) == TPosixSharedMemory::TCreate::Placed;
   return made ? std::move(shm) : nullptr;
 }
 
@@ -145,7 +148,13 @@ TEST(AppInstanceRecord, IsStampedFromTheMomentItExists) {
   TPosixSharedMemory reader(name.toStdString());
   ASSERT_TRUE(reader.attach());
   ASSERT_EQ(reader.size(), 16u);
-  const auto* bytes = static_cast<const unsigned char*>(reader.data());
+  unsigned char bytes[16] = {};
+  {
+    const int fd = ::open(shmFile(name).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pread(fd, bytes, sizeof bytes, 0), 16);
+    ::close(fd);
+  }
   const unsigned char head[8] = {16, 0, 0, 0, 0xE4, 0x14, 0x01, 0x00};  // 16 and 70884, little-endian
   EXPECT_EQ(std::memcmp(bytes, head, 8), 0);
   qint64 stamp = 0;
@@ -322,7 +331,7 @@ TEST(AppInstanceLiveness, AnEmptyRecordIsJudgedByItsAgeLikeAnUnstampedOne) {
   EXPECT_TRUE(TAppInstanceThread::killMutex(name, sixSecondsLater, judged));
   EXPECT_FALSE(fileExists(shmFile(name)));
   TAppInstanceThread next(name, TAppInstanceThread::kMarker, fastTiming());
-  EXPECT_TRUE(next.take());
+  EXPECT_EQ(next.take(), TPosixSharedMemory::TCreate::Placed);
 }
 
 // A record watched from before its maker sized it shows the stamps written after: a live owner caught while it was
@@ -444,7 +453,7 @@ TEST(AppInstanceProcesses, AHolderKilledWithTheSemaphoreTakesNothingFromTheOwner
   ASSERT_TRUE(reader.attach());
   constexpr int kHeartbeats = 5;
   ASSERT_TRUE(waitFor([&] {
-    return TAppInstanceThread::readStamp(reader.data()) >= killedAt + kHeartbeats * timing.heartbeatMs ||
+    return reader.stamp() >= killedAt + kHeartbeats * timing.heartbeatMs ||
            !TAppInstanceThread::isMutexExists(name);
   }));
   EXPECT_TRUE(owner.thread().isRunning());
@@ -500,6 +509,8 @@ TEST(AppInstanceProcesses, RecordsOfAnotherAccountCountForNothing) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the helper as another account";
   const QString global = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
   const QString perUser = TAppInstanceThread::Mutex_VYX_User_Agent + "alice";
+  // The other account's lock lives in its socket folder in the sysroot's shared temporary folder.
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
   QProcess globalHolder;
   QProcess userHolder;
   testsupport::startAsUser(globalHolder, testsupport::kStrangerUid, APP_INSTANCE_HELPER, {"own", global, "50", "500"});
@@ -534,7 +545,7 @@ TEST(AppInstanceProcesses, RecordsOfAnotherAccountCountForNothing) {
   ASSERT_EQ(::fchmod(fd, 0666), 0);
   ::close(fd);
   TPosixSharedMemory taken(global.toStdString());
-  EXPECT_FALSE(taken.create(TAppInstanceThread::kRecordSize, 0644));
+  EXPECT_EQ(taken.create(TAppInstanceThread::kRecordSize, 0644), TPosixSharedMemory::TCreate::Occupied);
   ::shm_unlink(planted.c_str());
 
   userHolder.closeWriteChannel();
@@ -558,6 +569,8 @@ TEST(AppInstanceProcesses, ASemaphoreAnotherAccountPutAtOurNameKeepsNoRecordOut)
       {"a user, machine-wide", TAppInstanceThread::Mutex_VYX_Global_Host_Agent, kUser},
       {"a user, per-user", TAppInstanceThread::Mutex_VYX_User_Agent + "someone", kUser},
   };
+  // The user's lock lives in its socket folder in the sysroot's shared temporary folder.
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     const std::string semaphore = "/dev/shm/sem.sem_" + systemName(c.name, c.uid);
@@ -577,6 +590,35 @@ TEST(AppInstanceProcesses, ASemaphoreAnotherAccountPutAtOurNameKeepsNoRecordOut)
     EXPECT_TRUE(next.waitForFinished());
     EXPECT_FALSE(fileExists("/dev/shm/" + systemName(c.name, c.uid)));
     ::unlink(semaphore.c_str());
+  }
+}
+
+// Empty private files another account put at a user's record names (which that user may not replace or remove)
+// leave the user's role running on its lock alone, and a second start of it still declines; once the first has
+// gone the next one runs.
+TEST(AppInstanceProcesses, ARecordAnotherAccountSquatsLeavesAUserOneCopyOfItsRole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other accounts";
+  constexpr uid_t kUser = 54321;  // an account of its own, without root's rights
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  for (const QString& name : {TAppInstanceThread::Mutex_VYX_Global_Host_Agent, TAppInstanceThread::Mutex_VYX_User_Agent + "someone"}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString record = QString::fromStdString("/dev/shm/" + systemName(name, kUser));
+    ASSERT_TRUE(plantAsStranger({record}));
+    const QStringList as = {"--as-uid", QString::number(kUser)};
+    {
+      QProcess first;
+      first.start(APP_INSTANCE_HELPER, as + QStringList{"own", name, "50", "500"});
+      ASSERT_EQ(readLine(first), "owner");
+      EXPECT_EQ(runHelper(as + QStringList{"own", name, "50", "500"}), "declined");
+      first.closeWriteChannel();
+      EXPECT_TRUE(first.waitForFinished());
+    }
+    QProcess next;
+    next.start(APP_INSTANCE_HELPER, as + QStringList{"own", name, "50", "500"});
+    EXPECT_EQ(readLine(next), "owner");
+    next.closeWriteChannel();
+    EXPECT_TRUE(next.waitForFinished());
+    ::unlink(QFile::encodeName(record).constData());
   }
 }
 
