@@ -706,9 +706,10 @@ TEST(KelvaneHost, ARoleHeldUpWhileASecondStartsStaysTheOnlyCopy) {
   }
 }
 
-// A start killed while it sizes its record (here by the file-size limit, at that very step) leaves nothing at the
-// record's name, since the record is put there only once it is whole, and its lock goes with it: the next start runs.
-TEST(KelvaneHost, AStartKilledWhileItSizesItsRecordLeavesNothingInTheWay) {
+// A start that fails while it sizes its record (here under a file-size limit, at that very step) ends without running
+// and leaves nothing at the record's name, since the record is put there only once it is whole, and its lock goes
+// with it: the next start runs.
+TEST(KelvaneHost, AStartThatCannotSizeItsRecordLeavesNothingInTheWay) {
   const int port = hosttest::freePort();
   writeOptions(port);
   const QList<TListeningRole> roles = listeningRoles();
@@ -717,14 +718,15 @@ TEST(KelvaneHost, AStartKilledWhileItSizesItsRecordLeavesNothingInTheWay) {
     const TListeningRole& role = roles[i];
     SCOPED_TRACE(role.name);
     {
-      THostProcess killed(role.args, testsupport::hostEnvironment(), [] {
-        const rlimit oneByteFiles{1, 1};  // sizing a record past one byte ends the process (SIGXFSZ)
+      THostProcess failed(role.args, testsupport::hostEnvironment(), [] {
+        const rlimit oneByteFiles{1, 1};  // sizing a record past one byte fails (EFBIG)
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_FSIZE, &oneByteFiles);
         ::setrlimit(RLIMIT_CORE, &noCore);
       });
-      ASSERT_TRUE(killed.finish());
-      ASSERT_EQ(killed.fProcess.exitStatus(), QProcess::CrashExit) << qPrintable(killed.errors());
+      ASSERT_TRUE(failed.finish());
+      ASSERT_EQ(failed.fProcess.exitStatus(), QProcess::NormalExit) << qPrintable(failed.errors());
+      EXPECT_TRUE(failed.errors().contains("Unable to open")) << qPrintable(failed.errors());
     }
     struct stat st {};
     EXPECT_NE(::stat(QFile::encodeName(recordFile(firstRecords[i])).constData(), &st), 0);
