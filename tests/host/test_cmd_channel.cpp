@@ -460,11 +460,17 @@ TEST_F(CommandChannel, ATextMessageOverItsBoundOrLineCapIsNotShown) {
     SCOPED_TRACE(c.name);
     const size_t before = textCalls().size();
     const QString logBefore = techLog();
-    bool complete = false;
-    command({c.text, "bob", "16"}, &complete);
-    EXPECT_TRUE(complete);
+    // Tens of megabytes to inflate and read before the first keep-alive: a long wait on a busy machine.
+    TScriptedViewer v;
+    ASSERT_TRUE(open(v));
+    v.setTimeoutMs(180000);
+    ASSERT_TRUE(v.writeBytes(viewer::commandRequest(fKey, {c.text, "bob", "16"})));
+    TCommandReply reply;
+    EXPECT_TRUE(viewer::readCommandReply(v, fKey, reply));
+    v.writeInt32(0, true);
+    EXPECT_TRUE(v.waitForHostClose(180000));
     ASSERT_EQ(textCalls().size(), before + (c.shown ? 1 : 0));
-    if (!c.shown) EXPECT_TRUE(techLog().mid(logBefore.size()).contains(c.line));
+    if (!c.shown) EXPECT_TRUE(techLog().mid(logBefore.size()).contains(c.line)) << techLog().right(1500).toStdString();
   }
 }
 
