@@ -139,7 +139,12 @@ socket_holder() {
   [ -n "$fd" ] || return 0
   pid=${fd#/proc/}
   pid=${pid%%/*}
-  echo "$(cat "/proc/$pid/comm" 2>/dev/null || echo "?") (pid $pid)"
+  # The name is the other program's to choose: its control characters (line feeds, escapes, C1 as UTF-8) are
+  # replaced before it reaches the terminal.
+  local name
+  name=$(cat "/proc/$pid/comm" 2>/dev/null || echo "?")
+  name=$(printf '%s' "$name" | LC_ALL=C tr '\001-\037\177' '?' | LC_ALL=C sed -e 's/\xc2[\x80-\x9f]/?/g')
+  echo "$name (pid $pid)"
 }
 echo "==> Starting $host (agent role, user $(id -un), display $DISPLAY)"
 # A job of a script ignores Ctrl-C's signal unless it runs under job control, which also gives it a process
