@@ -3,6 +3,7 @@
 // connection, and still notes every one of them. The connections a busy host turns away while the address's
 // unauthenticated places are full are counted the same way.
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,9 +13,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <functional>
+
+#include "foundation/message.h"
 #include "host/host_module.h"
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
+#include "tests/viewer/scripted_viewer.h"
 
 namespace {
 
@@ -37,6 +42,32 @@ bool bareConnection(int port, const QByteArray& bytes = QByteArray()) {
     made = ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == ssize_t(bytes.size());
   ::close(fd);
   return made;
+}
+
+// The same, but the bytes are sent whole and the host's close is waited for (at most `waitMs`), so one connection
+// is done with before the next.
+bool connectionUntilClosed(int port, const QByteArray& bytes, int waitMs = 60000) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_in host{};
+  host.sin_family = AF_INET;
+  host.sin_port = htons(quint16(port));
+  host.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bool closed = ::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host) == 0 &&
+                ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == ssize_t(bytes.size());
+  QElapsedTimer timer;
+  timer.start();
+  while (closed) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 500) > 0) {
+      char buffer[256];
+      const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+    }
+    if (timer.elapsed() > waitMs) closed = false;
+  }
+  ::close(fd);
+  return closed;
 }
 
 QByteArray be32(quint32 value) {
@@ -125,16 +156,39 @@ TEST_F(BareConnections, ABurstIsLoggedAsACountPerInterval) {
 TEST_F(BareConnections, PreamblesCutOffOrRefusedAreLoggedAsACountPerInterval) {
   constexpr int kBurst = 200;
   const QByteArray head8 = be32(8) + be32(0);
+  // An IP check (kind 22, no id line) carrying one pair; each connection's key is its own.
+  const auto ipCheck = [&](const QString& key, const QString& value) {
+    TMyMessage message;
+    message.string_param = key;
+    message.string_param_2 = value;
+    QByteArray document;
+    message.serialize(document);
+    return head8 + be32(22) + be32(quint32(document.size())) + document;
+  };
+  // Pairs so large that the map's text is full after a few dozen: of 60 (keys of four characters) the rest of
+  // what fits is dropped.
+  const QString large(20000, QLatin1Char('v'));
+  constexpr int kFill = 60;
+  const int fillDropped = kFill - int(THostModule::kMaxIpCheckMapBytes / ((4 + large.size()) * 2));
   struct Case {
     const char* name;
-    QByteArray bytes;
+    std::function<QByteArray(int)> bytes;  // for the i-th connection
     const char* line;  // what the count line says of them
+    int fill = 0;         // connections sent before the burst
+    int fillDropped = 0;  // how many of those end counted
   };
+  const auto same = [](const QByteArray& bytes) { return [bytes](int) { return bytes; }; };
   const Case kCases[] = {
-      {"an old protocol version", be32(5) + be32(0) + be32(1) + "{s}\r\n", "refused for their protocol version"},
-      {"an id line cut off", head8 + be32(1) + "{nobody}\n", "ended inside their preamble"},
-      {"an id line over the cap", head8 + be32(1) + QByteArray(400, 'x'),
+      {"an old protocol version", same(be32(5) + be32(0) + be32(1) + "{s}\r\n"), "refused for their protocol version"},
+      {"an id line cut off", same(head8 + be32(1) + "{nobody}\n"), "ended inside their preamble"},
+      {"an id line over the cap", same(head8 + be32(1) + QByteArray(400, 'x')),
        "sent a session id line longer than the preamble allows"},
+      {"a command channel naming no session", same(head8 + be32(2) + "{nobody}\r\n"), "named no session"},
+      {"an IP check cut off", same(head8 + be32(22) + be32(100) + "<?xml"), "ended inside their IP check"},
+      {"an IP check announcing 2 GiB", same(head8 + be32(22) + be32(0x80000000u)),
+       "announced an IP check over its size cap"},
+      {"IP checks past a full map", [&](int i) { return ipCheck(QStringLiteral("k%1").arg(i), large); },
+       "had their IP check dropped: the IP check map is full", kFill, fillDropped},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -142,11 +196,16 @@ TEST_F(BareConnections, PreamblesCutOffOrRefusedAreLoggedAsACountPerInterval) {
       return withRefusals(hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech")),
                           QString::fromLatin1(c.line));
     };
+    // The fill's own drops are all counted before the burst begins.
+    const TBareLines unfilled = count();
+    for (int i = 0; i < c.fill; ++i) ASSERT_TRUE(connectionUntilClosed(fPort, c.bytes(kBurst + i)));
+    EXPECT_TRUE(testsupport::eventually([&] { return count().connections - unfilled.connections >= c.fillDropped; },
+                                        120000));
     const TBareLines before = count();
     QElapsedTimer timer;
     timer.start();
     int made = 0;
-    for (int i = 0; i < kBurst; ++i) made += bareConnection(fPort, c.bytes) ? 1 : 0;
+    for (int i = 0; i < kBurst; ++i) made += bareConnection(fPort, c.bytes(i)) ? 1 : 0;
     ASSERT_EQ(made, kBurst);
     EXPECT_TRUE(testsupport::eventually([&] { return count().connections - before.connections >= kBurst; }, 120000))
         << count().connections - before.connections;
@@ -158,6 +217,41 @@ TEST_F(BareConnections, PreamblesCutOffOrRefusedAreLoggedAsACountPerInterval) {
     EXPECT_LE(found.lines - before.lines, 2 * (2 + spanMs / THostModule::kConnectionCountLogIntervalMs))
         << found.lines - before.lines << " lines in " << spanMs << " ms";
   }
+  EXPECT_EQ(fProcess.state(), QProcess::Running);
+}
+
+// Nothing anyone can repeat per connection reaches the host's standard error (kept in a file by run.sh and by the
+// installed daemon): neither bare connections nor logons whose TLS handshake gets garbage.
+TEST_F(BareConnections, NothingPerConnectionReachesStandardError) {
+  testsupport::stopProcess(fProcess, 30000);
+  fProcess.setProcessEnvironment(testsupport::hostEnvironment());
+  fProcess.setProcessChannelMode(QProcess::SeparateChannels);
+  fProcess.start(testsupport::kHostExe, QStringList());
+  ASSERT_TRUE(fProcess.waitForStarted());
+  ASSERT_TRUE(hosttest::waitUntilListening(fProcess, fPort, kStartWaitMs));
+  QByteArray errors;
+  const auto errorLines = [&] {
+    errors += fProcess.readAllStandardError();
+    return errors.count('\n');
+  };
+  // The start-up's probe of the port is a bare connection too; what start-up writes is done once it is counted.
+  ASSERT_TRUE(testsupport::eventually([&] { return logged().connections >= 1; }));
+  const qsizetype before = errorLines();
+  constexpr int kBare = 200;
+  constexpr int kBadTls = 50;
+  for (int i = 0; i < kBare; ++i) ASSERT_TRUE(bareConnection(fPort));
+  for (int i = 0; i < kBadTls; ++i) {
+    viewer::TScriptedViewer v;
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
+    viewer::TPlainReply reply;
+    ASSERT_TRUE(v.sendPreamble(viewer::kChannelLogon, QStringLiteral("{b%1}").arg(i)));
+    ASSERT_TRUE(v.logonPlainExchange(777, reply));
+    ASSERT_TRUE(v.writeBytes("GET / HTTP/1.0\r\n\r\n"));
+    EXPECT_TRUE(v.waitForHostClose(30000));
+  }
+  // Every bare connection has been handled once all are counted.
+  ASSERT_TRUE(testsupport::eventually([&] { return logged().connections >= 1 + kBare; }, 120000));
+  EXPECT_LE(errorLines() - before, 2) << errors.right(2000).constData();
   EXPECT_EQ(fProcess.state(), QProcess::Running);
 }
 
