@@ -3,7 +3,6 @@
 // connection, and still notes every one of them. The connections a busy host turns away while the address's
 // unauthenticated places are full are counted the same way.
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -42,32 +41,6 @@ bool bareConnection(int port, const QByteArray& bytes = QByteArray()) {
     made = ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == ssize_t(bytes.size());
   ::close(fd);
   return made;
-}
-
-// The same, but the bytes are sent whole and the host's close is waited for (at most `waitMs`), so one connection
-// is done with before the next.
-bool connectionUntilClosed(int port, const QByteArray& bytes, int waitMs = 60000) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  sockaddr_in host{};
-  host.sin_family = AF_INET;
-  host.sin_port = htons(quint16(port));
-  host.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bool closed = ::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host) == 0 &&
-                ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == ssize_t(bytes.size());
-  QElapsedTimer timer;
-  timer.start();
-  while (closed) {
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 500) > 0) {
-      char buffer[256];
-      const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
-      if (got <= 0) break;
-    }
-    if (timer.elapsed() > waitMs) closed = false;
-  }
-  ::close(fd);
-  return closed;
 }
 
 QByteArray be32(quint32 value) {
@@ -165,17 +138,15 @@ TEST_F(BareConnections, PreamblesCutOffOrRefusedAreLoggedAsACountPerInterval) {
     message.serialize(document);
     return head8 + be32(22) + be32(quint32(document.size())) + document;
   };
-  // Pairs so large that the map's text is full after a few dozen: of 60 (keys of four characters) the rest of
-  // what fits is dropped.
+  // Pairs so large that the map's text is full after a few dozen. The host empties the map every
+  // kIpCheckClearMs, so at most that many of the burst are stored in each such period; the rest are dropped.
   const QString large(20000, QLatin1Char('v'));
-  constexpr int kFill = 60;
-  const int fillDropped = kFill - int(THostModule::kMaxIpCheckMapBytes / ((4 + large.size()) * 2));
+  const int storedPerClear = int(THostModule::kMaxIpCheckMapBytes / ((2 + large.size()) * 2));
   struct Case {
     const char* name;
     std::function<QByteArray(int)> bytes;  // for the i-th connection
     const char* line;  // what the count line says of them
-    int fill = 0;         // connections sent before the burst
-    int fillDropped = 0;  // how many of those end counted
+    int storedPerClear = 0;  // how many may be stored instead of counted, per clearing of the map
   };
   const auto same = [](const QByteArray& bytes) { return [bytes](int) { return bytes; }; };
   const Case kCases[] = {
@@ -188,7 +159,7 @@ TEST_F(BareConnections, PreamblesCutOffOrRefusedAreLoggedAsACountPerInterval) {
       {"an IP check announcing 2 GiB", same(head8 + be32(22) + be32(0x80000000u)),
        "announced an IP check over its size cap"},
       {"IP checks past a full map", [&](int i) { return ipCheck(QStringLiteral("k%1").arg(i), large); },
-       "had their IP check dropped: the IP check map is full", kFill, fillDropped},
+       "had their IP check dropped: the IP check map is full", storedPerClear},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -196,21 +167,21 @@ TEST_F(BareConnections, PreamblesCutOffOrRefusedAreLoggedAsACountPerInterval) {
       return withRefusals(hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech")),
                           QString::fromLatin1(c.line));
     };
-    // The fill's own drops are all counted before the burst begins.
-    const TBareLines unfilled = count();
-    for (int i = 0; i < c.fill; ++i) ASSERT_TRUE(connectionUntilClosed(fPort, c.bytes(kBurst + i)));
-    EXPECT_TRUE(testsupport::eventually([&] { return count().connections - unfilled.connections >= c.fillDropped; },
-                                        120000));
     const TBareLines before = count();
     QElapsedTimer timer;
     timer.start();
     int made = 0;
     for (int i = 0; i < kBurst; ++i) made += bareConnection(fPort, c.bytes(i)) ? 1 : 0;
     ASSERT_EQ(made, kBurst);
-    EXPECT_TRUE(testsupport::eventually([&] { return count().connections - before.connections >= kBurst; }, 120000))
+    const auto expected = [&] {
+      return kBurst - c.storedPerClear * (2 + timer.elapsed() / THostModule::kIpCheckClearMs);
+    };
+    EXPECT_TRUE(testsupport::eventually([&] { return count().connections - before.connections >= expected(); },
+                                        120000))
         << count().connections - before.connections;
     const TBareLines found = count();
-    EXPECT_EQ(found.connections - before.connections, kBurst);
+    if (c.storedPerClear == 0) EXPECT_EQ(found.connections - before.connections, kBurst);
+    EXPECT_LE(found.connections - before.connections, kBurst);
     const QString log = hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech"));
     EXPECT_GE(countedLines(log, QString::fromLatin1(c.line)).lines, 1);
     const qint64 spanMs = timer.elapsed();
