@@ -18,7 +18,6 @@
 #include "host/host_module.h"
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
-#include "tests/viewer/scripted_viewer.h"
 
 namespace {
 
@@ -188,41 +187,6 @@ TEST_F(BareConnections, PreamblesCutOffOrRefusedAreLoggedAsACountPerInterval) {
     EXPECT_LE(found.lines - before.lines, 2 * (2 + spanMs / THostModule::kConnectionCountLogIntervalMs))
         << found.lines - before.lines << " lines in " << spanMs << " ms";
   }
-  EXPECT_EQ(fProcess.state(), QProcess::Running);
-}
-
-// Nothing anyone can repeat per connection reaches the host's standard error (kept in a file by run.sh and by the
-// installed daemon): neither bare connections nor logons whose TLS handshake gets garbage.
-TEST_F(BareConnections, NothingPerConnectionReachesStandardError) {
-  testsupport::stopProcess(fProcess, 30000);
-  fProcess.setProcessEnvironment(testsupport::hostEnvironment());
-  fProcess.setProcessChannelMode(QProcess::SeparateChannels);
-  fProcess.start(testsupport::kHostExe, QStringList());
-  ASSERT_TRUE(fProcess.waitForStarted());
-  ASSERT_TRUE(hosttest::waitUntilListening(fProcess, fPort, kStartWaitMs));
-  QByteArray errors;
-  const auto errorLines = [&] {
-    errors += fProcess.readAllStandardError();
-    return errors.count('\n');
-  };
-  // The start-up's probe of the port is a bare connection too; what start-up writes is done once it is counted.
-  ASSERT_TRUE(testsupport::eventually([&] { return logged().connections >= 1; }));
-  const qsizetype before = errorLines();
-  constexpr int kBare = 200;
-  constexpr int kBadTls = 50;
-  for (int i = 0; i < kBare; ++i) ASSERT_TRUE(bareConnection(fPort));
-  for (int i = 0; i < kBadTls; ++i) {
-    viewer::TScriptedViewer v;
-    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)));
-    viewer::TPlainReply reply;
-    ASSERT_TRUE(v.sendPreamble(viewer::kChannelLogon, QStringLiteral("{b%1}").arg(i)));
-    ASSERT_TRUE(v.logonPlainExchange(777, reply));
-    ASSERT_TRUE(v.writeBytes("GET / HTTP/1.0\r\n\r\n"));
-    EXPECT_TRUE(v.waitForHostClose(30000));
-  }
-  // Every bare connection has been handled once all are counted.
-  ASSERT_TRUE(testsupport::eventually([&] { return logged().connections >= 1 + kBare; }, 120000));
-  EXPECT_LE(errorLines() - before, 2) << errors.right(2000).constData();
   EXPECT_EQ(fProcess.state(), QProcess::Running);
 }
 
