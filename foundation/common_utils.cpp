@@ -39,30 +39,65 @@ QByteArray TCommonUtils::saveTextAsStringListUtf16(const QStringList& lines) {
 }
 
 QStringList TCommonUtils::parseStringListUtf16(const QByteArray& data) {
-  // Decoded at once and split in one pass. A text stream read line by line moves its buffer for every block it
-  // adds to a long line: a one-line message of a few million characters took a minute in an instrumented build,
-  // while the viewer heard nothing.
+  return *parseStringListUtf16(QByteArrayView(data), -1, {}, kListDecodeStepBytes);
+}
+
+std::optional<QStringList> TCommonUtils::parseStringListUtf16(QByteArrayView data, qsizetype maxItems,
+                                                              const std::function<bool(int64_t)>& mayHold,
+                                                              qsizetype stepBytes) {
+  // Decoded a step at a time and split as it goes: a count over the cap is seen after a few lines, never after
+  // millions of them are built (a few hundred kilobytes of compressed line feeds are a hundred million lines).
+  // A text stream read line by line instead moved its buffer for every block it added to a long line.
   QStringDecoder decoder(QStringConverter::encodingForData(data).value_or(QStringConverter::Utf8));
-  const QString text = decoder(data);
-  // Bytes that decode to nothing (a byte-order mark alone, a cut sequence) still make one empty line.
-  if (text.isEmpty()) return data.isEmpty() ? QStringList() : QStringList(QString());
+  if (stepBytes <= 0) stepBytes = kListDecodeStepBytes;
   QStringList lines;
-  const qsizetype n = text.size();
-  qsizetype start = 0;
-  while (start < n) {
-    qsizetype end = text.indexOf(u'\n', start);
-    const qsizetype next = end < 0 ? n : end + 1;
-    if (end < 0) end = n;
-    // A line ends at a line feed; a carriage return right before it, or at the very end, is not part of it.
-    if (end > start && text.at(end - 1) == u'\r') --end;
-    lines << text.mid(start, end - start);
-    start = next;
+  QString line;
+  bool anyText = false;
+  int64_t finishedBytes = 0;  // what the finished lines hold
+  // A line ends at a line feed; a carriage return right before it, or at the very end, is not part of it.
+  auto finishLine = [&]() -> bool {
+    if (line.endsWith(u'\r')) line.chop(1);
+    if (maxItems >= 0 && lines.size() >= maxItems) return false;
+    finishedBytes += int64_t(sizeof(QString)) + int64_t(line.size()) * 2;
+    lines << line;
+    line = QString();
+    return true;
+  };
+  for (qsizetype at = 0; at < data.size(); at += stepBytes) {
+    const QString part = decoder(data.sliced(at, std::min(stepBytes, data.size() - at)));
+    anyText = anyText || !part.isEmpty();
+    qsizetype start = 0;
+    while (start < part.size()) {
+      const qsizetype end = part.indexOf(u'\n', start);
+      line += QStringView(part).sliced(start, (end < 0 ? part.size() : end) - start);
+      if (end < 0) break;
+      if (!finishLine()) return std::nullopt;
+      start = end + 1;
+    }
+    if (mayHold && !mayHold(finishedBytes + int64_t(line.capacity()) * 2)) return std::nullopt;
   }
+  // Bytes that decode to nothing (a byte-order mark alone, a cut sequence) still make one empty line.
+  if (!anyText) {
+    if (data.isEmpty()) return QStringList();
+    if (maxItems == 0) return std::nullopt;
+    return QStringList(QString());
+  }
+  if (!line.isEmpty() && !finishLine()) return std::nullopt;
   return lines;
 }
 
 QStringList TCommonUtils::delphiCommaTextToStrings(const QString& text) {
+  return *delphiCommaTextToStrings(text, -1);
+}
+
+std::optional<QStringList> TCommonUtils::delphiCommaTextToStrings(const QString& text, qsizetype maxItems) {
   QStringList items;
+  // Checked before each item is added, so a text of commas alone stops at the cap.
+  auto add = [&](QString item) {
+    if (maxItems >= 0 && items.size() >= maxItems) return false;
+    items << std::move(item);
+    return true;
+  };
   const qsizetype n = text.size();
   // Older peers' texts end at the first zero character; one outside a quoted item ends the text here too,
   // so the parser never stalls on a character that can neither start an item nor separate two.
@@ -94,11 +129,11 @@ QStringList TCommonUtils::delphiCommaTextToStrings(const QString& text) {
       while (i < n && text.at(i).unicode() >= 33 && text.at(i) != u',') ++i;
       item = text.mid(start, i - start);
     }
-    items << item;
+    if (!add(std::move(item))) return std::nullopt;
     while (!atEnd(i) && isBlank(i)) ++i;
     if (!atEnd(i) && text.at(i) == u',') {
       ++i;
-      if (atEnd(i)) items << QString();
+      if (atEnd(i) && !add(QString())) return std::nullopt;
       while (!atEnd(i) && isBlank(i)) ++i;
     }
   }

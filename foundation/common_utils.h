@@ -5,6 +5,10 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 class TCommonUtils {
@@ -31,9 +35,18 @@ class TCommonUtils {
   static QByteArray saveTextAsStringListUtf16(const QStringList& lines);
   // Lines of a text whose encoding follows its byte-order mark (UTF-8 without one).
   static QStringList parseStringListUtf16(const QByteArray& data);
+  // The same for text a peer sent: nothing when it has more than `maxItems` lines (no cap when negative) or when
+  // `mayHold` refuses what the lines built so far hold, in bytes (asked once a step). `stepBytes`: how much is
+  // decoded at a time; tests vary it.
+  static constexpr qsizetype kListDecodeStepBytes = 64 << 10;
+  static std::optional<QStringList> parseStringListUtf16(QByteArrayView data, qsizetype maxItems,
+                                                         const std::function<bool(int64_t)>& mayHold,
+                                                         qsizetype stepBytes = kListDecodeStepBytes);
   // Items of comma text as older peers write it: separated by commas and blanks, optionally in double
   // quotes with doubled inner quotes.
   static QStringList delphiCommaTextToStrings(const QString& text);
+  // The same with a cap: nothing when the text has more than `maxItems` items.
+  static std::optional<QStringList> delphiCommaTextToStrings(const QString& text, qsizetype maxItems);
 
   static TVclPixelFormat intToPixelFormat(int bitsPerPixel);
   static QImage::Format vclPixelFormatToQImageFormat(TVclPixelFormat format);

@@ -21,3 +21,11 @@ QString peerTextForDisplay(const QString& text) {
   if (text.size() <= kMaxPeerTextShown) return text;
   return leadingCharacters(text, kMaxPeerTextShown) + QChar(0x2026);
 }
+
+QString textForTerminal(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    if (c.category() == QChar::Other_Control) c = QLatin1Char('?');
+  }
+  return out;
+}

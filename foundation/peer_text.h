@@ -18,3 +18,7 @@ inline constexpr qsizetype kMaxPeerTextShown = 300;
 // `text` itself when it has at most kMaxPeerTextShown characters; otherwise its first characters (a pair of
 // surrogates is never split) followed by an ellipsis.
 QString peerTextForDisplay(const QString& text);
+
+// `text` with every control character (C0, DEL, C1) replaced by '?': text another account controls (a process
+// name, a file name) as it is printed to a terminal, where such a character could clear the screen or hide lines.
+QString textForTerminal(const QString& text);

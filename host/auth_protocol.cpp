@@ -58,6 +58,13 @@ TLogonRefusals& unansweredRelayedChecks() {
   return *tally;
 }
 
+// Checks refused unlooked-at within a source's back-off, by that source (the technical log): a guesser repeats
+// them at will.
+TLogonRefusals& refusedInBackOff() {
+  static TLogonRefusals* tally = new TLogonRefusals();
+  return *tally;
+}
+
 // "a, b, c" and a note of the refusals from addresses past those.
 QString namedSources(const TLogonRefusals::TSummary& summary) {
   QString text = summary.sources.join(QStringLiteral(", "));
@@ -382,12 +389,16 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
       if (!mayCheck) {
         // Within a back-off the credentials are not even looked at.
         failureReset();
-        // Logged before the answer, like every refusal: once the viewer has it, the record is there.
-        if (waitMs > 0) {
+        // Logged before the answer, like every refusal: once the viewer has it, the record is there. The first
+        // of an interval gets its line, the others are counted.
+        const qint64 now = fThrottle->nowMs();
+        logCountedRefusals(now);
+        const bool ownLine = refusedInBackOff().note(sourceKey(), now);
+        if (ownLine && waitMs > 0) {
           logTech(QStringLiteral("Logon: check refused for %1 after repeated failures; %2 s to wait")
                       .arg(sourceKey())
                       .arg((waitMs + 999) / 1000));
-        } else {
+        } else if (ownLine) {
           logTech(QStringLiteral("Logon: check refused for %1 after repeated failures; its last checks are still "
                                  "under way")
                       .arg(sourceKey()));
@@ -783,6 +794,7 @@ bool TAuthProtocol::msgAuthVersionHandler(TMyMessage& message) {
     if (!fSession) return false;
     QMutexLocker sessionLocker(&fSession->fMutex);
     fSession->r_version.unSerialize(message.data);
+    THostSession::cutViewerTexts(fSession->r_version);
   }
   TVersion copy;
   copy.assign(*TVersion::current());
@@ -996,6 +1008,12 @@ void TAuthProtocol::logCountedRefusals(qint64 nowMs) {
                             .arg(TLogonRefusals::kLogIntervalMs / 1000)
                             .arg(namedSources(summary))
                             .toStdString());
+  }
+  if (refusedInBackOff().takeDue(nowMs, summary)) {
+    logTech(QStringLiteral("Logon: %1 more check(s) refused after repeated failures (counted per %2 s). From: %3")
+                .arg(summary.count)
+                .arg(TLogonRefusals::kLogIntervalMs / 1000)
+                .arg(namedSources(summary)));
   }
   if (unansweredRelayedChecks().takeDue(nowMs, summary)) {
     logTech(QStringLiteral("Logon: %1 more relayed check(s) ended without an answer: the line of relayed checks "

@@ -28,6 +28,7 @@
 #include "foundation/encryption.h"
 #include "foundation/global_const.h"
 #include "foundation/language_manager.h"
+#include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
 #include "foundation/version.h"
 #include "host/global_host.h"
@@ -80,7 +81,9 @@ void printPortNotListening() {
   THostOpt options;
   options.load();
   const int port = options.general.port & 0xFFFF;
-  const QStringList holders = platform::tcpPortListeners(quint16(port));
+  // Their names are another account's to choose: printed only with control characters replaced.
+  QStringList holders;
+  for (const QString& holder : platform::tcpPortListeners(quint16(port))) holders << textForTerminal(holder);
   if (holders.isEmpty()) {
     std::printf("This host cannot listen on port %d yet; it keeps trying and tells how to connect once it does.\n",
                 port);

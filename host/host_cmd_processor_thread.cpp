@@ -71,19 +71,26 @@ TVerdict verdictOf(THostFeature feature, const THostSession& session) {
 
 }  // namespace
 
-bool THostCmdProcessorThread::parsePayload(const QByteArray& payload, TRequest& out) {
+bool THostCmdProcessorThread::parsePayload(QByteArray payload, TRequest& out,
+                                           const std::function<bool(int64_t)>& mayHold) {
   if (payload.size() < 4) return false;
   const qint32 listBytes = qFromLittleEndian<qint32>(reinterpret_cast<const uchar*>(payload.constData()));
   if (listBytes <= 0 || listBytes > payload.size() - 4) return false;
-  QStringList list = TCommonUtils::parseStringListUtf16(payload.mid(4, listBytes));
-  if (list.isEmpty()) return false;
+  // Read in place: a copy of the list would double what an inflated request holds.
+  std::optional<QStringList> parsed = TCommonUtils::parseStringListUtf16(
+      QByteArrayView(payload).sliced(4, listBytes), kMaxRequestStrings, mayHold);
+  if (!parsed || parsed->isEmpty()) return false;
+  QStringList& list = *parsed;
   bool ok = false;
   const int command = list.last().toInt(&ok, 10);
   if (!ok || command == 0) return false;
   list.removeLast();
   out.command = command;
   out.params = list;
-  out.data = payload.mid(4 + listBytes);
+  // The data part stays in the payload's buffer, moved to its front; a short one gives the rest back.
+  payload.remove(0, 4 + qsizetype(listBytes));
+  if (payload.capacity() > 2 * payload.size() + 4096) payload.squeeze();
+  out.data = std::move(payload);
   return true;
 }
 
@@ -121,7 +128,12 @@ bool THostCmdProcessorThread::decodeRequest(unsigned keyHandle, QByteArray block
   if (!TMyEncryptionQt::decryptData(keyHandle, block)) return false;
   QByteArray payload;
   if (!TMyZLibCompressor::gzipDecompress(block, payload, kMaxDecompressedBytes, mayGrow)) return false;
-  return parsePayload(payload, out);
+  block = QByteArray();
+  // The strings the list becomes are held beside the inflated payload, and count with it.
+  const int64_t inflated = int64_t(payload.capacity());
+  std::function<bool(int64_t)> mayHold;
+  if (mayGrow) mayHold = [&mayGrow, inflated](int64_t built) { return mayGrow(inflated + built); };
+  return parsePayload(std::move(payload), out, mayHold);
 }
 
 bool THostCmdProcessorThread::encodeResult(unsigned keyHandle, const QList<QString>& results, int resultCode,
@@ -172,7 +184,10 @@ void THostCmdProcessorThread::serve(network::TIOHandlerQt& stream, THostSession*
                              "budget. IP: %1")
                   .arg(peer));
     else
-      logTech(QStringLiteral("THostCmdProcessorThread: malformed request. IP: %1").arg(peer));
+      logTech(QStringLiteral("THostCmdProcessorThread: malformed request (not of the request's form, or more than "
+                             "%1 strings). IP: %2")
+                  .arg(kMaxRequestStrings)
+                  .arg(peer));
     return;
   }
 
@@ -261,6 +276,11 @@ void THostCmdProcessorThread::powerControl(THostSession& session) {
                 .arg(peerTextForLog(fParams.at(0)), session.ip));
     return;
   }
+  if (*action < TPowerControl::kActionRestart || *action > TPowerControl::kActionDisplayWake) {
+    logUser(
+        QStringLiteral("Power control. Action %1 is not an action, nothing done. IP: %2").arg(*action).arg(session.ip));
+    return;
+  }
   logUser(QStringLiteral("Power control. Action: %1, param: %2. IP: %3").arg(*action).arg(param).arg(session.ip));
   TPowerControl::perform(*action, param);
 }
@@ -275,8 +295,26 @@ void THostCmdProcessorThread::textMessage(THostSession& session) {
     return;
   }
   if (fParams.size() < 2) return;
-  const QString text = TCommonUtils::delphiCommaTextToStrings(fParams.at(0)).join(QLatin1Char('\n'));
   const QString& sender = fParams.at(1);
+  // Checked on the comma text as it came, before it is split: nothing over the bound is worth building.
+  const QString& commaText = fParams.at(0);
+  if (commaText.size() > TTextMessage::kMaxTextBytes || TTextMessage::utf8Bytes(commaText) > TTextMessage::kMaxTextBytes) {
+    logTech(QStringLiteral("Text message: the text (%1 characters) is over %2 bytes, message is not shown. IP: %3")
+                .arg(commaText.size())
+                .arg(TTextMessage::kMaxTextBytes)
+                .arg(session.ip));
+    return;
+  }
+  // A message is what a person reads in one window; each item of the comma text is a line of it.
+  constexpr qsizetype kMaxMessageLines = 65536;
+  const std::optional<QStringList> lines = TCommonUtils::delphiCommaTextToStrings(commaText, kMaxMessageLines);
+  if (!lines) {
+    logTech(QStringLiteral("Text message: the text has more than %1 lines, message is not shown. IP: %2")
+                .arg(kMaxMessageLines)
+                .arg(session.ip));
+    return;
+  }
+  const QString text = lines->join(QLatin1Char('\n'));
   if (text.trimmed().isEmpty()) return;
   logUser(QStringLiteral("Text message. From: %1. IP: %2").arg(peerTextForLog(sender), session.ip));
   TTextMessage::perform(text, sender, session.fId, session.source.isEmpty() ? session.ip : session.source);

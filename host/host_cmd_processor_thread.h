@@ -53,9 +53,13 @@ class THostCmdProcessorThread : public QThread {
     QByteArray data;
   };
 
+  // A request is a command and a few parameters; a list of more strings is refused while it is read.
+  static constexpr qsizetype kMaxRequestStrings = 64;
+
   // The inflated payload: [int32 little-endian L > 0][L bytes of string list][data]. The list's last string
-  // is the command number (decimal, not 0); the others are the parameters. False for anything else.
-  static bool parsePayload(const QByteArray& payload, TRequest& out);
+  // is the command number (decimal, not 0); the others are the parameters. False for anything else, for a list
+  // of more than kMaxRequestStrings strings, and when `mayHold` refuses the bytes the strings take.
+  static bool parsePayload(QByteArray payload, TRequest& out, const std::function<bool(int64_t)>& mayHold = {});
   // A request block as it arrives (encrypted under `keyHandle`, then zlib) to the request.
   static bool decodeRequest(unsigned keyHandle, QByteArray block, TRequest& out);
   // The same, asking `mayGrow` before the inflated buffer grows to a total (false refuses the request).

@@ -405,6 +405,11 @@ TConnectionCount& connectionCount(THostModule::TEarlyEnd end) {
       TConnectionCount("ended inside their preamble"),
       TConnectionCount("ended at the preamble's deadline"),
       TConnectionCount("sent a session id line longer than the preamble allows"),
+      TConnectionCount("named no session"),
+      TConnectionCount("ended inside their IP check"),
+      TConnectionCount("announced an IP check over its size cap"),
+      TConnectionCount("had their IP check dropped: no parse slot in time"),
+      TConnectionCount("had their IP check dropped: the IP check map is full"),
   };
   static_assert(std::size(counts) == size_t(THostModule::TEarlyEnd::Kinds));
   return counts[int(end)];
@@ -519,7 +524,7 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
     return;
   }
   if (!session) {
-    logTech(QStringLiteral("THostModule: channel %1 from %2 names no session").arg(kind).arg(peer));
+    noteEarlyEnd(TEarlyEnd::NoSession, peer);
     if (version >= kSessionAnswerProtocolVersion && socket.writeInt32(0, kBigEndian)) {
       int unused = 0;
       socket.readInt32(unused, kBigEndian);
@@ -683,13 +688,11 @@ void THostModule::transportFtp(network::TTCPSocket& socket, THostSession* sessio
 void THostModule::transportCheckIp(network::TIOHandlerQt& socket) {
   TLengthBlockParser block(0, kMaxIpCheckMessageBytes);
   if (!block.readFrom(socket)) {
-    logTech(QStringLiteral("THostModule: IP check from %1 ended early").arg(socket.peerIp()));
+    noteEarlyEnd(TEarlyEnd::InsideIpCheck, socket.peerIp());
     return;
   }
   if (block.state() == TLengthBlockParser::TState::LengthRefused) {
-    logTech(QStringLiteral("THostModule: IP check message of %1 bytes from %2 refused")
-                .arg(block.length())
-                .arg(socket.peerIp()));
+    noteEarlyEnd(TEarlyEnd::IpCheckTooLong, socket.peerIp());
     return;
   }
   TMyMessage message;
@@ -697,7 +700,7 @@ void THostModule::transportCheckIp(network::TIOHandlerQt& socket) {
     // Anyone may send this; its tree is several times its size, so only a few are built at once.
     TFairGate::TPass parse(TPeerGates::untrustedParses(), TPeerGates::kSlotWaitMs);
     if (!parse.entered()) {
-      logTech(QStringLiteral("THostModule: IP check from %1 dropped: no parse slot in time").arg(socket.peerIp()));
+      noteEarlyEnd(TEarlyEnd::IpCheckNoParseSlot, socket.peerIp());
       return;
     }
     message.unSerialize(block.block());
@@ -708,7 +711,7 @@ void THostModule::transportCheckIp(network::TIOHandlerQt& socket) {
   TInternetIdManager& manager = TGlobalHost::fInternetIdManager;
   QMutexLocker locker(&manager.fMutex);
   if (!manager.fIpCheckMap.contains(key) && manager.fIpCheckMap.size() >= kMaxIpCheckEntries) {
-    logTech(QStringLiteral("THostModule: IP check map full (%1 entries); entry dropped").arg(kMaxIpCheckEntries));
+    noteEarlyEnd(TEarlyEnd::IpCheckMapFull, socket.peerIp());
     return;
   }
   // The map's text with this pair in place of any entry under the same key.
@@ -718,7 +721,7 @@ void THostModule::transportCheckIp(network::TIOHandlerQt& socket) {
     if (it.key() != key) total += textBytes(it.key(), it.value());
   }
   if (total > kMaxIpCheckMapBytes) {
-    logTech(QStringLiteral("THostModule: IP check map full (%1 bytes of text); entry dropped").arg(kMaxIpCheckMapBytes));
+    noteEarlyEnd(TEarlyEnd::IpCheckMapFull, socket.peerIp());
     return;
   }
   manager.fIpCheckMap.insert(key, value);

@@ -165,9 +165,23 @@ class THostModule : public QObject {
   // Connections closed for newer ones, as one count per interval.
   static void logEvictions();
   // Ways a connection ends before any logon, which anyone can repeat at will (a port scan, a bare connect and
-  // close, a refusal for want of an unauthenticated place, a preamble cut off or overlong): each kind is one count
-  // per kConnectionCountLogIntervalMs, the first at once, then the count with the latest peer's address.
-  enum class TEarlyEnd { Bare, Refused, VersionRefused, InsidePreamble, AtPreambleDeadline, IdLineTooLong, Kinds };
+  // close, a refusal for want of an unauthenticated place, a preamble cut off or overlong, a channel naming no
+  // session, an IP check cut off, oversized or dropped): each kind is one count per kConnectionCountLogIntervalMs,
+  // the first at once, then the count with the latest peer's address.
+  enum class TEarlyEnd {
+    Bare,
+    Refused,
+    VersionRefused,
+    InsidePreamble,
+    AtPreambleDeadline,
+    IdLineTooLong,
+    NoSession,
+    InsideIpCheck,
+    IpCheckTooLong,
+    IpCheckNoParseSlot,
+    IpCheckMapFull,
+    Kinds
+  };
   static void noteEarlyEnd(TEarlyEnd end, const QString& peer);
   static void logConnectionCounts();
 

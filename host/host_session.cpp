@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include "foundation/encryption.h"
+#include "foundation/peer_text.h"
 #include "foundation/tick_count.h"
 
 std::atomic<THostSessionClock::Source> THostSessionClock::fSource{nullptr};
@@ -51,6 +52,10 @@ THostSession::~THostSession() {
   fReadModes.clear();
   const uint32_t key = fKeyHandle.exchange(0);
   if (key != 0) TMyEncryption::removeOpenSSLKey(key);
+}
+
+void THostSession::cutViewerTexts(TVersion& version) {
+  version.device_name = peerTextForDisplay(version.device_name);
 }
 
 void THostSession::serializeToNode(QDomElement& el) {
@@ -200,12 +205,27 @@ void THostSessionManager::serializeToNode(QDomElement& el) {
   QMutexLocker locker(&fMutex);
   QDomElement container = uniqueChildElement(el, QStringLiteral("sessions"));
   QDomDocument doc = el.ownerDocument();
-  for (THostSession* session : sessions) {
-    if (session->isDeleted() || !fWriteSessions) continue;
-    QDomElement child = doc.createElement(session->XmlRootName);
-    container.appendChild(child);
+  // The newest sessions that fit within kMaxListedSessionBytes, in the list's order; the others are only counted.
+  QList<QDomElement> listed;
+  int notListed = 0;
+  qint64 listedBytes = 0;
+  for (qsizetype i = sessions.size() - 1; i >= 0 && fWriteSessions; --i) {
+    THostSession* session = sessions.at(i);
+    if (session->isDeleted()) continue;
+    QDomDocument alone;
+    QDomElement child = alone.createElement(session->XmlRootName);
+    alone.appendChild(child);
     session->serializeToNode(child);
+    const qint64 bytes = alone.toByteArray(-1).size();
+    if (notListed > 0 || listedBytes + bytes > kMaxListedSessionBytes) {
+      ++notListed;
+      continue;
+    }
+    listedBytes += bytes;
+    listed.prepend(doc.importNode(child, true).toElement());
   }
+  for (const QDomElement& child : listed) container.appendChild(child);
+  if (notListed > 0) writeInt32NodeValue(el, QStringLiteral("sessions_not_listed"), notListed);
   writeStringNodeValue(el, QStringLiteral("internet_id"), fInternetIdSettings.internet_id);
   writeBoolNodeValue(el, QStringLiteral("enabled"), enabled);
   writeBoolNodeValue(el, QStringLiteral("connected"), connected);
@@ -228,6 +248,7 @@ void THostSessionManager::unSerializeFromNode(QDomElement& el) {
   connecting = readBoolNodeValue(el, QStringLiteral("connecting"), false);
   fake_internet_id = readBoolNodeValue(el, QStringLiteral("fake_internet_id"), false);
   agent_pwd = readStringNodeValue(el, QStringLiteral("agent_pwd"), QString());
+  sessions_not_listed = readInt32NodeValue(el, QStringLiteral("sessions_not_listed"), 0);
   if (!el.isNull()) fInternetIdSettings.unSerializeFromParentNode(el);
 }
 

@@ -44,6 +44,10 @@ class THostSession : public TMyXmlBaseWithId {
   void serializeToNode(QDomElement& el) override;
   void unSerializeFromNode(QDomElement& el) override;
 
+  // Cuts the texts of a viewer's version record that are shown to the person at the computer (its device name)
+  // to kMaxPeerTextShown characters, as its session is made: every status record and window carries them.
+  static void cutViewerTexts(TVersion& version);
+
   // Appends the mode unless it is listed already; the session does not own it.
   void addSessionMode(THostSessionMode& mode);
   // Removes every listed mode whose id equals `id` exactly (letter case counts); nothing is destroyed.
@@ -131,7 +135,12 @@ class THostSessionManager : public TMyXmlBase {
 
   THostSessionManager();
   ~THostSessionManager() override;
-  // Writes live sessions only, and none while fWriteSessions is false.
+  // The status record goes to the settings clients, whose frames inflate to at most 2 MiB (the message carries the
+  // record in base64): its sessions take at most this much, however many there are and whatever they hold.
+  static constexpr qint64 kMaxListedSessionBytes = qint64(1) << 20;
+
+  // Writes live sessions only, and none while fWriteSessions is false; the newest that fit within
+  // kMaxListedSessionBytes, in the list's order, and the number of the others as "sessions_not_listed".
   void serializeToNode(QDomElement& el) override;
   // Replaces the whole list.
   void unSerializeFromNode(QDomElement& el) override;
@@ -173,6 +182,8 @@ class THostSessionManager : public TMyXmlBase {
   bool connecting = false;
   bool fake_internet_id = false;
   QString agent_pwd;
+  // Live sessions the record read had no room for (the oldest).
+  int sessions_not_listed = 0;
 
  private:
   void clearSessions();

@@ -11,8 +11,12 @@
 #include <QScreen>
 #include <QThread>
 
+#include <QSet>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "foundation/global_const.h"
@@ -31,6 +35,14 @@
 #include "transport/ipc_channel.h"
 
 namespace {
+
+// The message windows this process opened and has not seen closed, by the id their request was answered with.
+struct TMessageWindows {
+  std::mutex mutex;
+  qint32 lastId = 0;
+  QSet<qint32> open;
+};
+TMessageWindows gMessageWindows;
 
 constexpr bool kBigEndian = true;
 
@@ -128,6 +140,9 @@ void THostWorkModule::processIpcHandler(TIpcChannel& channel) {
       break;
     case kRequestTextMessage:
       processIpcTextMessage(channel);
+      break;
+    case kRequestOpenMessageWindows:
+      processIpcOpenMessageWindows(channel);
       break;
     default:
       break;
@@ -552,8 +567,33 @@ void THostWorkModule::processIpcTextMessage(TIpcChannel& channel) {
     return size == 0 || socket.readData(size, out);
   };
   if (!readField("text", text) || !readField("sender", sender)) return;
-  TTextMessage::showInCurrentProcess(QString::fromUtf8(text), QString::fromUtf8(sender));
-  socket.writeInt32(1, kBigEndian);
+  // The answer is the window's id: the host service asks later which are still open (request 13), so its caps
+  // count the windows open, not every one ever shown.
+  qint32 id = 0;
+  {
+    std::lock_guard<std::mutex> lock(gMessageWindows.mutex);
+    id = ++gMessageWindows.lastId;
+    gMessageWindows.open.insert(id);
+  }
+  TTextMessage::showInCurrentProcess(QString::fromUtf8(text), QString::fromUtf8(sender), [id] {
+    std::lock_guard<std::mutex> lock(gMessageWindows.mutex);
+    gMessageWindows.open.remove(id);
+  });
+  socket.writeInt32(id, kBigEndian);
+}
+
+void THostWorkModule::processIpcOpenMessageWindows(TIpcChannel& channel) {
+  TIpcSocket& socket = *channel.fSocket;
+  QList<qint32> ids;
+  {
+    std::lock_guard<std::mutex> lock(gMessageWindows.mutex);
+    ids = gMessageWindows.open.values();
+  }
+  std::sort(ids.begin(), ids.end());
+  if (ids.size() > kMaxListedMessageWindows) ids.resize(kMaxListedMessageWindows);
+  if (!socket.writeInt32(qint32(ids.size()), kBigEndian)) return;
+  for (const qint32 id : ids)
+    if (!socket.writeInt32(id, kBigEndian)) return;
 }
 
 void THostWorkModule::pollClipboard() {

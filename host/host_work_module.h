@@ -32,6 +32,11 @@ class THostWorkModule : public QObject {
   static constexpr int kRequestFileTransfer = 10;
   static constexpr int kRequestPowerControl = 11;
   static constexpr int kRequestTextMessage = 12;
+  // Which of the message windows this process opened are still open: answered with a count and that many ids
+  // (the ids request 12 answered with).
+  static constexpr int kRequestOpenMessageWindows = 13;
+  // A message process holds the windows the host service lets it open, a few dozen; an answer never lists more.
+  static constexpr int kMaxListedMessageWindows = 1024;
 
   static constexpr int kClipboardPollMs = 700;
   // Instance control: a pass every 2 s; three passes in a row without the host service end the process.
@@ -147,5 +152,6 @@ class THostWorkModule : public QObject {
   void processIpcExitProcess(TIpcChannel& channel);
   void processIpcPowerControl(TIpcChannel& channel);
   void processIpcTextMessage(TIpcChannel& channel);
+  void processIpcOpenMessageWindows(TIpcChannel& channel);
   void onClipboardChanged();
 };

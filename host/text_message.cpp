@@ -54,12 +54,14 @@ void TTextMessage::perform(const QString& text, const QString& from, const QStri
   note("TTextMessage::perform", text, from);
 }
 
-void TTextMessage::showInCurrentProcess(const QString& text, const QString& sender) {
+void TTextMessage::showInCurrentProcess(const QString& text, const QString& sender,
+                                        const std::function<void()>& closed) {
   if (TShow shower = gShower.get()) {
-    shower(text, sender);
+    shower(text, sender, closed);
     return;
   }
   note("TTextMessage::showInCurrentProcess", text, sender);
+  if (closed) closed();
 }
 
 void TTextMessage::setPerformer(TPerform performer) {

@@ -14,7 +14,8 @@ class TTextMessage {
   // The UTF-8 length of `text`, counted without converting it.
   static qint64 utf8Bytes(const QString& text);
 
-  using TShow = std::function<void(const QString& text, const QString& from)>;
+  // `closed` runs once the window is gone (at once when none could open).
+  using TShow = std::function<void(const QString& text, const QString& from, const std::function<void()>& closed)>;
   // `viewerSession`: the id of the viewer's session that sent it, and `source`: where that viewer is (its address,
   // or the relay's key for a relayed one); the windows open at once are counted by both.
   using TPerform = std::function<void(const QString& text, const QString& from, const QString& viewerSession,
@@ -24,8 +25,10 @@ class TTextMessage {
   // text or sender over kMaxTextBytes is dropped with a technical-log line.
   static void perform(const QString& text, const QString& from, const QString& viewerSession = QString(),
                       const QString& source = QString());
-  // Shows the message in this process's own session without waiting for the window.
-  static void showInCurrentProcess(const QString& text, const QString& sender);
+  // Shows the message in this process's own session without waiting for the window; `closed` runs once the
+  // window is gone.
+  static void showInCurrentProcess(const QString& text, const QString& sender,
+                                   const std::function<void()>& closed = {});
 
   // Set once, before any connection is accepted; an empty function restores the noting stand-in.
   static void setPerformer(TPerform performer);

@@ -142,6 +142,14 @@ socket_pid() {
   pid=${fd#/proc/}
   echo "${pid%%/*}"
 }
+# Process $1's name and pid as "name (pid N)". The name is the other program's to choose: its control characters
+# (line feeds, escapes, C1 as UTF-8) are replaced before it reaches the terminal.
+holder_name() {
+  local name
+  name=$(cat "/proc/$1/comm" 2>/dev/null || echo "?")
+  name=$(printf '%s' "$name" | LC_ALL=C tr '\001-\037\177' '?' | LC_ALL=C sed -e 's/\xc2[\x80-\x9f]/?/g')
+  echo "$name (pid $1)"
+}
 # Whether process $1 is a host of this account (this program, or one of the same name): the host started here
 # refuses to run beside it and says so itself, so its port is not "held".
 own_host() {
@@ -189,7 +197,7 @@ while :; do
       if [ -n "$holder_pid" ] && own_host "$holder_pid"; then
         own_holds=1
       elif [ -n "$holder_pid" ]; then
-        holders+=("$(cat "/proc/$holder_pid/comm" 2>/dev/null || echo "?") (pid $holder_pid)")
+        holders+=("$(holder_name "$holder_pid")")
       else
         holders+=("")
       fi

@@ -1,7 +1,5 @@
 #include "transport/tcp_socket.h"
 
-#include <iostream>
-
 namespace network {
 
 bool TTCPSocket::connectToHost(QString host, int port, int timeoutMs) {
@@ -10,12 +8,10 @@ bool TTCPSocket::connectToHost(QString host, int port, int timeoutMs) {
 
 bool TTCPSocket::readData(long long n, QByteArray& out) {
   // A negative count is refused like an empty one. The bytes land in the result directly: frames are large.
+  // A read that fails says nothing here: any peer can make one fail at will, and the caller logs what it means.
   QByteArray bytes;
   if (n > 0) bytes.resize(qsizetype(n));
-  if (n <= 0 || !readInto(bytes.data(), size_t(n))) {
-    std::cerr << "Error: Failed to read data from socket." << std::endl;
-    return false;
-  }
+  if (n <= 0 || !readInto(bytes.data(), size_t(n))) return false;
   out.swap(bytes);
   return true;
 }

@@ -230,9 +230,9 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
     recordAddresses();
     fSocket.set_option(asio::ip::tcp::no_delay(true), nodelayError);
   });
-  if (aborted) return false;
-  if (nodelayError) std::cerr << "Error setting TCP_NODELAY: " << nodelayError.message() << std::endl;
-  return true;
+  // A failed TCP_NODELAY on an accepted connection (its peer already gone) is not worth a line: any peer could
+  // have one printed per connection.
+  return !aborted;
 }
 
 // ---- TLS ----
@@ -357,12 +357,12 @@ bool TTcpSocketBase::serverHandshake(milliseconds timeout) {
   if (!fSslContext) return false;
   std::error_code ec;
   if (!runHandshake(asio::ssl::stream_base::server, timeout, ec)) {
-    std::cerr << "Server handshake failed: " << ec.message() << std::endl;
+    fHandshakeError = ec.message();
     return false;
   }
+  fHandshakeError.clear();
   fTlsActive = true;
   noteReceived();
-  std::cout << "TLS Handshake successful (Server)" << std::endl;
   return true;
 }
 
@@ -379,8 +379,9 @@ bool TTcpSocketBase::clientHandshake(milliseconds timeout) {
 
 bool TTcpSocketBase::doHandshake() {
   std::scoped_lock lock(fStateMutex, fReadMutex, fWriteMutex);
+  // A peer that closed before its handshake ends here, silently like any other early end.
   if (!fConnected.load()) {
-    std::cerr << "Cannot perform handshake, not connected" << std::endl;
+    fHandshakeError = "not connected";
     return false;
   }
   const bool server = fMode == 2 || (fMode != 1 && fAccepted.load());

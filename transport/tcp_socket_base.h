@@ -123,6 +123,9 @@ class TTcpSocketBase : public IByteStream {
   // The proxy that connectToHost tunnels through (none or an empty host: direct), and why it last failed.
   std::optional<TProxyParams> fProxy;
   std::string fProxyError;
+  // Why the last server-role handshake failed. A peer can make that happen on every connection it opens, so it is
+  // never printed here; the owner logs it as it counts such ends.
+  std::string fHandshakeError;
 
  protected:
   void startIoContext();

@@ -13,7 +13,9 @@ namespace ui {
 
 void registerServices() {
   TTextMessage::setPerformer(&performTextMessage);
-  TTextMessage::setShower([](const QString& text, const QString& sender) { showTextMessage(text, sender); });
+  TTextMessage::setShower([](const QString& text, const QString& sender, const std::function<void()>& closed) {
+    showTextMessage(text, sender, closed);
+  });
   TInteractDialogThread::setFactory([](bool noAnswer) { return new TInteractDialogSessionThread(noAnswer); });
   TInteractDialogFrontEndThread::setFactory(
       [](std::shared_ptr<TIpcSocket> socket) { return new TInteractDialogFrontEnd(std::move(socket)); });

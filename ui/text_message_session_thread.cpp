@@ -6,22 +6,63 @@
 #include "transport/ipc_socket.h"
 #include "ui/text_messages.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 
 namespace {
 constexpr bool kBigEndian = true;
 
-// The console session's message process and the messages each viewer session and source had shown in it.
+// Whose message a window of the message process shows.
+struct TWindowOwner {
+  QString viewerSession;
+  QString source;
+};
+
+// The console session's message process and its windows still open (as far as it last told), by their ids.
 struct TMessageProcess {
   TRunningWork work;
-  ui::TMessageWindowCounts shown;
+  QHash<qint32, TWindowOwner> open;
+
+  ui::TMessageWindowCounts counts() const {
+    ui::TMessageWindowCounts counts;
+    for (const TWindowOwner& owner : open) counts.add(owner.viewerSession, owner.source);
+    return counts;
+  }
 };
 QMutex gMessageProcessLock;
 TMessageProcess gMessageProcess;
 
 bool writeField(TIpcSocket& socket, const QByteArray& bytes) {
   return socket.writeSize32(bytes.size(), kBigEndian) && (bytes.isEmpty() || socket.writeData(bytes));
+}
+
+// Asks the running message process which of its windows are still open, and forgets the others: a window the
+// user closed no longer counts against any cap. Its counts stay as they were when it does not answer.
+void forgetClosedWindows(TMessageProcess& process, const TWorkSessionRules& rules) {
+  QSet<qint32> stillOpen;
+  const auto ask = [&stillOpen](TIpcSocket& socket) {
+    if (!socket.writeInt32(THostWorkModule::kRequestOpenMessageWindows, kBigEndian)) return false;
+    socket.flush();
+    int count = 0;
+    if (!socket.readInt32(count, kBigEndian) || count < 0 || count > THostWorkModule::kMaxListedMessageWindows)
+      return false;
+    for (int i = 0; i < count; ++i) {
+      int id = 0;
+      if (!socket.readInt32(id, kBigEndian)) return false;
+      stillOpen.insert(id);
+    }
+    return true;
+  };
+  if (TWorkSessionExchange::runWith(process.work, rules, ask) != TWorkSessionExchange::TOutcome::Exchanged) return;
+  for (auto it = process.open.begin(); it != process.open.end();) {
+    // Negative keys are windows of an earlier process this one can not tell about.
+    if (it.key() < 0 || stillOpen.contains(it.key()))
+      ++it;
+    else
+      it = process.open.erase(it);
+  }
 }
 }  // namespace
 
@@ -48,26 +89,30 @@ void TTextMessageSessionThread::run() {
   rules.noSessionLogLine = QStringLiteral("Text message: no active user session, message is not shown.");
   // The window stays until the user closes it: the work process ends by itself after its last one.
   rules.leaveRunningAfterExchange = true;
+  // The answer, the window's id, comes once the window is queued; without it nothing was shown.
+  qint32 windowId = 0;
   const auto exchange = [&](TIpcSocket& socket) {
     if (!socket.writeInt32(kRequestKind, kBigEndian) || !writeField(socket, text) || !writeField(socket, sender))
       return false;
     socket.flush();
-    // The answer comes once the window is queued; without it nothing was shown.
     int reply = 0;
-    return socket.readInt32(reply, kBigEndian);
+    if (!socket.readInt32(reply, kBigEndian)) return false;
+    windowId = reply;
+    return true;
   };
 
   QMutexLocker locker(&gMessageProcessLock);
   if (isInterruptionRequested()) return;
   TMessageProcess& current = gMessageProcess;
   if (current.work.running()) {
-    const ui::TMessageWindowCounts::TCap cap = current.shown.capReached(fViewerSession, fSource);
+    forgetClosedWindows(current, rules);
+    const ui::TMessageWindowCounts::TCap cap = current.counts().capReached(fViewerSession, fSource);
     if (cap != ui::TMessageWindowCounts::TCap::None) {
       ui::logDroppedTextMessage(cap, fViewerSession, fSource);
       return;
     }
     if (TWorkSessionExchange::runWith(current.work, rules, exchange) == TWorkSessionExchange::TOutcome::Exchanged) {
-      current.shown.add(fViewerSession, fSource);
+      current.open.insert(windowId, {fViewerSession, fSource});
       return;
     }
   }
@@ -75,9 +120,17 @@ void TTextMessageSessionThread::run() {
   TRunningWork left;
   TWorkSessionExchange::run(rules, exchange, &left);
   if (left.running()) {
-    // One still running that did not answer in time keeps its windows: they stay counted with the new ones.
-    if (!current.work.running()) current.shown.clear();
+    // One still running that did not answer in time keeps its windows: they stay counted with the new ones (a
+    // new process numbers its windows from 1 again, so the old ones keep keys of their own).
+    if (!current.work.running()) {
+      current.open.clear();
+    } else {
+      QHash<qint32, TWindowOwner> kept;
+      qint32 key = -1;
+      for (const TWindowOwner& owner : std::as_const(current.open)) kept.insert(key--, owner);
+      current.open = kept;
+    }
     current.work = left;
-    current.shown.add(fViewerSession, fSource);
+    current.open.insert(windowId, {fViewerSession, fSource});
   }
 }

@@ -2,9 +2,9 @@
 // The daemon's errand for a text message: the console session's message process (a work process started in the
 // console user's session for the first message and left running while its windows are open) is handed the
 // message over IPC request kind 12; it opens the window there. Messages wait for each other, so one session never
-// gets two message processes; a viewer session with kMaxWindowsPerViewerSession messages in the running process,
-// a source with kMaxWindowsPerSource and the process with kMaxOpenWindows in all get no more until that process
-// has ended.
+// gets two message processes; a viewer session with kMaxWindowsPerViewerSession windows open in the running
+// process, a source with kMaxWindowsPerSource and the process with kMaxOpenWindows in all get no more until the
+// user closes one (before each message the process is asked which of its windows are still open).
 #include <QString>
 #include <QThread>
 

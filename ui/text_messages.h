@@ -30,7 +30,7 @@ inline constexpr int kMaxWindowsPerSource = 10;
 // nobody reads.
 inline constexpr int kMaxOpenWindows = 20;
 
-// The message windows open (in the agent) or shown by the running message process (in the daemon), per viewer
+// The message windows open (in the agent, or in the daemon's running message process), per viewer
 // session, per source and in all; the caller holds the lock that guards it. An empty source counts only in the
 // total and the session's own count.
 class TMessageWindowCounts {

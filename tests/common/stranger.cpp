@@ -11,6 +11,10 @@
 //                                    "append <e> empty <e>", each <e> 0 when it worked, else the errno
 //   stranger read <path>             tries to read the file at <path> to its end; prints "read <e> <n>", <e> 0
 //                                    when it could be opened, else the errno, and <n> the bytes it read
+//   stranger listen <port> <name>    takes <name> as its process name (what /proc/<pid>/comm shows; escapes such as
+//                                    \e in it stand for their control character), listens on TCP <port> on every
+//                                    IPv4 address; prints "listening" (or "failed <errno>"), keeps it until its
+//                                    standard input closes
 //   stranger race <path> <files> inotify|loop
 //                                    makes a folder at <path> holding <files> files, prints "racing", then makes
 //                                    the folder again whenever the name is free: at once on a move or removal
@@ -29,7 +33,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
+#include <netinet/in.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -230,11 +236,43 @@ int refill(const char* path, int files, int seconds) {
   return say("stopped at the bound");
 }
 
+// "\e" as the escape character, "\n" as a line feed, "\\" as a backslash; the rest as it is.
+std::string unescape(const char* text) {
+  std::string out;
+  for (const char* c = text; *c; ++c) {
+    if (*c != '\\' || !c[1]) {
+      out += *c;
+      continue;
+    }
+    ++c;
+    out += *c == 'e' ? '\x1b' : *c == 'n' ? '\n' : *c;
+  }
+  return out;
+}
+
+int listenOnPort(int port, const char* name) {
+  ::prctl(PR_SET_NAME, unescape(name).c_str(), 0, 0, 0);
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int one = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_ANY);
+  if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)
+    return say("failed " + std::to_string(errno)), 1;
+  say("listening");
+  waitForEndOfInput();
+  ::close(fd);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "bind" && argc == 3) return bindSocket(argv[2]);
+  if (command == "listen" && argc == 4) return listenOnPort(std::atoi(argv[2]), argv[3]);
   if (command == "write" && argc == 3) return writeFile(argv[2]);
   if (command == "read" && argc == 3) return readFile(argv[2]);
   if (command == "refill" && argc == 5) return refill(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));

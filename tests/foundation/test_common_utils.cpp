@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -116,6 +117,60 @@ TEST(CommonUtilsLines, ALineOfMillionsOfCharactersIsReadWhole) {
   EXPECT_EQ(U::parseStringListUtf16(U::saveTextAsStringListUtf16(lines)), lines);
 }
 
+// A peer's list is decoded a step at a time: whatever the step (every byte offset a step can end at), the lines
+// are the same as the whole text's; more lines than the cap give nothing.
+TEST(CommonUtilsLines, CappedParseIsTheSameAtEveryStepAndStopsAtTheCap) {
+  struct Case {
+    const char* name;
+    QByteArray data;
+    qsizetype lines;
+  };
+  const Case kCases[] = {
+      {"empty", "", 0},
+      {"mark alone", "\xff\xfe", 1},
+      {"CR LF split anywhere", "a\r\nb\r\n", 2},
+      {"CR at the very end", "a\nb\r", 2},
+      {"UTF-8 sequences", "\xc3\xbc\n\xe4\xb8\xad\n\xf0\x9f\x98\x80", 3},
+      {"cut sequence at the end", "a\n\xc3", 1},
+      {"UTF-16 LE with a surrogate pair", QByteArray("\xff\xfe" "a\0\n\0\x3d\xd8\x00\xde\n\0", 12), 2},
+      {"UTF-16 BE", QByteArray("\xfe\xff\0a\0\r\0\n\0b", 10), 2},
+      {"saved list", U::saveTextAsStringListUtf16({"one", "", "three", "\u00fcber"}), 4},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QStringList whole = U::parseStringListUtf16(c.data);
+    ASSERT_EQ(whole.size(), c.lines);
+    for (qsizetype step = 1; step <= c.data.size() + 1; ++step) {
+      SCOPED_TRACE(step);
+      EXPECT_EQ(U::parseStringListUtf16(c.data, c.lines, {}, step), std::optional<QStringList>(whole));
+      if (c.lines > 0) EXPECT_EQ(U::parseStringListUtf16(c.data, c.lines - 1, {}, step), std::nullopt);
+    }
+  }
+}
+
+// A few hundred kilobytes of compressed line feeds are a hundred million lines; the cap ends the parse after the
+// first ones, and what the lines hold is offered to the caller as it grows.
+TEST(CommonUtilsLines, AFloodOfLineFeedsStopsAtTheCapAndALongLineAsksToHold) {
+  QByteArray feeds("\xff\xfe", 2);
+  feeds += QByteArray(8 << 20, '\0');
+  for (qsizetype i = 2; i < feeds.size(); i += 2) feeds[i] = '\n';
+  qsizetype asked = 0;
+  EXPECT_EQ(U::parseStringListUtf16(feeds, 64, [&](int64_t) { return ++asked, true; }), std::nullopt);
+  EXPECT_LE(asked, 1);
+
+  const QByteArray longLine(4 << 20, 'x');  // UTF-8: twice that as a string
+  int64_t largest = 0;
+  const auto upTo = [&](int64_t limit) {
+    return [&largest, limit](int64_t bytes) { return largest = std::max(largest, bytes), bytes <= limit; };
+  };
+  EXPECT_EQ(U::parseStringListUtf16(longLine, 64, upTo(int64_t(6) << 20)), std::nullopt);
+  largest = 0;
+  const std::optional<QStringList> read = U::parseStringListUtf16(longLine, 64, upTo(int64_t(32) << 20));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->value(0).size(), longLine.size());
+  EXPECT_GE(largest, int64_t(8) << 20);
+}
+
 struct CommaCase {
   const char* name;
   QString text;
@@ -163,6 +218,22 @@ TEST(CommonUtilsCommaText, ZeroCharacterEndsTheTextOutsideQuotes) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(U::delphiCommaTextToStrings(c.text), c.items);
   }
+}
+
+// Each item counts against the cap, those a comma at the end or a quoted empty item make too.
+TEST(CommonUtilsCommaText, ItemsOverTheCapGiveNothing) {
+  const CommaCase kCases[] = {
+      {"commas alone", ",,,", {"", "", "", ""}},
+      {"comma last", "a,b,", {"a", "b", ""}},
+      {"quoted", "\"a,b\",\"\",c", {"a,b", "", "c"}},
+      {"blank separated", "a b c", {"a", "b", "c"}},
+  };
+  for (const CommaCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(U::delphiCommaTextToStrings(c.text, c.items.size()), std::optional<QStringList>(c.items));
+    EXPECT_EQ(U::delphiCommaTextToStrings(c.text, c.items.size() - 1), std::nullopt);
+  }
+  EXPECT_EQ(U::delphiCommaTextToStrings(QString(50 << 20, QLatin1Char(',')), 65536), std::nullopt);
 }
 
 TEST(CommonUtilsPixelFormat, DepthsAndImageFormats) {

@@ -127,6 +127,22 @@ TEST_F(LogonBruteForce, PasswordsSentAtOnceAreCountedBeforeTheyAreHashed) {
   EXPECT_TRUE(techLog().contains(QStringLiteral("Logon: check refused for 127.0.0.1")));
 }
 
+// Within a back-off a guesser's checks are refused unlooked-at, as fast as it sends them: the first gets a line,
+// the others one count line per interval.
+TEST_F(LogonBruteForce, ChecksRefusedInTheBackOffAreCountedNotLoggedEach) {
+  failOnce(3);
+  failOnce(2);
+  constexpr int kRefused = 30;
+  for (int i = 0; i < kRefused; ++i) ASSERT_EQ(tryPassword(QStringLiteral("guess")), 1002) << i;
+  EXPECT_EQ(techLog().count(QStringLiteral("Logon: check refused for 127.0.0.1")), 1) << qPrintable(techLog());
+  fNow += TLogonRefusals::kLogIntervalMs;
+  TAuthProtocol::logCountedRefusals(TLogonThrottle::global().nowMs());
+  EXPECT_TRUE(techLog().contains(
+      QStringLiteral("Logon: %1 more check(s) refused after repeated failures (counted per 10 s). From: 127.0.0.1")
+          .arg(kRefused - 1)))
+      << qPrintable(techLog());
+}
+
 // The agent's generated four-digit password, guessed from many sources.
 class AgentPassword : public LogonBruteForce {
  protected:

@@ -375,6 +375,105 @@ TEST_F(CommandChannel, ConcurrentInflationsShareOneBudget) {
   EXPECT_TRUE(testsupport::eventually([&] { return budget.used() == 0; })) << budget.used();
 }
 
+// A request's list is a few strings: a few hundred kilobytes of line feeds (millions of lines once inflated) are
+// refused while the list is read, and what the list's strings hold counts against the shared budget with the
+// inflated bytes. The channel goes on serving after each.
+TEST_F(CommandChannel, AListOfManyStringsOrLargeStringsIsRefusedWithinTheBudget) {
+  // A request whose list is these bytes as they are.
+  auto rawRequest = [this](const QByteArray& list) {
+    const QByteArray block = viewer::commandBlock(fKey, le32(qint32(list.size())) + list);
+    return hosttest::be32(qint32(block.size())) + block;
+  };
+  // A byte-order mark, a million line feeds and the echo command: 2 MiB inflated, some kilobytes sent.
+  QByteArray feeds("\xff\xfe", 2);
+  for (int i = 0; i < 1000000; ++i) feeds.append("\n\0", 2);
+  feeds += viewer::encodeStringList({"1"}).mid(2);
+  // Without a mark the list is UTF-8: 3 MiB of it are 6 MiB as a string, beside its 3 MiB inflated.
+  const QByteArray longLine = QByteArray(3 << 20, 'x') + "\n1";
+  QStringList atTheCap;
+  for (qsizetype i = 0; i + 1 < THostCmdProcessorThread::kMaxRequestStrings; ++i) atTheCap << QStringLiteral("p");
+  atTheCap << QStringLiteral("1");
+  const int64_t whole = THostCmdProcessorThread::kMaxInflatedBytesTogether;
+  struct Case {
+    const char* name;
+    QByteArray request;
+    int64_t budget;
+    bool answered;
+    QString line;
+  };
+  const Case cases[] = {
+      {"a million line feeds", rawRequest(feeds), whole, false, "more than 64 strings"},
+      {"one string past the cap", viewer::commandRequest(fKey, QStringList{"p"} + atTheCap), whole, false,
+       "more than 64 strings"},
+      {"strings at the cap", viewer::commandRequest(fKey, atTheCap), whole, true, {}},
+      {"a long string over the budget", rawRequest(longLine), int64_t(8) << 20, false, "inflation budget"},
+      {"a long string within the budget", rawRequest(longLine), int64_t(24) << 20, true, {}},
+  };
+  TByteBudget& budget = THostCmdProcessorThread::inflateBudget();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    budget.setCapacity(c.budget);
+    const QString logBefore = techLog();
+    TScriptedViewer v;
+    ASSERT_TRUE(open(v));
+    ASSERT_TRUE(v.writeBytes(c.request));
+    if (c.answered) {
+      TCommandReply reply;
+      EXPECT_TRUE(viewer::readCommandReply(v, fKey, reply));
+      EXPECT_EQ(reply.strings.value(reply.strings.size() - 1), QStringLiteral("1"));
+      v.writeInt32(0, true);
+      EXPECT_TRUE(v.waitForHostClose(10000));
+    } else {
+      EXPECT_TRUE(closedSilently(v));
+      EXPECT_TRUE(techLog().mid(logBefore.size()).contains(c.line)) << techLog().mid(logBefore.size()).toStdString();
+    }
+    EXPECT_TRUE(testsupport::eventually([&] { return budget.used() == 0; })) << budget.used();
+  }
+  budget.setCapacity(THostCmdProcessorThread::kMaxInflatedBytesTogether);
+  EXPECT_EQ(command({"after", "1"}).strings, (QStringList{"after", "1"}));
+}
+
+// A text message's comma text is checked against the text's bound before it is split, and split into at most a
+// window's number of lines: one over either is not shown, and says so.
+TEST_F(CommandChannel, ATextMessageOverItsBoundOrLineCapIsNotShown) {
+  auto commaItems = [](int n) {
+    QStringList items;
+    for (int i = 0; i < n; ++i) items << QStringLiteral("a");
+    return items.join(QLatin1Char(','));
+  };
+  // Doubled quotes inside one quoted item: the text is twice the item's length, over the bound while the item
+  // alone is under it.
+  const QString quotes = QLatin1Char('"') + QString(17000000, QLatin1Char('"')) + QLatin1Char('"');
+  struct Case {
+    const char* name;
+    QString text;
+    bool shown;
+    QString line;
+  };
+  const Case cases[] = {
+      {"lines at the cap", commaItems(65536), true, {}},
+      {"one line past the cap", commaItems(65537), false, "has more than 65536 lines, message is not shown"},
+      {"commas alone", QString(1000000, QLatin1Char(',')), false, "has more than 65536 lines, message is not shown"},
+      {"text over the bound before it is split", quotes, false, "is over 16777216 bytes, message is not shown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t before = textCalls().size();
+    const QString logBefore = techLog();
+    // Tens of megabytes to inflate and read before the first keep-alive: a long wait on a busy machine.
+    TScriptedViewer v;
+    ASSERT_TRUE(open(v));
+    v.setTimeoutMs(180000);
+    ASSERT_TRUE(v.writeBytes(viewer::commandRequest(fKey, {c.text, "bob", "16"})));
+    TCommandReply reply;
+    EXPECT_TRUE(viewer::readCommandReply(v, fKey, reply));
+    v.writeInt32(0, true);
+    EXPECT_TRUE(v.waitForHostClose(180000));
+    ASSERT_EQ(textCalls().size(), before + (c.shown ? 1 : 0));
+    if (!c.shown) EXPECT_TRUE(techLog().mid(logBefore.size()).contains(c.line)) << techLog().right(1500).toStdString();
+  }
+}
+
 TEST_F(CommandChannel, AnOldViewerIsNotAskedForTheAcknowledgement) {
   fSession->r_version.version = 70179;
   TScriptedViewer v;

@@ -59,15 +59,18 @@ TEST_F(CommandEndToEnd, PowerAndTextWhenAllowed) {
   EXPECT_FALSE(tech.contains(QStringLiteral("TPowerControl::applyAction")));
 }
 
-// An action that is not a plain decimal number never falls back to 0 (restart): nothing runs, the user log says
-// what came, and the viewer's answer is the same as for any action.
+// An action that is not a plain decimal number never falls back to 0 (restart), and a number that names no action
+// is not logged as one done: nothing runs, the user log says what came, and the viewer's answer is the same as for
+// any action.
 TEST_F(CommandEndToEnd, AnActionThatIsNotANumberRunsNothing) {
   for (const char* tool : {"/usr/bin/systemctl", "/usr/bin/loginctl", "/usr/bin/xset"})
     ASSERT_TRUE(hosttest::installRecordingTool(tool));
   startHost(0);
   logon();
   const QStringList notActions{"abc", "99999999999", "", " 1", "+1", "1.0", "0x1", "2147483648", "-", "1 "};
-  for (const QString& action : notActions) {
+  // Numbers, but no action's.
+  const QStringList outOfRange{"8", "9", "-1", "2147483647", "-2147483648"};
+  for (const QString& action : notActions + outOfRange) {
     SCOPED_TRACE(action.toStdString());
     const TCommandReply reply = command({action, "0", "12"});
     EXPECT_TRUE(reply.finished);
@@ -83,7 +86,14 @@ TEST_F(CommandEndToEnd, AnActionThatIsNotANumberRunsNothing) {
         QStringLiteral("Power control. Action \"%1\" is not a number, nothing done. IP: 127.0.0.1").arg(action)))
         << action.toStdString();
   }
+  for (const QString& action : outOfRange) {
+    EXPECT_TRUE(user.contains(
+        QStringLiteral("Power control. Action %1 is not an action, nothing done. IP: 127.0.0.1").arg(action)))
+        << action.toStdString();
+  }
   EXPECT_FALSE(user.contains(QStringLiteral("Power control. Action: 0")));
+  EXPECT_FALSE(user.contains(QStringLiteral("Power control. Action: 9")));
+  EXPECT_FALSE(user.contains(QStringLiteral("Power control. Action: -1")));
 }
 
 TEST_F(CommandEndToEnd, PowerAndTextWhenDisabled) {

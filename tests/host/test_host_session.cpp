@@ -271,6 +271,35 @@ TEST_F(HostSessions, SerializedListHoldsLiveSessionsOnly) {
   live->clearModes();
 }
 
+// However many sessions there are and whatever their viewers sent, the status record stays within its bound for
+// the settings clients: the newest sessions are listed, in the list's order, and the others counted.
+TEST_F(HostSessions, StatusListsTheNewestSessionsWithinItsBound) {
+  const QString large(60000, QChar(0x4e2d));  // three bytes each in UTF-8
+  constexpr int kSessions = 200;
+  for (int i = 0; i < kSessions; ++i) add(QStringLiteral("{s%1}").arg(i))->r_version.user_data = large;
+  QByteArray bytes;
+  ASSERT_TRUE(manager.serialize(bytes));
+  EXPECT_LE(bytes.size(), THostSessionManager::kMaxListedSessionBytes + (64 << 10));
+  THostSessionManager back;
+  back.unSerialize(bytes);
+  const int listed = back.sessionCount();
+  ASSERT_GT(listed, 0);
+  EXPECT_EQ(listed + back.sessions_not_listed, kSessions);
+  for (int k = 0; k < listed; ++k)
+    EXPECT_EQ(back.sessions.at(k)->fId, QStringLiteral("{s%1}").arg(kSessions - listed + k));
+  // With room for all, none is counted as left out.
+  THostSessionManager few;
+  for (int i = 0; i < 3; ++i) {
+    auto* s = new THostSession();
+    s->fId = QStringLiteral("{f%1}").arg(i);
+    ASSERT_TRUE(few.addSession(*s));
+  }
+  ASSERT_TRUE(few.serialize(bytes));
+  back.unSerialize(bytes);
+  EXPECT_EQ(back.sessionCount(), 3);
+  EXPECT_EQ(back.sessions_not_listed, 0);
+}
+
 TEST_F(HostSessions, MissingStatusElementsReadAsEmpty) {
   manager.enabled = true;
   manager.agent_pwd = "x";

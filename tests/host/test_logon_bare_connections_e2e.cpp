@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <functional>
+
+#include "foundation/message.h"
 #include "host/host_module.h"
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
@@ -125,16 +128,37 @@ TEST_F(BareConnections, ABurstIsLoggedAsACountPerInterval) {
 TEST_F(BareConnections, PreamblesCutOffOrRefusedAreLoggedAsACountPerInterval) {
   constexpr int kBurst = 200;
   const QByteArray head8 = be32(8) + be32(0);
+  // An IP check (kind 22, no id line) carrying one pair; each connection's key is its own.
+  const auto ipCheck = [&](const QString& key, const QString& value) {
+    TMyMessage message;
+    message.string_param = key;
+    message.string_param_2 = value;
+    QByteArray document;
+    message.serialize(document);
+    return head8 + be32(22) + be32(quint32(document.size())) + document;
+  };
+  // Pairs so large that the map's text is full after a few dozen. The host empties the map every
+  // kIpCheckClearMs, so at most that many of the burst are stored in each such period; the rest are dropped.
+  const QString large(20000, QLatin1Char('v'));
+  const int storedPerClear = int(THostModule::kMaxIpCheckMapBytes / ((2 + large.size()) * 2));
   struct Case {
     const char* name;
-    QByteArray bytes;
+    std::function<QByteArray(int)> bytes;  // for the i-th connection
     const char* line;  // what the count line says of them
+    int storedPerClear = 0;  // how many may be stored instead of counted, per clearing of the map
   };
+  const auto same = [](const QByteArray& bytes) { return [bytes](int) { return bytes; }; };
   const Case kCases[] = {
-      {"an old protocol version", be32(5) + be32(0) + be32(1) + "{s}\r\n", "refused for their protocol version"},
-      {"an id line cut off", head8 + be32(1) + "{nobody}\n", "ended inside their preamble"},
-      {"an id line over the cap", head8 + be32(1) + QByteArray(400, 'x'),
+      {"an old protocol version", same(be32(5) + be32(0) + be32(1) + "{s}\r\n"), "refused for their protocol version"},
+      {"an id line cut off", same(head8 + be32(1) + "{nobody}\n"), "ended inside their preamble"},
+      {"an id line over the cap", same(head8 + be32(1) + QByteArray(400, 'x')),
        "sent a session id line longer than the preamble allows"},
+      {"a command channel naming no session", same(head8 + be32(2) + "{nobody}\r\n"), "named no session"},
+      {"an IP check cut off", same(head8 + be32(22) + be32(100) + "<?xml"), "ended inside their IP check"},
+      {"an IP check announcing 2 GiB", same(head8 + be32(22) + be32(0x80000000u)),
+       "announced an IP check over its size cap"},
+      {"IP checks past a full map", [&](int i) { return ipCheck(QStringLiteral("k%1").arg(i), large); },
+       "had their IP check dropped: the IP check map is full", storedPerClear},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -146,12 +170,17 @@ TEST_F(BareConnections, PreamblesCutOffOrRefusedAreLoggedAsACountPerInterval) {
     QElapsedTimer timer;
     timer.start();
     int made = 0;
-    for (int i = 0; i < kBurst; ++i) made += bareConnection(fPort, c.bytes) ? 1 : 0;
+    for (int i = 0; i < kBurst; ++i) made += bareConnection(fPort, c.bytes(i)) ? 1 : 0;
     ASSERT_EQ(made, kBurst);
-    EXPECT_TRUE(testsupport::eventually([&] { return count().connections - before.connections >= kBurst; }, 120000))
+    const auto expected = [&] {
+      return kBurst - c.storedPerClear * (2 + timer.elapsed() / THostModule::kIpCheckClearMs);
+    };
+    EXPECT_TRUE(testsupport::eventually([&] { return count().connections - before.connections >= expected(); },
+                                        120000))
         << count().connections - before.connections;
     const TBareLines found = count();
-    EXPECT_EQ(found.connections - before.connections, kBurst);
+    if (c.storedPerClear == 0) EXPECT_EQ(found.connections - before.connections, kBurst);
+    EXPECT_LE(found.connections - before.connections, kBurst);
     const QString log = hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech"));
     EXPECT_GE(countedLines(log, QString::fromLatin1(c.line)).lines, 1);
     const qint64 spanMs = timer.elapsed();

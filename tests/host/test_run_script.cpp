@@ -444,4 +444,31 @@ TEST_F(RunScript, ASecondStartSaysAHostAlreadyRunsInEveryLanguage) {
   }
 }
 
+// Another account's program holds the port under a name of terminal escapes (clear the screen, hide what follows):
+// run.sh and the agent name it with its control characters replaced, so the terminal shows the lines as written.
+TEST_F(RunScript, AHoldersNameReachesTheTerminalWithoutItsControlCharacters) {
+  QProcess holder;
+  testsupport::startAsStranger(holder, {"listen", QString::number(port_), "\\e[2J\\e[8mX"});
+  ASSERT_EQ(testsupport::readLineOf(holder), QStringLiteral("listening"));
+  TTerminalRun run;
+  ASSERT_TRUE(run.start(env_));
+  const QByteArray scriptSays = QStringLiteral("==> Port %1 is held by ?[2J?[8mX (pid %2)")
+                                    .arg(port_)
+                                    .arg(holder.processId())
+                                    .toLatin1();
+  const QByteArray agentSays =
+      QStringLiteral("\nPort %1 is held by ?[2J?[8mX (pid %2)").arg(port_).arg(holder.processId()).toLatin1();
+  EXPECT_TRUE(run.waitFor([&] {
+    return run.fEnded || (run.fShown.contains(scriptSays) && run.fShown.contains(agentSays));
+  })) << run.fShown.constData();
+  EXPECT_FALSE(run.fShown.contains("\x1b[2J")) << run.fShown.constData();
+  EXPECT_FALSE(run.fShown.contains("\x1b[8m")) << run.fShown.constData();
+  ASSERT_FALSE(run.fEnded) << run.fShown.constData();
+  ASSERT_TRUE(run.typeCtrlC());
+  ASSERT_TRUE(run.waitFor([&] { return run.fEnded; })) << run.fShown.constData();
+  holder.closeWriteChannel();
+  EXPECT_TRUE(holder.waitForFinished(30000));
+  expectNothingLeft(run);
+}
+
 }  // namespace

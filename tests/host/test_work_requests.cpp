@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QThread>
 #include <QUuid>
 #include <QtEndian>
@@ -44,9 +45,10 @@ class WorkRequests : public ::testing::Test {
       std::lock_guard<std::mutex> lock(fMutex);
       fPower.push_back({action, param});
     });
-    TTextMessage::setShower([this](const QString& text, const QString& from) {
+    TTextMessage::setShower([this](const QString& text, const QString& from, const std::function<void()>& closed) {
       std::lock_guard<std::mutex> lock(fMutex);
       fTexts.push_back({text, from});
+      fCloseWindow.push_back(closed);
     });
     fId = QUuid::createUuid().toString(QUuid::Id128);
     fModule = std::make_unique<THostWorkModule>();
@@ -80,6 +82,8 @@ class WorkRequests : public ::testing::Test {
   std::mutex fMutex;
   std::vector<std::pair<int, int>> fPower;
   std::vector<std::pair<QString, QString>> fTexts;
+  // What closes each window shown, in order.
+  std::vector<std::function<void()>> fCloseWindow;
 };
 
 }  // namespace
@@ -114,7 +118,8 @@ TEST_F(WorkRequests, TextMessageIsDecodedAndShown) {
       ASSERT_TRUE(open(client, THostWorkModule::kRequestTextMessage) && client.writeBlob(c.text) &&
                   client.writeBlob(c.sender));
       ASSERT_TRUE(client.readInt(reply));
-      EXPECT_EQ(reply, 1);
+      // The window's id.
+      EXPECT_GE(reply, 1);
     }
     // A length past the cap is refused before anything is read.
     TLocalClient client;
@@ -128,6 +133,46 @@ TEST_F(WorkRequests, TextMessageIsDecodedAndShown) {
   EXPECT_EQ(fTexts[0].second, QStringLiteral("Ana"));
   EXPECT_TRUE(fTexts[1].first.isEmpty());
   EXPECT_TRUE(fTexts[1].second.isEmpty());
+}
+
+// Each message's window has its own id; the open-windows request lists those not closed yet, so the host service
+// can count the windows open rather than every one shown.
+TEST_F(WorkRequests, OpenMessageWindowsAreThoseNotClosed) {
+  const auto openIds = [&] {
+    QList<qint32> ids;
+    TLocalClient client;
+    qint32 count = -1;
+    EXPECT_TRUE(open(client, THostWorkModule::kRequestOpenMessageWindows) && client.readInt(count));
+    for (qint32 i = 0, id = 0; i < count && client.readInt(id); ++i) ids << id;
+    return ids;
+  };
+  asHostService([&] {
+    QList<qint32> ids;
+    for (const char* text : {"one", "two", "three"}) {
+      TLocalClient client;
+      qint32 reply = 0;
+      ASSERT_TRUE(open(client, THostWorkModule::kRequestTextMessage) && client.writeBlob(text) &&
+                  client.writeBlob("Ann"));
+      ASSERT_TRUE(client.readInt(reply));
+      ids << reply;
+    }
+    EXPECT_EQ(QSet<qint32>(ids.begin(), ids.end()).size(), 3);
+    // (Windows of other tests in this process, never closed, may be listed too.)
+    const QList<qint32> before = openIds();
+    for (const qint32 id : ids) EXPECT_TRUE(before.contains(id)) << id;
+    std::function<void()> closeSecond;
+    {
+      std::lock_guard<std::mutex> lock(fMutex);
+      ASSERT_EQ(fCloseWindow.size(), 3u);
+      closeSecond = fCloseWindow[1];
+    }
+    closeSecond();
+    const QList<qint32> after = openIds();
+    EXPECT_TRUE(after.contains(ids[0]));
+    EXPECT_FALSE(after.contains(ids[1]));
+    EXPECT_TRUE(after.contains(ids[2]));
+    EXPECT_EQ(after.size(), before.size() - 1);
+  });
 }
 
 TEST_F(WorkRequests, DialogRequestIsHandedToTheFrontEnd) {
@@ -200,7 +245,7 @@ TEST_F(WorkRequests, TextMessageInTwoWritesAndCutShort) {
       QThread::msleep(1);
       ASSERT_TRUE(client.write(tail));
       ASSERT_TRUE(client.readInt(reply)) << "split at " << head.size();
-      EXPECT_EQ(reply, 1);
+      EXPECT_GE(reply, 1);
     });
     testsupport::forEachTruncation(request, [&](const QByteArray& prefix) {
       TLocalClient client;

@@ -167,7 +167,8 @@ TEST(TcpSocketIo, ReadAfterPeerClosedFailsAndDisconnects) {
   bool ok = true;
   const std::string err = captured([&] { ok = socket.readData(4, out); });
   EXPECT_FALSE(ok);
-  EXPECT_EQ(err, "Error: Failed to read data from socket.\n");
+  // Any peer can make a read fail at will: nothing is printed for it.
+  EXPECT_EQ(err, "");
   EXPECT_EQ(out, "kept");
   EXPECT_FALSE(socket.connected());
   EXPECT_FALSE(socket.writeData("x"));
@@ -459,7 +460,9 @@ TEST_F(TlsFixture, HandshakeNeedsAConnection) {
   bool ok = true;
   const std::string err = captured([&] { ok = socket.doHandshake(); });
   EXPECT_FALSE(ok);
-  EXPECT_EQ(err, "Cannot perform handshake, not connected\n");
+  // A peer gone before its handshake is nothing to print; the reason is kept for the owner.
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(socket.fHandshakeError, "not connected");
 }
 
 TEST_F(TlsFixture, BadPeersFailTheHandshakeCleanly) {
@@ -488,7 +491,13 @@ TEST_F(TlsFixture, BadPeersFailTheHandshakeCleanly) {
     bool ok = true;
     const std::string err = captured([&] { ok = socket.doHandshake(); });
     EXPECT_FALSE(ok);
-    EXPECT_NE(err.find(c.mode == 1 ? "Client handshake failed: " : "Server handshake failed: "), std::string::npos) << err;
+    // A server-role failure is any peer's to cause on each connection: it is kept for the owner, never printed.
+    if (c.mode == 1) {
+      EXPECT_NE(err.find("Client handshake failed: "), std::string::npos) << err;
+    } else {
+      EXPECT_EQ(err, "");
+      EXPECT_FALSE(socket.fHandshakeError.empty());
+    }
     EXPECT_TRUE(socket.fPeerCertificatePem.empty());
     std::vector<uint8_t> data;
     EXPECT_FALSE(socket.read(data, 1));
@@ -550,13 +559,13 @@ TEST_F(TlsFixture, ServerRoleAgainstOpensslClient) {
       testing::internal::CaptureStdout();
       ok = served->doHandshake();
       const std::string out = testing::internal::GetCapturedStdout();
-      if (ok) {
-        EXPECT_EQ(out, "TLS Handshake successful (Server)\n");
-      }
+      // Nothing per connection on the terminal, success or failure.
+      EXPECT_EQ(out, "");
     });
     EXPECT_EQ(ok, v.accepted) << err;
+    EXPECT_EQ(err, "");
     if (!v.accepted) {
-      EXPECT_NE(err.find("Server handshake failed: "), std::string::npos) << err;
+      EXPECT_FALSE(served->fHandshakeError.empty());
       EXPECT_TRUE(client.waitForExit(30000));
       EXPECT_NE(client.process().exitCode(), 0);
       continue;

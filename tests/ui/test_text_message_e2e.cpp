@@ -18,6 +18,8 @@
 #include "ui/text_message_dialog.h"
 #include "ui/text_messages.h"
 
+#include <X11/Xlib.h>
+
 namespace {
 
 using daemontest::DaemonSessionEndToEnd;
@@ -33,6 +35,23 @@ int probe(const QString& display, qulonglong id, const QString& text, const QStr
   probe.start(QStringLiteral(WINDOW_PROBE), {QString::number(id), text, sender, testsupport::sysroot()});
   if (!probe.waitForFinished(120000) || probe.exitStatus() != QProcess::NormalExit) return -1;
   return probe.exitCode();
+}
+
+// Asks the window `id` on `display` to close, as its close box does (WM_DELETE_WINDOW).
+bool askToClose(const QString& display, qulonglong id) {
+  Display* x = XOpenDisplay(display.toLocal8Bit().constData());
+  if (!x) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = Window(id);
+  event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(x, Window(id), False, NoEventMask, &event) != 0;
+  XSync(x, False);
+  XCloseDisplay(x);
+  return sent;
 }
 
 // The names of the top-level windows on `display` whose name begins with "Message from", read as UTF-8 from
@@ -174,6 +193,19 @@ TEST_F(DaemonSessionEndToEnd, MessagesShareOneProcessAndEachViewerSessionIsCappe
   for (int i = kCap + 1; i <= kCap + kPastTheCap; ++i) {
     EXPECT_FALSE(windowTitles().contains(QStringLiteral("Message from S%1").arg(i)));
   }
+  // The user closes one window: the cap counts the windows open, so the session's next message opens its window
+  // in the same process.
+  const qulonglong first = testsupport::windowId(fDisplay, QStringLiteral("Message from S1"));
+  ASSERT_NE(first, 0u);
+  ASSERT_TRUE(askToClose(fDisplay, first));
+  ASSERT_TRUE(testsupport::eventually([&] { return !windowTitles().contains(QStringLiteral("Message from S1")); }))
+      << windowTitles().join('|').toStdString();
+  const int next = kCap + kPastTheCap + 1;
+  const QString nextTitle = QStringLiteral("Message from S%1").arg(next);
+  EXPECT_TRUE(sendUntil(next, [&] { return windowTitles().contains(nextTitle); }))
+      << windowTitles().join('|').toStdString() << techLog().toStdString();
+  EXPECT_EQ(shown(), kCap) << windowTitles().join('|').toStdString();
+  EXPECT_EQ(testsupport::childProcessesWith(fAgent.processId(), "-work").size(), 1);
 }
 
 // Through the daemon: the console session's message process shows the line's beginning and the note, and a short
