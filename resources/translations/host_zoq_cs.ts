@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>THostModule</name>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Give this account the right to read them, or move them away.</source>
+        <translation>kelvane-host: nastavení nelze přečíst (%1); zůstává beze změny a hostitel se nespustí. Dejte tomuto účtu právo je číst, nebo je přesuňte jinam.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
+        <translation>kelvane-host: nastavení se nepodařilo uložit do „%1“ (%2). Tento hostitel běží z paměti s tím, co právě vytvořil (svůj certifikát a při prvním spuštění své ID a heslo), a uloží to, jakmile to půjde; do té doby restart vytvoří nové.</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>

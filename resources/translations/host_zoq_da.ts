@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>THostModule</name>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Give this account the right to read them, or move them away.</source>
+        <translation>kelvane-host: indstillingerne kan ikke læses (%1); de forbliver uændrede, og værten starter ikke. Giv denne konto ret til at læse dem, eller flyt dem væk.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
+        <translation>kelvane-host: indstillingerne kunne ikke gemmes i &quot;%1&quot; (%2). Denne vært kører fra hukommelsen på det, den netop har lavet (sit certifikat og ved første start sit ID og sin adgangskode), og gemmer det, så snart den kan; indtil da laver en genstart nye.</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>

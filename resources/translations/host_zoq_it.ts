@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>THostModule</name>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Give this account the right to read them, or move them away.</source>
+        <translation>kelvane-host: impossibile leggere le opzioni (%1); restano come sono e l’host non si avvia. Dai a questo account il diritto di leggerle, oppure spostale altrove.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
+        <translation>kelvane-host: impossibile salvare le opzioni in «%1» (%2). Questo host funziona dalla memoria con ciò che ha appena creato (il suo certificato e, al primo avvio, il suo ID e la sua password) e li salva appena possibile; fino ad allora un riavvio ne crea di nuovi.</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>
@@ -371,7 +382,7 @@
     </message>
     <message>
         <source>This message is too long to show whole: only its beginning is shown.</source>
-        <translation>Questo messaggio è troppo lungo per essere mostrato per intero: ne viene mostrato solo l'inizio.</translation>
+        <translation>Questo messaggio è troppo lungo per essere mostrato per intero: ne viene mostrato solo l&apos;inizio.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>THostModule</name>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Give this account the right to read them, or move them away.</source>
+        <translation>kelvane-host: de opties kunnen niet worden gelezen (%1); ze blijven zoals ze zijn en de host start niet. Geef dit account het recht ze te lezen, of verplaats ze.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
+        <translation>kelvane-host: de opties konden niet worden opgeslagen in &quot;%1&quot; (%2). Deze host draait vanuit het geheugen op wat hij zojuist heeft gemaakt (zijn certificaat en bij een eerste start zijn ID en wachtwoord) en slaat dat op zodra het kan; tot dan maakt een herstart nieuwe aan.</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>

@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>THostModule</name>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Give this account the right to read them, or move them away.</source>
+        <translation>kelvane-host：无法读取选项 (%1)；选项保持原样，主机不会启动。请授予此帐户读取它们的权限，或将其移走。</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
+        <translation>kelvane-host：无法将选项保存到“%1” (%2)。此主机在内存中使用刚刚生成的内容（其证书，首次启动时还有其 ID 和密码）运行，并会在可以时尽快保存；在此之前重新启动会生成新的内容。</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>

@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>THostModule</name>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Give this account the right to read them, or move them away.</source>
+        <translation>kelvane-host：無法讀取選項 (%1)；選項保持原樣，主機不會啟動。請授予此帳戶讀取它們的權限，或將其移走。</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
+        <translation>kelvane-host：無法將選項儲存到「%1」(%2)。此主機在記憶體中使用剛剛產生的內容（其憑證，首次啟動時還有其 ID 和密碼）執行，並會在可以時儘快儲存；在此之前重新啟動會產生新的內容。</translation>
+    </message>
+</context>
+<context>
     <name>THostSessionManager</name>
     <message>
         <source>Ready for connection</source>

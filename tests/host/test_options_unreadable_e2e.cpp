@@ -86,7 +86,11 @@ TEST(UnreadableOptions, TheHostSaysWhichFileAndWhyEndsWithAnErrorAndChangesNothi
     ASSERT_GT(port, 0);
     QString folder = hosttest::globalFolder();
     QProcessEnvironment env = testsupport::hostEnvironment();
-    if (c.agent) env = nobodysEnvironment(folder);
+    if (c.agent) {
+      env = nobodysEnvironment(folder);
+      // nobody's single-instance lock lives in its own socket folder below the sysroot's shared temporary folder.
+      ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+    }
     const QString file = folder + THostOpt::OptionsFileName;
     const QString backup = TSafeFile::backupFileName(file);
     writeOptions(file, port);
