@@ -13,6 +13,8 @@
 #include <QTcpSocket>
 #include <functional>
 
+#include <unistd.h>
+
 #include "foundation/certificate.h"
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
@@ -128,6 +130,25 @@ inline QStringList recordedToolCalls() {
   QFile file(qEnvironmentVariable("KELVANE_SYSROOT") + "/tool_calls");
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The processes other than this one whose environment carries this test's sysroot (everything the test started, at
+// any depth); with `argument`, only those whose command line holds it.
+inline QList<qint64> processesOfThisSysroot(const QByteArray& argument = QByteArray()) {
+  const QByteArray mark = "KELVANE_SYSROOT=" + testsupport::sysroot().toLocal8Bit();
+  QList<qint64> found;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool numeric = false;
+    const qint64 pid = entry.toLongLong(&numeric);
+    if (!numeric || pid == ::getpid()) continue;
+    if (!argument.isEmpty()) {
+      QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+      if (!cmdline.open(QIODevice::ReadOnly) || !cmdline.readAll().split('\0').contains(argument)) continue;
+    }
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark)) found.append(pid);
+  }
+  return found;
 }
 
 }  // namespace hosttest

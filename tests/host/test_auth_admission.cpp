@@ -110,6 +110,19 @@ class Admission : public ::testing::Test {
     QByteArray bytes;
     return !socket.readData(1, bytes);
   }
+  // A connection from 127.0.0.1 that sends its preamble's id line a byte now and then (each would restart a
+  // time-out of its own read); true once the host closed it.
+  bool trickledUntilClosed() {
+    viewer::TScriptedViewer v;
+    if (!v.connectTo(QStringLiteral("127.0.0.1"), server->localPort()) ||
+        !v.writeBytes(be32(8) + be32(0) + be32(2)))
+      return false;
+    for (int i = 0; i < 200; ++i) {
+      v.writeBytes("a");
+      if (v.waitForHostClose(25)) return true;
+    }
+    return false;
+  }
   // The rest of the proof on an admitted connection.
   static bool finishProof(network::TTCPSocket& socket, THostSession* session) {
     QByteArray block;
@@ -131,16 +144,7 @@ class Admission : public ::testing::Test {
 
 TEST_F(Admission, ATricklingPreambleEndsAtItsDeadline) {
   module.fPreambleDeadlineMs = 500;
-  viewer::TScriptedViewer v;
-  ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), server->localPort()));
-  ASSERT_TRUE(v.writeBytes(be32(8) + be32(0) + be32(2)));
-  // One byte of the id line now and then: each would restart a time-out of its own read.
-  bool closed = false;
-  for (int i = 0; i < 200 && !closed; ++i) {
-    v.writeBytes("a");
-    closed = v.waitForHostClose(25);
-  }
-  EXPECT_TRUE(closed);
+  EXPECT_TRUE(trickledUntilClosed());
   EXPECT_TRUE(techLogEventually(QStringLiteral("ended at the preamble's deadline")));
 }
 
@@ -151,17 +155,7 @@ TEST_F(Admission, ASourceEndedAtItsDeadlineIsTurnedAwayForAWhile) {
   TSourcePenalties::global().setClock([&now] { return now.load(); });
   module.fPreambleDeadlineMs = 500;
   addSession("{s}");
-  {
-    viewer::TScriptedViewer v;
-    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), server->localPort()));
-    ASSERT_TRUE(v.writeBytes(be32(8) + be32(0) + be32(2)));
-    bool closed = false;
-    for (int i = 0; i < 200 && !closed; ++i) {
-      v.writeBytes("a");
-      closed = v.waitForHostClose(25);
-    }
-    ASSERT_TRUE(closed);
-  }
+  ASSERT_TRUE(trickledUntilClosed());
   // The penalty is counted as the connection's thread ends, just after the close.
   EXPECT_TRUE(testsupport::eventually([&] { return refused(QStringLiteral("127.0.0.1")); }));
   auto other = admitted(QStringLiteral("::1"));

@@ -31,6 +31,26 @@ bool inboxHas(const TScriptedViewer& v, int code) {
   return false;
 }
 
+// The viewer's version and its request for the host's key, which begin the end of a logon.
+void queueVersionAndKeyRequest(TScriptedViewer& v) {
+  TWireMessage version;
+  version.code = 8;
+  version.data = viewer::encodeVersion(viewer::TWireVersion());
+  v.queue(version);
+  TWireMessage keyRequest;
+  keyRequest.code = 9;
+  v.queue(keyRequest);
+}
+
+// The proof that the viewer holds the `key` the host sent (without a second message 3).
+void queueProof(TScriptedViewer& v, const QByteArray& key) {
+  TWireMessage proof;
+  proof.code = 7;
+  proof.string_param = QStringLiteral("ok");
+  proof.data = viewer::encryptText(key, proof.string_param);
+  v.queue(proof);
+}
+
 void setConsole(const QString& user, bool loginWindow) {
   TTermSessionManager& terms = TGlobalHost::fTermSessionManager;
   QMutexLocker locker(&terms.fMutex);
@@ -392,22 +412,12 @@ TEST_F(LogonCustomServer, ServerGrantsRightsAndTheLogonCompletes) {
     EXPECT_EQ(fScript->sent[1].data, QByteArray("<vyx_acl/>"));
   }
   // Finish: version, key, proof (without a second message 3).
-  TWireMessage version;
-  version.code = 8;
-  version.data = viewer::encodeVersion(viewer::TWireVersion());
-  v.queue(version);
-  TWireMessage keyRequest;
-  keyRequest.code = 9;
-  v.queue(keyRequest);
+  queueVersionAndKeyRequest(v);
   TWireMessage hostVersion;
   TWireMessage key;
   ASSERT_TRUE(v.waitFor(8, hostVersion));
   ASSERT_TRUE(v.waitFor(10, key));
-  TWireMessage proof;
-  proof.code = 7;
-  proof.string_param = QStringLiteral("ok");
-  proof.data = viewer::encryptText(key.data, proof.string_param);
-  v.queue(proof);
+  queueProof(v, key.data);
   ASSERT_TRUE(v.waitForEnd());
   EXPECT_TRUE(v.fHostClosing);
 
@@ -493,23 +503,13 @@ TEST_F(LogonCustomServer, RefusedSecondRequestLendsItsUserToNoPhrase) {
 
   v.queue(authRequest(8, QStringLiteral("bob")));
   v.queue(phrase(alicePhrase));
-  TWireMessage version;
-  version.code = 8;
-  version.data = viewer::encodeVersion(viewer::TWireVersion());
-  v.queue(version);
-  TWireMessage keyRequest;
-  keyRequest.code = 9;
-  v.queue(keyRequest);
+  queueVersionAndKeyRequest(v);
   TWireMessage error;
   ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgError, error));
   EXPECT_EQ(error.int_32_param, 1008);
   TWireMessage key;
   ASSERT_TRUE(v.waitFor(10, key));
-  TWireMessage proof;
-  proof.code = 7;
-  proof.string_param = QStringLiteral("ok");
-  proof.data = viewer::encryptText(key.data, proof.string_param);
-  v.queue(proof);
+  queueProof(v, key.data);
   ASSERT_TRUE(v.waitForEnd());
 
   {

@@ -18,12 +18,10 @@
 #include "host/host_module.h"
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
+#include "tests/host/listening_agent_fixture.h"
 
 namespace {
 
-using testsupport::kHaveHost;
-
-constexpr int kStartWaitMs = 30000;
 const QString kPassword = QStringLiteral("bare password");
 
 // One connection to the loopback `port` that sends `bytes` (none: a bare connection) and is closed at once; false
@@ -79,24 +77,15 @@ TBareLines bareLines(const QString& log) {
   return withRefusals(log, QStringLiteral("ended before their protocol version"));
 }
 
-class BareConnections : public ::testing::Test {
+class BareConnections : public hosttest::TListeningAgentTest {
  protected:
-  void SetUp() override {
-    if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
-    fPort = hosttest::freePort();
-    ASSERT_GT(fPort, 0);
-    ASSERT_TRUE(hosttest::writeAgentOptions(fPort, kPassword));
-    ASSERT_TRUE(hosttest::startListeningHost(fProcess, fPort, kStartWaitMs));
-  }
+  BareConnections() : TListeningAgentTest(kPassword) {}
 
   void TearDown() override { testsupport::stopProcess(fProcess, 30000); }
 
   TBareLines logged() {
     return bareLines(hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech")));
   }
-
-  int fPort = 0;
-  QProcess fProcess;
 };
 
 TEST_F(BareConnections, ABurstIsLoggedAsACountPerInterval) {

@@ -14,16 +14,14 @@
 
 #include "host/peer_limits.h"
 #include "tests/common/test_support.h"
-#include "tests/host/host_test_support.h"
+#include "tests/host/listening_agent_fixture.h"
 #include "tests/viewer/conversing_crowd.h"
 #include "tests/viewer/scripted_viewer.h"
 
 namespace {
 
-using testsupport::kHaveHost;
 using viewer::TScriptedViewer;
 
-constexpr int kStartWaitMs = 30000;
 const QString kPassword = QStringLiteral("crowd password");
 const QString kHost = QStringLiteral("127.0.0.1");
 // 56 addresses from 127.0.0.2 on, 4 connections each: as many as the unauthenticated places, each address
@@ -42,27 +40,11 @@ bool reachOffer(TScriptedViewer& v, quint16 port) {
          v.logonPlainExchange(777, reply) && v.startTls() && v.waitFor(2, offer);
 }
 
-class ConversingCrowd : public ::testing::Test {
+class ConversingCrowd : public hosttest::TListeningAgentTest {
  protected:
-  void SetUp() override {
-    if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
-    fPort = hosttest::freePort();
-    ASSERT_GT(fPort, 0);
-    ASSERT_TRUE(hosttest::writeAgentOptions(fPort, kPassword));
-    ASSERT_TRUE(hosttest::startListeningHost(fProcess, fPort, kStartWaitMs));
-  }
-
-  void TearDown() override {
-    if (fProcess.state() != QProcess::NotRunning) {
-      fProcess.kill();
-      fProcess.waitForFinished();
-    }
-  }
+  ConversingCrowd() : TListeningAgentTest(kPassword) {}
 
   quint16 port() const { return quint16(fPort); }
-
-  int fPort = 0;
-  QProcess fProcess;
 };
 
 TEST_F(ConversingCrowd, ViewersFromElsewhereLogOnAndALoggedOnViewerOpensItsChannels) {

@@ -25,14 +25,12 @@
 #include "host/peer_limits.h"
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
+#include "tests/host/listening_agent_fixture.h"
 #include "tests/viewer/scripted_viewer.h"
 #include "tests/viewer/trickle_crowd.h"
 
 namespace {
 
-using testsupport::kHaveHost;
-
-constexpr int kStartWaitMs = 30000;
 // More than the unauthenticated places, each from an address of its own, so no per-source cap is met.
 constexpr int kCrowd = 300;
 const QString kPassword = QStringLiteral("crowd password");
@@ -65,22 +63,13 @@ bool closedByHost(int fd) {
   return ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0;
 }
 
-class LogonCrowd : public ::testing::Test {
+class LogonCrowd : public hosttest::TListeningAgentTest {
  protected:
-  void SetUp() override {
-    if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
-    fPort = hosttest::freePort();
-    ASSERT_GT(fPort, 0);
-    ASSERT_TRUE(hosttest::writeAgentOptions(fPort, kPassword));
-    ASSERT_TRUE(hosttest::startListeningHost(fProcess, fPort, kStartWaitMs));
-  }
+  LogonCrowd() : TListeningAgentTest(kPassword) {}
 
   void TearDown() override {
     for (int fd : fCrowd) ::close(fd);
-    if (fProcess.state() != QProcess::NotRunning) {
-      fProcess.kill();
-      fProcess.waitForFinished();
-    }
+    TListeningAgentTest::TearDown();
   }
 
   int closedCount() {
@@ -89,8 +78,6 @@ class LogonCrowd : public ::testing::Test {
     return closed;
   }
 
-  int fPort = 0;
-  QProcess fProcess;
   std::vector<int> fCrowd;
 };
 

@@ -121,7 +121,9 @@ bool logsOn(int port, const QString& password, int& error) {
   return v.logon(1, password, QString(), key, error);
 }
 
-class OptionsOnAFullDisk : public ::testing::TestWithParam<RoleCase> {
+// A test of the host program on a free loopback port of its own; skipped when the program is not built.
+template <class TBase>
+class TOnAFreePort : public TBase {
  protected:
   void SetUp() override {
     if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
@@ -130,6 +132,8 @@ class OptionsOnAFullDisk : public ::testing::TestWithParam<RoleCase> {
   }
   int fPort = 0;
 };
+
+class OptionsOnAFullDisk : public TOnAFreePort<::testing::TestWithParam<RoleCase>> {};
 
 // The options a host has before the disk fills: its port and password, an Internet-ID link that goes nowhere, and
 // no certificate yet, so its start must save one.
@@ -211,15 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Roles, OptionsOnAFullDisk,
 // the terminal says the save failed and why, the password it shows is the one a viewer logs on with (TLS on the
 // certificate made in memory), and once the disk has room the same identity and password are saved, so they still
 // work after a restart.
-class FirstStartOnAFullDisk : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
-    fPort = hosttest::freePort();
-    ASSERT_GT(fPort, 0);
-  }
-  int fPort = 0;
-};
+class FirstStartOnAFullDisk : public TOnAFreePort<::testing::Test> {};
 
 TEST_F(FirstStartOnAFullDisk, TheHostRunsOnWhatItMadeAndSavesItOnceThereIsRoom) {
   const QString folder = hosttest::agentFolder();

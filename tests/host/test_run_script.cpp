@@ -45,18 +45,7 @@ constexpr int kWaitMs = 120000;
 
 // The processes started below this test's sysroot (the host, its tray, run.sh's Xvfb and tee all carry it in
 // their environment): what a run would leave behind.
-QList<qint64> processesOfThisSysroot() {
-  const QByteArray mark = "KELVANE_SYSROOT=" + testsupport::sysroot().toLocal8Bit();
-  QList<qint64> found;
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool numeric = false;
-    const qint64 pid = entry.toLongLong(&numeric);
-    if (!numeric || pid == ::getpid()) continue;
-    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-    if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark)) found.append(pid);
-  }
-  return found;
-}
+using hosttest::processesOfThisSysroot;
 
 // Those of them that run the host executable (the agent, its tray and work processes).
 QList<qint64> hostProcessesOfThisSysroot() {

@@ -89,22 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CloseCase{"Close", 10, 0, "XmlMsgTrayClose received. Closing application by tray command."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The daemons of this test's sysroot, whatever file they run.
+QList<qint64> anyDaemonPids() { return hosttest::processesOfThisSysroot("-daemon"); }
+
 // The daemons of this test: the scripted host with -daemon, under this test's sysroot.
 QList<qint64> daemonPids() {
   const QString program = QFileInfo(QStringLiteral(SCRIPTED_HOST)).canonicalFilePath();
-  const QByteArray mark = "KELVANE_SYSROOT=" + testsupport::sysroot().toLocal8Bit();
   QList<qint64> found;
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool numeric = false;
-    const qint64 pid = entry.toLongLong(&numeric);
-    if (!numeric || QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() != program) continue;
-    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains("-daemon") &&
-        environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark)) {
-      found.append(pid);
-    }
-  }
+  for (const qint64 pid : anyDaemonPids())
+    if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == program) found.append(pid);
   return found;
 }
 
@@ -164,24 +157,6 @@ TEST_F(DaemonTrayFixture, RestartHostLeavesANewDaemonRunning) {
   // The first daemon's tray ended with it.
   ASSERT_FALSE(trayPids().isEmpty());
   EXPECT_TRUE(eventually([] { return processGone(trayPids().first()); }));
-}
-
-// The daemons of this test's sysroot, whatever file they run.
-QList<qint64> anyDaemonPids() {
-  const QByteArray mark = "KELVANE_SYSROOT=" + testsupport::sysroot().toLocal8Bit();
-  QList<qint64> found;
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool numeric = false;
-    const qint64 pid = entry.toLongLong(&numeric);
-    if (!numeric || pid == ::getpid()) continue;
-    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains("-daemon") &&
-        environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark)) {
-      found.append(pid);
-    }
-  }
-  return found;
 }
 
 // A file as the kernel knows it: the link of a running program still leads to it once it was moved or deleted.

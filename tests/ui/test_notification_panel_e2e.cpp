@@ -239,6 +239,24 @@ class NotificationPanelEndToEnd : public DaemonSessionEndToEnd {
     }
     return buttons;
   }
+  // The tray and the session buttons on its panel, once the panel is on the screen; while it is hidden, double-clicks
+  // the icon, awaits the panel and returns false (the panel settles its size just after it shows).
+  bool shownPanel(qint64& tray, QList<QRect>& buttons) {
+    Window iconWindow = 0;
+    if (!findIcon(tray, iconWindow)) return false;
+    bool shown = false;
+    buttons = panelButtons(tray, shown);
+    if (shown) return true;
+    fX->click(iconRect(tray, iconWindow).center(), 2);
+    // Another double click before this one took effect would hide the panel again.
+    testsupport::eventually(
+        [&] {
+          panelButtons(tray, shown);
+          return shown;
+        },
+        30000);
+    return false;
+  }
   TIconColour iconColour() {
     qint64 pid = 0;
     Window icon = 0;
@@ -314,22 +332,8 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
   // is given again (a pressed button is disabled: a second press never reaches the host twice).
   const auto clickSessionRow = [&] {
     qint64 tray = 0;
-    Window iconWindow = 0;
-    if (!findIcon(tray, iconWindow)) return;
-    bool shown = false;
-    QList<QRect> buttons = panelButtons(tray, shown);
-    if (!shown) {
-      fX->click(iconRect(tray, iconWindow).center(), 2);
-      // Another double click before this one took effect would hide the panel again.
-      testsupport::eventually(
-          [&] {
-            panelButtons(tray, shown);
-            return shown;
-          },
-          30000);
-      return;
-    }
-    if (buttons.size() < 2) return;
+    QList<QRect> buttons;
+    if (!shownPanel(tray, buttons) || buttons.size() < 2) return;
     QRect sessionButton = buttons.first();
     for (const QRect& r : buttons) {
       if (r.top() < sessionButton.top()) sessionButton = r;
@@ -388,21 +392,8 @@ TEST_F(NotificationPanelEndToEnd, ALongDeviceNameKeepsThePanelOnTheScreenAndItsR
   // The panel settles its size and place just after it shows, and again once the session's row arrives.
   const auto look = [&](TLook& seen) {
     qint64 tray = 0;
-    Window iconWindow = 0;
-    if (!findIcon(tray, iconWindow)) return false;
-    bool shown = false;
-    const QList<QRect> buttons = panelButtons(tray, shown);
-    if (!shown) {
-      fX->click(iconRect(tray, iconWindow).center(), 2);
-      testsupport::eventually(
-          [&] {
-            panelButtons(tray, shown);
-            return shown;
-          },
-          30000);
-      return false;
-    }
-    if (buttons.isEmpty()) return false;
+    QList<QRect> buttons;
+    if (!shownPanel(tray, buttons) || buttons.isEmpty()) return false;
     for (const TDisplay::TWindow& top : fX->windowsOf(tray)) {
       if (top.parent != DefaultRootWindow(fX->get())) continue;
       const QList<TDisplay::TWindow> windows = fX->tree(top.id);
