@@ -264,13 +264,15 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
     client.shutdownWrite();
     EXPECT_TRUE(client.closedSilently());
   }
+  // Each message is answered with its window's id (positive, one per window), by which the host service later
+  // asks which windows are still open.
+  qint32 firstWindow = 0;
   {
     TLocalClient client;
-    qint32 reply = 0;
     ASSERT_TRUE(open(client, 12));
     ASSERT_TRUE(client.writeBlob(QString::fromUtf8("héllo").toUtf8()) && client.writeBlob("bob"));
-    ASSERT_TRUE(client.readInt(reply));
-    EXPECT_EQ(reply, 1);
+    ASSERT_TRUE(client.readInt(firstWindow));
+    EXPECT_GT(firstWindow, 0);
   }
   {
     TLocalClient client;
@@ -278,7 +280,8 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
     ASSERT_TRUE(open(client, 12));
     ASSERT_TRUE(client.writeInt(0) && client.writeInt(0));
     ASSERT_TRUE(client.readInt(reply));
-    EXPECT_EQ(reply, 1);
+    EXPECT_GT(reply, 0);
+    EXPECT_NE(reply, firstWindow);
   }
   // Both windows are open on the work process's display.
   EXPECT_TRUE(testsupport::eventually([&] { return windowTitles().contains(QStringLiteral("Message from bob")); }))
@@ -295,7 +298,7 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
     const QString line = QStringLiteral("processIpcTextMessage: %1 refused").arg(QLatin1String(refused));
     EXPECT_TRUE(testsupport::eventually([&] { return techLog().contains(line); })) << refused;
   }
-  for (qint32 kind : {0, 1, 2, 6, 7, 13, -1}) {
+  for (qint32 kind : {0, 1, 2, 6, 7, 14, -1}) {
     SCOPED_TRACE(kind);
     TLocalClient client;
     ASSERT_TRUE(open(client, kind));
