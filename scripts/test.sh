@@ -158,7 +158,7 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
   # The settings socket's tests whose other accounts' connections or sockets come from a program run through setpriv.
   tsan_exclude+='|SettingsIpc\.ConnectionsOf|SettingsIpc\.AnythingAtTheDaemonsSocketNameMakesWay'
   tsan_exclude+='|SettingsIpc\.RootAndTheConsoleUserFindAPlace|SettingsIpc\.RefusedConnectionsAreLoggedAsACount'
-  tsan_exclude+='|SettingsIpc\.AnotherAccountRacingForTheDaemonsSocketName'
+  tsan_exclude+='|SettingsIpc\.AnotherAccountRacingForTheDaemonsSocketName|SettingsIpc\.AFolderRefilledAfterItCameOut'
   echo "==> Configuring the ThreadSanitizer build (clang) in $tsan_build"
   if CC=clang CXX=clang++ cmake -S "$top" -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$lean_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$lean_flags" "${launcher[@]}" \
