@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "foundation/common_utils.h"
 #include "foundation/compression.h"
@@ -430,13 +431,14 @@ bool TOptBase::load() {
   return result;
 }
 
-QString TOptBase::unreadableFile() {
+QString TOptBase::unreadableFile(QByteArray* main) {
   if (fFileName.isEmpty()) return QString();
   for (const QString& path : {fFileName, TSafeFile::backupFileName(fFileName)}) {
     QByteArray data;
     QString why;
     if (TSafeFile::read(path, data, &why) == TSafeFile::TRead::Unreadable)
       return QStringLiteral("%1: %2").arg(path, why);
+    if (main && path == fFileName) *main = std::move(data);
   }
   return QString();
 }
@@ -459,13 +461,14 @@ bool TOptBase::save(bool force) {
     return false;
   }
   // A file that is there but cannot be read may hold options this process never saw: it is never replaced.
-  const QString unreadable = unreadableFile();
+  QByteArray current;
+  const QString unreadable = unreadableFile(&current);
   if (!unreadable.isEmpty()) {
     fSaveError = QStringLiteral("a file that cannot be read is not replaced: ") + unreadable;
     return false;
   }
   // A damaged main file (e.g. cut short by a crash) must never take the place of a good backup.
-  const bool keepBackup = isValidStoredData(TSafeFile::readAll(fFileName));
+  const bool keepBackup = isValidStoredData(current);
   if (!TSafeFile::write(fFileName, bytes, keepBackup, &fSaveError)) return false;
   saved();
   return true;

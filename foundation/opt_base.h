@@ -59,8 +59,9 @@ class TOptBase : public TMyXmlBase {
   // The main file when it holds a document, else its backup, else nothing found (values stay as they are).
   bool load();
   // The first of the main file and its backup that is there but cannot be read, as "file: why"; empty when
-  // there is none. Such a file is never replaced: save() refuses while there is one.
-  QString unreadableFile();
+  // there is none. Such a file is never replaced: save() refuses while there is one. With `main`, the main file's
+  // bytes as read (empty when it is missing).
+  QString unreadableFile(QByteArray* main = nullptr);
   // Writes at once when forced; otherwise, while saves are deferred, only marks a save as due.
   bool save(bool force);
   // True when the bytes (inflated first for a compressed record) parse as an XML document.

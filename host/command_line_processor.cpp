@@ -174,7 +174,7 @@ TMutexTake takeMutex(const QString& name, THeartbeatGuard& guard, const TRecordO
       case TPosixSharedMemory::TCreate::Occupied: {
         std::optional<TRecordIdentity> judged;
         if (TAppInstanceThread::isMutexAlive(name, kMutexAliveMs, {}, owners, &judged)) return TMutexTake::Alive;
-        if (judged) TAppInstanceThread::killMutex(name, {}, judged);
+        if (judged) TAppInstanceThread::killMutex(name, judged);
         break;
       }
     }

@@ -103,10 +103,6 @@ int waitSemaphore(sem_t* sem, int timeoutMs) {
 
 std::string toName(const QString& name) { return name.toLocal8Bit().toStdString(); }
 
-// Reads the stamp of an attached record by one atomic load, never under the semaphore: the owner stores it
-// atomically, and a reader that died holding the semaphore would otherwise take every later look with it.
-qint64 readAttachedStamp(const TPosixSharedMemory& shm) { return shm.stamp(); }
-
 TRecordIdentity identityOfStat(const struct stat& st) { return {quint64(st.st_dev), quint64(st.st_ino)}; }
 
 // The status of the object a shared-memory name (already prefixed) stands for now, also one we may not open.
@@ -228,7 +224,6 @@ TPosixSharedMemory::TCreate TPosixSharedMemory::create(size_t size, mode_t mode,
   fOwnerUid = st.st_uid;
   fData = mapped;
   fSize = size;
-  fReadOnly = false;
   // The semaphore beside it is made the same way. Whatever stood at its name is debris now that the record is
   // ours; what another account put there and we may not replace leaves the record without a semaphore.
   const std::string passingSem = passingName(fSemName);
@@ -278,7 +273,6 @@ bool TPosixSharedMemory::attach() {
   fData = nullptr;
   fSize = size_t(st.st_size);
   fSem = sem == SEM_FAILED ? nullptr : sem;
-  fReadOnly = true;
   return true;
 }
 
@@ -313,7 +307,6 @@ bool TPosixSharedMemory::detach() {
   fOwner = false;
   fIdentity.reset();
   fSemIdentity.reset();
-  fReadOnly = false;
   fOwnerUid = -1;
   return ok;
 }
@@ -564,7 +557,7 @@ bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& 
     const bool windowClosed = watched.elapsed() >= ms;
     // An owner that removed its record has left (its stamp stopped before): no need to watch the rest.
     if (TPosixSharedMemory::identityOf(toName(name)) != shm.identity()) return false;
-    const qint64 stamp = readAttachedStamp(shm);
+    const qint64 stamp = shm.stamp();
     if (stamp == 0 && !unstampedRecordIsYoung(shm, timing)) return false;
     if (!first) {
       first = stamp;
@@ -588,15 +581,13 @@ bool TAppInstanceThread::isMutexAliveWithin(QString name, int ms, const TMutexTi
                                             const TRecordOwners& owners) {
   TPosixSharedMemory shm(toName(name));
   if (!shm.attach() || !owners.trusts(shm.ownerUid())) return false;
-  const qint64 stamp = readAttachedStamp(shm);
+  const qint64 stamp = shm.stamp();
   if (stamp == 0) return unstampedRecordIsYoung(shm, timing);
   return timing.nowMs() - stamp <= ms;
 }
 
-bool TAppInstanceThread::killMutex(QString name, const TMutexTiming& timing,
-                                   const std::optional<TRecordIdentity>& judged) {
+bool TAppInstanceThread::killMutex(QString name, const std::optional<TRecordIdentity>& judged) {
   if (!TPosixSharedMemory::identityOf(toName(name))) return true;
-  Q_UNUSED(timing);
   return TPosixSharedMemory::kill(toName(name), judged);
 }
 

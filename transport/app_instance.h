@@ -21,7 +21,7 @@
 struct TMutexTiming {
   int heartbeatMs = 2000;       // the owner rewrites its stamp this often
   int pollMs = 200;             // sleep between looks at a stamp that is due to move
-  int lockTimeoutMs = 1000;     // a remover waits this long for a held semaphore: longer means a dead holder
+  int lockTimeoutMs = 1000;     // lock() waits this long for the published semaphore
   int zeroStampGraceMs = 5000;  // a record not stamped yet counts as alive this long after it was made
   std::function<qint64()> clock;  // milliseconds since the Unix epoch; empty = the system clock
 
@@ -106,7 +106,6 @@ class TPosixSharedMemory {
 
   void* data() const { return fData; }
   size_t size() const { return fSize; }
-  bool readOnly() const { return fReadOnly; }
   bool hasSemaphore() const { return fSem != nullptr; }
   // The uid that owns the attached or created object; -1 when none is.
   qint64 ownerUid() const { return fOwnerUid; }
@@ -131,7 +130,6 @@ class TPosixSharedMemory {
   sem_t* fSem = nullptr;
   std::optional<TRecordIdentity> fSemIdentity;
   bool fOwner = false;
-  bool fReadOnly = false;
   qint64 fOwnerUid = -1;
   std::optional<TRecordIdentity> fIdentity;
 };
@@ -191,8 +189,7 @@ class TAppInstanceThread : public QThread {
   static qint64 mutexOwner(QString name);
   // Removes the record (with `judged`, only that object; see TPosixSharedMemory::kill). True when no record is
   // left under the name. Only for a record judged dead, or one of this account's while its lock is held.
-  static bool killMutex(QString name, const TMutexTiming& timing = {},
-                        const std::optional<TRecordIdentity>& judged = std::nullopt);
+  static bool killMutex(QString name, const std::optional<TRecordIdentity>& judged = std::nullopt);
   static QString correctMutexName(QString name);
   static QString getCurrentUserName();
 

@@ -57,7 +57,7 @@ int own(const QString& name, int heartbeatMs, int windowMs) {
       case TPosixSharedMemory::TCreate::Occupied: {
         std::optional<TRecordIdentity> judged;
         if (TAppInstanceThread::isMutexAlive(name, windowMs, timing, {}, &judged)) return say("declined");
-        if (judged) TAppInstanceThread::killMutex(name, timing, judged);
+        if (judged) TAppInstanceThread::killMutex(name, judged);
         break;
       }
     }

@@ -328,7 +328,7 @@ TEST(AppInstanceLiveness, AnEmptyRecordIsJudgedByItsAgeLikeAnUnstampedOne) {
   std::optional<TRecordIdentity> judged;
   EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 60000, sixSecondsLater, {}, &judged));  // at once
   ASSERT_TRUE(judged);
-  EXPECT_TRUE(TAppInstanceThread::killMutex(name, sixSecondsLater, judged));
+  EXPECT_TRUE(TAppInstanceThread::killMutex(name, judged));
   EXPECT_FALSE(fileExists(shmFile(name)));
   TAppInstanceThread next(name, TAppInstanceThread::kMarker, fastTiming());
   EXPECT_EQ(next.take(), TPosixSharedMemory::TCreate::Placed);
@@ -377,7 +377,7 @@ TEST(AppInstanceLiveness, SemaphoreLeftHeldNeitherHidesNorKeepsARecord) {
     ASSERT_TRUE(left);
     ASSERT_TRUE(left->lock());
     EXPECT_EQ(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()), c.within);
-    EXPECT_TRUE(TAppInstanceThread::killMutex(name, fastTiming()));
+    EXPECT_TRUE(TAppInstanceThread::killMutex(name));
     EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));
     EXPECT_FALSE(fileExists(shmFile(name)));
     EXPECT_FALSE(fileExists(semFile(name)));
