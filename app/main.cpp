@@ -5,7 +5,7 @@
 #include "internetid/internetid_module.h"
 #include "macos/macos_module.h"
 #include "platform/descriptors.h"
-#include "platform/file_size_limit.h"
+#include "platform/process_end.h"
 #include "screen/screen_module.h"
 #include "ui/interface_module.h"
 

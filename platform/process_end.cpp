@@ -63,7 +63,17 @@ void watchForDisplayLoss(QtMsgType type, const QMessageLogContext& context, cons
   if (type == QtWarningMsg && message.startsWith(kDisplayLostWarning)) runExitHook();
 }
 
-extern "C" void brokenPipeHandler(int) {}
+extern "C" void doNothingHandler(int) {}
+
+// Catches `signalNumber` with a handler that does nothing: the call that raised it fails with its error instead of
+// the process ending. Caught rather than ignored, so a program started from here gets the default again.
+void catchWithoutAction(int signalNumber) {
+  struct sigaction action {};
+  action.sa_handler = doNothingHandler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(signalNumber, &action, nullptr);
+}
 
 // Notes whether the application got its quit event.
 class TQuitSeen : public QObject {
@@ -92,13 +102,9 @@ void installStopSignals() {
 
 }  // namespace
 
-void outliveOutputReader() {
-  struct sigaction action {};
-  action.sa_handler = brokenPipeHandler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  ::sigaction(SIGPIPE, &action, nullptr);
-}
+void outliveOutputReader() { catchWithoutAction(SIGPIPE); }
+
+void failWritesPastFileSizeLimit() { catchWithoutAction(SIGXFSZ); }
 
 TStopSignalWatcher::TStopSignalWatcher() {
   if (gWakePipe[0] < 0 && ::pipe2(gWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;

@@ -48,4 +48,10 @@ class TUnplannedExitGuard {
 // signal, not an ignored one).
 void outliveOutputReader();
 
+// A limit on the size of files a process may write (ulimit -f, a service manager's setting): a write past it raises
+// SIGXFSZ, whose default action ends the process, and every role writes its options and logs. The signal is caught
+// and does nothing, so a write, a reservation or a size change past the limit fails with EFBIG and its caller answers
+// that like any other write error; a program started from here gets the default again.
+void failWritesPastFileSizeLimit();
+
 }  // namespace platform

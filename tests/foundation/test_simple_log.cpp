@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "foundation/simple_log.h"
-#include "platform/file_size_limit.h"
+#include "platform/process_end.h"
 #include "platform/sysroot.h"
 #include "tests/common/full_disk.h"
 #include "tests/common/test_support.h"
