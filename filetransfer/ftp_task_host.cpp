@@ -24,6 +24,7 @@
 #include "foundation/simple_log.h"
 #include "foundation/tick_count.h"
 #include "host/host_session.h"
+#include "platform/process_list.h"
 #include "transport/msg_transport.h"
 
 namespace {
@@ -127,29 +128,10 @@ int openExistingTarget(const QByteArray& path) {
 }
 
 // What a new file gets where the viewer names no mode of its own: what creating it with 0666 would have given
-// under this process's umask (read from the kernel's record, since umask() can only be read by changing it).
-// Owner-only when the record cannot be read.
+// under this process's umask; owner-only when the kernel's record of the mask cannot be read.
 mode_t defaultNewFileMode() {
-  // Read with plain calls: the kernel gives its records a size of 0, which buffered readers take for an end.
-  QByteArray status;
-  const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-  if (fd >= 0) {
-    char buffer[4096];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      status.append(buffer, qsizetype(n));
-    }
-    ::close(fd);
-  }
-  for (const QByteArray& line : status.split('\n')) {
-    if (!line.startsWith("Umask:")) continue;
-    bool ok = false;
-    const unsigned mask = line.mid(6).trimmed().toUInt(&ok, 8);
-    if (ok) return mode_t(0666 & ~mask);
-  }
-  return 0600;
+  const std::optional<unsigned> mask = platform::ownFileCreationMask();
+  return mask ? mode_t(0666 & ~*mask) : mode_t(0600);
 }
 
 TMyFtpMessageFile* fileReply(unsigned code) {

@@ -59,6 +59,18 @@ std::optional<quint32> parseEffectiveUid(const QByteArray& status) {
   return std::nullopt;
 }
 
+std::optional<unsigned> ownFileCreationMask() {
+  const std::optional<QByteArray> status = readProcFile(QStringLiteral("/proc/self/status"));
+  if (!status) return std::nullopt;
+  for (const QByteArray& line : status->split('\n')) {
+    if (!line.startsWith("Umask:")) continue;
+    bool ok = false;
+    const unsigned mask = line.mid(6).trimmed().toUInt(&ok, 8);
+    return ok ? std::optional<unsigned>(mask) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
 QStringList tcpPortListeners(quint16 port) {
   // The socket inodes in LISTEN state (0A) on that local port, from the kernel's tables.
   QSet<QByteArray> inodes;

@@ -23,6 +23,9 @@ QList<ProcessInfo> listProcesses();
 QStringList parseCommandLine(const QByteArray& block);
 // The effective uid from a process status text (the second number of its "Uid:" line).
 std::optional<quint32> parseEffectiveUid(const QByteArray& status);
+// This process's file-creation mask as the kernel records it ("Umask:" of its status; umask() can only be read by
+// changing it, which would race with other threads creating files); empty when the record cannot be read.
+std::optional<unsigned> ownFileCreationMask();
 
 // Who listens on TCP `port` (IPv4 or IPv6), as "name (pid N)" for each process this account can see; an empty
 // list when nothing listens there, and "a program of another account" for a listener whose process is hidden.
