@@ -65,15 +65,18 @@ void watchForDisplayLoss(QtMsgType type, const QMessageLogContext& context, cons
 
 extern "C" void doNothingHandler(int) {}
 
-// Catches `signalNumber` with a handler that does nothing: the call that raised it fails with its error instead of
-// the process ending. Caught rather than ignored, so a program started from here gets the default again.
-void catchWithoutAction(int signalNumber) {
+// Interrupted calls go on (SA_RESTART): the handlers here only note or ignore the signal.
+void installHandler(int signalNumber, void (*handler)(int)) {
   struct sigaction action {};
-  action.sa_handler = doNothingHandler;
+  action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   ::sigaction(signalNumber, &action, nullptr);
 }
+
+// Catches `signalNumber` with a handler that does nothing: the call that raised it fails with its error instead of
+// the process ending. Caught rather than ignored, so a program started from here gets the default again.
+void catchWithoutAction(int signalNumber) { installHandler(signalNumber, doNothingHandler); }
 
 // Notes whether the application got its quit event.
 class TQuitSeen : public QObject {
@@ -85,13 +88,7 @@ class TQuitSeen : public QObject {
   bool fSeen = false;
 };
 
-void installStopSignal(int signalNumber) {
-  struct sigaction action {};
-  action.sa_handler = stopSignalHandler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  ::sigaction(signalNumber, &action, nullptr);
-}
+void installStopSignal(int signalNumber) { installHandler(signalNumber, stopSignalHandler); }
 
 void installStopSignals() {
   installStopSignal(SIGTERM);
