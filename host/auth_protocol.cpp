@@ -375,6 +375,10 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
   switch (message.code) {
     case kMsgAuthRequest: {
       const int kind = message.int_32_param;
+      // A new request ends any custom-server check still open, so a phrase sent after it finds none to finish
+      // (whatever became of the new request). A second custom-server request is the exception: its handler
+      // refuses it and leaves the open check exactly as it was.
+      if (kind != int(THostOptSecurity::akCustomServer)) clearCustomServerAuth();
       fAuthKind.store(kind);
       if (!fSecurity.isAuthKindActive(unsigned(kind))) return false;
       if (kind != int(THostOptSecurity::akSinglePassword) && kind != int(THostOptSecurity::akUserList) &&
@@ -447,11 +451,6 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
 // ---- authentication kinds ----
 
 bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
-  {
-    QMutexLocker locker(&fSessionMutex);
-    fRights = 0;
-    fCheckRights = false;
-  }
   if (fSecurity.pwd_hash.isEmpty()) {
     fThrottle->cancelReservation(sourceKey());
     failureReset();
@@ -474,6 +473,12 @@ bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
     const bool keepConnection = noteFailedCheck();
     sendAuthError(kErrInvalidCredentials);
     return keepConnection;
+  }
+  {
+    // The single password gives every right; set only now that it has been shown.
+    QMutexLocker locker(&fSessionMutex);
+    fRights = 0;
+    fCheckRights = false;
   }
   fThrottle->recordSuccess(sourceKey());
   // The next relayed check need not wait for the local user's answer.
@@ -498,11 +503,6 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
           },
           ok))
     return false;
-  {
-    QMutexLocker locker(&fSessionMutex);
-    fCheckRights = true;
-    fRights = ok ? item.access_mask : 0;
-  }
   if (!ok) {
     failureReset();
     // Counted before the answer: the viewer's next try, on any connection, already meets the wait.
@@ -510,6 +510,11 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
     const bool keepConnection = noteFailedCheck();
     sendAuthError(kErrInvalidCredentials);
     return keepConnection;
+  }
+  {
+    QMutexLocker locker(&fSessionMutex);
+    fCheckRights = true;
+    fRights = item.access_mask;
   }
   fThrottle->recordSuccess(sourceKey());
   endRelayedTurn();
@@ -538,8 +543,6 @@ bool TAuthProtocol::authKindCustomServerHandler(TMyMessage& message) {
       sendAuthError(kErrCustomServer);
       return true;
     }
-    fCheckRights = true;
-    fRights = 0;
     fCustomUser = message.string_param;
     fCustomContext = TCustomServerServices::createContextOfHost(false);
     fCustomContext->unSerializeServerList(THashUtils::Base64ToData(fSecurity.custom_server_list));
@@ -647,8 +650,10 @@ bool TAuthProtocol::msgAuthCustomPhraseHandler(TMyMessage& message) {
   }
   clearCustomServerAuth();
   {
+    // Only the server's mask for the user the phrase was issued for, and checked at every request.
     QMutexLocker locker(&fSessionMutex);
     fRights = rights;
+    fCheckRights = true;
   }
   fThrottle->recordSuccess(sourceKey());
   logUser(QStringLiteral("Authorized by server. IP: %1, user: %2"), name);

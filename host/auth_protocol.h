@@ -159,6 +159,8 @@ class TAuthProtocol : public QObject {
 
   QRecursiveMutex fSessionMutex;
   THostSession* fSession = nullptr;
+  // The rights of the last check that passed, for the user it named: written by a handler only once its own
+  // check has passed, and copied into the pending session at the acceptance.
   uint32_t fRights = 0;
   bool fCheckRights = false;
   std::unique_ptr<ISyncServerConnectContextOfHost> fCustomContext;
