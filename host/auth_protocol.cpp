@@ -65,6 +65,18 @@ TLogonRefusals& refusedInBackOff() {
   return *tally;
 }
 
+// Password checks that waited for a checking thread, by the viewer's address (the technical log), and the
+// longest wait among those counted since the last summary.
+TLogonRefusals& checksThatWaited() {
+  static TLogonRefusals* tally = new TLogonRefusals();
+  return *tally;
+}
+
+std::atomic<qint64>& longestCountedWaitMs() {
+  static std::atomic<qint64> longest{0};
+  return longest;
+}
+
 // "a, b, c" and a note of the refusals from addresses past those.
 QString namedSources(const TLogonRefusals::TSummary& summary) {
   QString text = summary.sources.join(QStringLiteral(", "));
@@ -909,23 +921,22 @@ bool TAuthProtocol::checkOnPool(const std::function<bool(const THostOptSecurity:
                                 bool& matched) {
   bool tookThread = true;
   const THostOptSecurity::TPasswordHasher hasher = [this, &tookThread](const QString& password, QString& hash) {
-    if (fHashPassword) return fHashPassword(password, hash);
+    if (fHashPassword && !fCheckPool) return fHashPassword(password, hash);
     bool hashed = false;
     TPasswordCheckPool::TTimes times;
-    tookThread = TPasswordCheckPool::global().run(
+    TPasswordCheckPool& pool = fCheckPool ? *fCheckPool : TPasswordCheckPool::global();
+    tookThread = pool.run(
         [&] {
+          if (fHashPassword) {
+            hashed = fHashPassword(password, hash);
+            return;
+          }
           QByteArray digest;
           hashed = TSCrypt::scrypt(password, digest);
           if (hashed) hash = QString::fromLatin1(digest.toHex());
         },
         TPasswordCheckPool::kWaitMs, [this] { return fStopRequested.load(); }, &times);
-    if (tookThread && times.queued) {
-      // Only when every checking thread was busy: a burst of logons, and where its time went.
-      logTech(QStringLiteral("Logon: password check for %1 waited %2 ms for a checking thread, took %3 ms")
-                  .arg(fPeerIp)
-                  .arg(times.waitedMs)
-                  .arg(times.checkMs));
-    }
+    if (tookThread && times.queued) noteWaitForCheckingThread(times);
     return tookThread && hashed;
   };
   matched = check(hasher);
@@ -994,6 +1005,23 @@ void TAuthProtocol::logRefusal(const QString& format, const QString& user) {
   if (wrongCredentials().note(fPeerIp, now)) logUser(format, user);
 }
 
+void TAuthProtocol::noteWaitForCheckingThread(const TPasswordCheckPool::TTimes& times) {
+  // Only when every checking thread was busy: a burst of logons, and where its time went. Guessers from many
+  // addresses make such bursts at will, so the first of an interval gets its line and the rest are counted.
+  const qint64 now = fThrottle->nowMs();
+  logCountedRefusals(now);
+  if (!checksThatWaited().note(fPeerIp, now)) {
+    qint64 longest = longestCountedWaitMs().load();
+    while (times.waitedMs > longest && !longestCountedWaitMs().compare_exchange_weak(longest, times.waitedMs)) {
+    }
+    return;
+  }
+  logTech(QStringLiteral("Logon: password check for %1 waited %2 ms for a checking thread, took %3 ms")
+              .arg(fPeerIp)
+              .arg(times.waitedMs)
+              .arg(times.checkMs));
+}
+
 void TAuthProtocol::noteUnansweredRelayedCheck() {
   const qint64 now = fThrottle->nowMs();
   logCountedRefusals(now);
@@ -1017,6 +1045,14 @@ void TAuthProtocol::logCountedRefusals(qint64 nowMs) {
   if (refusedInBackOff().takeDue(nowMs, summary)) {
     logTech(QStringLiteral("Logon: %1 more check(s) refused after repeated failures (counted per %2 s). From: %3")
                 .arg(summary.count)
+                .arg(TLogonRefusals::kLogIntervalMs / 1000)
+                .arg(namedSources(summary)));
+  }
+  if (checksThatWaited().takeDue(nowMs, summary)) {
+    logTech(QStringLiteral("Logon: %1 more password check(s) waited for a checking thread, the longest %2 ms "
+                           "(counted per %3 s). For: %4")
+                .arg(summary.count)
+                .arg(longestCountedWaitMs().exchange(0))
                 .arg(TLogonRefusals::kLogIntervalMs / 1000)
                 .arg(namedSources(summary)));
   }
