@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <linux/sockios.h>
@@ -1053,6 +1054,85 @@ TEST_F(SettingsIpc, RefusedConnectionsAreLoggedAsACount) {
   EXPECT_EQ(openConnections(holder), S::kMaxChannelsPerUid - 1);
   holder.closeWriteChannel();
   holder.waitForFinished(20000);
+}
+
+// Another account flooding the daemon's socket with requests it may not make (changes, session-agent
+// announcements) and with the settings window's closing note: each is refused or answered as before, and root's
+// log gets a line for the first of an interval and a count for the rest, not a line each.
+TEST_F(SettingsIpc, AFloodOfRequestsAnotherAccountMayNotMakeIsLoggedAsACount) {
+  constexpr int kEach = 400;
+  // Sent in batches, each waiting for its answers: a closing note reads the options file.
+  constexpr int kBatch = 50;
+  fRefusalLogIntervalMs = 2000;
+  startServer(true, [](qintptr, quint32& uid) {
+    uid = 4321;
+    return true;
+  });
+  const qsizetype linesBefore = techLog().count('\n');
+  QElapsedTimer flooding;
+  flooding.start();
+  TMyMessage turnOn;
+  turnOn.code = S::kMsgTurnOn;
+  TMyMessage announcement;
+  announcement.code = S::kMsgSessionAgentReady;
+  TMyMessage closing;
+  closing.code = S::kMsgGetInternetIdOptions;
+  closing.int_param = 1;
+  // Every change refused in words, every closing note answered, no announcement answered.
+  int refusedChanges = 0;
+  int closingAnswers = 0;
+  for (int sent = 0; sent < kEach; sent += kBatch) {
+    QList<TMyMessage*> flood;
+    for (int i = 0; i < kBatch; ++i) flood << &turnOn << &announcement << &closing;
+    for (const TReply& reply : exchange(flood)) {
+      if (reply.code == S::kMsgFailed && reply.intParam == S::kMsgTurnOn) ++refusedChanges;
+      if (reply.code == S::kMsgGetInternetIdOptions && reply.intParam == 1) ++closingAnswers;
+    }
+  }
+  EXPECT_EQ(refusedChanges, kEach);
+  EXPECT_EQ(closingAnswers, kEach);
+  {
+    QMutexLocker locker(&fMutex);
+    EXPECT_TRUE(fAgentsReady.isEmpty());
+  }
+
+  // Each line stands for itself and the count it carries; the last count comes once its interval is over.
+  auto counted = [&](const QStringList& singles, const QString& more, int& lines) {
+    const QRegularExpression before(QStringLiteral("and (\\d+) more before it"));
+    const QRegularExpression after(more);
+    int total = 0;
+    lines = 0;
+    for (const QString& line : techLog().split('\n')) {
+      const bool single = std::any_of(singles.begin(), singles.end(), [&](const QString& s) { return line.contains(s); });
+      if (single) {
+        ++lines;
+        const QRegularExpressionMatch match = before.match(line);
+        total += 1 + (match.hasMatch() ? match.captured(1).toInt() : 0);
+      } else if (const QRegularExpressionMatch match = after.match(line); match.hasMatch()) {
+        ++lines;
+        total += match.captured(1).toInt();
+      }
+    }
+    return total;
+  };
+  int requestLines = 0;
+  int closingLines = 0;
+  EXPECT_TRUE(pumpUntil([&] {
+    const int requests =
+        counted({QStringLiteral("request 50 from uid 4321 refused: the peer may not change options"),
+                 QStringLiteral("session-agent announcement (160) from uid 4321 ignored")},
+                QStringLiteral("refused (\\d+) more request\\(s\\) the peer may not make"), requestLines);
+    const int notes = counted({QStringLiteral("GetInternetIdOptions(close) from settings dialog")},
+                              QStringLiteral("GetInternetIdOptions\\(close\\) (\\d+) more time"), closingLines);
+    return requests == 2 * kEach && notes == kEach;
+  })) << techLog().right(2000).toStdString();
+  // At most a line and a count per interval while the flood lasted, however many requests it made.
+  const qint64 intervals = flooding.elapsed() / fRefusalLogIntervalMs + 2;
+  EXPECT_LE(requestLines, 2 * intervals);
+  EXPECT_LE(closingLines, 2 * intervals);
+  EXPECT_LE(techLog().count('\n') - linesBefore, 4 * intervals);
+  // Which, for this flood, is far below a line each.
+  EXPECT_LT(requestLines + closingLines, kEach / 10);
 }
 
 // Another account announcing a session agent with megabytes of text: nothing announced, one short log line.
