@@ -10,6 +10,7 @@
 #include "foundation/common_utils.h"
 #include "foundation/message.h"
 #include "foundation/simple_log.h"
+#include "foundation/xml_shape.h"
 #include "host/global_host.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
@@ -214,8 +215,8 @@ void TInternetIdSettingsServer::logRefusals() {
   if (const qint64 refused = fRefusals ? fRefusals->takeDue(now) : 0)
     logTech(connectionRefusals(refused, intervalSeconds));
   if (const qint64 refused = fRequestRefusals ? fRequestRefusals->takeDue(now) : 0) {
-    logTech(QStringLiteral("TInternetIdSettingsServer: refused %1 more request(s) the peer may not make (counted per "
-                           "%2 s)")
+    logTech(QStringLiteral("TInternetIdSettingsServer: refused %1 more request(s) the peer may not make, or not read "
+                           "past a request's bounds (counted per %2 s)")
                 .arg(refused)
                 .arg(intervalSeconds));
   }
@@ -239,6 +240,11 @@ void TInternetIdSettingsServer::forgetChannel(TIpcChannel* channel) {
 void TInternetIdSettingsServer::disconnectChannelHandler(TIpcChannel& aChannel) {
   forgetChannel(&aChannel);
   fManager.removeChannel(&aChannel);
+}
+
+quint32 TInternetIdSettingsServer::peerUid(TIpcChannel& channel) {
+  QMutexLocker locker(&fChannelMutex);
+  return fChannelUids.value(&channel, 0);
 }
 
 bool TInternetIdSettingsServer::isPrivileged(TIpcChannel& channel) {
@@ -306,20 +312,26 @@ void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCod
                        aMsgCode == kMsgSetServers || aMsgCode == kMsgSetPanel ||
                        (aMsgCode == kMsgNewAgentPassword && TGlobalHost::fIsAgent);
   if (changes && !privileged) {
-    quint32 uid = 0;
-    {
-      QMutexLocker locker(&fChannelMutex);
-      uid = fChannelUids.value(&aChannel, 0);
-    }
     countLine(fRequestRefusals.get(),
               QStringLiteral("TInternetIdSettingsServer: request %1 from uid %2 refused: the peer may not change options")
                   .arg(aMsgCode)
-                  .arg(uid));
+                  .arg(peerUid(aChannel)));
     reply(aChannel, kMsgFailed, aMsgCode, QByteArray(), QStringLiteral("not allowed"));
     return;
   }
   TMyMessage request;
-  request.unSerialize(aMsgData);
+  // Reading a document past the request's bounds logs its refusal; another account could repeat that at will, so
+  // its request is looked at first and counted instead, and handled as one that did not parse.
+  const TXmlShape shape = privileged ? TXmlShape::Fits : checkXmlShape(aMsgData, request.fReadLimits);
+  if (shape == TXmlShape::Fits || shape == TXmlShape::Malformed) {
+    request.unSerialize(aMsgData);
+  } else {
+    countLine(fRequestRefusals.get(),
+              QStringLiteral("TInternetIdSettingsServer: request %1 from uid %2 not read: its document %3")
+                  .arg(aMsgCode)
+                  .arg(peerUid(aChannel))
+                  .arg(QString::fromLatin1(xmlShapeText(shape))));
+  }
   switch (aMsgCode) {
     case kMsgStatus:
       replyStatus(aChannel, privileged);
@@ -373,11 +385,7 @@ void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCod
 }
 
 void TInternetIdSettingsServer::refuseAgentReady(TIpcChannel& channel) {
-  quint32 uid = 0;
-  {
-    QMutexLocker locker(&fChannelMutex);
-    uid = fChannelUids.value(&channel, 0);
-  }
+  const quint32 uid = peerUid(channel);
   // Counted with the other requests a peer may not make: a peer repeating it, on one connection or many, must not
   // fill the log.
   countLine(fRequestRefusals.get(),

@@ -114,6 +114,8 @@ class TInternetIdSettingsServer : public QObject {
   // Whether requests on the channel may change options and read secrets: decided at each request, on the
   // console user as it is then.
   bool isPrivileged(TIpcChannel& channel);
+  // The uid the channel's peer had when it connected (0 when unknown).
+  quint32 peerUid(TIpcChannel& channel);
   // One attempt to listen on fIpcName.
   bool tryListen(QString& error);
   void retryListen();

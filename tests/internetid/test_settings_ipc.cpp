@@ -35,6 +35,7 @@
 #include "foundation/opt_base.h"
 #include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
+#include "foundation/xml_shape.h"
 #include "host/global_host.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
@@ -1285,6 +1286,57 @@ TEST_F(SettingsIpc, SmallFrameInflatingPastTheRequestCapEndsOnlyThatConnection) 
   const QList<TReply> replies = request(S::kMsgStatus);
   ASSERT_EQ(replies.size(), 1);
   EXPECT_EQ(replies[0].code, S::kMsgStatus);
+}
+
+// Another account sending request after request whose document is past a request's bounds (nested too deep): none
+// is built into a tree, and root's log gets a line for the first of an interval and a count for the rest.
+TEST_F(SettingsIpc, RequestsPastTheirBoundsFromAnotherAccountAreLoggedAsACount) {
+  constexpr int kRequests = 300;
+  fRefusalLogIntervalMs = 2000;
+  startServer(true, [](qintptr, quint32& uid) {
+    uid = 4321;
+    return true;
+  });
+  QElapsedTimer flooding;
+  flooding.start();
+  const QByteArray deep = "<kvor_message><code>130</code><int_param>1</int_param>" +
+                          QByteArray("<a>").repeated(kMaxXmlDepth + 1) + QByteArray("</a>").repeated(kMaxXmlDepth + 1) +
+                          "</kvor_message>";
+  const QString tooDeep = QString::fromLatin1(xmlShapeText(TXmlShape::TooDeep));
+  const QRegularExpression single(
+      QRegularExpression::escape(QStringLiteral("request 130 from uid 4321 not read: its document ") + tooDeep));
+  const QRegularExpression before(QStringLiteral("and (\\d+) more before it"));
+  const QRegularExpression more(QStringLiteral("refused (\\d+) more request\\(s\\) the peer may not make"));
+  int lines = 0;
+  auto counted = [&] {
+    int total = 0;
+    lines = 0;
+    for (const QString& line : techLog().split('\n')) {
+      if (single.match(line).hasMatch()) {
+        ++lines;
+        const QRegularExpressionMatch match = before.match(line);
+        total += 1 + (match.hasMatch() ? match.captured(1).toInt() : 0);
+      } else if (const QRegularExpressionMatch match = more.match(line); match.hasMatch()) {
+        ++lines;
+        total += match.captured(1).toInt();
+      }
+    }
+    return total;
+  };
+  // The peer stays until every request has been dealt with: what it leaves unread goes with its connection.
+  EXPECT_TRUE(withRawPeer(fServer->fIpcName, [&](TRawSettingsPeer& peer) {
+    for (int i = 0; i < kRequests; ++i) {
+      if (!peer.sendRecord(S::kMsgGetInternetIdOptions, deep)) return false;
+    }
+    return testsupport::eventually([&] { return counted() == kRequests; });
+  })) << counted();
+  EXPECT_LE(lines, 2 * (flooding.elapsed() / fRefusalLogIntervalMs + 2));
+  EXPECT_FALSE(techLog().contains(QStringLiteral("document %1, refused").arg(tooDeep)));
+  // The account's closing note that does fit is still read and answered as before.
+  ASSERT_NO_FATAL_FAILURE(connectClient());
+  const QList<TReply> replies = request(S::kMsgGetInternetIdOptions, 1);
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_EQ(replies[0].intParam, 1);
 }
 
 TEST_F(SettingsIpc, AFrameAnnouncedOverTheRequestCapEndsThatConnectionBeforeItsBody) {
