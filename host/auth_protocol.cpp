@@ -72,6 +72,12 @@ TLogonRefusals& checksThatWaited() {
   return *tally;
 }
 
+// Logons ended because no checking thread took their check in time, by the viewer's address (the technical log).
+TLogonRefusals& checksWithoutThread() {
+  static TLogonRefusals* tally = new TLogonRefusals();
+  return *tally;
+}
+
 std::atomic<qint64>& longestCountedWaitMs() {
   static std::atomic<qint64> longest{0};
   return longest;
@@ -943,8 +949,13 @@ bool TAuthProtocol::checkOnPool(const std::function<bool(const THostOptSecurity:
   if (!tookThread) {
     matched = false;
     fThrottle->cancelReservation(sourceKey());
-    if (!fStopRequested.load())
-      logTech(QStringLiteral("Logon: no password check thread for %1 in time; logon ended").arg(fPeerIp));
+    if (!fStopRequested.load()) {
+      // A crowd keeping every checking thread busy ends logons like this one at will: counted like the waits.
+      const qint64 now = fThrottle->nowMs();
+      logCountedRefusals(now);
+      if (checksWithoutThread().note(fPeerIp, now))
+        logTech(QStringLiteral("Logon: no password check thread for %1 in time; logon ended").arg(fPeerIp));
+    }
     return false;
   }
   return true;
@@ -1053,6 +1064,13 @@ void TAuthProtocol::logCountedRefusals(qint64 nowMs) {
                            "(counted per %3 s). For: %4")
                 .arg(summary.count)
                 .arg(longestCountedWaitMs().exchange(0))
+                .arg(TLogonRefusals::kLogIntervalMs / 1000)
+                .arg(namedSources(summary)));
+  }
+  if (checksWithoutThread().takeDue(nowMs, summary)) {
+    logTech(QStringLiteral("Logon: %1 more logon(s) ended with no password check thread in time (counted per %2 s). "
+                           "From: %3")
+                .arg(summary.count)
                 .arg(TLogonRefusals::kLogIntervalMs / 1000)
                 .arg(namedSources(summary)));
   }
