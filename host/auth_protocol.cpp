@@ -65,6 +65,24 @@ TLogonRefusals& refusedInBackOff() {
   return *tally;
 }
 
+// Password checks that waited for a checking thread, by the viewer's address (the technical log), and the
+// longest wait among those counted since the last summary.
+TLogonRefusals& checksThatWaited() {
+  static TLogonRefusals* tally = new TLogonRefusals();
+  return *tally;
+}
+
+// Logons ended because no checking thread took their check in time, by the viewer's address (the technical log).
+TLogonRefusals& checksWithoutThread() {
+  static TLogonRefusals* tally = new TLogonRefusals();
+  return *tally;
+}
+
+std::atomic<qint64>& longestCountedWaitMs() {
+  static std::atomic<qint64> longest{0};
+  return longest;
+}
+
 // "a, b, c" and a note of the refusals from addresses past those.
 QString namedSources(const TLogonRefusals::TSummary& summary) {
   QString text = summary.sources.join(QStringLiteral(", "));
@@ -375,6 +393,10 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
   switch (message.code) {
     case kMsgAuthRequest: {
       const int kind = message.int_32_param;
+      // A new request ends any custom-server check still open, so a phrase sent after it finds none to finish
+      // (whatever became of the new request). A second custom-server request is the exception: its handler
+      // refuses it and leaves the open check exactly as it was.
+      if (kind != int(THostOptSecurity::akCustomServer)) clearCustomServerAuth();
       fAuthKind.store(kind);
       if (!fSecurity.isAuthKindActive(unsigned(kind))) return false;
       if (kind != int(THostOptSecurity::akSinglePassword) && kind != int(THostOptSecurity::akUserList) &&
@@ -447,11 +469,6 @@ bool TAuthProtocol::processMessage(TMyMessage& message) {
 // ---- authentication kinds ----
 
 bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
-  {
-    QMutexLocker locker(&fSessionMutex);
-    fRights = 0;
-    fCheckRights = false;
-  }
   if (fSecurity.pwd_hash.isEmpty()) {
     fThrottle->cancelReservation(sourceKey());
     failureReset();
@@ -474,6 +491,12 @@ bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
     const bool keepConnection = noteFailedCheck();
     sendAuthError(kErrInvalidCredentials);
     return keepConnection;
+  }
+  {
+    // The single password gives every right; set only now that it has been shown.
+    QMutexLocker locker(&fSessionMutex);
+    fRights = 0;
+    fCheckRights = false;
   }
   fThrottle->recordSuccess(sourceKey());
   // The next relayed check need not wait for the local user's answer.
@@ -498,11 +521,6 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
           },
           ok))
     return false;
-  {
-    QMutexLocker locker(&fSessionMutex);
-    fCheckRights = true;
-    fRights = ok ? item.access_mask : 0;
-  }
   if (!ok) {
     failureReset();
     // Counted before the answer: the viewer's next try, on any connection, already meets the wait.
@@ -510,6 +528,11 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
     const bool keepConnection = noteFailedCheck();
     sendAuthError(kErrInvalidCredentials);
     return keepConnection;
+  }
+  {
+    QMutexLocker locker(&fSessionMutex);
+    fCheckRights = true;
+    fRights = item.access_mask;
   }
   fThrottle->recordSuccess(sourceKey());
   endRelayedTurn();
@@ -538,8 +561,6 @@ bool TAuthProtocol::authKindCustomServerHandler(TMyMessage& message) {
       sendAuthError(kErrCustomServer);
       return true;
     }
-    fCheckRights = true;
-    fRights = 0;
     fCustomUser = message.string_param;
     fCustomContext = TCustomServerServices::createContextOfHost(false);
     fCustomContext->unSerializeServerList(THashUtils::Base64ToData(fSecurity.custom_server_list));
@@ -647,8 +668,10 @@ bool TAuthProtocol::msgAuthCustomPhraseHandler(TMyMessage& message) {
   }
   clearCustomServerAuth();
   {
+    // Only the server's mask for the user the phrase was issued for, and checked at every request.
     QMutexLocker locker(&fSessionMutex);
     fRights = rights;
+    fCheckRights = true;
   }
   fThrottle->recordSuccess(sourceKey());
   logUser(QStringLiteral("Authorized by server. IP: %1, user: %2"), name);
@@ -904,31 +927,35 @@ bool TAuthProtocol::checkOnPool(const std::function<bool(const THostOptSecurity:
                                 bool& matched) {
   bool tookThread = true;
   const THostOptSecurity::TPasswordHasher hasher = [this, &tookThread](const QString& password, QString& hash) {
-    if (fHashPassword) return fHashPassword(password, hash);
+    if (fHashPassword && !fCheckPool) return fHashPassword(password, hash);
     bool hashed = false;
     TPasswordCheckPool::TTimes times;
-    tookThread = TPasswordCheckPool::global().run(
+    TPasswordCheckPool& pool = fCheckPool ? *fCheckPool : TPasswordCheckPool::global();
+    tookThread = pool.run(
         [&] {
+          if (fHashPassword) {
+            hashed = fHashPassword(password, hash);
+            return;
+          }
           QByteArray digest;
           hashed = TSCrypt::scrypt(password, digest);
           if (hashed) hash = QString::fromLatin1(digest.toHex());
         },
         TPasswordCheckPool::kWaitMs, [this] { return fStopRequested.load(); }, &times);
-    if (tookThread && times.queued) {
-      // Only when every checking thread was busy: a burst of logons, and where its time went.
-      logTech(QStringLiteral("Logon: password check for %1 waited %2 ms for a checking thread, took %3 ms")
-                  .arg(fPeerIp)
-                  .arg(times.waitedMs)
-                  .arg(times.checkMs));
-    }
+    if (tookThread && times.queued) noteWaitForCheckingThread(times);
     return tookThread && hashed;
   };
   matched = check(hasher);
   if (!tookThread) {
     matched = false;
     fThrottle->cancelReservation(sourceKey());
-    if (!fStopRequested.load())
-      logTech(QStringLiteral("Logon: no password check thread for %1 in time; logon ended").arg(fPeerIp));
+    if (!fStopRequested.load()) {
+      // A crowd keeping every checking thread busy ends logons like this one at will: counted like the waits.
+      const qint64 now = fThrottle->nowMs();
+      logCountedRefusals(now);
+      if (checksWithoutThread().note(fPeerIp, now))
+        logTech(QStringLiteral("Logon: no password check thread for %1 in time; logon ended").arg(fPeerIp));
+    }
     return false;
   }
   return true;
@@ -989,6 +1016,23 @@ void TAuthProtocol::logRefusal(const QString& format, const QString& user) {
   if (wrongCredentials().note(fPeerIp, now)) logUser(format, user);
 }
 
+void TAuthProtocol::noteWaitForCheckingThread(const TPasswordCheckPool::TTimes& times) {
+  // Only when every checking thread was busy: a burst of logons, and where its time went. Guessers from many
+  // addresses make such bursts at will, so the first of an interval gets its line and the rest are counted.
+  const qint64 now = fThrottle->nowMs();
+  logCountedRefusals(now);
+  if (!checksThatWaited().note(fPeerIp, now)) {
+    qint64 longest = longestCountedWaitMs().load();
+    while (times.waitedMs > longest && !longestCountedWaitMs().compare_exchange_weak(longest, times.waitedMs)) {
+    }
+    return;
+  }
+  logTech(QStringLiteral("Logon: password check for %1 waited %2 ms for a checking thread, took %3 ms")
+              .arg(fPeerIp)
+              .arg(times.waitedMs)
+              .arg(times.checkMs));
+}
+
 void TAuthProtocol::noteUnansweredRelayedCheck() {
   const qint64 now = fThrottle->nowMs();
   logCountedRefusals(now);
@@ -1011,6 +1055,21 @@ void TAuthProtocol::logCountedRefusals(qint64 nowMs) {
   }
   if (refusedInBackOff().takeDue(nowMs, summary)) {
     logTech(QStringLiteral("Logon: %1 more check(s) refused after repeated failures (counted per %2 s). From: %3")
+                .arg(summary.count)
+                .arg(TLogonRefusals::kLogIntervalMs / 1000)
+                .arg(namedSources(summary)));
+  }
+  if (checksThatWaited().takeDue(nowMs, summary)) {
+    logTech(QStringLiteral("Logon: %1 more password check(s) waited for a checking thread, the longest %2 ms "
+                           "(counted per %3 s). For: %4")
+                .arg(summary.count)
+                .arg(longestCountedWaitMs().exchange(0))
+                .arg(TLogonRefusals::kLogIntervalMs / 1000)
+                .arg(namedSources(summary)));
+  }
+  if (checksWithoutThread().takeDue(nowMs, summary)) {
+    logTech(QStringLiteral("Logon: %1 more logon(s) ended with no password check thread in time (counted per %2 s). "
+                           "From: %3")
                 .arg(summary.count)
                 .arg(TLogonRefusals::kLogIntervalMs / 1000)
                 .arg(namedSources(summary)));

@@ -22,6 +22,7 @@
 #include "host/host_opt.h"
 #include "host/host_session.h"
 #include "host/logon_throttle.h"
+#include "host/password_check_pool.h"
 #include "host/peer_limits.h"
 #include "host/user_access.h"
 
@@ -118,7 +119,8 @@ class TAuthProtocol : public QObject {
   bool waitForCustomServer(std::function<bool()> const& condition, int ms);
   void clearCustomServerAuth();
   // Writes the refusals counted since the last line (wrong credentials to the user log, relayed checks ended
-  // unanswered to the technical log) once their interval has passed at `nowMs` (the logon throttle's clock).
+  // unanswered and checks that waited for a checking thread to the technical log) once their interval has passed
+  // at `nowMs` (the logon throttle's clock).
   // Each refusal looks, and the host module's timer does, so the last count of a crowd that stopped is logged.
   static void logCountedRefusals(qint64 nowMs);
 
@@ -141,6 +143,8 @@ class TAuthProtocol : public QObject {
   // Hashes offered passwords for the checks; empty means on the process's checking threads. Tests and the fuzz
   // target put a cheap stand-in here (which may count the hashes).
   THostOptSecurity::TPasswordHasher fHashPassword;
+  // The checking threads; the process's unless a test gives its own, on which fHashPassword (when set) then runs.
+  TPasswordCheckPool* fCheckPool = nullptr;
 
   std::atomic<int32_t> fAuthKind{0};
   std::atomic<bool> fStopRequested{false};
@@ -159,6 +163,8 @@ class TAuthProtocol : public QObject {
 
   QRecursiveMutex fSessionMutex;
   THostSession* fSession = nullptr;
+  // The rights of the last check that passed, for the user it named: written by a handler only once its own
+  // check has passed, and copied into the pending session at the acceptance.
   uint32_t fRights = 0;
   bool fCheckRights = false;
   std::unique_ptr<ISyncServerConnectContextOfHost> fCustomContext;
@@ -178,6 +184,8 @@ class TAuthProtocol : public QObject {
   void logRefusal(const QString& format, const QString& user = QString());
   // A relayed check that was never made: the connection ends without an answer, counted in the technical log.
   void noteUnansweredRelayedCheck();
+  // A check that waited for a checking thread: a line of its own for the first of an interval, counted after it.
+  void noteWaitForCheckingThread(const TPasswordCheckPool::TTimes& times);
   // Moves the send list into the transport.
   void flushSendList(TOpenSSLMsgTransportThread& transport);
   // The worker that handles received messages one by one, in arrival order.

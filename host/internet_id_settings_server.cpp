@@ -10,6 +10,7 @@
 #include "foundation/common_utils.h"
 #include "foundation/message.h"
 #include "foundation/simple_log.h"
+#include "foundation/xml_shape.h"
 #include "host/global_host.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
@@ -67,6 +68,8 @@ bool TInternetIdSettingsServer::startListen() {
   fServer->fAcceptAnyUid = fMachineWide;
   fManager.fIdleCloseMs = fIdleCloseMs;
   if (!fRefusals) fRefusals = std::make_unique<TIntervalTally>(fRefusalLogIntervalMs);
+  if (!fRequestRefusals) fRequestRefusals = std::make_unique<TIntervalTally>(fRefusalLogIntervalMs);
+  if (!fClosingNotes) fClosingNotes = std::make_unique<TIntervalTally>(fRefusalLogIntervalMs);
   fListenRetryTimer.stop();
   fListenAttempts = 1;
   QString error;
@@ -154,28 +157,78 @@ void TInternetIdSettingsServer::newIpcConnectionHandler(quintptr socketDescripto
   channel->start();
 }
 
+namespace {
+
+QString connectionRefusals(qint64 count, double intervalSeconds) {
+  return QStringLiteral("TInternetIdSettingsServer: refused %1 connection(s): peer unknown, or its account's or all "
+                        "other accounts' places taken (counted per %2 s)")
+      .arg(count)
+      .arg(intervalSeconds);
+}
+
+}  // namespace
+
 void TInternetIdSettingsServer::countRefusal() {
   if (!fRefusals) return;
   fRefusals->add();
-  logRefusals();
-  // The rest of a burst is logged once its interval is over, even if no connection comes after it; the timer
-  // runs a little longer than the interval, so the count is due when it fires.
-  if (!fRefusalLogTimer.isActive()) fRefusalLogTimer.start(fRefusalLogIntervalMs + fRefusalLogIntervalMs / 8 + 1);
+  const qint64 due = fRefusals->takeDue(fClock.elapsed());
+  if (due > 0) logTech(connectionRefusals(due, fRefusalLogIntervalMs / 1000.0));
+  armRefusalLog(due > 0);
+}
+
+void TInternetIdSettingsServer::countLine(TIntervalTally* tally, const QString& line) {
+  if (!tally) {
+    logTech(line);
+    return;
+  }
+  tally->add();
+  const qint64 due = tally->takeDue(fClock.elapsed());
+  if (due == 1) logTech(line);
+  if (due > 1) {
+    logTech(QStringLiteral("%1 (and %2 more before it, counted per %3 s)")
+                .arg(line)
+                .arg(due - 1)
+                .arg(fRefusalLogIntervalMs / 1000.0));
+  }
+  armRefusalLog(due > 0);
+}
+
+void TInternetIdSettingsServer::armRefusalLog(bool logged) {
+  // After a line the timer starts afresh, so the count of what follows is due when it fires; otherwise one
+  // already running will do.
+  if (fRefusalLogArmed.exchange(true) && !logged) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this, logged] {
+        // A little longer than the interval, so the count is due when it fires.
+        if (logged || !fRefusalLogTimer.isActive())
+          fRefusalLogTimer.start(fRefusalLogIntervalMs + fRefusalLogIntervalMs / 8 + 1);
+      },
+      Qt::QueuedConnection);
 }
 
 void TInternetIdSettingsServer::logRefusals() {
-  if (!fRefusals) return;
-  const qint64 refused = fRefusals->takeDue(fClock.elapsed());
-  if (refused == 0) return;
-  logTech(QStringLiteral("TInternetIdSettingsServer: refused %1 connection(s): peer unknown, or its account's or "
-                         "all other accounts' places taken (counted per %2 s)")
-              .arg(refused)
-              .arg(fRefusalLogIntervalMs / 1000.0));
+  // From here on an event starts the timer again.
+  fRefusalLogArmed.store(false);
+  const qint64 now = fClock.elapsed();
+  const double intervalSeconds = fRefusalLogIntervalMs / 1000.0;
+  if (const qint64 refused = fRefusals ? fRefusals->takeDue(now) : 0)
+    logTech(connectionRefusals(refused, intervalSeconds));
+  if (const qint64 refused = fRequestRefusals ? fRequestRefusals->takeDue(now) : 0) {
+    logTech(QStringLiteral("TInternetIdSettingsServer: refused %1 more request(s) the peer may not make, or not read "
+                           "past a request's bounds (counted per %2 s)")
+                .arg(refused)
+                .arg(intervalSeconds));
+  }
+  if (const qint64 notes = fClosingNotes ? fClosingNotes->takeDue(now) : 0) {
+    logTech(QStringLiteral("SettingsServer: GetInternetIdOptions(close) %1 more time(s) (counted per %2 s)")
+                .arg(notes)
+                .arg(intervalSeconds));
+  }
 }
 
 void TInternetIdSettingsServer::forgetChannel(TIpcChannel* channel) {
   QMutexLocker locker(&fChannelMutex);
-  fAgentReadyRefusalLogged.remove(channel);
   fUnreservedChannels.remove(channel);
   const auto found = fChannelUids.constFind(channel);
   if (found == fChannelUids.constEnd()) return;
@@ -187,6 +240,11 @@ void TInternetIdSettingsServer::forgetChannel(TIpcChannel* channel) {
 void TInternetIdSettingsServer::disconnectChannelHandler(TIpcChannel& aChannel) {
   forgetChannel(&aChannel);
   fManager.removeChannel(&aChannel);
+}
+
+quint32 TInternetIdSettingsServer::peerUid(TIpcChannel& channel) {
+  QMutexLocker locker(&fChannelMutex);
+  return fChannelUids.value(&channel, 0);
 }
 
 bool TInternetIdSettingsServer::isPrivileged(TIpcChannel& channel) {
@@ -254,12 +312,26 @@ void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCod
                        aMsgCode == kMsgSetServers || aMsgCode == kMsgSetPanel ||
                        (aMsgCode == kMsgNewAgentPassword && TGlobalHost::fIsAgent);
   if (changes && !privileged) {
-    logTech(QStringLiteral("TInternetIdSettingsServer: request %1 refused: the peer may not change options").arg(aMsgCode));
+    countLine(fRequestRefusals.get(),
+              QStringLiteral("TInternetIdSettingsServer: request %1 from uid %2 refused: the peer may not change options")
+                  .arg(aMsgCode)
+                  .arg(peerUid(aChannel)));
     reply(aChannel, kMsgFailed, aMsgCode, QByteArray(), QStringLiteral("not allowed"));
     return;
   }
   TMyMessage request;
-  request.unSerialize(aMsgData);
+  // Reading a document past the request's bounds logs its refusal; another account could repeat that at will, so
+  // its request is looked at first and counted instead, and handled as one that did not parse.
+  const TXmlShape shape = privileged ? TXmlShape::Fits : checkXmlShape(aMsgData, request.fReadLimits);
+  if (shape == TXmlShape::Fits || shape == TXmlShape::Malformed) {
+    request.unSerialize(aMsgData);
+  } else {
+    countLine(fRequestRefusals.get(),
+              QStringLiteral("TInternetIdSettingsServer: request %1 from uid %2 not read: its document %3")
+                  .arg(aMsgCode)
+                  .arg(peerUid(aChannel))
+                  .arg(QString::fromLatin1(xmlShapeText(shape))));
+  }
   switch (aMsgCode) {
     case kMsgStatus:
       replyStatus(aChannel, privileged);
@@ -295,7 +367,8 @@ void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCod
       THostOpt options;
       readOptions(options);
       if (request.int_param == 1) {
-        logTech(QStringLiteral("SettingsServer: GetInternetIdOptions(close) from settings dialog, replying."));
+        countLine(fClosingNotes.get(),
+                  QStringLiteral("SettingsServer: GetInternetIdOptions(close) from settings dialog, replying."));
       }
       if (!privileged) blankPins(options.internet_id);
       QByteArray section;
@@ -312,17 +385,13 @@ void TInternetIdSettingsServer::processXmlMsg(TIpcChannel& aChannel, int aMsgCod
 }
 
 void TInternetIdSettingsServer::refuseAgentReady(TIpcChannel& channel) {
-  quint32 uid = 0;
-  {
-    QMutexLocker locker(&fChannelMutex);
-    // One line per connection: a peer repeating the announcement must not fill the log.
-    if (fAgentReadyRefusalLogged.contains(&channel)) return;
-    fAgentReadyRefusalLogged.insert(&channel);
-    uid = fChannelUids.value(&channel, 0);
-  }
-  logTech(QStringLiteral("TInternetIdSettingsServer: session-agent announcement (160) from uid %1 ignored: only root "
-                         "and the console user announce one; further ones on this connection are not logged")
-              .arg(uid));
+  const quint32 uid = peerUid(channel);
+  // Counted with the other requests a peer may not make: a peer repeating it, on one connection or many, must not
+  // fill the log.
+  countLine(fRequestRefusals.get(),
+            QStringLiteral("TInternetIdSettingsServer: session-agent announcement (160) from uid %1 ignored: only "
+                           "root and the console user announce one")
+                .arg(uid));
 }
 
 void TInternetIdSettingsServer::replyStatus(TIpcChannel& channel, bool privileged) {

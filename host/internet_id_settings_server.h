@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -53,8 +54,9 @@ class TInternetIdSettingsServer : public QObject {
   // Of those, the places kept for root and the console user, whose own panel and windows must always get in: other
   // accounts together hold no more than the rest. Root and the console user are held only to their own uid's cap.
   static constexpr int kReservedChannels = 2 * kMaxChannelsPerUid;
-  // Refused connections are logged as a count per this interval (the first at once), as evictions on TCP are: a
-  // peer connecting in a loop would otherwise write a line each time.
+  // Refused connections, requests a peer may not make and the settings window's closing notes are logged as a
+  // count per this interval (the first at once), as evictions on TCP are: any account can repeat them in a loop,
+  // and root's log would otherwise get a line each time.
   static constexpr int kRefusalLogIntervalMs = 10000;
   // A peer that sends no request for this long is closed. The panel and the windows ask for status every few
   // seconds; one that kept still longer connects again before it sends.
@@ -112,13 +114,22 @@ class TInternetIdSettingsServer : public QObject {
   // Whether requests on the channel may change options and read secrets: decided at each request, on the
   // console user as it is then.
   bool isPrivileged(TIpcChannel& channel);
+  // The uid the channel's peer had when it connected (0 when unknown).
+  quint32 peerUid(TIpcChannel& channel);
   // One attempt to listen on fIpcName.
   bool tryListen(QString& error);
   void retryListen();
-  // A session-agent announcement from a peer that may not make one: dropped, logged once per connection.
+  // A session-agent announcement from a peer that may not make one: dropped, and counted with the other
+  // requests a peer may not make.
   void refuseAgentReady(TIpcChannel& channel);
   // Counts a refused connection; logs the count when one is due (see kRefusalLogIntervalMs) or a timer for it.
   void countRefusal();
+  // Counts one event of `tally`: `line` is written when it is the first of its interval (with the count of any
+  // before it that are still unlogged), the rest are logged as a count by logRefusals. Any thread.
+  void countLine(TIntervalTally* tally, const QString& line);
+  // Makes sure the timer that logs the counts left at the end of a burst runs, started afresh when a line was
+  // just `logged`; any thread.
+  void armRefusalLog(bool logged);
   void logRefusals();
   bool privilegedUid(quint32 uid);
   // A fresh copy of the options: the owner's object or the file.
@@ -149,17 +160,21 @@ class TInternetIdSettingsServer : public QObject {
   QMutex fOptionsMutex;
   // The status refresh and its serialisation, so concurrent requests do not mix their fields.
   QMutex fStatusMutex;
-  // Each channel's peer uid, the channels open per uid and those whose refused session-agent announcement was
-  // logged; under fChannelMutex.
+  // Each channel's peer uid and the channels open per uid; under fChannelMutex.
   QMutex fChannelMutex;
   QHash<TIpcChannel*, quint32> fChannelUids;
-  QSet<TIpcChannel*> fAgentReadyRefusalLogged;
   QHash<quint32, int> fChannelsPerUid;
   // The channels of peers other than root and the console user when they connected: these share what the
   // reserve leaves.
   QSet<TIpcChannel*> fUnreservedChannels;
-  // Refused connections not yet logged; made by startListen with the interval then set.
+  // Refused connections, refused requests and closing notes not yet logged; made by startListen with the
+  // interval then set.
   std::unique_ptr<TIntervalTally> fRefusals;
+  std::unique_ptr<TIntervalTally> fRequestRefusals;
+  std::unique_ptr<TIntervalTally> fClosingNotes;
   QElapsedTimer fClock;
   QTimer fRefusalLogTimer;
+  // Set while the timer is started or about to be: requests are refused on the channels' threads, and the
+  // timer is started on this object's.
+  std::atomic<bool> fRefusalLogArmed{false};
 };

@@ -157,6 +157,22 @@ int main(int argc, char** argv) {
   write("fuzz_logon", "wrong_then_right",
         viewer::encodeTurn({viewer::encodeMessage(wire(3, QStringLiteral("wrong"), QString(), 1))}) +
             viewer::encodeTurn({}) + viewer::encodeTurn({messages[0]}));
+  // Custom-server logons; "@latest" stands for the phrase the server was given last. Alice's challenge and
+  // phrase to the proof, and the same with a failed single password between them, in one turn and in the next.
+  {
+    const QByteArray aliceChallenge = viewer::encodeMessage(wire(3, QStringLiteral("alice"), QString(), 8));
+    const QByteArray latestPhrase = viewer::encodeMessage(wire(16, QStringLiteral("@latest")));
+    const QByteArray wrongPassword = viewer::encodeMessage(wire(3, QStringLiteral("wrong"), QString(), 1));
+    write("fuzz_logon", "custom_server",
+          viewer::encodeTurn({aliceChallenge}) + viewer::encodeTurn({latestPhrase}) +
+              viewer::encodeTurn({messages[2], messages[3]}) + viewer::encodeTurn({messages[4]}));
+    write("fuzz_logon", "custom_server_after_failed_password_same_turn",
+          viewer::encodeTurn({aliceChallenge}) + viewer::encodeTurn({wrongPassword, latestPhrase}) +
+              viewer::encodeTurn({messages[2], messages[3]}));
+    write("fuzz_logon", "custom_server_after_failed_password_next_turn",
+          viewer::encodeTurn({aliceChallenge}) + viewer::encodeTurn({wrongPassword}) +
+              viewer::encodeTurn({latestPhrase}) + viewer::encodeTurn({messages[2], messages[3]}));
+  }
 
   // Preambles: a command channel with its session proof, and an IP check.
   const QByteArray id = "{6f1c2a9e-0d3b-4c1e-9a57-2b8f0e4d7c31}\r\n";

@@ -17,6 +17,7 @@
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
 #include "tests/internetid/fake_custom_server.h"
+#include "tests/viewer/command_wire.h"
 #include "tests/viewer/scripted_viewer.h"
 
 using fakeserver::TFakeCustomServer;
@@ -33,6 +34,7 @@ constexpr int kStartWaitMs = 30000;
 constexpr int kCustomWaitMs = 45000;
 const QString kServerId = QStringLiteral("{6d1f7c52-0b3e-4c1a-9a57-3f4f3b1e2a10}");
 const QString kUser = QStringLiteral("dave");
+const QString kSinglePassword = QStringLiteral("single password");
 const QByteArray kAccessList = "<vyx_acl><vyx_aces/><enable_inherit>false</enable_inherit></vyx_acl>";
 
 // Logon codes.
@@ -105,8 +107,10 @@ class CustomServerLogonEndToEnd : public ::testing::Test {
     if (fServer) fServer->stop();
   }
 
-  // The server list the administrator would have stored: one server at `serverPort` with `pinned`.
-  void startHost(const TScript& script, const QByteArray& pinned, int serverPort = -1) {
+  // The server list the administrator would have stored: one server at `serverPort` with `pinned`; `kinds`
+  // enabled, with kSinglePassword as the single password.
+  void startHost(const TScript& script, const QByteArray& pinned, int serverPort = -1,
+                 int kinds = THostOptSecurity::akCustomServer) {
     fServer->setScript(script);
     ASSERT_TRUE(fServer->start());
     TSyncServerConnectContext list;
@@ -119,8 +123,8 @@ class CustomServerLogonEndToEnd : public ::testing::Test {
     list.servers.append(entry);
     QByteArray document;
     ASSERT_TRUE(list.serialize(document));
-    ASSERT_TRUE(hosttest::writeAgentOptions(fPort, QStringLiteral("unused"), [&](THostOptSecurity& s) {
-      s.auth_kind = THostOptSecurity::akCustomServer;
+    ASSERT_TRUE(hosttest::writeAgentOptions(fPort, kSinglePassword, [&](THostOptSecurity& s) {
+      s.auth_kind = kinds;
       s.custom_server_list = THashUtils::DataToBase64(document);
       s.selected_custom_server_id = kServerId;
       s.custom_server_access = kAccessList;
@@ -128,9 +132,10 @@ class CustomServerLogonEndToEnd : public ::testing::Test {
     ASSERT_TRUE(hosttest::startListeningHost(fProcess, fPort, kStartWaitMs));
   }
 
-  bool openLogon(TScriptedViewer& v, const QString& id) {
+  // `from`: the loopback address the viewer connects from (the system's choice when empty).
+  bool openLogon(TScriptedViewer& v, const QString& id, const QString& from = QString()) {
     v.setTimeoutMs(kCustomWaitMs);
-    if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort))) return false;
+    if (!v.connectFrom(from, QStringLiteral("127.0.0.1"), quint16(fPort))) return false;
     viewer::TPlainReply reply;
     if (!v.sendPreamble(viewer::kChannelLogon, id) || !v.logonPlainExchange(777, reply)) return false;
     if (reply.resumed != 0 || !v.startTls()) return false;
@@ -138,11 +143,11 @@ class CustomServerLogonEndToEnd : public ::testing::Test {
     return v.waitFor(kMsgOffer, offer);
   }
 
-  // Kind 8 for `kUser` up to the challenge, and the phrase through the side channel; empty when the host
+  // Kind 8 for `user` up to the challenge, and the phrase through the side channel; empty when the host
   // refused first (its error code in `error`).
-  QString challenge(TScriptedViewer& v, int& error) {
+  QString challenge(TScriptedViewer& v, int& error, const QString& user = kUser) {
     error = 0;
-    v.queue(message(kMsgAuthRequest, kUser, kKindCustomServer));
+    v.queue(message(kMsgAuthRequest, user, kKindCustomServer));
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < kCustomWaitMs && v.turn()) {
@@ -156,7 +161,7 @@ class CustomServerLogonEndToEnd : public ::testing::Test {
           v.fInbox.removeAt(i);
           TWireMessage toServer;
           if (!fServer->waitForReceived(140, toServer)) return QString();
-          EXPECT_EQ(toServer.string_param, kUser);
+          EXPECT_EQ(toServer.string_param, user);
           EXPECT_EQ(toServer.int_param, request);
           return toServer.string_param_2;
         }
@@ -180,6 +185,11 @@ class CustomServerLogonEndToEnd : public ::testing::Test {
       if (error != 0) return QByteArray();
     }
     if (!accepted) return QByteArray();
+    return completeAccepted(v);
+  }
+
+  // Versions, key and proof after message 6. The session key, or empty.
+  QByteArray completeAccepted(TScriptedViewer& v) {
     TWireMessage version;
     version.code = 8;
     version.data = viewer::encodeVersion(viewer::TWireVersion());
@@ -205,6 +215,32 @@ class CustomServerLogonEndToEnd : public ::testing::Test {
       return -1;
     qint32 verdict = -1;
     return v.readInt32(verdict, true) ? verdict : -1;
+  }
+
+  // One command on a command channel proved with the session key; the reply as far as it came.
+  viewer::TCommandReply command(const QString& id, const QByteArray& key, const QStringList& strings) {
+    viewer::TCommandReply reply;
+    TScriptedViewer v;
+    int found = -1;
+    bool hostProved = false;
+    if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)) || !v.sendPreamble(viewer::kChannelCommand, id) ||
+        !v.proveSession(key, found, hostProved) || !hostProved || !v.writeBytes(viewer::commandRequest(key, strings)))
+      return reply;
+    EXPECT_TRUE(viewer::readCommandReply(v, key, reply));
+    v.writeInt32(0, true);
+    v.waitForHostClose(10000);
+    return reply;
+  }
+
+  // Whether the host lets a file-transfer channel of the session past its proof: it closes a refused one.
+  bool fileChannelServed(const QString& id, const QByteArray& key) {
+    TScriptedViewer v;
+    int found = -1;
+    bool hostProved = false;
+    if (!v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)) ||
+        !v.sendPreamble(viewer::kChannelFileTransfer, id) || !v.proveSession(key, found, hostProved) || !hostProved)
+      return false;
+    return !v.waitForHostClose(10000);
   }
 
   static TPem sServer;
@@ -331,4 +367,101 @@ TEST_F(CustomServerLogonEndToEnd, SilentServerIsGivenUpOnWithoutBlockingOtherLog
   // The host let the silent server go.
   EXPECT_TRUE(fServer->waitForAllClosed(kCustomWaitMs));
   EXPECT_GE(fServer->connections(), 1);
+}
+
+// Alice may only watch. The viewer opens alice's challenge, then offers a single password (wrong or empty), then
+// alice's phrase, in the same turn or the next, and ignores the refusal of the password. The password request
+// ended the custom-server check: the phrase finds none, the server is never asked about alice and no session is
+// made. Alice's own logon, beside it, gets View Only and nothing more: no file channel, no text message, no power
+// action.
+TEST_F(CustomServerLogonEndToEnd, AFailedSinglePasswordBetweenChallengeAndPhraseLendsNoRights) {
+  ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/systemctl"));
+  ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/loginctl"));
+  ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/xset"));
+  const QString alice = QStringLiteral("alice");
+  TScript script;
+  script.accessMasks.insert(alice, kRightViewOnly);
+  script.accessName = QStringLiteral("CORP\\alice");
+  startHost(script, sServer.certificate, -1,
+            int(THostOptSecurity::akSinglePassword | THostOptSecurity::akCustomServer));
+
+  // What a session alice's phrase logged on may do; every right she lacks is refused on the agent.
+  auto expectViewOnly = [&](const QString& id, const QByteArray& key) {
+    EXPECT_EQ(screenVerdict(id, key), 1);
+    EXPECT_FALSE(fileChannelServed(id, key));
+    EXPECT_FALSE(command(id, key, {"hello", "mallory", "16"}).hasResult);
+    EXPECT_FALSE(command(id, key, {"6", "12"}).hasResult);
+    EXPECT_FALSE(command(id, key, {"5", "12"}).hasResult);
+  };
+
+  struct Case {
+    const char* name;
+    QString password;
+    bool sameTurn;
+  };
+  const Case kCases[] = {
+      {"wrong password, phrase in the same turn", QStringLiteral("wrong"), true},
+      {"wrong password, phrase in the next turn", QStringLiteral("wrong"), false},
+      {"empty password, phrase in the same turn", QString(), true},
+      {"empty password, phrase in the next turn", QString(), false},
+  };
+  int caseNumber = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    fServer->clearReceived();
+    TScriptedViewer v;
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Each case's failed checks count against an address of its own, so none meets another's back-off.
+    ASSERT_TRUE(openLogon(v, id, QStringLiteral("127.0.0.%1").arg(10 + caseNumber++)));
+    int error = 0;
+    const QString phrase = challenge(v, error, alice);
+    ASSERT_FALSE(phrase.isEmpty()) << "error " << error;
+    v.queue(message(kMsgAuthRequest, c.password, 1));
+    if (!c.sameTurn) {
+      TWireMessage refusal;
+      ASSERT_TRUE(v.waitFor(kMsgError, refusal));
+      EXPECT_EQ(refusal.int_32_param, 1002);
+    }
+    // The attacker carries on as if the refusal had not come.
+    v.queue(message(kMsgPhrase, phrase));
+    QList<int> errors;
+    bool accepted = false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!accepted && errors.size() < (c.sameTurn ? 2 : 1) && timer.elapsed() < kCustomWaitMs && v.turn()) {
+      for (const TWireMessage& m : v.fInbox) {
+        if (m.code == kMsgError) errors.append(m.int_32_param);
+        if (m.code == kMsgAccepted) accepted = true;
+      }
+      v.fInbox.clear();
+    }
+    EXPECT_FALSE(accepted) << "the phrase was accepted after the password request";
+    const QList<int> expectedErrors = c.sameTurn ? QList<int>{1002, 1008} : QList<int>{1008};
+    EXPECT_EQ(errors, expectedErrors);
+    if (accepted) {
+      const QByteArray key = completeAccepted(v);
+      if (!key.isEmpty()) expectViewOnly(id, key);
+    }
+    for (const TWireMessage& m : fServer->received()) EXPECT_NE(m.code, 150) << "the server was asked about alice";
+  }
+
+  // Alice's own logon: her phrase right after her challenge.
+  fServer->clearReceived();
+  TScriptedViewer v;
+  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  ASSERT_TRUE(openLogon(v, id));
+  int error = 0;
+  const QString phrase = challenge(v, error, alice);
+  ASSERT_FALSE(phrase.isEmpty()) << "error " << error;
+  const QByteArray key = finishLogon(v, phrase, error);
+  ASSERT_FALSE(key.isEmpty()) << "error " << error;
+  expectViewOnly(id, key);
+  EXPECT_TRUE(logGets("user", QStringLiteral("File transfer denied. IP: 127.0.0.1")));
+  EXPECT_TRUE(logGets("user", QStringLiteral("Text message denied (mode disabled: 0, right allowed: 0)")));
+  EXPECT_TRUE(logGets("user", QStringLiteral("Power control denied (mode disabled: 0, right allowed: 0)")));
+  const QString user = hosttest::readLog(logFolder(), QStringLiteral("user"));
+  EXPECT_FALSE(user.contains(QStringLiteral("Power control. Action")));
+  EXPECT_FALSE(user.contains(QStringLiteral("Text message. From")));
+  EXPECT_FALSE(user.contains(QStringLiteral("File transfer session started")));
+  EXPECT_TRUE(hosttest::recordedToolCalls().isEmpty());
 }

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <linux/sockios.h>
@@ -34,6 +35,7 @@
 #include "foundation/opt_base.h"
 #include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
+#include "foundation/xml_shape.h"
 #include "host/global_host.h"
 #include "host/host_opt.h"
 #include "host/host_session.h"
@@ -1055,6 +1057,85 @@ TEST_F(SettingsIpc, RefusedConnectionsAreLoggedAsACount) {
   holder.waitForFinished(20000);
 }
 
+// Another account flooding the daemon's socket with requests it may not make (changes, session-agent
+// announcements) and with the settings window's closing note: each is refused or answered as before, and root's
+// log gets a line for the first of an interval and a count for the rest, not a line each.
+TEST_F(SettingsIpc, AFloodOfRequestsAnotherAccountMayNotMakeIsLoggedAsACount) {
+  constexpr int kEach = 400;
+  // Sent in batches, each waiting for its answers: a closing note reads the options file.
+  constexpr int kBatch = 50;
+  fRefusalLogIntervalMs = 2000;
+  startServer(true, [](qintptr, quint32& uid) {
+    uid = 4321;
+    return true;
+  });
+  const qsizetype linesBefore = techLog().count('\n');
+  QElapsedTimer flooding;
+  flooding.start();
+  TMyMessage turnOn;
+  turnOn.code = S::kMsgTurnOn;
+  TMyMessage announcement;
+  announcement.code = S::kMsgSessionAgentReady;
+  TMyMessage closing;
+  closing.code = S::kMsgGetInternetIdOptions;
+  closing.int_param = 1;
+  // Every change refused in words, every closing note answered, no announcement answered.
+  int refusedChanges = 0;
+  int closingAnswers = 0;
+  for (int sent = 0; sent < kEach; sent += kBatch) {
+    QList<TMyMessage*> flood;
+    for (int i = 0; i < kBatch; ++i) flood << &turnOn << &announcement << &closing;
+    for (const TReply& reply : exchange(flood)) {
+      if (reply.code == S::kMsgFailed && reply.intParam == S::kMsgTurnOn) ++refusedChanges;
+      if (reply.code == S::kMsgGetInternetIdOptions && reply.intParam == 1) ++closingAnswers;
+    }
+  }
+  EXPECT_EQ(refusedChanges, kEach);
+  EXPECT_EQ(closingAnswers, kEach);
+  {
+    QMutexLocker locker(&fMutex);
+    EXPECT_TRUE(fAgentsReady.isEmpty());
+  }
+
+  // Each line stands for itself and the count it carries; the last count comes once its interval is over.
+  auto counted = [&](const QStringList& singles, const QString& more, int& lines) {
+    const QRegularExpression before(QStringLiteral("and (\\d+) more before it"));
+    const QRegularExpression after(more);
+    int total = 0;
+    lines = 0;
+    for (const QString& line : techLog().split('\n')) {
+      const bool single = std::any_of(singles.begin(), singles.end(), [&](const QString& s) { return line.contains(s); });
+      if (single) {
+        ++lines;
+        const QRegularExpressionMatch match = before.match(line);
+        total += 1 + (match.hasMatch() ? match.captured(1).toInt() : 0);
+      } else if (const QRegularExpressionMatch match = after.match(line); match.hasMatch()) {
+        ++lines;
+        total += match.captured(1).toInt();
+      }
+    }
+    return total;
+  };
+  int requestLines = 0;
+  int closingLines = 0;
+  EXPECT_TRUE(pumpUntil([&] {
+    const int requests =
+        counted({QStringLiteral("request 50 from uid 4321 refused: the peer may not change options"),
+                 QStringLiteral("session-agent announcement (160) from uid 4321 ignored")},
+                QStringLiteral("refused (\\d+) more request\\(s\\) the peer may not make"), requestLines);
+    const int notes = counted({QStringLiteral("GetInternetIdOptions(close) from settings dialog")},
+                              QStringLiteral("GetInternetIdOptions\\(close\\) (\\d+) more time"), closingLines);
+    return requests == 2 * kEach && notes == kEach;
+  })) << techLog().right(2000).toStdString();
+  // At most a line and a count per interval while the flood lasted, however many requests it made.
+  const qint64 intervals = flooding.elapsed() / fRefusalLogIntervalMs + 2;
+  EXPECT_LE(requestLines, 2 * intervals);
+  EXPECT_LE(closingLines, 2 * intervals);
+  EXPECT_LE(techLog().count('\n') - linesBefore, 4 * intervals);
+  // Which, for this flood, is far below a line each.
+  EXPECT_LT(requestLines + closingLines, kEach / 10);
+}
+
 // Another account announcing a session agent with megabytes of text: nothing announced, one short log line.
 TEST_F(SettingsIpc, AnotherUsersSessionAgentAnnouncementsAreDropped) {
   if (::geteuid() != 0) GTEST_SKIP() << "running a peer as another user needs root";
@@ -1205,6 +1286,57 @@ TEST_F(SettingsIpc, SmallFrameInflatingPastTheRequestCapEndsOnlyThatConnection) 
   const QList<TReply> replies = request(S::kMsgStatus);
   ASSERT_EQ(replies.size(), 1);
   EXPECT_EQ(replies[0].code, S::kMsgStatus);
+}
+
+// Another account sending request after request whose document is past a request's bounds (nested too deep): none
+// is built into a tree, and root's log gets a line for the first of an interval and a count for the rest.
+TEST_F(SettingsIpc, RequestsPastTheirBoundsFromAnotherAccountAreLoggedAsACount) {
+  constexpr int kRequests = 300;
+  fRefusalLogIntervalMs = 2000;
+  startServer(true, [](qintptr, quint32& uid) {
+    uid = 4321;
+    return true;
+  });
+  QElapsedTimer flooding;
+  flooding.start();
+  const QByteArray deep = "<kvor_message><code>130</code><int_param>1</int_param>" +
+                          QByteArray("<a>").repeated(kMaxXmlDepth + 1) + QByteArray("</a>").repeated(kMaxXmlDepth + 1) +
+                          "</kvor_message>";
+  const QString tooDeep = QString::fromLatin1(xmlShapeText(TXmlShape::TooDeep));
+  const QRegularExpression single(
+      QRegularExpression::escape(QStringLiteral("request 130 from uid 4321 not read: its document ") + tooDeep));
+  const QRegularExpression before(QStringLiteral("and (\\d+) more before it"));
+  const QRegularExpression more(QStringLiteral("refused (\\d+) more request\\(s\\) the peer may not make"));
+  int lines = 0;
+  auto counted = [&] {
+    int total = 0;
+    lines = 0;
+    for (const QString& line : techLog().split('\n')) {
+      if (single.match(line).hasMatch()) {
+        ++lines;
+        const QRegularExpressionMatch match = before.match(line);
+        total += 1 + (match.hasMatch() ? match.captured(1).toInt() : 0);
+      } else if (const QRegularExpressionMatch match = more.match(line); match.hasMatch()) {
+        ++lines;
+        total += match.captured(1).toInt();
+      }
+    }
+    return total;
+  };
+  // The peer stays until every request has been dealt with: what it leaves unread goes with its connection.
+  EXPECT_TRUE(withRawPeer(fServer->fIpcName, [&](TRawSettingsPeer& peer) {
+    for (int i = 0; i < kRequests; ++i) {
+      if (!peer.sendRecord(S::kMsgGetInternetIdOptions, deep)) return false;
+    }
+    return testsupport::eventually([&] { return counted() == kRequests; });
+  })) << counted();
+  EXPECT_LE(lines, 2 * (flooding.elapsed() / fRefusalLogIntervalMs + 2));
+  EXPECT_FALSE(techLog().contains(QStringLiteral("document %1, refused").arg(tooDeep)));
+  // The account's closing note that does fit is still read and answered as before.
+  ASSERT_NO_FATAL_FAILURE(connectClient());
+  const QList<TReply> replies = request(S::kMsgGetInternetIdOptions, 1);
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_EQ(replies[0].intParam, 1);
 }
 
 TEST_F(SettingsIpc, AFrameAnnouncedOverTheRequestCapEndsThatConnectionBeforeItsBody) {
