@@ -838,15 +838,15 @@ TEST_F(X11InputInjector, AccentedLettersArriveAsSentWithCapsLockOn) {
 }
 
 // A modifier held by another source while a viewer types: another viewer's Ctrl or Shift (its own injector), the
-// person's Control_L, the person's AltGr on de. The text arrives as sent, with none of those modifiers on its
-// keys, and the modifier is still held afterwards.
+// person's Control_L, the person's AltGr on de, or a Shift the person latched (sticky keys). The text arrives as
+// sent, with none of those modifiers on its keys, and the modifier is still held (or latched) afterwards.
 TEST_F(X11InputInjector, AModifierHeldByAnotherSourceLeavesTextAsSent) {
   if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) GTEST_SKIP() << "no setxkbmap";
   struct Case {
     const char* name;
     const char* layout;
     int viewerKey;      // another viewer's key-table key, or
-    KeySym personKey;   // the person's key
+    KeySym personKey;   // the person's key, or (both none) a latch of `mask`
     unsigned mask;      // the modifier it gives
     QString text;
   };
@@ -855,6 +855,7 @@ TEST_F(X11InputInjector, AModifierHeldByAnotherSourceLeavesTextAsSent) {
       {"another viewer's Shift", "us", kKeyShift, NoSymbol, ShiftMask, QStringLiteral("hello world")},
       {"the person's Control_L", "us", -1, XK_Control_L, ControlMask, QStringLiteral("cat")},
       {"the person's AltGr on de", "de", -1, XK_ISO_Level3_Shift, 0, QStringLiteral("eq 7 hello")},
+      {"a Shift the person latched", "us", -1, NoSymbol, ShiftMask, QStringLiteral("latch")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -867,14 +868,22 @@ TEST_F(X11InputInjector, AModifierHeldByAnotherSourceLeavesTextAsSent) {
     ASSERT_TRUE(reader.ok());
     TX11InputInjector holder;
     const KeyCode personKeycode = c.personKey != NoSymbol ? XKeysymToKeycode(fControl, c.personKey) : 0;
+    const bool latch = c.viewerKey < 0 && c.personKey == NoSymbol;
+    const auto inEffect = [&] {
+      const XkbStateRec state = keyboardState();
+      return ((latch ? state.latched_mods : state.base_mods) & mask) != 0;
+    };
     if (c.viewerKey >= 0) {
       holder.postKeyEvent(c.viewerKey, true, 0);
+    } else if (latch) {
+      XkbLatchModifiers(fControl, XkbUseCoreKbd, mask, mask);
+      XSync(fControl, False);
     } else {
       ASSERT_NE(personKeycode, 0);
       XTestFakeKeyEvent(fControl, personKeycode, True, CurrentTime);
       XSync(fControl, False);
     }
-    ASSERT_TRUE(testsupport::eventually([&] { return (keyboardState().base_mods & mask) != 0; }, kPatienceMs));
+    ASSERT_TRUE(testsupport::eventually(inEffect, kPatienceMs));
     TX11InputInjector typist;
     typeText(typist, c.text);
     testsupport::eventually([&] { return testsupport::characterPresses(reader) >= c.text.size(); }, kPatienceMs);
@@ -883,9 +892,12 @@ TEST_F(X11InputInjector, AModifierHeldByAnotherSourceLeavesTextAsSent) {
       if (testsupport::codePointOfKeysym(press.keysym) != 0) {
         EXPECT_EQ(press.state & mask, 0u) << "the held modifier on " << std::hex << press.keysym;
       }
-    EXPECT_NE(keyboardState().base_mods & mask, 0u) << "the other source's modifier is held still";
+    EXPECT_TRUE(inEffect()) << "the other source's modifier is in effect still";
     if (c.viewerKey >= 0) {
       holder.postKeyEvent(c.viewerKey, false, 0);
+    } else if (latch) {
+      XkbLatchModifiers(fControl, XkbUseCoreKbd, mask, 0);
+      XSync(fControl, False);
     } else {
       XTestFakeKeyEvent(fControl, personKeycode, False, CurrentTime);
       XSync(fControl, False);
