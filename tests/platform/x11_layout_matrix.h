@@ -226,11 +226,10 @@ inline TLayoutVerdict checkLayout(const QString& displayName, bool capsLock, int
       if (read != text) {
         qsizetype at = 0;
         while (at < qMin(read.size(), text.size()) && read[at] == text[at]) ++at;
+        // One pass: the texts themselves may hold "%2".
         verdict.fail(QStringLiteral("group %1%2: typed \"%3\", read \"%4\" (first difference at %5)")
-                         .arg(group + 1)
-                         .arg(capsLock ? QStringLiteral(", Caps Lock on") : QString())
-                         .arg(text, read)
-                         .arg(at));
+                         .arg(QString::number(group + 1), capsLock ? QStringLiteral(", Caps Lock on") : QString(),
+                              text, read, QString::number(at)));
       }
     }
     dropped = injector.takeDroppedCharacters();
