@@ -6,9 +6,9 @@
 //   layout_matrix [--jobs N] [--rules FILE] [--every-variant] [--only LAYOUT[(VARIANT)]...]
 //
 // The layouts are the rules list's default variants, plus the variants with Bangla, Gujarati, Gurmukhi, Mongolian,
-// Tifinagh or Hebrew phonetic in their description and in(ben), cn(mon_trad), us(ibm238l); --every-variant takes
-// every variant instead. Each layout runs in a child process of this program (the injector opens the display
-// DISPLAY names), at most --jobs (3) at once.
+// Tifinagh or Hebrew phonetic in their description and in(ben), cn(mon_trad), us(ibm238l) (the last listed with the
+// exotic layouts, not in the rules list); --every-variant takes every variant of the list as well. Each layout runs
+// in a child process of this program (the injector opens the display DISPLAY names), at most --jobs (3) at once.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -64,6 +64,14 @@ QList<TLayout> layoutsOf(const QString& rulesFile, bool everyVariant) {
         layouts.append(layout);
     }
   }
+  // Some of those are listed only with the exotic layouts (us(ibm238l)): taken all the same.
+  for (const QString& name : always) {
+    const qsizetype open = name.indexOf('(');
+    const TLayout layout{name.left(open), name.mid(open + 1).chopped(1)};
+    bool listed = false;
+    for (const TLayout& known : std::as_const(layouts)) listed = listed || known.name() == name;
+    if (!listed) layouts.append(layout);
+  }
   return layouts;
 }
 
@@ -95,7 +103,8 @@ int checkOne(const TLayout& layout) {
   QStringList failures;
   int characters = 0;
   for (const bool capsLock : {false, true}) {
-    const testsupport::TLayoutVerdict verdict = testsupport::checkLayout(server.display(), capsLock, groups, kPatienceMs);
+    const testsupport::TLayoutVerdict verdict =
+        testsupport::checkLayout(server.display(), capsLock, groups, kPatienceMs);
     characters = qMax(characters, verdict.characters);
     for (const QString& line : verdict.why)
       failures << (capsLock ? QStringLiteral("[Caps Lock on] ") : QStringLiteral("[Caps Lock off] ")) + line;
@@ -104,7 +113,8 @@ int checkOne(const TLayout& layout) {
     std::printf("PASS %s %d\n", qPrintable(layout.name()), characters);
     return 0;
   }
-  std::printf("FAIL %s %d: %s\n", qPrintable(layout.name()), characters, qPrintable(failures.join(QStringLiteral("; "))));
+  std::printf("FAIL %s %d: %s\n", qPrintable(layout.name()), characters,
+              qPrintable(failures.join(QStringLiteral("; "))));
   return 1;
 }
 
@@ -129,7 +139,8 @@ int main(int argc, char** argv) {
     } else if (arguments[i] == QLatin1String("--only") && i + 1 < arguments.size()) {
       only.append(parseName(arguments[++i]));
     } else {
-      std::fprintf(stderr, "usage: layout_matrix [--jobs N] [--rules FILE] [--every-variant] [--only LAYOUT(VARIANT)]\n");
+      std::fprintf(stderr,
+                   "usage: layout_matrix [--jobs N] [--rules FILE] [--every-variant] [--only LAYOUT(VARIANT)]\n");
       return 2;
     }
   }

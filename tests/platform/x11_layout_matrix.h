@@ -40,7 +40,8 @@ inline char32_t codePointOfKeysym(KeySym keysym) {
     if (!header.open(QIODevice::ReadOnly)) return table;
     // "#define XK_Cyrillic_a 0x06c1  /* U+0430 CYRILLIC SMALL LETTER A */": only exact equivalents, not the
     // bracketed near ones.
-    static const QRegularExpression line(QStringLiteral("^#define XK_\\w+\\s+0x([0-9a-fA-F]+)\\s*/\\* U\\+([0-9A-F]+) "));
+    static const QRegularExpression line(
+        QStringLiteral("^#define XK_\\w+\\s+0x([0-9a-fA-F]+)\\s*/\\* U\\+([0-9A-F]+) "));
     while (!header.atEnd()) {
       const QRegularExpressionMatch match = line.match(QString::fromLatin1(header.readLine()));
       if (!match.hasMatch()) continue;
@@ -102,8 +103,9 @@ inline QStringList keycodesChanged(const TKeyboardMaps& before, const TKeyboardM
   };
   int minKeycode = 8;
   for (size_t i = 0; before.perKeycode > 0 && i < before.keys.size(); i += size_t(before.perKeycode)) {
-    const std::vector<KeySym> was(before.keys.begin() + qsizetype(i), before.keys.begin() + qsizetype(i) + before.perKeycode);
-    const std::vector<KeySym> is(after.keys.begin() + qsizetype(i), after.keys.begin() + qsizetype(i) + after.perKeycode);
+    const auto from = qsizetype(i), to = qsizetype(i) + before.perKeycode;
+    const std::vector<KeySym> was(before.keys.begin() + from, before.keys.begin() + to);
+    const std::vector<KeySym> is(after.keys.begin() + from, after.keys.begin() + to);
     if (was != is)
       changed << QStringLiteral("%1: %2 -> %3")
                      .arg(minKeycode + int(i) / before.perKeycode)
@@ -127,7 +129,8 @@ inline TGroupCharacters charactersOfGroup(Display* display, int group) {
   QSet<char32_t> seen;
   XModifierKeymap* modifiers = XGetModifierMapping(display);
   QSet<int> modifierKeycodes;
-  for (int i = 0; modifiers && i < 8 * modifiers->max_keypermod; ++i) modifierKeycodes.insert(modifiers->modifiermap[i]);
+  for (int i = 0; modifiers && i < 8 * modifiers->max_keypermod; ++i)
+    modifierKeycodes.insert(modifiers->modifiermap[i]);
   if (modifiers) XFreeModifiermap(modifiers);
   for (int keycode = xkb->min_key_code; keycode <= xkb->max_key_code; ++keycode) {
     if (XkbKeyNumGroups(xkb, keycode) <= group) continue;
@@ -154,7 +157,8 @@ inline bool loadLayout(const QString& display, const QString& layout, const QStr
   if (!variant.isEmpty()) arguments << QStringLiteral("-variant") << variant;
   tool.start(QStringLiteral("setxkbmap"), arguments);
   if (!tool.waitForFinished(120000) || tool.exitCode() != 0) {
-    if (why) *why = QStringLiteral("setxkbmap failed: ") + QString::fromLocal8Bit(tool.readAllStandardError()).trimmed();
+    if (why)
+      *why = QStringLiteral("setxkbmap failed: ") + QString::fromLocal8Bit(tool.readAllStandardError()).trimmed();
     return false;
   }
   return true;
@@ -255,7 +259,8 @@ inline TLayoutVerdict checkLayout(const QString& displayName, bool capsLock, int
     eventually([&] { return characterPresses(reader) >= expected.size(); }, patienceMs);
     const QString read = textOfPresses(reader.presses());
     if (read != expected)
-      verdict.fail(QStringLiteral("group %1: the person's keys read \"%2\", not \"%3\"").arg(group + 1).arg(read, expected));
+      verdict.fail(QStringLiteral("group %1: the person's keys read \"%2\", not \"%3\"")
+                       .arg(QString::number(group + 1), read, expected));
   }
   XkbLockGroup(display, XkbUseCoreKbd, 0);
   XkbLockModifiers(display, XkbUseCoreKbd, LockMask, capsLock ? LockMask : 0);
