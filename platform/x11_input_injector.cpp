@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -160,17 +161,9 @@ bool TX11InputInjector::open() {
   // set); those other injectors already use are in their record, where the map agrees with it.
   loadKeymap();
   fSpareRecordAtom = XInternAtom(fDisplay, kSpareRecordName, False);
-  bool valid = true, present = false;
-  const TSpareRecord record = readSpareRecord(&valid, &present);
-  // Without a record to say whose they are, the keycodes that look like an injector's are spare too: their
-  // characters are not the map's own keys.
-  if (!valid || !present) {
-    const qsizetype keycodes = fPerKeycode > 0 ? fKeymap.size() / fPerKeycode : 0;
-    for (qsizetype i = 0; i < keycodes; ++i)
-      if (!fModifierKeycodes.contains(fMinKeycode + int(i)) && looksLikeSpare(fKeymap.constData() + i * fPerKeycode,
-                                                                               fPerKeycode))
-        fSpareKeycodes.insert(fMinKeycode + int(i));
-  }
+  // A keycode that holds a keysym is a key of the desktop's map unless the record claims it and the map agrees:
+  // one character on every level is what many stock layouts have too (the space bar of cz and lv).
+  const TSpareRecord record = readSpareRecord();
   for (auto it = record.cbegin(); it != record.cend(); ++it) {
     const qsizetype at = qsizetype(it.key() - fMinKeycode) * fPerKeycode;
     if (fPerKeycode > 0 && at >= 0 && at + fPerKeycode <= fKeymap.size() && !fModifierKeycodes.contains(it.key()) &&
@@ -310,52 +303,60 @@ void TX11InputInjector::fakeKey(int keycode, bool down) {
   XTestFakeKeyEvent(fDisplay, unsigned(keycode), down, CurrentTime);
 }
 
+TX11InputInjector::TLifted TX11InputInjector::liftModifiers() {
+  TLifted lifted;
+  // Held keys first: a key held with a locking action would change the locks it is let go of.
+  char down[32] = {};
+  XQueryKeymap(fDisplay, down);
+  for (int keycode : std::as_const(fModifierKeycodes))
+    if (keycode > 0 && keycode < 256 && (down[keycode / 8] & (1 << (keycode % 8)))) lifted.keycodes.append(keycode);
+  std::sort(lifted.keycodes.begin(), lifted.keycodes.end());
+  for (int keycode : std::as_const(lifted.keycodes)) fakeKey(keycode, false);
+  XkbStateRec state{};
+  if (XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success) {
+    lifted.locked = state.locked_mods;
+    lifted.latched = state.latched_mods;
+    if (lifted.latched) XkbLatchModifiers(fDisplay, XkbUseCoreKbd, lifted.latched, 0);
+    if (lifted.locked) XkbLockModifiers(fDisplay, XkbUseCoreKbd, lifted.locked, 0);
+  }
+  return lifted;
+}
+
+void TX11InputInjector::restoreModifiers(const TLifted& lifted) {
+  if (lifted.locked) XkbLockModifiers(fDisplay, XkbUseCoreKbd, lifted.locked, lifted.locked);
+  if (lifted.latched) XkbLatchModifiers(fDisplay, XkbUseCoreKbd, lifted.latched, lifted.latched);
+  for (int keycode : std::as_const(lifted.keycodes)) fakeKey(keycode, true);
+}
+
 void TX11InputInjector::typeKeysym(unsigned long keysym) {
   takeEvents();
-  // The desktop may be in any group of its map (a second layout switched to): text is looked for on the levels
-  // of the group in effect, as the key typed there gives it.
+  // Whatever the desktop has in effect (Caps Lock or Num Lock locked, a latch, Control or AltGr held by the person
+  // or another viewer) would change the key's level or make it a command: with the server grabbed, so that no
+  // one else's key goes up or down in between, they are all lifted for the key and put back after it. Only the
+  // group stays: the text is looked for on the levels of the group in effect, as the desktop's layout has it.
+  XGrabServer(fDisplay);
+  TLifted lifted = liftModifiers();
   XkbStateRec state{};
   const bool stateKnown = XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success;
   const TKeyPlace place = findTypingKey(keysym, stateKnown ? state.group : 0);
   bool shift = place.shift;
   int keycode = place.keycode;
-  KeySym lower = 0, upper = 0;
-  XConvertCase(KeySym(keysym), &lower, &upper);
-  const bool cased = lower != upper;
-  if (keycode != 0) {
-    // Caps Lock turns the level of letters round.
-    if (cased && stateKnown && (state.locked_mods & LockMask) != 0) shift = !shift;
-    if (shift && fShiftKeycode == 0) keycode = 0;  // no Shift key to reach the level: a spare keycode then
-  }
-  bool spare = false;
-  bool capsLockLifted = false;
+  if (shift && fShiftKeycode == 0) keycode = 0;  // no Shift key to reach the level: a spare keycode then
   if (keycode == 0) {
-    keycode = claimSpareKeycode(keysym);
+    // A spare keycode may take a while to come free: nothing stays lifted meanwhile.
+    restoreModifiers(lifted);
+    ungrab();
+    keycode = claimSpareKeycode(keysym);  // grabs the server again
     if (keycode == 0) return;
     shift = false;
-    spare = true;
-    // A spare keycode has the character on both levels, and Caps Lock would still turn a small letter into a
-    // capital: the lock is lifted for the key alone.
-    XkbStateRec current;
-    if (cased && XkbGetState(fDisplay, XkbUseCoreKbd, &current) == Success && (current.locked_mods & LockMask) != 0) {
-      XkbLockModifiers(fDisplay, XkbUseCoreKbd, LockMask, 0);
-      capsLockLifted = true;
-    }
+    lifted = liftModifiers();
   }
-  // The viewer's held modifiers would change what the key types (Control turns letters into control codes):
-  // they are let go for the character and pressed again after it.
-  QList<int> released;
-  for (int held : std::as_const(fHeldKeycodes))
-    if (fModifierKeycodes.contains(held)) released.append(held);
-  for (int held : std::as_const(released)) fakeKey(held, false);
   if (shift) fakeKey(fShiftKeycode, true);
   fakeKey(keycode, true);
   fakeKey(keycode, false);
   if (shift) fakeKey(fShiftKeycode, false);
-  for (int held : std::as_const(released)) fakeKey(held, true);
-  if (capsLockLifted) XkbLockModifiers(fDisplay, XkbUseCoreKbd, LockMask, LockMask);
-  if (spare) ungrab();
-  XFlush(fDisplay);
+  restoreModifiers(lifted);
+  ungrab();
 }
 
 void TX11InputInjector::postMouseEvent(TMouseEvent type, QPoint position, int button, int clickState,
@@ -451,10 +452,10 @@ void TX11InputInjector::releasePressedKey(int keyCode, int keycode) {
     if (syms) XFree(syms);
     if (held) {
       record.insert(keycode, TSpareUse{keysym, now});
-      // A record that is gone or cannot be read is put right by the next claim, which stamps this keycode (and
-      // every other that looks spare) as used then.
+      // A record that is gone or cannot be read is put right by the next claim, which puts this injector's
+      // keycodes back in it with their last use.
       if (valid && present) writeSpareRecord(record);
-      fSpareStamps.insert(keycode, now);
+      if (fFilled.contains(keycode)) fFilled.insert(keycode, TSpareUse{keysym, now});
     }
     fakeKey(keycode, false);
     ungrab();
@@ -657,16 +658,19 @@ int TX11InputInjector::claimSpareKeycode(unsigned long keysym) {
     const quint32 now = nowMs();
     // The spare keycodes as the server's map has them now, which is the truth over the record: one with nothing
     // on it is free at once whatever the record says (a reloaded map, or a keysym given back), one holding what
-    // the record says keeps its entry, and anything else is a key of the map or of the user's programs and is
-    // left alone. A record that is gone or cannot be read says nothing: the keycodes that look like an injector's
-    // (a character on every level) are taken back as used now, so none changes before a client can have read it
-    // and none is left out of use for good.
+    // the record says keeps its entry, one this injector filled and that still holds what it put there is its
+    // own (and goes back in a record that lost it), and anything else is a key of the map or of the user's
+    // programs and is left alone, whatever it looks like. While the record is gone or unreadable another
+    // injector's keycodes are not known: they stay as they are until that injector's session gives them back.
     TSpareRecord kept;
     QSet<int> spare;
     int reuse = 0;
     int empty = 0;
     int oldest = 0;
     quint32 oldestAge = 0;
+    // Keycodes that may be another injector's that a lost record no longer names: a character waits for them to
+    // come free (at that injector's end) instead of being given up at once.
+    bool othersMayFree = false;
     for (int keycode = minKeycode; map && perKeycode > 0 && keycode <= maxKeycode; ++keycode) {
       if (fModifierKeycodes.contains(keycode)) continue;
       const KeySym* syms = map + qsizetype(keycode - minKeycode) * perKeycode;
@@ -678,13 +682,14 @@ int TX11InputInjector::claimSpareKeycode(unsigned long keysym) {
         continue;
       }
       const auto known = record.constFind(keycode);
+      const auto mine = fFilled.constFind(keycode);
       TSpareUse use;
       if (known != record.cend() && holdsSpare(syms, perKeycode, known->keysym)) {
         use = *known;
-      } else if ((!recordValid || !recordPresent) && looksLikeSpare(syms, perKeycode)) {
-        use = TSpareUse{syms[0], now};
-        if (fSpareStamps.contains(keycode)) fSpareStamps.insert(keycode, now);
+      } else if (mine != fFilled.cend() && holdsSpare(syms, perKeycode, mine->keysym)) {
+        use = *mine;
       } else {
+        if (looksLikeSpare(syms, perKeycode)) othersMayFree = true;
         continue;
       }
       spare.insert(keycode);
@@ -713,13 +718,13 @@ int TX11InputInjector::claimSpareKeycode(unsigned long keysym) {
     if (keycode != 0) {
       kept.insert(keycode, TSpareUse{keysym, now});
       writeSpareRecord(kept);
-      fSpareStamps.insert(keycode, now);
+      fFilled.insert(keycode, TSpareUse{keysym, now});
       return keycode;
     }
     // The record is put right from the map even when nothing is taken.
     if (!recordValid || kept.keys() != record.keys()) writeSpareRecord(kept);
     ungrab();
-    if (spare.isEmpty()) {
+    if (spare.isEmpty() && !othersMayFree) {
       qWarning() << "Input injection: the keyboard map has no keycode free for a character it lacks; it is dropped";
       ++fDropped;
       return 0;
@@ -735,7 +740,8 @@ int TX11InputInjector::claimSpareKeycode(unsigned long keysym) {
     }
     // Wait for the oldest to be old enough (or, with every one down, for one to come up), looking whether the
     // thread is asked to stop meanwhile.
-    const int waitMs = oldest != 0 ? qMax(1, kSpareMinAgeMs - int(oldestAge)) : kSparePollMs;
+    const int waitMs = oldest != 0 && oldestAge < quint32(kSpareMinAgeMs) ? qMax(1, kSpareMinAgeMs - int(oldestAge))
+                                                                           : kSparePollMs;
     QDeadlineTimer wake(qMin<qint64>(waitMs, qMax<qint64>(1, patience.remainingTime())));
     while (!wake.hasExpired() && !stopRequested())
       QThread::msleep(ulong(qBound(qint64(1), wake.remainingTime(), qint64(kSparePollMs))));
@@ -743,44 +749,41 @@ int TX11InputInjector::claimSpareKeycode(unsigned long keysym) {
 }
 
 void TX11InputInjector::restoreSpareKeycodes() {
-  if (fSpareStamps.isEmpty()) return;
-  // The keycodes this injector used last are given back once no client can still be reading them: nothing is
-  // typed any more, so that is at most the minimum age away. Those another injector used since stay as they are,
-  // in the record, for it.
+  if (fFilled.isEmpty()) return;
+  // The keycodes this injector filled are given back once no client can still be reading them: nothing is
+  // typed any more, so that is at most the minimum age away. Those another injector used since (the record
+  // says so) stay as they are, for it; the map's own keys were never filled, so nothing else is emptied.
   const quint32 start = nowMs();
   quint32 youngest = quint32(kSpareMinAgeMs);
-  for (quint32 stamp : std::as_const(fSpareStamps)) youngest = qMin(youngest, start - stamp);
+  for (const TSpareUse& use : std::as_const(fFilled)) youngest = qMin(youngest, start - use.lastUseMs);
   if (youngest < quint32(kSpareMinAgeMs)) QThread::msleep(ulong(kSpareMinAgeMs - youngest));
   XGrabServer(fDisplay);
   bool valid = true, present = false;
   TSpareRecord record = readSpareRecord(&valid, &present);
-  if (!valid || !present) {
-    // Whose keycodes they are is not known: the next claim puts the record right.
-    XUngrabServer(fDisplay);
-    XSync(fDisplay, False);
-    fSpareStamps.clear();
-    return;
-  }
   char down[32] = {};
   XQueryKeymap(fDisplay, down);
   const quint32 now = nowMs();
   KeySym none[2] = {NoSymbol, NoSymbol};
-  for (auto it = fSpareStamps.cbegin(); it != fSpareStamps.cend(); ++it) {
-    const auto known = record.find(it.key());
-    if (known == record.end() || known->lastUseMs != it.value() || known->keysym == NoSymbol) continue;
-    if (now - known->lastUseMs < quint32(kSpareMinAgeMs) || (down[it.key() / 8] & (1 << (it.key() % 8)))) continue;
+  for (auto it = fFilled.cbegin(); it != fFilled.cend(); ++it) {
+    const int keycode = it.key();
+    const auto known = record.find(keycode);
+    // Another injector's use since: the keycode is its now.
+    if (known != record.end() && known->keysym == it->keysym && known->lastUseMs != it->lastUseMs) continue;
+    if (now - it->lastUseMs < quint32(kSpareMinAgeMs) || (down[keycode / 8] & (1 << (keycode % 8)))) continue;
     int perKeycode = 0;
-    KeySym* syms = XGetKeyboardMapping(fDisplay, KeyCode(it.key()), 1, &perKeycode);
-    const bool ours = syms && perKeycode > 0 && syms[0] == known->keysym;
+    KeySym* syms = XGetKeyboardMapping(fDisplay, KeyCode(keycode), 1, &perKeycode);
+    // Only while it holds what this injector put there: a reloaded map may have given it a key of its own.
+    const bool ours = syms && holdsSpare(syms, perKeycode, it->keysym);
     if (syms) XFree(syms);
     if (!ours) continue;
-    XChangeKeyboardMapping(fDisplay, it.key(), 2, none, 1);
-    known->keysym = NoSymbol;
+    XChangeKeyboardMapping(fDisplay, keycode, 2, none, 1);
+    if (known != record.end()) known->keysym = NoSymbol;
   }
-  writeSpareRecord(record);
+  // A record that is gone or unreadable is left to the next claim, which writes it from the map.
+  if (valid && present) writeSpareRecord(record);
   XUngrabServer(fDisplay);
   XSync(fDisplay, False);
-  fSpareStamps.clear();
+  fFilled.clear();
 }
 
 }  // namespace platform

@@ -1,27 +1,27 @@
 #pragma once
-// Input injection on X11 through the XTest extension, on its own connection to the display named by DISPLAY
-// (opened at first use, on the input thread). Keys of the host's key table become keysyms; the modifiers map
-// back to what a Linux desktop expects: the table's Command (the viewer's Ctrl) is Control, its Control (the
-// viewer's Windows key) is Super. A character the keyboard map has in the group in effect (the layout the desktop
-// is in, the first or any other) is typed with its own key, with Shift when it sits on the level Shift gives, and
-// with every modifier the viewer holds released around it, so what is typed is the character whatever is held
-// and whatever layout is in effect. Only a character that layout lacks (and a key-table keysym no key produces)
-// is put on a spare keycode of the server, which types the same in every group. A key-table key (found on the
-// first group, as the viewer's keyboard has it) repeats and is let go on the keycode it went down on, whatever
-// the map is by then. An X client turns a keycode into a character with its own copy of
-// the map, fetched again when it handles the key, so a spare keycode changes only once its last use is
-// kSpareMinAgeMs old (the least recently used first, waiting for the oldest when none is), never while it is
-// down, and whatever Caps Lock says the character is typed as sent. Every injector on the display (one per
-// viewer) shares the spare keycodes through a record on the root window, read and written with the server
-// grabbed, so one never changes a keycode another has just used. The server's keyboard map is the truth over that
-// record: a keycode with nothing on it is free whatever the record says (so a map reloaded by the desktop frees
-// them all at once), a record entry counts only where the map holds what it says, a keycode that carries a
-// modifier is never spare, and a record that does not read as this program writes it is ignored and written
-// again; while the record is gone or unreadable, a keycode holding one character on every level counts as spare
-// and used just now, so none is left out of use. A character waiting for a spare keycode gives up once the
-// thread it runs on is asked to stop (the session's input thread at the session's end); a character given up is
-// counted for the caller to log. At its end an injector lets go of every key it still holds and gives back the
-// keycodes it used last, once they are old enough. The keypad's digit keys type digits whatever the Num Lock
+// Input injection on X11 through the XTest extension, on its own connection to the display named by DISPLAY (opened at
+// first use, on the input thread). Keys of the host's key table become keysyms; the modifiers map back to what a Linux
+// desktop expects: the table's Command (the viewer's Ctrl) is Control, its Control (the viewer's Windows key) is Super.
+// A character the keyboard map has in the group in effect (the layout the desktop is in, the first or any other) is
+// typed with its own key, with Shift when it sits on the level Shift gives, and with every modifier in effect lifted
+// around it (the locks and latches, and the modifier keys held by any source: this viewer, another, the person), so
+// what is typed is the character whatever is held or locked and whatever layout is in effect. Only a character that
+// layout lacks (and a key-table keysym no key produces) is put on a spare keycode of the server, which types the same
+// in every group. A key-table key (found on the first group, as the viewer's keyboard has it) repeats and is let go on
+// the keycode it went down on, whatever the map is by then. An X client turns a keycode into a character with its own
+// copy of the map, fetched again when it handles the key, so a spare keycode changes only once its last use is
+// kSpareMinAgeMs old (the least recently used first, waiting for the oldest when none is), never while it is down.
+// Every injector on the display (one per viewer) shares the spare keycodes through a record on the root window, read
+// and written with the server grabbed, so one never changes a keycode another has just used. The server's keyboard map
+// is the truth over that record: a keycode with nothing on it is free whatever the record says (so a map reloaded by
+// the desktop frees them all at once), a record entry counts only where the map holds what it says, a keycode that
+// carries a modifier is never spare, and a record that does not read as this program writes it is ignored and written
+// again. A keycode the map gives a keysym is never taken as spare without the record's claim, whatever it holds (stock
+// layouts have keys with one character on every level): while the record is gone, each injector knows the keycodes it
+// filled itself, puts them back in the record and empties only those. A character waiting for a spare keycode gives up
+// once the thread it runs on is asked to stop (the session's input thread at the session's end); a character given up
+// is counted for the caller to log. At its end an injector lets go of every key it still holds and gives back the
+// keycodes it filled and used last, once they are old enough. The keypad's digit keys type digits whatever the Num Lock
 // state, held or repeated; the wheel turns five lines into one X click.
 #include <QList>
 #include <QMap>
@@ -99,9 +99,19 @@ class TX11InputInjector : public TInputInjector {
   // Takes the events of this connection (the server sends every client the map changes) and reloads the map
   // when it changed.
   void takeEvents();
-  // Types a keysym once: with its own key when the map has it, else on a spare keycode; held modifiers are
-  // released around it.
+  // Types a keysym once: with its own key when the map has it, else on a spare keycode; the modifiers in effect
+  // are lifted around it.
   void typeKeysym(unsigned long keysym);
+  // What liftModifiers took away, for restoreModifiers to put back.
+  struct TLifted {
+    QList<int> keycodes;
+    unsigned locked = 0;
+    unsigned latched = 0;
+  };
+  // With the server grabbed: lets go of every modifier key down (whoever pressed it) and clears the locked and
+  // latched modifiers, so a key gives its type's first level, or its second with Shift; the group stays.
+  TLifted liftModifiers();
+  void restoreModifiers(const TLifted& lifted);
   // Where text finds a keysym with the group in effect (`group`, 0 for the first): the keycode and whether Shift
   // takes it to its level, keycode 0 when no key of the map has it there without further modifiers.
   TKeyPlace findTypingKey(unsigned long keysym, int group) const;
@@ -132,7 +142,9 @@ class TX11InputInjector : public TInputInjector {
   // Whether they are what a spare keycode holding `keysym` shows: it on the first two levels, the others it or
   // nothing. Most real keys differ (their second level is another keysym or nothing).
   static bool holdsSpare(const unsigned long* syms, int perKeycode, unsigned long keysym);
-  // Whether they look like a spare keycode an injector gave a character: that character on every level.
+  // Whether they could be a spare keycode an injector gave a character: that character on every level. Stock
+  // layouts have such keys too, so this never makes one spare; while the record is lost it only tells a
+  // character to wait for another injector's keycodes rather than be given up.
   static bool looksLikeSpare(const unsigned long* syms, int perKeycode);
   // The map's keys are never spare: after a change of the map, keycodes that now carry a real key leave the
   // spare set and empty ones join it.
@@ -158,8 +170,9 @@ class TX11InputInjector : public TInputInjector {
   QSet<int> fSpareKeycodes;
   // Characters given up since the caller last asked.
   int fDropped = 0;
-  // When this injector last stamped each spare keycode: it gives back at the end only what it used last.
-  QMap<int, quint32> fSpareStamps;
+  // The spare keycodes this injector filled (or took over from the record), what it put there and when it last
+  // used each: at its end it empties these alone, and only those no other injector has used since.
+  TSpareRecord fFilled;
   // Key-table keys down, and the keycode each went down on: its repeats and its release go there.
   QMap<int, int> fPressedKeys;
   // Keycodes of those that went down on a spare keycode.

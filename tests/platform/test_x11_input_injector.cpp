@@ -2,7 +2,9 @@
 // application does) and by the server's own record: characters the keyboard map lacks typed on more spare
 // keycodes than the server has, two injectors typing at once, a key held on a spare keycode, a keyboard map
 // reloaded by the desktop's own tool, a shared record another client wrote, Caps Lock, the keypad's digits
-// whatever Num Lock and Shift say, held or repeated, and wheel lines turned into X clicks.
+// whatever Num Lock and Shift say, held or repeated, and wheel lines turned into X clicks; the keys of stock
+// layouts left as they were after a session with no record, accented letters under Caps Lock, modifiers held by
+// another source, and a sample of layouts typed whole with Caps Lock off and on.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -18,6 +20,8 @@
 #include "platform/x11_input_injector.h"
 #include "tests/common/test_support.h"
 #include "tests/common/xvfb_server.h"
+// Qt headers of its own come first, then Xlib.
+#include "tests/platform/x11_layout_matrix.h"
 
 // Xlib after every Qt header: its macros clash with Qt names.
 #include <X11/XKBlib.h>
@@ -376,22 +380,26 @@ TEST_F(X11InputInjector, AKeyHeldAcrossAChangeOfTheKeyboardMapIsReleased) {
 }
 
 // Another client removes the shared record, or writes something unreadable over it, while every spare keycode holds
-// a character: the keycodes that hold a character on every level are taken back (once no client can still be
-// reading them), so characters the map lacks are typed, by the injector that filled them and by the next viewer's.
+// a character. Keycodes holding a character are never taken on looks alone (stock layouts have such keys), so each
+// injector knows its own: the one that filled them reuses them (once no client can still be reading them) and puts
+// them back in the record, where the next viewer's finds them; and at the filler's end they are empty again. Either
+// way the characters the map lacks are typed and none is dropped.
 TEST_F(X11InputInjector, ARecordRemovedOrUnreadableWhileSpareKeycodesAreInUseLeavesNothingDropped) {
   if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) GTEST_SKIP() << "no setxkbmap";
   const Atom recordAtom = XInternAtom(fControl, kSpareRecordName, False);
   const int spareKeycodes = testsupport::emptyKeycodesOf(fControl);
   ASSERT_GT(spareKeycodes, 0);
+  enum class Typist { Filler, FreshAfterTheFillerTypes, FreshWhileTheFillerEnds };
   struct Case {
     const char* name;
     bool unreadable;  // a STRING written over it, else removed
-    bool fresh;       // the next viewer's injector types, else the one that filled them
+    Typist typist;
   };
   const Case cases[] = {
-      {"removed, the same injector", false, false},
-      {"removed, a fresh injector", false, true},
-      {"a STRING over it, a fresh injector", true, true},
+      {"removed, the same injector", false, Typist::Filler},
+      {"removed, a fresh injector once the filler typed again", false, Typist::FreshAfterTheFillerTypes},
+      {"removed, a fresh injector while the filler's session ends", false, Typist::FreshWhileTheFillerEnds},
+      {"a STRING over it, a fresh injector while the filler's session ends", true, Typist::FreshWhileTheFillerEnds},
   };
   TX11KeyReader reader(fServer.display());
   ASSERT_TRUE(reader.ok());
@@ -413,14 +421,26 @@ TEST_F(X11InputInjector, ARecordRemovedOrUnreadableWhileSpareKeycodesAreInUseLea
     } else {
       removeRecord();
     }
-    std::unique_ptr<TX11InputInjector> fresh;
-    if (c.fresh) fresh = std::make_unique<TX11InputInjector>();
-    TX11InputInjector& typist = c.fresh ? *fresh : *filler;
-    reader.clear();
     const QString text = QString::fromUtf8("αβγ.");
-    typeText(typist, text);
+    if (c.typist == Typist::Filler) {
+      reader.clear();
+      typeText(*filler, text);
+      EXPECT_EQ(readThrough(reader, u'.'), text);
+      EXPECT_EQ(filler->takeDroppedCharacters(), 0);
+      continue;
+    }
+    if (c.typist == Typist::FreshAfterTheFillerTypes) {
+      reader.clear();
+      typeText(*filler, QString::fromUtf8("ю."));
+      ASSERT_EQ(readThrough(reader, u'.'), QString::fromUtf8("ю."));
+    }
+    reader.clear();
+    TX11InputInjector fresh;
+    std::thread typing([&] { typeText(fresh, text); });
+    if (c.typist == Typist::FreshWhileTheFillerEnds) filler.reset();
+    typing.join();
     EXPECT_EQ(readThrough(reader, u'.'), text);
-    EXPECT_EQ(typist.takeDroppedCharacters(), 0);
+    EXPECT_EQ(fresh.takeDroppedCharacters(), 0);
   }
 }
 
@@ -699,6 +719,232 @@ TEST_F(X11InputInjector, AHeldOrRepeatedKeypadDigitTypesTheDigitAndLeavesNoLatch
     }
   }
 }
+
+// Stock layouts with keys that hold one character on every level (the space bar of cz and lv, by's apostrophe,
+// Bengali letters, a Mongolian digit, a comma and period): on a desktop no viewer has typed on since its server
+// started (no record), a viewer types and leaves. The map afterwards is the map before, and the person's presses
+// of those keys still type them.
+TEST_F(X11InputInjector, KeysOfStockLayoutsSurviveASessionWithNoRecord) {
+  if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) GTEST_SKIP() << "no setxkbmap";
+  struct Case {
+    const char* layout;
+    const char* variant;
+    QString typed;
+    QString keys;  // the keys the person presses afterwards, by what they type
+  };
+  const Case cases[] = {
+      {"cz,us", "", QStringLiteral("ahoj svete"), QStringLiteral(" ")},
+      {"lv", "", QStringLiteral("labdien pasaule"), QStringLiteral(" ")},
+      {"by", "", QStringLiteral("it's"), QStringLiteral("'")},
+      {"in", "ben", QString::fromUtf8("নবল"), QString::fromUtf8("নবল")},
+      {"cn", "mon_trad", QStringLiteral("4"), QStringLiteral("4")},
+      {"us", "ibm238l", QStringLiteral(",."), QStringLiteral(",.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.layout << "(" << c.variant << ")");
+    QString why;
+    ASSERT_TRUE(testsupport::loadLayout(fServer.display(), QString::fromLatin1(c.layout),
+                                        QString::fromLatin1(c.variant), &why))
+        << why.toStdString();
+    removeRecord();
+    const testsupport::TKeyboardMaps before = testsupport::keyboardMapsOf(fControl);
+    const testsupport::TGroupCharacters stock = testsupport::charactersOfGroup(fControl, 0);
+    QList<KeyCode> keycodes;
+    for (QChar key : c.keys) {
+      KeyCode keycode = 0;
+      for (const auto& [code, character] : stock.firstLevel)
+        if (character == key.unicode() && keycode == 0) keycode = code;
+      ASSERT_NE(keycode, 0) << "the layout has no key for " << QString(key).toStdString();
+      keycodes.append(keycode);
+    }
+    TX11KeyReader reader(fServer.display());
+    ASSERT_TRUE(reader.ok());
+    {
+      TX11InputInjector injector;
+      typeText(injector, c.typed);
+      testsupport::eventually([&] { return testsupport::characterPresses(reader) >= c.typed.size(); }, kPatienceMs);
+      EXPECT_EQ(testsupport::textOfPresses(reader.presses()), c.typed);
+    }
+    EXPECT_EQ(testsupport::keycodesChanged(before, testsupport::keyboardMapsOf(fControl)).join(", ").toStdString(),
+              "")
+        << "the session changed keys of the desktop's map";
+    reader.clear();
+    for (KeyCode keycode : keycodes) testsupport::pressKey(fControl, keycode);
+    testsupport::eventually([&] { return testsupport::characterPresses(reader) >= c.keys.size(); }, kPatienceMs);
+    EXPECT_EQ(testsupport::textOfPresses(reader.presses()), c.keys) << "the person's presses";
+  }
+}
+
+// Another viewer's injector filled every spare keycode and the record went; a session that never filled them
+// leaves them as they are, and the one that did empties them at its end, record or no record.
+TEST_F(X11InputInjector, WithTheRecordGoneEachInjectorEmptiesOnlyTheKeycodesItFilled) {
+  const int spareKeycodes = testsupport::emptyKeycodesOf(fControl);
+  ASSERT_GT(spareKeycodes, 0);
+  TX11KeyReader reader(fServer.display());
+  ASSERT_TRUE(reader.ok());
+  auto filler = std::make_unique<TX11InputInjector>();
+  const QString letters = cyrillicLetters(spareKeycodes);
+  typeText(*filler, letters);
+  ASSERT_EQ(readText(reader, letters.size()), letters);
+  ASSERT_EQ(testsupport::emptyKeycodesOf(fControl), 0);
+  removeRecord();
+  const testsupport::TKeyboardMaps filled = testsupport::keyboardMapsOf(fControl);
+  {
+    TX11InputInjector other;
+    reader.clear();
+    typeText(other, QStringLiteral("ok."));
+    EXPECT_EQ(readThrough(reader, u'.'), QStringLiteral("ok."));
+  }
+  EXPECT_EQ(testsupport::keycodesChanged(filled, testsupport::keyboardMapsOf(fControl)).join(", ").toStdString(), "")
+      << "a session emptied keycodes it never filled";
+  filler.reset();
+  EXPECT_EQ(testsupport::emptyKeycodesOf(fControl), spareKeycodes) << "the filler gives back what it filled";
+}
+
+// Caps Lock locked as the person left it: keys whose type does not use Lock (fr's é and à on the digit row, de's
+// ß, cz's í and ý) type their own level, and letters whose type does use it are typed as sent too.
+TEST_F(X11InputInjector, AccentedLettersArriveAsSentWithCapsLockOn) {
+  if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) GTEST_SKIP() << "no setxkbmap";
+  struct Case {
+    const char* layout;
+    int group;  // locked before the typing
+    QString text;
+  };
+  const Case cases[] = {
+      {"fr", 0, QString::fromUtf8("été à ça où Ça va 123")},
+      {"fr", 0, QString::fromUtf8("ÉTÉ Été été À Ç")},
+      {"de", 0, QString::fromUtf8("Größe daß Ärger über 42")},
+      {"cz", 0, QString::fromUtf8("Příliš žluťoučký kůň")},
+      {"us", 0, QStringLiteral("Hello, World 42; ~!@#$%^&*()_+")},
+      {"us,ru", 1, QString::fromUtf8("Привет, Мир 42; ёЁ")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.layout << " group " << c.group + 1 << ": " << c.text.toStdString());
+    QString why;
+    ASSERT_TRUE(testsupport::loadLayout(fServer.display(), QString::fromLatin1(c.layout), QString(), &why))
+        << why.toStdString();
+    XkbLockGroup(fControl, XkbUseCoreKbd, unsigned(c.group));
+    setLock(XK_Caps_Lock, true);
+    TX11KeyReader reader(fServer.display());
+    ASSERT_TRUE(reader.ok());
+    TX11InputInjector injector;
+    typeText(injector, c.text);
+    testsupport::eventually([&] { return testsupport::characterPresses(reader) >= c.text.size(); }, kPatienceMs);
+    EXPECT_EQ(testsupport::textOfPresses(reader.presses()), c.text);
+    EXPECT_NE(keyboardState().locked_mods & LockMask, 0u) << "Caps Lock is as the person left it";
+    EXPECT_EQ(keyboardState().group, c.group);
+  }
+  setLock(XK_Caps_Lock, false);
+}
+
+// A modifier held by another source while a viewer types: another viewer's Ctrl or Shift (its own injector), the
+// person's Control_L, the person's AltGr on de, or a Shift the person latched (sticky keys). The text arrives as
+// sent, with none of those modifiers on its keys, and the modifier is still held (or latched) afterwards.
+TEST_F(X11InputInjector, AModifierHeldByAnotherSourceLeavesTextAsSent) {
+  if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) GTEST_SKIP() << "no setxkbmap";
+  struct Case {
+    const char* name;
+    const char* layout;
+    int viewerKey;      // another viewer's key-table key, or
+    KeySym personKey;   // the person's key, or (both none) a latch of `mask`
+    unsigned mask;      // the modifier it gives
+    QString text;
+  };
+  const Case cases[] = {
+      {"another viewer's Ctrl", "us", kKeyCtrl, NoSymbol, ControlMask, QStringLiteral("abc")},
+      {"another viewer's Shift", "us", kKeyShift, NoSymbol, ShiftMask, QStringLiteral("hello world")},
+      {"the person's Control_L", "us", -1, XK_Control_L, ControlMask, QStringLiteral("cat")},
+      {"the person's AltGr on de", "de", -1, XK_ISO_Level3_Shift, 0, QStringLiteral("eq 7 hello")},
+      {"a Shift the person latched", "us", -1, NoSymbol, ShiftMask, QStringLiteral("latch")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString why;
+    ASSERT_TRUE(testsupport::loadLayout(fServer.display(), QString::fromLatin1(c.layout), QString(), &why))
+        << why.toStdString();
+    const unsigned mask = c.mask ? c.mask : XkbKeysymToModifiers(fControl, c.personKey);
+    ASSERT_NE(mask, 0u);
+    TX11KeyReader reader(fServer.display());
+    ASSERT_TRUE(reader.ok());
+    TX11InputInjector holder;
+    const KeyCode personKeycode = c.personKey != NoSymbol ? XKeysymToKeycode(fControl, c.personKey) : 0;
+    const bool latch = c.viewerKey < 0 && c.personKey == NoSymbol;
+    const auto inEffect = [&] {
+      const XkbStateRec state = keyboardState();
+      return ((latch ? state.latched_mods : state.base_mods) & mask) != 0;
+    };
+    if (c.viewerKey >= 0) {
+      holder.postKeyEvent(c.viewerKey, true, 0);
+    } else if (latch) {
+      XkbLatchModifiers(fControl, XkbUseCoreKbd, mask, mask);
+      XSync(fControl, False);
+    } else {
+      ASSERT_NE(personKeycode, 0);
+      XTestFakeKeyEvent(fControl, personKeycode, True, CurrentTime);
+      XSync(fControl, False);
+    }
+    ASSERT_TRUE(testsupport::eventually(inEffect, kPatienceMs));
+    TX11InputInjector typist;
+    typeText(typist, c.text);
+    testsupport::eventually([&] { return testsupport::characterPresses(reader) >= c.text.size(); }, kPatienceMs);
+    EXPECT_EQ(testsupport::textOfPresses(reader.presses()), c.text);
+    for (const TX11KeyReader::TPress& press : reader.presses())
+      if (testsupport::codePointOfKeysym(press.keysym) != 0) {
+        EXPECT_EQ(press.state & mask, 0u) << "the held modifier on " << std::hex << press.keysym;
+      }
+    EXPECT_TRUE(inEffect()) << "the other source's modifier is in effect still";
+    if (c.viewerKey >= 0) {
+      holder.postKeyEvent(c.viewerKey, false, 0);
+    } else if (latch) {
+      XkbLatchModifiers(fControl, XkbUseCoreKbd, mask, 0);
+      XSync(fControl, False);
+    } else {
+      XTestFakeKeyEvent(fControl, personKeycode, False, CurrentTime);
+      XSync(fControl, False);
+    }
+    EXPECT_TRUE(testsupport::eventually([&] { return !anyKeyDown(); }, kPatienceMs)) << "a key stays down";
+  }
+}
+
+// A sample of layouts typed whole: every character of each group's first two levels, Caps Lock off and on, read
+// by a real client; the map after the session is the map before and every key still types what it did.
+// bench/layout_matrix runs the whole rules list through the same check.
+struct TLayoutSample {
+  const char* layout;
+  bool capsLock;
+};
+
+void PrintTo(const TLayoutSample& sample, std::ostream* out) {
+  *out << sample.layout << (sample.capsLock ? ", Caps Lock on" : ", Caps Lock off");
+}
+
+class X11LayoutMatrix : public X11InputInjector, public ::testing::WithParamInterface<TLayoutSample> {};
+
+TEST_P(X11LayoutMatrix, EveryCharacterOfTheLayoutArrivesAndTheMapStaysTheDesktops) {
+  if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) GTEST_SKIP() << "no setxkbmap";
+  const TLayoutSample& sample = GetParam();
+  const QString layout = QString::fromLatin1(sample.layout);
+  QString why;
+  ASSERT_TRUE(testsupport::loadLayout(fServer.display(), layout, QString(), &why)) << why.toStdString();
+  const testsupport::TLayoutVerdict verdict =
+      testsupport::checkLayout(fServer.display(), sample.capsLock, int(layout.count(u',')) + 1, kPatienceMs);
+  EXPECT_GT(verdict.characters, 20);
+  EXPECT_TRUE(verdict.passed) << verdict.why.join(QStringLiteral("\n")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, X11LayoutMatrix,
+                         ::testing::Values(TLayoutSample{"cz", false}, TLayoutSample{"cz", true},
+                                           TLayoutSample{"lv", false}, TLayoutSample{"lv", true},
+                                           TLayoutSample{"by", false}, TLayoutSample{"by", true},
+                                           TLayoutSample{"fr", false}, TLayoutSample{"fr", true},
+                                           TLayoutSample{"de", false}, TLayoutSample{"de", true},
+                                           TLayoutSample{"us,ru", false}, TLayoutSample{"us,ru", true}),
+                         [](const ::testing::TestParamInfo<TLayoutSample>& info) {
+                           std::string name = info.param.layout;
+                           for (char& ch : name)
+                             if (ch == ',') ch = '_';
+                           return name + (info.param.capsLock ? "_CapsLockOn" : "_CapsLockOff");
+                         });
 
 // Wheel lines from the viewer (five a notch) become X clicks on a window under the pointer.
 TEST_F(X11InputInjector, WheelLinesClickTheWindowUnderThePointer) {
