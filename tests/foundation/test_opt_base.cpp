@@ -406,6 +406,7 @@ TEST_F(OptBaseTest, NothingAnotherAccountHoldsOrPutsThereHoldsAWriterUp) {
       {"a folder", [](const QByteArray& at) { return ::mkdir(at.constData(), 0777) == 0; }},
   };
   const QByteArray lockFile = QFile::encodeName(testsupport::sysroot() + shared + "/" + TOptFileLock::kOptionsLockName);
+  ::unlink(lockFile.constData());  // the lock's own, made above
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(c.plant(lockFile));

@@ -767,12 +767,16 @@ TEST(KelvaneHost, AUsersAgentIsTheOnlyCopyWhateverItsRuntimeFolderDoes) {
   for (const Case c : {Case{"made after the first start", false}, Case{"removed and made again", true}}) {
     SCOPED_TRACE(c.what);
     QDir(user->runtimeFolder()).removeRecursively();
-    if (c.folderAtStart) ASSERT_TRUE(user->makeRuntimeFolder());
+    if (c.folderAtStart) {
+      ASSERT_TRUE(user->makeRuntimeFolder());
+    }
     const QString firstSocket = user->agentSocket();
     THostProcess first({}, user->environment(), user->become());
     ASSERT_TRUE(first.waitUntil([&] { return portListens(port) && socketListens(firstSocket); }))
         << qPrintable(first.errors());
-    if (c.folderAtStart) ASSERT_TRUE(QDir(user->runtimeFolder()).removeRecursively());
+    if (c.folderAtStart) {
+      ASSERT_TRUE(QDir(user->runtimeFolder()).removeRecursively());
+    }
     ASSERT_TRUE(user->makeRuntimeFolder());
     THostProcess second({}, user->environment(), user->become());
     ASSERT_TRUE(second.finish(kJudgeWaitMs)) << "two agents of one user run";

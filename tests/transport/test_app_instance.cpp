@@ -183,10 +183,12 @@ TEST(AppInstanceRecord, ModesAreMachineWideReadableAndPerUserPrivateInAFolderAll
     Owner owner(c.name, fastTiming());
     ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(c.name); }));
     EXPECT_EQ(fileMode(recordFile(c.name)), c.mode);
-    EXPECT_EQ(fileMode(TRoleLock::placeOf(0).toStdString() + c.name.toStdString() + ".lock"), mode_t(0600));
+    EXPECT_EQ(fileMode(TRoleLock::placeOf(::geteuid()).toStdString() + c.name.toStdString() + ".lock"), mode_t(0600));
   }
   ::umask(oldMask);
-  if (::geteuid() == 0) EXPECT_EQ(fileMode(TRoleLock::placeOf(0).chopped(1).toStdString()), mode_t(0755));
+  if (::geteuid() == 0) {
+    EXPECT_EQ(fileMode(TRoleLock::placeOf(0).chopped(1).toStdString()), mode_t(0755));
+  }
 }
 
 TEST(AppInstanceRecord, OwnerRemovesItsRecordWhenItStopsAndLeavesItsLockFile) {
