@@ -54,6 +54,18 @@ bool folderOfOrRoot(const QByteArray& path, uid_t uid) {
   return (st.st_uid == uid || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// The same for a step above the instance folder, where a user may have put a link of their own (a ".local" on
+// another disk): a link counts when `uid` or root made it, and the folder it leads to is judged as above.
+bool stepOfOrRoot(const QByteArray& path, uid_t uid) {
+  struct stat link {};
+  if (::lstat(path.constData(), &link) != 0) return false;
+  if (!S_ISLNK(link.st_mode)) return folderOfOrRoot(path, uid);
+  if (link.st_uid != uid && link.st_uid != 0) return false;
+  struct stat st {};
+  if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return (st.st_uid == uid || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 // The account's home as its entry names it (below the sysroot in tests); empty when unknown or "/".
 QString homeOf(uid_t uid) {
   constexpr size_t kPasswdBufferBytes = 16384;  // ample for any account entry
@@ -103,13 +115,14 @@ QString userFolder(uid_t uid, bool make) {
   if (home.isEmpty()) return QString();
   // Only a test's sysroot lacks the home; the system's homes are made with the account.
   if (make && ::geteuid() == uid) ::mkdir(QFile::encodeName(home).constData(), 0700);
-  if (!folderOfOrRoot(QFile::encodeName(home), uid)) return QString();
+  if (!stepOfOrRoot(QFile::encodeName(home), uid)) return QString();
   QString folder;
-  for (const QString& step : userSteps()) {
+  const QStringList steps = userSteps();
+  for (const QString& step : steps) {
     folder = home + QLatin1Char('/') + step;
     const QByteArray path = QFile::encodeName(folder);
     if (make && ::geteuid() == uid) ::mkdir(path.constData(), 0700);
-    if (!folderOfOrRoot(path, uid)) return QString();
+    if (step != steps.last() && !stepOfOrRoot(path, uid)) return QString();
   }
   // The last step is the user's own; nobody else keeps anything there.
   if (!platform::folderOnlyOf(folder, uid)) return QString();

@@ -421,6 +421,37 @@ TEST(AppInstanceProcesses, WhateverStandsAtANameInTheFolderNeitherBlocksNorFools
   }
 }
 
+// A user's ".local" may be a link of the user's own to a folder elsewhere: the folder it leads to counts when only
+// the user can write it; one others may write gives no folder, and the start says so at once.
+TEST(AppInstanceProcesses, AUsersLinkedDataFolderCountsOnlyWhenNoOneElseMayWriteWhereItLeads) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account";
+  const uid_t user = testsupport::kStrangerUid;
+  ASSERT_TRUE(testsupport::settleHomeOf(user));
+  const QString place = TRoleLock::placeOf(user);  // <home>/.local/share/Kelvane Host/instance/
+  const QString home = place.section('/', 0, -6);
+  const QString target = testsupport::sysroot() + "/elsewhere-local";
+  struct Case {
+    const char* what;
+    mode_t mode;
+    const char* says;
+  };
+  for (const Case c : {Case{"closed to others", 0700, "owner"}, Case{"open to all", 0777, "no lock folder"}}) {
+    SCOPED_TRACE(c.what);
+    QDir(home + "/.local").removeRecursively();
+    ::unlink(QFile::encodeName(home + "/.local").constData());
+    QDir(target).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), user, user), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), c.mode), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(home + "/.local").constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(home + "/.local").constData(), user, user), 0);
+    EXPECT_EQ(runHelper({"--as-uid", QString::number(user), "own", TAppInstanceThread::Mutex_VYX_User_Tray + "linked",
+                         "50", "500"}), c.says);
+  }
+  ::unlink(QFile::encodeName(home + "/.local").constData());
+  QDir(target).removeRecursively();
+}
+
 // ---- the user name ---------------------------------------------------------------------------------------------
 
 TEST(AppInstanceUserName, FallsBackFromAccountToEnvironmentToHome) {
