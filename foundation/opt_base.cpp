@@ -367,9 +367,18 @@ bool TSafeFile::canWrite(const QString& path) {
 
 TOptFileLock::TOptFileLock(const QString& fileName) {
   if (fileName.isEmpty()) return;
-  const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
-  fFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fFd < 0) return;
+  // A lock file of the options' owner in their folder, which only it can open: the folder itself can be opened
+  // and locked by any account that may read it, and a writer waiting on that would wait for ever. Never removed,
+  // so two writers never lock two files of one name.
+  const QByteArray path = QFile::encodeName(QFileInfo(fileName).absolutePath() + QStringLiteral("/") + QLatin1String(kOptionsLockName));
+  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+    ::close(fd);
+    return;
+  }
+  fFd = fd;
   int result = 0;
   do {
     result = ::flock(fFd, LOCK_EX);

@@ -33,10 +33,12 @@ class TSafeFile {
 
 // Serialises load, change and save of one options file between every writer, in this process or another: each
 // holds it from its load to its save, so none writes back a copy older than what another saved meanwhile. It
-// locks the folder that holds the file, so no file of its own is left there; without that folder (nothing to
-// lose yet) it locks nothing.
+// locks the file kOptionsLockName (0600, the options' owner's) in the folder that holds the options, which no
+// other account can open, so no other account can hold a writer up. Without that folder (nothing to lose yet), or
+// where that file is not the owner's alone, it locks nothing.
 class TOptFileLock {
  public:
+  static constexpr const char* kOptionsLockName = ".options.lock";
   explicit TOptFileLock(const QString& fileName);
   ~TOptFileLock();
   TOptFileLock(const TOptFileLock&) = delete;

@@ -52,9 +52,6 @@ std::function<void()> TCommandLineProcessor::fPrepareWindows;
 
 namespace {
 
-// How long a mutex's owner has to show a moving heartbeat before its record counts as stale.
-constexpr int kMutexAliveMs = 5000;
-
 // ---- how to connect ----
 
 // A new user needs the port and the password to reach the agent they just started. Until the tray's panel shows
@@ -114,13 +111,7 @@ bool localSocketAnswers(const QString& path) {
   return answers;
 }
 
-// A trusted record of another account that changes hands while it is judged (its owner left, or another start
-// took it first) is judged again, at most this often.
-constexpr int kMutexTakeAttempts = 3;
-
-// Foreign: another account's object stands at the record's name and we may not replace it; it counts for
-// nothing, and the role runs on with its lock but without that published record.
-enum class TMutexTake { Taken, Alive, NotRemovable, Foreign };
+enum class TMutexTake { Taken, Alive, NotRemovable };
 
 // Owns a heartbeat thread whose lock was taken. stop() ends the stamp but keeps the record, so a stopping process
 // still keeps a successor out until its listeners are closed; release() (or leaving, whichever way) then removes
@@ -143,10 +134,10 @@ struct THeartbeatGuard {
 };
 
 // Takes the role's lock and publishes its record: Taken only when this process holds the lock (no other copy of
-// the role of this account runs, whatever the shared-memory names hold) and its record stands, with the heartbeat
-// running in `guard`. Alive: another copy holds the lock, or a trusted other account's record (root's for an
-// agent, the console user's agent's for the daemon) is alive by its stamp. Only the very object judged dead is
-// removed.
+// the role of this account runs) and its record stands in this account's folder, with the heartbeat running in
+// `guard`. Alive: another copy holds the lock, or a trusted other account's copy of the machine-wide role holds
+// its own (root's daemon for an agent, the console user's agent for the daemon). NotRemovable: no folder of our
+// own, or the record could not be written there (a full disk); said on the standard error with the reason.
 TMutexTake takeMutex(const QString& name, THeartbeatGuard& guard, const TRecordOwners& owners = {}) {
   auto thread = std::make_unique<TAppInstanceThread>(name, GlobalConst::VersionNumber);
   switch (thread->claim()) {
@@ -155,33 +146,21 @@ TMutexTake takeMutex(const QString& name, THeartbeatGuard& guard, const TRecordO
     case TRoleLock::TResult::Busy:
       return TMutexTake::Alive;
     case TRoleLock::TResult::NoFolder:
-      qWarning().noquote() << "Single-instance lock" << name << "has no folder only this account can write.";
+      qWarning().noquote() << "Single-instance lock" << name << "has no folder only this account can write ("
+                               << TRoleLock::placeOf(::geteuid()) << ").";
       return TMutexTake::NotRemovable;
   }
-  for (int attempt = 0; attempt < kMutexTakeAttempts; ++attempt) {
-    switch (thread->take(owners)) {
-      case TPosixSharedMemory::TCreate::Placed:
-        thread->start(QThread::InheritPriority);
-        guard.thread = thread.release();
-        return TMutexTake::Taken;
-      case TPosixSharedMemory::TCreate::Refused:
-        qWarning().noquote() << "Single-instance record" << name << "belongs to uid"
-                             << TAppInstanceThread::mutexOwner(name) << "and is ignored.";
-        guard.thread = thread.release();  // the lock still keeps every other copy out
-        return TMutexTake::Foreign;
-      case TPosixSharedMemory::TCreate::Failed:
-        return TMutexTake::NotRemovable;
-      case TPosixSharedMemory::TCreate::Occupied: {
-        std::optional<TRecordIdentity> judged;
-        if (TAppInstanceThread::isMutexAlive(name, kMutexAliveMs, {}, owners, &judged)) return TMutexTake::Alive;
-        if (judged) TAppInstanceThread::killMutex(name, judged);
-        break;
-      }
-    }
+  // Looked at with our own lock held: of two starts at once, at least one sees the other's.
+  if (TAppInstanceThread::heldByOtherAccount(name, owners)) return TMutexTake::Alive;
+  if (thread->take() != TPosixSharedMemory::TCreate::Placed) {
+    const int code = errno;
+    qWarning().noquote() << "Single-instance record" << name << "could not be written in"
+                         << TRoleLock::placeOf(::geteuid()) + QStringLiteral(":") << QString::fromLocal8Bit(std::strerror(code));
+    return TMutexTake::NotRemovable;
   }
-  // A dead record of a trusted account that we may not remove (root's, for a user): a host is not known to be
-  // gone, so this one does not run beside it.
-  return TMutexTake::Alive;
+  thread->start(QThread::InheritPriority);
+  guard.thread = thread.release();
+  return TMutexTake::Taken;
 }
 
 // Whether root's lock of `name` is held by a daemon (a process whose command line has "-daemon").
@@ -682,7 +661,7 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   const char* const aliveEnglish[2] = {"Is already running.", "Host or Agent is already running."};
   for (int i = 0; i < 2; ++i) {
     const TMutexTake take = takeMutex(names[i], taken[takenCount].heartbeat);
-    if (take != TMutexTake::Taken && take != TMutexTake::Foreign) {
+    if (take != TMutexTake::Taken) {
       // Nothing of ours stays taken while the user reads why this start does not run (the box waits for OK).
       for (int j = 0; j < takenCount; ++j) taken[j].heartbeat.release();
       if (take == TMutexTake::Alive) showAttention(aliveTexts[i], aliveEnglish[i]);

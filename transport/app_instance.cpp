@@ -13,13 +13,14 @@
 #include <random>
 #include <stdio.h>
 #include <pwd.h>
-#include <sys/mman.h>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include <sys/file.h>
 
+#include "foundation/global_const.h"
 #include "platform/local_peer.h"
 #include "platform/sysroot.h"
 
@@ -29,99 +30,147 @@ qint64 TMutexTiming::nowMs() const {
 
 namespace {
 
-#ifdef __linux__
-std::string shmPath(const std::string& shmName) { return "/dev/shm/" + shmName.substr(1); }
-std::string semPath(const std::string& semName) { return "/dev/shm/sem." + semName.substr(1); }
-#endif
+// The file-creation mask is never touched: other threads create files and folders at the same time. Modes are set
+// on the objects instead.
 
-// The process's file-creation mask is never touched: other threads create files and folders at the same time,
-// and a mask cleared for a moment would leave those open to everyone. Modes are set on the objects instead.
-
-#ifdef __linux__
-// A named semaphore has no descriptor to change its mode through; on Linux it is the file "sem.<name>" in the
-// shared-memory folder. Opened without following links, and changed only when it is a regular file of ours.
-void setSemaphoreMode(const std::string& semName, mode_t mode) {
-  const std::string path = semPath(semName);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) != mode) {
-    ::fchmod(fd, mode);
-  }
-  ::close(fd);
-}
-#else
-void setSemaphoreMode(const std::string&, mode_t) {}
-#endif
-
-// The machine-wide record is the one name every user shares; every other name is a user's own and carries the
+// The machine-wide record is the one name every account uses; every other name is a user's own and carries the
 // uid, so one account's record never stands where another's belongs.
-std::string isolatedName(const std::string& name) {
+std::string isolatedName(const std::string& name, uid_t uid) {
   QString own = QString::fromLocal8Bit(name);
-  if (own != TAppInstanceThread::Mutex_VYX_Global_Host_Agent) own += QStringLiteral("_u%1").arg(::geteuid());
+  if (own != TAppInstanceThread::Mutex_VYX_Global_Host_Agent) own += QStringLiteral("_u%1").arg(uid);
   return platform::sysrootName(own).toLocal8Bit().toStdString();
 }
 
-// Built by appending rather than with operator+ on a temporary, which GCC 12 misreads as an overlapping copy
-// (-Wrestrict) in optimised builds.
-std::string prefixedName(const char* prefix, const std::string& name) {
-  std::string result(prefix);
-  result.append(isolatedName(name));
-  return result;
-}
-
-std::string shmNameOf(const std::string& name) { return prefixedName("/", name); }
-std::string semNameOf(const std::string& name) { return prefixedName("/sem_", name); }
-
-#ifdef __linux__
-// Whether the named semaphore beside a record of `owner` is one to use: on Linux its file "sem.<name>" in the
-// shared-memory folder, looked at itself. Any account can make a file at that name; one of another account is
-// not the record's (it could hold it for ever), and one too short for a semaphore (an empty file is enough)
-// would end the process at the first wait on it.
-bool semaphoreUsable(const std::string& semName, uid_t owner) {
-  struct stat st {};
-  if (::lstat(semPath(semName).c_str(), &st) != 0) return false;
-  return S_ISREG(st.st_mode) && st.st_uid == owner && st.st_size >= off_t(sizeof(sem_t));
-}
-#else
-bool semaphoreUsable(const std::string&, uid_t) { return true; }
-#endif
-
-// Waits for the semaphore on the monotonic clock, so a clock change cannot stretch or cut the wait.
-// Returns 0, or the errno of the failure (ETIMEDOUT when the time ran out).
-int waitSemaphore(sem_t* sem, int timeoutMs) {
-  timespec deadline{};
-  ::clock_gettime(CLOCK_MONOTONIC, &deadline);
-  const qint64 ns = deadline.tv_nsec + qint64(qMax(timeoutMs, 0)) % 1000 * 1000000;
-  deadline.tv_sec += qMax(timeoutMs, 0) / 1000 + ns / 1000000000;
-  deadline.tv_nsec = ns % 1000000000;
-  while (::sem_clockwait(sem, CLOCK_MONOTONIC, &deadline) != 0) {
-    if (errno != EINTR) return errno;
-  }
-  return 0;
-}
+uid_t accountOf(qint64 uid) { return uid < 0 ? ::geteuid() : uid_t(uid); }
 
 std::string toName(const QString& name) { return name.toLocal8Bit().toStdString(); }
 
 TRecordIdentity identityOfStat(const struct stat& st) { return {quint64(st.st_dev), quint64(st.st_ino)}; }
 
-// The status of the object a shared-memory name (already prefixed) stands for now, also one we may not open.
-bool shmNameStatus(const std::string& shmName, struct stat& st) {
-#ifdef __linux__
-  return ::lstat(("/dev/shm/" + shmName.substr(1)).c_str(), &st) == 0;
-#else
-  const int fd = ::shm_open(shmName.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) return false;
-  const bool ok = ::fstat(fd, &st) == 0;
-  ::close(fd);
-  return ok;
-#endif
+// A folder (no link) of `uid` or root that no one else may write.
+bool folderOfOrRoot(const QByteArray& path, uid_t uid) {
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return (st.st_uid == uid || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-std::optional<TRecordIdentity> identityOfShm(const std::string& shmName) {
+// The same for a step above the instance folder, where a user may have put a link of their own (a ".local" on
+// another disk): a link counts when `uid` or root made it, and the folder it leads to is judged as above.
+bool stepOfOrRoot(const QByteArray& path, uid_t uid) {
+  struct stat link {};
+  if (::lstat(path.constData(), &link) != 0) return false;
+  if (!S_ISLNK(link.st_mode)) return folderOfOrRoot(path, uid);
+  if (link.st_uid != uid && link.st_uid != 0) return false;
   struct stat st {};
-  if (!shmNameStatus(shmName, st)) return std::nullopt;
+  if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return (st.st_uid == uid || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The account's home as its entry names it (below the sysroot in tests); empty when unknown or "/".
+QString homeOf(uid_t uid) {
+  constexpr size_t kPasswdBufferBytes = 16384;  // ample for any account entry
+  std::vector<char> buffer(kPasswdBufferBytes);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+      found->pw_dir == nullptr || found->pw_dir[0] != '/' || std::strcmp(found->pw_dir, "/") == 0) {
+    return QString();
+  }
+  QString home = QFile::decodeName(found->pw_dir);
+  while (home.size() > 1 && home.endsWith(QLatin1Char('/'))) home.chop(1);
+  return platform::sysrootPath(home);
+}
+
+// The steps below a user's home to the instance folder: inside the application-data folder, but at its fixed
+// place, whatever XDG_DATA_HOME says, so every process of the user (and root, looking for the console user's)
+// names the same folder.
+QStringList userSteps() {
+  return {QStringLiteral(".local"), QStringLiteral(".local/share"), QStringLiteral(".local/share/") + GlobalConst::AppNameHost,
+          QStringLiteral(".local/share/") + GlobalConst::AppNameHost + QStringLiteral("/instance")};
+}
+
+QString rootPlace() { return platform::sysrootPath(QStringLiteral("/run/kelvane/instance")); }
+
+// Root's folder and the one above it must be root's alone; the daemon's records in it are readable by all.
+QString rootFolder(bool make) {
+  const QString run = platform::sysrootPath(QStringLiteral("/run/kelvane"));
+  const QString folder = rootPlace();
+  if (make) {
+    QDir().mkpath(platform::sysrootPath(QStringLiteral("/run")));
+    ::mkdir(QFile::encodeName(run).constData(), 0755);
+    ::mkdir(QFile::encodeName(folder).constData(), 0755);
+    // The folder of an earlier version was closed to others; users read the daemon's records here now.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == 0 &&
+        (st.st_mode & 07777) != 0755) {
+      ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+  }
+  if (!folderOfOrRoot(QFile::encodeName(run), 0) || !platform::folderOnlyOf(folder, 0)) return QString();
+  return folder + QLatin1Char('/');
+}
+
+QString userFolder(uid_t uid, bool make) {
+  const QString home = homeOf(uid);
+  if (home.isEmpty()) return QString();
+  // Only a test's sysroot lacks the home; the system's homes are made with the account.
+  if (make && ::geteuid() == uid) ::mkdir(QFile::encodeName(home).constData(), 0700);
+  if (!stepOfOrRoot(QFile::encodeName(home), uid)) return QString();
+  QString folder;
+  const QStringList steps = userSteps();
+  for (const QString& step : steps) {
+    folder = home + QLatin1Char('/') + step;
+    const QByteArray path = QFile::encodeName(folder);
+    if (make && ::geteuid() == uid) ::mkdir(path.constData(), 0700);
+    if (step != steps.last() && !stepOfOrRoot(path, uid)) return QString();
+  }
+  // The last step is the user's own; nobody else keeps anything there.
+  if (!platform::folderOnlyOf(folder, uid)) return QString();
+  return folder + QLatin1Char('/');
+}
+
+QString recordFolder(uid_t uid, bool make) { return uid == 0 ? rootFolder(make) : userFolder(uid, make); }
+
+// The full path of record `name` of account `uid`; empty when that account has no folder (made for our own).
+std::string recordPath(const std::string& name, uid_t uid, bool make) {
+  const QString folder = recordFolder(uid, make && uid == ::geteuid());
+  if (folder.isEmpty()) return std::string();
+  return QFile::encodeName(folder).toStdString() + isolatedName(name, uid);
+}
+
+// Opens what `path` names only when it is a regular file of `uid`: no link followed, and non-blocking, so a pipe
+// (which could only be root's or the account's own here) never holds the opener up. -1 otherwise.
+int openRecord(const std::string& path, uid_t uid, int flags, struct stat& st) {
+  if (path.empty()) return -1;
+  const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != uid) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::optional<TRecordIdentity> identityAt(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::lstat(path.c_str(), &st) != 0) return std::nullopt;
   return identityOfStat(st);
+}
+
+// Writes all of `size` bytes at offset 0: a full disk or a file-size limit fails here, never later.
+bool writeWhole(int fd, const void* data, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd, bytes + done, size - done, off_t(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    done += size_t(n);
+  }
+  return true;
 }
 
 // A name that changes hands while it is placed (someone removed or made something there meanwhile) is looked at
@@ -129,186 +178,147 @@ std::optional<TRecordIdentity> identityOfShm(const std::string& shmName) {
 constexpr int kPlaceAttempts = 4;
 
 // Puts the file at `from` (ours, complete) at `to` in one step. What stands at `to` is exchanged out and removed when
-// `mayReplace(owner)` allows; the name is never free in between for another account to take.
+// `mayReplace(owner)` allows; the name is never free in between. Both are in this account's own folder, so what
+// comes out is the account's own (a dead copy's leftover) and its removal has nobody refilling it.
 TPosixSharedMemory::TCreate placeAt(const std::string& from, const std::string& to,
                                      const std::function<bool(uid_t)>& mayReplace) {
   using TCreate = TPosixSharedMemory::TCreate;
-#ifdef __linux__
   for (int attempt = 0; attempt < kPlaceAttempts; ++attempt) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return TCreate::Placed;
+    if (errno == EINVAL) {
+      // A file system that cannot do that: the plain rename, which replaces only a file, is all there is.
+      struct stat there {};
+      if (::lstat(to.c_str(), &there) == 0 && (!mayReplace || !mayReplace(there.st_uid))) return TCreate::Occupied;
+      if (::rename(from.c_str(), to.c_str()) == 0) return TCreate::Placed;
+      return TCreate::Failed;
+    }
     if (errno != EEXIST) return TCreate::Failed;
     struct stat there {};
     if (::lstat(to.c_str(), &there) != 0) continue;  // gone meanwhile
     if (!mayReplace || !mayReplace(there.st_uid)) return TCreate::Occupied;
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) {
       if (errno == ENOENT) continue;
-      // Another account's entry in the sticky shared-memory folder: only root may move it.
       return errno == EPERM || errno == EACCES ? TCreate::Refused : TCreate::Failed;
-    }
-    // What came out now stands at our passing name. Should it be one that may not be replaced (it arrived after
-    // the look), it goes back.
-    struct stat out {};
-    if (::lstat(from.c_str(), &out) == 0 && !mayReplace(out.st_uid)) {
-      ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
-      return TCreate::Occupied;
     }
     platform::removeWhateverIsAt(QString::fromLocal8Bit(from.c_str()));
     return TCreate::Placed;
   }
   return TCreate::Occupied;
-#else
-  Q_UNUSED(mayReplace);
-  return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0 ? TCreate::Placed : TCreate::Occupied;
-#endif
 }
 
-// A fresh passing name for an object being made as `name` ("/..."): it keeps the name's end, which says whose
-// sysroot it belongs to.
-std::string passingName(const std::string& name) {
+// A fresh passing name beside `path` for a record being made: it keeps the name's end.
+std::string passingPath(const std::string& path) {
   static std::atomic<unsigned> counter{0};
   std::random_device random;
+  const size_t slash = path.rfind('/');
   char prefix[64];
-  std::snprintf(prefix, sizeof prefix, "/.n%d_%u_%08x_", int(::getpid()), counter.fetch_add(1), unsigned(random()));
-  return prefix + name.substr(1);
+  std::snprintf(prefix, sizeof prefix, ".n%d_%u_%08x_", int(::getpid()), counter.fetch_add(1), unsigned(random()));
+  return path.substr(0, slash + 1) + prefix + path.substr(slash + 1);
 }
 
-// A record without a stamp yet is being made; it counts as alive only while it is young.
-bool unstampedRecordIsYoung(const TPosixSharedMemory& shm, const TMutexTiming& timing) {
-  const qint64 created = shm.createdAtMs();
-  return created >= 0 && timing.nowMs() - created <= timing.zeroStampGraceMs;
+// The folders whose records of `name` count for a reader trusting `owners`: our own first; for the machine-wide
+// name also root's and the named uid's.
+std::vector<uid_t> trustedAccounts(const QString& name, const TRecordOwners& owners) {
+  std::vector<uid_t> accounts{::geteuid()};
+  if (name != TAppInstanceThread::Mutex_VYX_Global_Host_Agent) return accounts;
+  if (::geteuid() != 0) accounts.push_back(0);
+  if (owners.alsoUid >= 0 && uid_t(owners.alsoUid) != ::geteuid() && owners.alsoUid != 0)
+    accounts.push_back(uid_t(owners.alsoUid));
+  return accounts;
+}
+
+// The record of `name` of `uid` is there (written, when `written`) and its owner holds the role's lock.
+bool aliveIn(const QString& name, uid_t uid, bool written, std::optional<TRecordIdentity>* judged) {
+  TPosixSharedMemory record(toName(name), uid);
+  if (!record.attach()) return false;
+  if (judged) *judged = record.identity();
+  if (written && record.currentSize() < size_t(TAppInstanceThread::kRecordSize)) return false;
+  return TRoleLock::holderPid(name, uid) > 0;
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
 
-TPosixSharedMemory::TPosixSharedMemory(const std::string& name) : fShmName(shmNameOf(name)), fSemName(semNameOf(name)) {}
+TPosixSharedMemory::TPosixSharedMemory(const std::string& name, qint64 ownerUid)
+    : fName(name), fPath(recordPath(name, accountOf(ownerUid), false)), fAccount(accountOf(ownerUid)) {}
 
 TPosixSharedMemory::~TPosixSharedMemory() { detach(); }
 
 TPosixSharedMemory::TCreate TPosixSharedMemory::create(size_t size, mode_t mode,
                                                        const std::function<void(void*, size_t)>& initialise,
                                                        const std::function<bool(uid_t)>& mayReplace) {
-  if (fData != nullptr || fFd >= 0 || size == 0) return TCreate::Failed;
-  // Made complete under a passing name first: a record seen at its name always has its size and first stamp.
-  const std::string passing = passingName(fShmName);
-  int fd = ::shm_open(passing.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
-  if (fd < 0) return TCreate::Failed;
-  struct stat st {};
-  void* mapped = MAP_FAILED;
-  if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
-    // The mask narrowed the mode at creation.
-    if ((st.st_mode & 07777) != mode) ::fchmod(fd, mode);
-    if (::ftruncate(fd, off_t(size)) == 0) mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  }
-  if (mapped == MAP_FAILED) {
-    ::shm_unlink(passing.c_str());
-    ::close(fd);
+  if (fFd >= 0 || size == 0 || fAccount != qint64(::geteuid())) return TCreate::Failed;
+  // The folder is made here when missing, so the path is taken again.
+  fPath = recordPath(fName, ::geteuid(), true);
+  if (fPath.empty()) {
+    errno = ENOENT;
     return TCreate::Failed;
   }
-  if (initialise) initialise(mapped, size);
-#ifdef __linux__
-  const TCreate placed = placeAt(shmPath(passing), shmPath(fShmName), mayReplace);
-#else
-  const TCreate placed = TCreate::Failed;
-#endif
-  if (placed != TCreate::Placed) {
-    ::shm_unlink(passing.c_str());
-    ::munmap(mapped, size);
+  // Written whole under a passing name first: a record seen at its name always has its size and first stamp.
+  const std::string passing = passingPath(fPath);
+  int fd = ::open(passing.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) return TCreate::Failed;
+  std::vector<unsigned char> bytes(size, 0);
+  if (initialise) initialise(bytes.data(), size);
+  struct stat st {};
+  // Written, not sized: the room is taken now, so a full disk fails this write and never a later one.
+  const bool written = ::fstat(fd, &st) == 0 && ((st.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0) &&
+                       writeWhole(fd, bytes.data(), size);
+  if (!written) {
+    const int code = errno;
+    ::unlink(passing.c_str());
     ::close(fd);
+    errno = code;
+    return TCreate::Failed;
+  }
+  const TCreate placed = placeAt(passing, fPath, mayReplace);
+  if (placed != TCreate::Placed) {
+    const int code = errno;
+    ::unlink(passing.c_str());
+    ::close(fd);
+    errno = code;
     return placed;
   }
   fFd = fd;
   fIdentity = identityOfStat(st);
   fOwner = true;
   fOwnerUid = st.st_uid;
-  fData = mapped;
   fSize = size;
-  // The semaphore beside it is made the same way. Whatever stood at its name is debris now that the record is
-  // ours; what another account put there and we may not replace leaves the record without a semaphore.
-  const std::string passingSem = passingName(fSemName);
-  sem_t* sem = ::sem_open(passingSem.c_str(), O_CREAT | O_EXCL, mode, 1u);
-  if (sem != SEM_FAILED) {
-#ifdef __linux__
-    setSemaphoreMode(passingSem, mode);
-    const bool semPlaced = placeAt(semPath(passingSem), semPath(fSemName), [](uid_t) { return true; }) ==
-                           TCreate::Placed;
-#else
-    const bool semPlaced = false;
-#endif
-    if (semPlaced) {
-      struct stat semSt {};
-#ifdef __linux__
-      if (::lstat(semPath(fSemName).c_str(), &semSt) == 0) fSemIdentity = identityOfStat(semSt);
-#endif
-      fSem = sem;
-    } else {
-      ::sem_close(sem);
-      ::sem_unlink(passingSem.c_str());
-    }
-  }
   return TCreate::Placed;
 }
 
 bool TPosixSharedMemory::attach() {
-  if (fData != nullptr || fFd >= 0) return false;
-  const int fd = ::shm_open(fShmName.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) return false;
+  if (fFd >= 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_size < 0) {
-    ::close(fd);
-    return false;
-  }
-  // Reading needs no lock, and the record must stay judgeable whatever is at the semaphore's name: a semaphore
-  // that is missing, that we may not open, or that is not the record's own (another account put it there) is
-  // simply not used.
-  sem_t* sem = ::sem_open(fSemName.c_str(), 0);
-  if (sem != SEM_FAILED && !semaphoreUsable(fSemName, st.st_uid)) {
-    ::sem_close(sem);
-    sem = SEM_FAILED;
-  }
+  const int fd = openRecord(fPath, uid_t(fAccount), O_RDONLY, st);
+  if (fd < 0) return false;
   fFd = fd;
   fIdentity = identityOfStat(st);
   fOwnerUid = st.st_uid;
-  fData = nullptr;
   fSize = size_t(st.st_size);
-  fSem = sem == SEM_FAILED ? nullptr : sem;
   return true;
 }
 
 bool TPosixSharedMemory::detach() {
   bool ok = true;
-  // Our names are removed only while they still stand for our object: if someone judged us dead and removed
-  // them, the name may be a successor's by now. Looked at before our descriptor closes, so the object (and its
-  // inode number) cannot have been reused.
-  const bool namesOurs = fOwner && fIdentity && identityOfShm(fShmName) == fIdentity;
-  // A semaphore at our name that we did not place is not ours to remove.
-  bool semaphoreOurs = false;
-#ifdef __linux__
-  struct stat semSt {};
-  semaphoreOurs = fOwner && fSem != nullptr && fSemIdentity && ::lstat(semPath(fSemName).c_str(), &semSt) == 0 &&
-                  identityOfStat(semSt) == *fSemIdentity;
-#endif
-  if (fData != nullptr) {
-    ok = ::munmap(fData, fSize) == 0 && ok;
-    fData = nullptr;
-    fSize = 0;
-  }
+  // Our name is removed only while it still stands for our record: if someone removed it, the name may be a
+  // successor's by now. Looked at before our descriptor closes, so the inode number cannot have been reused.
+  const bool nameOurs = fOwner && fIdentity && identityAt(fPath) == fIdentity;
+  if (nameOurs) ok = ::unlink(fPath.c_str()) == 0 && ok;
   if (fFd >= 0) {
     ok = ::close(fFd) == 0 && ok;
     fFd = -1;
   }
-  if (fSem != nullptr) {
-    ok = ::sem_close(fSem) == 0 && ok;
-    fSem = nullptr;
-  }
-  if (semaphoreOurs) ok = ::sem_unlink(fSemName.c_str()) == 0 && ok;
-  if (namesOurs) ok = ::shm_unlink(fShmName.c_str()) == 0 && ok;
+  fSize = 0;
   fOwner = false;
   fIdentity.reset();
-  fSemIdentity.reset();
   fOwnerUid = -1;
   return ok;
+}
+
+bool TPosixSharedMemory::write(const void* data, size_t size) {
+  return fOwner && fFd >= 0 && size <= fSize && writeWhole(fFd, data, size);
 }
 
 size_t TPosixSharedMemory::currentSize() const {
@@ -318,17 +328,12 @@ size_t TPosixSharedMemory::currentSize() const {
 }
 
 qint64 TPosixSharedMemory::stamp() const {
-  if (fData != nullptr) return fSize >= size_t(TAppInstanceThread::kRecordSize) ? TAppInstanceThread::readStamp(fData) : 0;
   if (fFd < 0) return 0;
-  // One read of the whole record through the descriptor: a record cut meanwhile reads short and has no stamp.
+  // One read of the whole record: a record cut meanwhile reads short and has no stamp.
   alignas(8) unsigned char record[TAppInstanceThread::kRecordSize] = {};
   if (::pread(fFd, record, sizeof record, 0) != ssize_t(sizeof record)) return 0;
   return TAppInstanceThread::readStamp(record);
 }
-
-bool TPosixSharedMemory::lock(int timeoutMs) { return fSem != nullptr && waitSemaphore(fSem, timeoutMs) == 0; }
-
-bool TPosixSharedMemory::unlock() { return fSem != nullptr && ::sem_post(fSem) == 0; }
 
 qint64 TPosixSharedMemory::createdAtMs() const {
   struct stat st {};
@@ -338,48 +343,32 @@ qint64 TPosixSharedMemory::createdAtMs() const {
 
 std::optional<TRecordIdentity> TPosixSharedMemory::identity() const { return fIdentity; }
 
-std::optional<TRecordIdentity> TPosixSharedMemory::identityOf(const std::string& name) {
-  return identityOfShm(shmNameOf(name));
+std::optional<TRecordIdentity> TPosixSharedMemory::identityOf(const std::string& name, qint64 ownerUid) {
+  return identityAt(recordPath(name, accountOf(ownerUid), false));
 }
 
-bool TPosixSharedMemory::kill(const std::string& name, const std::optional<TRecordIdentity>& expected) {
-  const std::string semName = semNameOf(name);
-  const std::string shmName = shmNameOf(name);
-  const int fd = ::shm_open(shmName.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) {
-    // A semaphore left without its record is debris of a dead maker; with a record expected, the name has
-    // moved on and whatever stands beside it now is not ours to touch.
-    if (errno == ENOENT && !expected) ::sem_unlink(semName.c_str());
-    return false;
-  }
+bool TPosixSharedMemory::kill(const std::string& name, const std::optional<TRecordIdentity>& expected,
+                              qint64 ownerUid) {
+  const std::string path = recordPath(name, accountOf(ownerUid), false);
+  if (path.empty()) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || (expected && identityOfStat(st) != *expected)) {
-    ::close(fd);
-    return false;
-  }
-  // The semaphore goes first: a maker can only come after the object's name is free, and then makes a fresh one.
-  ::sem_unlink(semName.c_str());
-  const bool removed = ::shm_unlink(shmName.c_str()) == 0;
-  ::close(fd);
-  return removed;
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  if (expected && identityOfStat(st) != *expected) return false;
+  // Anything else at the name (a folder, say) is only ever the account's own here.
+  if (S_ISREG(st.st_mode)) return ::unlink(path.c_str()) == 0;
+  return platform::removeWhateverIsAt(QString::fromLocal8Bit(path.c_str()));
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 
-QString TRoleLock::folder() {
-  const uid_t self = ::geteuid();
-  if (self != 0) {
-    if (!platform::prepareUserSocketFolder(quint32(self))) return {};
-    return platform::userSocketFolder(quint32(self));
-  }
-  // Root's run folder: made here when missing, and used only while no one else can write to it.
-  const QString run = platform::sysrootPath(QStringLiteral("/run/kelvane"));
-  const QString folder = run + QStringLiteral("/instance");
-  QDir().mkpath(platform::sysrootPath(QStringLiteral("/run")));
-  ::mkdir(QFile::encodeName(run).constData(), 0755);
-  ::mkdir(QFile::encodeName(folder).constData(), 0700);
-  if (!platform::folderOnlyOf(folder, 0)) return {};
-  return folder + QLatin1Char('/');
+QString TRoleLock::folder() { return recordFolder(::geteuid(), true); }
+
+QString TRoleLock::folderOf(quint32 uid) { return recordFolder(uid_t(uid), false); }
+
+QString TRoleLock::placeOf(quint32 uid) {
+  if (uid == 0) return rootPlace() + QLatin1Char('/');
+  const QString home = homeOf(uid_t(uid));
+  return home.isEmpty() ? QString() : home + QLatin1Char('/') + userSteps().last() + QLatin1Char('/');
 }
 
 TRoleLock::TResult TRoleLock::take() {
@@ -388,7 +377,7 @@ TRoleLock::TResult TRoleLock::take() {
   if (place.isEmpty()) return TResult::NoFolder;
   const QByteArray path = QFile::encodeName(place + fName + QStringLiteral(".lock"));
   // Never removed: a lock file unlinked while another start opens it would give two starts two locks.
-  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
   if (fd < 0) return TResult::NoFolder;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
@@ -408,20 +397,24 @@ TRoleLock::TResult TRoleLock::take() {
   return TResult::Held;
 }
 
-qint64 TRoleLock::holderPid(const QString& name) {
-  const QString place = folder();
+qint64 TRoleLock::holderPid(const QString& name, qint64 uid) {
+  const QString place = folderOf(quint32(accountOf(uid)));
   if (place.isEmpty()) return -1;
   struct stat st {};
-  if (::stat(QFile::encodeName(place + name + QStringLiteral(".lock")).constData(), &st) != 0) return -1;
+  if (::lstat(QFile::encodeName(place + name + QStringLiteral(".lock")).constData(), &st) != 0 ||
+      !S_ISREG(st.st_mode) || st.st_uid != accountOf(uid)) {
+    return -1;
+  }
   // The kernel's own list: "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF"; a waiter's line has
-  // "->" after the number.
+  // "->" after the number. A home on a network file system may list it as a POSIX lock.
   QFile locks(QStringLiteral("/proc/locks"));
   if (!locks.open(QIODevice::ReadOnly)) return -1;
   // By inode number alone: a stacked file system may name another device there than stat() does.
   const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino));
   for (const QByteArray& line : locks.readAll().split('\n')) {
     const QList<QByteArray> fields = line.simplified().split(' ');
-    if (fields.size() >= 6 && fields[1] == "FLOCK" && fields[5].endsWith(inode)) return fields[4].toLongLong();
+    if (fields.size() >= 6 && (fields[1] == "FLOCK" || fields[1] == "POSIX") && fields[5].endsWith(inode))
+      return fields[4].toLongLong();
   }
   return -1;
 }
@@ -455,19 +448,15 @@ TAppInstanceThread::~TAppInstanceThread() {
 
 TRoleLock::TResult TAppInstanceThread::claim() { return fLock.held() ? TRoleLock::TResult::Held : fLock.take(); }
 
-TPosixSharedMemory::TCreate TAppInstanceThread::take(const TRecordOwners& owners) {
+TPosixSharedMemory::TCreate TAppInstanceThread::take() {
   if (fShm) return TPosixSharedMemory::TCreate::Placed;
   auto shm = std::make_unique<TPosixSharedMemory>(toName(fName));
   const qint32 marker = fMarker;
   const TMutexTiming& timing = fTiming;
-  const uid_t self = ::geteuid();
+  // Only the lock's holder may take the place of what stands at the name: a dead copy's record, or its debris.
   const bool locked = fLock.held();
-  // Our own account's record is a dead copy's only while we hold the lock; another account's counts only when
-  // `owners` trusts it, and is then left to be judged.
-  const auto mayReplace = [self, locked, owners](uid_t owner) {
-    return owner == self ? locked : !owners.trusts(owner);
-  };
-  // The first stamp goes in before the record can be seen, so a new owner is never mistaken for a dead one.
+  const auto mayReplace = [locked](uid_t) { return locked; };
+  // The first stamp goes in before the record can be seen.
   const auto created = shm->create(
       kRecordSize, recordMode(fName), [marker, &timing](void* data, size_t) { writeRecord(data, marker, timing.nowMs()); },
       mayReplace);
@@ -499,7 +488,9 @@ void TAppInstanceThread::stop() {
 }
 
 void TAppInstanceThread::run() {
-  // An existing record is never taken over: its owner (or the one who removes it as stale) decides.
+  // Started without a claim, the thread claims the lock itself where it is free: its record counts as alive only
+  // while the lock is held. Without the lock an existing record is never taken over.
+  if (!fShm && !fLock.held()) fLock.take();
   if (!fShm && take() != TPosixSharedMemory::TCreate::Placed) {
     requestInterruption();
     return;
@@ -513,14 +504,14 @@ void TAppInstanceThread::run() {
     if (left > 0) fStopSignal.tryAcquire(1, int(left));
     if (isInterruptionRequested()) break;
     if (sinceStamp.elapsed() < fTiming.heartbeatMs) continue;
-    // Without the semaphore: the stamp is one atomic word, and a process that died holding the semaphore must
-    // never make the owner give its record up.
-    if (shm.size() < size_t(kRecordSize)) break;
-    writeRecord(shm.data(), fMarker, fTiming.nowMs());
+    // Rewritten in place through the descriptor: its room was taken when the record was written first.
+    alignas(8) unsigned char record[kRecordSize] = {};
+    writeRecord(record, fMarker, fTiming.nowMs());
+    shm.write(record, sizeof record);
     sinceStamp.restart();
   }
-  // As the owner the shared memory removes both names (while they are still ours), unless the owner keeps the
-  // record until its stop is done.
+  // As the owner the record removes its name (while it is still ours), unless the owner keeps the record until its
+  // stop is done.
   if (!fHoldRecord.load()) fShm.reset();
 }
 
@@ -529,61 +520,41 @@ bool TRecordOwners::trusts(qint64 uid) const {
 }
 
 bool TAppInstanceThread::isMutexExists(QString name, const TRecordOwners& owners) {
-  TPosixSharedMemory shm(toName(name));
-  return shm.attach() && shm.currentSize() >= size_t(kRecordSize) && owners.trusts(shm.ownerUid());
+  for (const uid_t uid : trustedAccounts(name, owners)) {
+    TPosixSharedMemory shm(toName(name), uid);
+    if (shm.attach() && shm.currentSize() >= size_t(kRecordSize)) return true;
+  }
+  return false;
 }
 
 qint64 TAppInstanceThread::mutexOwner(QString name) {
-  TPosixSharedMemory shm(toName(name));
-  if (shm.attach()) return shm.ownerUid();
-  // One we may not even read still has an owner, and still holds the name.
+  const std::string path = recordPath(toName(name), ::geteuid(), false);
   struct stat st {};
-  return shmNameStatus(shmNameOf(toName(name)), st) ? qint64(st.st_uid) : -1;
+  return !path.empty() && ::lstat(path.c_str(), &st) == 0 ? qint64(st.st_uid) : -1;
 }
 
-bool TAppInstanceThread::isMutexAlive(QString name, int ms, const TMutexTiming& timing, const TRecordOwners& owners,
+bool TAppInstanceThread::isMutexAlive(QString name, int, const TMutexTiming&, const TRecordOwners& owners,
                                       std::optional<TRecordIdentity>* judged) {
-  TPosixSharedMemory shm(toName(name));
   if (judged) judged->reset();
-  if (!shm.attach()) return false;
-  if (judged) *judged = shm.identity();
-  if (!owners.trusts(shm.ownerUid())) return false;
-  QElapsedTimer watched;
-  watched.start();
-  std::optional<qint64> first;
-  for (;;) {
-    // Taken before the look: a watcher held up past its window (a loaded machine) still looks once more, so an
-    // owner that stamped meanwhile is never judged stale unseen.
-    const bool windowClosed = watched.elapsed() >= ms;
-    // An owner that removed its record has left (its stamp stopped before): no need to watch the rest.
-    if (TPosixSharedMemory::identityOf(toName(name)) != shm.identity()) return false;
-    const qint64 stamp = shm.stamp();
-    if (stamp == 0 && !unstampedRecordIsYoung(shm, timing)) return false;
-    if (!first) {
-      first = stamp;
-    } else if (stamp != 0 && stamp != *first) {
-      return true;
-    }
-    if (windowClosed) return first == 0 && unstampedRecordIsYoung(shm, timing);
-    // The owner writes its next stamp a heartbeat after this one: looking before then only costs wake-ups.
-    qint64 pause = timing.pollMs;
-    if (*first != 0 && stamp == *first) {
-      pause = qBound(qint64(timing.pollMs), *first + timing.heartbeatMs - timing.nowMs(), qint64(timing.heartbeatMs));
-    }
-    // One more look just before the window closes.
-    const qint64 left = ms - watched.elapsed() - 1;
-    if (left < pause) pause = std::max<qint64>(left, 1);
-    QThread::msleep(quint64(pause));
+  for (const uid_t uid : trustedAccounts(name, owners)) {
+    if (aliveIn(name, uid, false, judged)) return true;
   }
+  return false;
 }
 
-bool TAppInstanceThread::isMutexAliveWithin(QString name, int ms, const TMutexTiming& timing,
-                                            const TRecordOwners& owners) {
-  TPosixSharedMemory shm(toName(name));
-  if (!shm.attach() || !owners.trusts(shm.ownerUid())) return false;
-  const qint64 stamp = shm.stamp();
-  if (stamp == 0) return unstampedRecordIsYoung(shm, timing);
-  return timing.nowMs() - stamp <= ms;
+bool TAppInstanceThread::isMutexAliveWithin(QString name, int, const TMutexTiming&, const TRecordOwners& owners) {
+  for (const uid_t uid : trustedAccounts(name, owners)) {
+    if (aliveIn(name, uid, false, nullptr)) return true;
+  }
+  return false;
+}
+
+bool TAppInstanceThread::heldByOtherAccount(QString name, const TRecordOwners& owners) {
+  const std::vector<uid_t> accounts = trustedAccounts(name, owners);
+  for (size_t i = 1; i < accounts.size(); ++i) {
+    if (TRoleLock::holderPid(name, accounts[i]) > 0) return true;
+  }
+  return false;
 }
 
 bool TAppInstanceThread::killMutex(QString name, const std::optional<TRecordIdentity>& judged) {

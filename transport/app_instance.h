@@ -1,10 +1,11 @@
 #pragma once
 // Single-instance mutexes. Exclusion between copies of one role of one account rests on a kernel lock (flock) on a
-// file in a folder only that account can write, held for the process's life and released by the kernel at its
-// death. Beside it the role publishes a small named shared-memory record with a heartbeat, and a named semaphore,
-// which other processes read (any account can make files at those names, so they never decide exclusion).
-#include <QSemaphore>
+// file in one fixed folder per account that only that account (and root) can write and that no logout removes,
+// held for the process's life and released by the kernel at its death. Beside the lock the role publishes a small
+// record file with a heartbeat, which its windows and the other roles read; whether its owner runs is told by the
+// lock being held, never by the record alone.
 #include <QString>
+#include <QSemaphore>
 #include <QThread>
 #include <QtGlobal>
 #include <atomic>
@@ -12,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <semaphore.h>
 #include <string>
 #include <sys/types.h>
 
@@ -21,7 +21,6 @@
 struct TMutexTiming {
   int heartbeatMs = 2000;       // the owner rewrites its stamp this often
   int pollMs = 200;             // sleep between looks at a stamp that is due to move
-  int lockTimeoutMs = 1000;     // lock() waits this long for the published semaphore
   int zeroStampGraceMs = 5000;  // a record not stamped yet counts as alive this long after it was made
   std::function<qint64()> clock;  // milliseconds since the Unix epoch; empty = the system clock
 
@@ -44,9 +43,13 @@ struct TRecordIdentity {
   bool operator==(const TRecordIdentity&) const = default;
 };
 
-// The exclusion lock of one role of this account: an flock on "<name>.lock" in root's run folder
-// (<sysroot>/run/kelvane/instance, 0700) for root, in the user's own socket folder for anyone else. Nobody else can
-// create, hold or remove that file, and the kernel releases the lock when the holder dies, however it dies.
+// The exclusion lock of one role of an account: an flock on "<name>.lock" in that account's instance folder. Root's
+// is <sysroot>/run/kelvane/instance (0755: every account reads the daemon's records there, only root writes); a
+// user's is "<home>/.local/share/Kelvane Host/instance" (0700), the home taken from the account's entry (below the
+// sysroot in tests), never from the environment or the runtime folder, so every process of the user finds the
+// same folder however it was started, and no logout removes it. Nobody else can create, hold or remove a file
+// there, and the kernel releases the lock when the holder dies, however it dies. Lock files stay after a stop:
+// one unlinked while another start opens it would give two starts two locks.
 class TRoleLock {
  public:
   enum class TResult { Held, Busy, NoFolder };
@@ -56,79 +59,85 @@ class TRoleLock {
   TRoleLock& operator=(const TRoleLock&) = delete;
 
   // Held: this process is the only copy of the role; Busy: another copy holds it; NoFolder: no folder only this
-  // account can write (one of another account's at the name) or no lock file could be opened there.
+  // account can write (a home missing, or one that others can write) or no lock file could be opened there.
   TResult take();
   bool held() const { return fFd >= 0; }
   void release();
-  // The folder of this account's locks, ending in "/" (made when missing); empty when there is none to use.
+  // The folder of this account's locks and records, ending in "/" (made when missing); empty when there is none
+  // to use.
   static QString folder();
-  // The process that holds `name`'s lock, as the kernel lists it; -1 when none does.
-  static qint64 holderPid(const QString& name);
+  // The instance folder of `uid` as its roles make it, ending in "/", when it exists and only that account (and
+  // root) can write it; empty otherwise. Nothing is made.
+  static QString folderOf(quint32 uid);
+  // Where `uid`'s instance folder is (whether it exists or not), ending in "/"; empty when the account is unknown.
+  static QString placeOf(quint32 uid);
+  // The process that holds `name`'s lock of account `uid` (this process's by default), as the kernel lists it; -1
+  // when none does. Anyone may look: the folder is searchable and /proc/locks readable.
+  static qint64 holderPid(const QString& name, qint64 uid = -1);
 
  private:
   QString fName;
   int fFd = -1;
 };
 
-// Thin layer over one named shared-memory object ("/" + name) and its named semaphore ("/sem_" + name).
-// The names are made unique to the sysroot, so parallel test runs never meet, and every name but the
-// machine-wide record's carries the uid of the process that uses it.
+// One published record: the file "<name>" (uid-suffixed for every name but the machine-wide record's, and made
+// unique to the sysroot) in an account's instance folder (TRoleLock). The owner writes it complete under a passing
+// name and puts it in place in one step; readers open it only as a regular file of that account, with no link
+// followed and no open that can block, and read it through the descriptor.
 class TPosixSharedMemory {
  public:
-  explicit TPosixSharedMemory(const std::string& name);
+  // `ownerUid`: whose folder and name; this process's account when negative.
+  explicit TPosixSharedMemory(const std::string& name, qint64 ownerUid = -1);
   ~TPosixSharedMemory();
   TPosixSharedMemory(const TPosixSharedMemory&) = delete;
   TPosixSharedMemory& operator=(const TPosixSharedMemory&) = delete;
 
-  // How create() went: Placed (the record is at its name), Occupied (a record `mayReplace` refuses is there:
-  // its owner decides), Refused (another account's object is there and we may not replace it), Failed.
+  // How create() went: Placed (the record is at its name), Occupied (a record `mayReplace` refuses is there: its
+  // owner decides), Refused (something there we may not move), Failed (no folder, or the record could not be
+  // written: a full disk fails here, errno says why).
   enum class TCreate { Placed, Occupied, Refused, Failed };
-  // Makes the object under a passing name, sizes and maps it, lets `initialise` fill the mapping, and only then
+  // Writes the record whole (`initialise` fills it) under a passing name in this account's folder, and only then
   // puts it at its name in one step, so nobody ever sees it unsized or unstamped. What stands at the name is
-  // exchanged out and removed when `mayReplace(owner uid)` allows it (without, nothing is replaced); the same is
-  // done with the semaphore, which goes without one when another account's object holds its name.
+  // replaced when `mayReplace(owner uid)` allows it (without, nothing is replaced). Only for this account's
+  // own records.
   TCreate create(size_t size, mode_t mode, const std::function<void(void* data, size_t size)>& initialise = {},
                  const std::function<bool(uid_t owner)>& mayReplace = {});
-  // Opens an existing record to read, also an empty one (size() 0). It is read through its descriptor, never
-  // mapped: its owner may cut it at any moment, and a mapping past its end would end the reader. The semaphore
-  // is opened only when it is the record owner's own.
+  // Opens an existing record to read, also an empty one (size() 0): only a regular file of the expected account,
+  // in a folder only that account can write.
   bool attach();
-  // Unmaps and closes; the owner also removes both names while they still stand for its own object (never a
-  // successor's that took the name after someone else removed ours). True when every needed step succeeded.
+  // Closes; the owner also removes the name while it still stands for its own record (never a successor's).
+  // True when every needed step succeeded.
   bool detach();
-  // The stamp of the record now (the owner's mapping, or a read of an attached one); 0 when it has none.
+  // Rewrites the owner's record in place (its room was written at creation, so this never needs new room).
+  bool write(const void* data, size_t size);
+  // The stamp of the record now (a read through the descriptor); 0 when it has none.
   qint64 stamp() const;
   // The record's size now.
   size_t currentSize() const;
-  // Takes the semaphore, waiting at most `timeoutMs`; false on time-out, failure or no semaphore.
-  bool lock(int timeoutMs = TMutexTiming{}.lockTimeoutMs);
-  bool unlock();
 
-  void* data() const { return fData; }
   size_t size() const { return fSize; }
-  bool hasSemaphore() const { return fSem != nullptr; }
-  // The uid that owns the attached or created object; -1 when none is.
-  qint64 ownerUid() const { return fOwnerUid; }
-  // When the object was made (its status-change time), in ms since the epoch; -1 when unknown.
+  // The uid that owns the attached or created record; -1 when none is.
+  qint64 ownerUid() const { return fFd >= 0 ? fOwnerUid : -1; }
+  // When the record was made (its status-change time), in ms since the epoch; -1 when unknown.
   qint64 createdAtMs() const;
-  // The object attached or created; empty when none is.
+  // The record attached or created; empty when none is.
   std::optional<TRecordIdentity> identity() const;
-  // The object `name` stands for now; empty when there is none.
-  static std::optional<TRecordIdentity> identityOf(const std::string& name);
+  // The full path of the record's name; empty when the account has no folder.
+  std::string path() const { return fPath; }
+  // The object `name` of account `ownerUid` stands for now; empty when there is none.
+  static std::optional<TRecordIdentity> identityOf(const std::string& name, qint64 ownerUid = -1);
 
-  // Removes a record and the semaphore beside it. No semaphore is ever waited on (anyone may change the file
-  // behind it). With `expected`, only that object is removed: when the name stands for another one by then (or
-  // for none), nothing is removed and the result is false.
-  static bool kill(const std::string& name, const std::optional<TRecordIdentity>& expected = std::nullopt);
+  // Removes a record of this account (root: of account `ownerUid`). With `expected`, only that object is
+  // removed: when the name stands for another one by then (or for none), nothing is removed and the result is false.
+  static bool kill(const std::string& name, const std::optional<TRecordIdentity>& expected = std::nullopt,
+                   qint64 ownerUid = -1);
 
  private:
-  std::string fShmName;
-  std::string fSemName;
+  std::string fName;
+  std::string fPath;
+  qint64 fAccount = -1;
   int fFd = -1;
-  void* fData = nullptr;
   size_t fSize = 0;
-  sem_t* fSem = nullptr;
-  std::optional<TRecordIdentity> fSemIdentity;
   bool fOwner = false;
   qint64 fOwnerUid = -1;
   std::optional<TRecordIdentity> fIdentity;
@@ -147,11 +156,10 @@ class TAppInstanceThread : public QThread {
 
   // Takes the exclusion lock of this role of this account (see TRoleLock).
   TRoleLock::TResult claim();
-  // Publishes the record with its first stamp. A record of our own account at the name is a dead copy's once the
-  // lock is held, and is replaced; so is anything of an account `owners` does not trust. Occupied: a trusted
-  // other account's record is there (the caller judges it); Refused: another account's object we may not replace.
-  // Called before start().
-  TPosixSharedMemory::TCreate take(const TRecordOwners& owners = {});
+  // Publishes the record with its first stamp in this account's folder. Whatever stands at the name there is a
+  // dead copy's once the lock is held, and is replaced; without the lock nothing is (Occupied). Failed: no folder,
+  // or the record could not be written (errno says why). Called before start().
+  TPosixSharedMemory::TCreate take();
   bool taken() const { return fShm != nullptr; }
   // Keeps the record when the thread ends: the stamp stops moving, and the record is released later
   // (releaseRecord or the destructor). A stopping host holds its record until its listeners are closed.
@@ -175,20 +183,26 @@ class TAppInstanceThread : public QThread {
   static constexpr int kRecordSize = 16;
   static constexpr int kMarker = 70884;
 
-  // Each look counts only a record whose owner `owners` trusts.
-  // A record its maker has sized (an empty one is still being made, or was left by a start killed making it).
+  // Each look counts only records of the accounts `owners` trusts: this account's, and for the machine-wide name
+  // root's and the one more uid a caller names. A record counts as alive while its owner holds the role's lock.
+  // A record its maker has written (an empty one was left by a start killed making it).
   static bool isMutexExists(QString name, const TRecordOwners& owners = {});
-  // True when the owner's stamp is seen to move within `ms`. A record removed while it is watched is not alive.
-  // `judged` receives the object that was watched (empty when there was none).
+  // True when a trusted account's record is there and its owner holds the role's lock (the kernel tells: nothing
+  // is watched, `ms` and `timing` are kept for callers that once waited). `judged` receives the record looked at
+  // last (empty when there was none).
   static bool isMutexAlive(QString name, int ms, const TMutexTiming& timing = {}, const TRecordOwners& owners = {},
                            std::optional<TRecordIdentity>* judged = nullptr);
-  // True when the stored stamp is at most `ms` old.
+  // The same look (the lock decides, not the stamp's age).
   static bool isMutexAliveWithin(QString name, int ms, const TMutexTiming& timing = {},
                                  const TRecordOwners& owners = {});
-  // The uid that owns the record of `name`; -1 when there is none.
+  // Whether another trusted account's copy of the machine-wide role holds its lock (root's daemon for a user's
+  // agent; the console user's agent for the daemon). Per-user names carry their user, so no other account's
+  // copy can stand for them.
+  static bool heldByOtherAccount(QString name, const TRecordOwners& owners = {});
+  // The uid that owns this account's record of `name`; -1 when there is none.
   static qint64 mutexOwner(QString name);
-  // Removes the record (with `judged`, only that object; see TPosixSharedMemory::kill). True when no record is
-  // left under the name. Only for a record judged dead, or one of this account's while its lock is held.
+  // Removes this account's record (with `judged`, only that object; see TPosixSharedMemory::kill). True when no
+  // record is left under the name. Only for a record of a dead owner, or one of this account's while its lock is held.
   static bool killMutex(QString name, const std::optional<TRecordIdentity>& judged = std::nullopt);
   static QString correctMutexName(QString name);
   static QString getCurrentUserName();

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/local_peer.h"
+#include "tests/common/account_home.h"
 #include "tests/common/test_support.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
@@ -52,6 +53,8 @@ class TConsoleUser {
       for (const QString& path : {home, home + "/share", runtime}) {
         if (::chown(QFile::encodeName(path).constData(), uid, gid) != 0) return false;
       }
+      // Its account entry's home, where its roles keep their locks and records.
+      if (!settleHomeOf(uid)) return false;
     }
     return writeSysrootFile("/run/kelvane/console_user", QStringLiteral("%1 %2\n").arg(name).arg(uid).toUtf8());
   }

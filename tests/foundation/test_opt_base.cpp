@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/file.h>
@@ -95,7 +97,8 @@ class OptBaseTest : public ::testing::Test {
   QStringList leftovers() const {
     const QString filler = QRegularExpression::escape(testsupport::TSmallDisk::fillerName());
     return QDir(folder).entryList(QDir::Files | QDir::Hidden)
-        .filter(QRegularExpression("^(?!test_settings\\.xml(\\.bak)?$|" + filler + "$)"));
+        .filter(QRegularExpression("^(?!test_settings\\.xml(\\.bak)?$|" + filler + "$|" +
+                                   QRegularExpression::escape(TOptFileLock::kOptionsLockName) + "$)"));
   }
 
   QString folder, path, bak;
@@ -341,11 +344,12 @@ TEST_F(OptBaseTest, CanWriteFollowsTheFolderThatWouldBeWritten) {
   }
 }
 
-TEST_F(OptBaseTest, TheWritersLockHoldsTheFolderUntilReleased) {
+TEST_F(OptBaseTest, TheWritersLockIsAFileOfTheOwnersHeldUntilReleased) {
   ASSERT_TRUE(saveValue("one"));
-  // Another holder (a separate open of the folder, as another writer's would be) cannot take it meanwhile.
+  const QString lockFile = folder + "/" + TOptFileLock::kOptionsLockName;
+  // Another holder (a separate open of the lock file, as another writer's would be) cannot take it meanwhile.
   const auto othersCanTake = [&] {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
@@ -355,12 +359,62 @@ TEST_F(OptBaseTest, TheWritersLockHoldsTheFolderUntilReleased) {
     TOptFileLock lock(path);
     EXPECT_TRUE(lock.isLocked());
     EXPECT_FALSE(othersCanTake());
+    EXPECT_EQ(mode(lockFile), 0600);
   }
   EXPECT_TRUE(othersCanTake());
-  // Nothing to lock where the folder does not exist yet; no file is made for the lock.
+  // Nothing to lock where the folder does not exist yet.
   TOptFileLock missing(folder + "/none/settings.xml");
   EXPECT_FALSE(missing.isLocked());
   EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(",").toStdString();
+}
+
+// Another account can open and lock any folder it may read (the daemon's options folder is open to all), or
+// anything it may put at the lock's name in a folder it may write: a writer never waits on that. Where the lock
+// file is not the owner's own regular file, nothing is locked, at once.
+TEST_F(OptBaseTest, NothingAnotherAccountHoldsOrPutsThereHoldsAWriterUp) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account";
+  const QString shared = "/var/lib/opt-lock-test";
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll(shared, 0755));
+  const QString options = testsupport::sysroot() + shared + "/settings.xml";
+  QProcess holder;
+  testsupport::startAsUser(holder, testsupport::kStrangerUid, "bash",
+                           {"-c", "exec flock -s \"$1\" bash -c 'echo held; exec cat'", "holder",
+                            testsupport::sysroot() + shared});
+  ASSERT_EQ(testsupport::readLineOf(holder), "held");
+  {
+    TOptFileLock lock(options);  // before: waited for as long as the other account held the folder
+    EXPECT_TRUE(lock.isLocked());
+  }
+  holder.closeWriteChannel();
+  holder.waitForFinished();
+
+  struct Case {
+    const char* what;
+    std::function<bool(const QByteArray&)> plant;
+  };
+  const Case kCases[] = {
+      {"a FIFO", [](const QByteArray& at) { return ::mkfifo(at.constData(), 0666) == 0; }},
+      {"a link", [](const QByteArray& at) { return ::symlink("/etc/passwd", at.constData()) == 0; }},
+      {"another account's file", [](const QByteArray& at) {
+         const int fd = ::open(at.constData(), O_CREAT | O_EXCL | O_WRONLY, 0666);
+         return fd >= 0 && ::fchown(fd, testsupport::kStrangerUid, testsupport::kStrangerUid) == 0 && ::close(fd) == 0;
+       }},
+      {"a file others may open", [](const QByteArray& at) {
+         const int fd = ::open(at.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+         return fd >= 0 && ::fchmod(fd, 0644) == 0 && ::close(fd) == 0;
+       }},
+      {"a folder", [](const QByteArray& at) { return ::mkdir(at.constData(), 0777) == 0; }},
+  };
+  const QByteArray lockFile = QFile::encodeName(testsupport::sysroot() + shared + "/" + TOptFileLock::kOptionsLockName);
+  ::unlink(lockFile.constData());  // the lock's own, made above
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.plant(lockFile));
+    TOptFileLock lock(options);
+    EXPECT_FALSE(lock.isLocked());
+    ::rmdir(lockFile.constData());
+    ::unlink(lockFile.constData());
+  }
 }
 
 // ---- a disk that is really full ----

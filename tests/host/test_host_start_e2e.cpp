@@ -123,7 +123,7 @@ class THost {
   QProcess fProcess;
 };
 
-// Every mode a first start must leave, then the shared-memory records of that sysroot.
+// Every mode a first start must leave, then the single-instance records and locks of that sysroot.
 void expectModes(const TOwnRoot& root, bool agent) {
   const QString folder = agent ? root.agentFolder() : root.daemonFolder();
   struct Expected {
@@ -165,13 +165,17 @@ void expectModes(const TOwnRoot& root, bool agent) {
     }
   }
 
-  const QString suffix = platform::sysrootNameSuffix(root.path());
+  // The records in root's instance folder (the tests run as root): beside the lock files, which only root opens.
+  const QString instance = root.path() + "/run/kelvane/instance/";
   int records = 0;
-  for (const QString& name : QDir("/dev/shm").entryList(QDir::Files | QDir::System)) {
-    if (!name.endsWith(suffix)) continue;
+  for (const QString& name : QDir(instance).entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+    if (name.endsWith(".lock")) {
+      EXPECT_EQ(modeOf(instance + name), mode_t(0600)) << qPrintable(name);
+      continue;
+    }
     ++records;
     const bool machineWide = name.contains(TAppInstanceThread::Mutex_VYX_Global_Host_Agent);
-    EXPECT_EQ(modeOf("/dev/shm/" + name), mode_t(machineWide ? 0644 : 0600)) << qPrintable(name);
+    EXPECT_EQ(modeOf(instance + name), mode_t(machineWide ? 0644 : 0600)) << qPrintable(name);
   }
   EXPECT_GT(records, 0);
 }

@@ -17,6 +17,10 @@
 #include <functional>
 #include <memory>
 #include <fcntl.h>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
+#include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <sys/stat.h>
@@ -29,7 +33,11 @@
 #include "tests/common/test_support.h"
 #include "tests/common/xvfb_server.h"
 #include "tests/host/host_test_support.h"
+#include "internetid/internet_id_settings_client.h"
+#include "tests/common/account_home.h"
+#include "tests/common/full_disk.h"
 #include "transport/app_instance.h"
+#include "platform/local_peer.h"
 #include "platform/process_list.h"
 #include "platform/sysroot.h"
 #include "transport/ipc_channel.h"
@@ -489,16 +497,14 @@ TEST(KelvaneHost, ASecondAgentWaitingInItsBoxHoldsNoRecord) {
   expectNothingLeft();
 }
 
-// Another account holding the machine-wide record with a live heartbeat keeps no daemon from starting: only a
-// record of root or of the console user stands for a host.
+// Another account holding its own machine-wide record and lock keeps no daemon from starting: only root's, or the
+// console user's, stands for a host.
 TEST(KelvaneHost, ARecordOfAnotherAccountDoesNotStopTheDaemon) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to hold the record as another account";
   writeOptions(hosttest::freePort());
-  // The other account's lock lives in its socket folder in the sysroot's shared temporary folder.
-  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
   QProcess holder;
-  testsupport::startAsUser(holder, testsupport::kStrangerUid, APP_INSTANCE_HELPER,
-                           {"own", globalMutex(), "2000", "5000"});  // the production heartbeat
+  holder.start(APP_INSTANCE_HELPER, {"--as-uid", QString::number(testsupport::kStrangerUid), "own", globalMutex(),
+                                     "2000", "5000"});
   ASSERT_EQ(testsupport::readLineOf(holder), "owner");
 
   THostProcess daemon({"-daemon"});
@@ -506,27 +512,22 @@ TEST(KelvaneHost, ARecordOfAnotherAccountDoesNotStopTheDaemon) {
   EXPECT_TRUE(daemon.waitUntil([&] { return QFile::exists(socket); }));
   EXPECT_TRUE(daemon.running());
   EXPECT_FALSE(daemon.errors().contains("Daemon is already running."));
-  // Root put its own record in place of the other account's.
   EXPECT_TRUE(testsupport::eventually([] { return TAppInstanceThread::mutexOwner(globalMutex()) == 0; }));
   holder.closeWriteChannel();
   holder.waitForFinished(20000);
 }
 
-// The file of a record in the shared-memory folder: every name but the machine-wide one carries the uid.
+// The file of one of this account's records: in its instance folder; every name but the machine-wide one carries
+// the uid.
 QString recordFile(const QString& name) {
   const QString own = name == globalMutex() ? name : name + QStringLiteral("_u%1").arg(::geteuid());
-  return QStringLiteral("/dev/shm/") + platform::sysrootName(own);
-}
-QString semaphoreFile(const QString& name) {
-  const QString own = name == globalMutex() ? name : name + QStringLiteral("_u%1").arg(::geteuid());
-  return QStringLiteral("/dev/shm/sem.sem_") + platform::sysrootName(own);
+  return TRoleLock::placeOf(::geteuid()) + platform::sysrootName(own);
 }
 
-// Another account makes empty files at `paths`, as anyone can in the shared-memory folder.
-bool plantAsStranger(const QStringList& paths) {
-  QProcess touch;
-  testsupport::startAsUser(touch, testsupport::kStrangerUid, QStringLiteral("touch"), paths);
-  return touch.waitForFinished(kStartWaitMs) && touch.exitStatus() == QProcess::NormalExit && touch.exitCode() == 0;
+// Where the records once lived, open to every account: a record's and its semaphore's names there, for `uid`.
+QStringList oldSharedNames(const QString& name, uid_t uid) {
+  const QString own = platform::sysrootName(name == globalMutex() ? name : name + QStringLiteral("_u%1").arg(uid));
+  return {"/dev/shm/" + own, "/dev/shm/sem.sem_" + own};
 }
 
 struct TListeningRole {
@@ -542,108 +543,311 @@ QList<TListeningRole> listeningRoles() {
           {"agent", {}, agentSettingsSocket(), "Is already running."}};
 }
 
-// Empty files another account made at the semaphores' names, and at the records' names too, of the machine-wide
-// and the per-user records keep neither the daemon nor the agent out: each starts and listens, a second start of
-// it still declines, and after it was killed the next start runs.
-TEST(KelvaneHost, SemaphoresAndRecordsAnotherAccountPutAtOurNamesKeepNoRoleOut) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account";
+// A user of the machine for the tests of a user's own roles (not root, and not "nobody", which plays the other
+// account): the system's "daemon" account, with its home below the sysroot, its options there naming `port`, and
+// no runtime folder unless a test makes one.
+struct TTestUser {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  QString name;
+  QString home;
+
+  static std::optional<TTestUser> make(int port) {
+    const passwd* entry = ::getpwnam("daemon");
+    if (entry == nullptr || entry->pw_uid == 0 || entry->pw_uid == testsupport::kStrangerUid) return std::nullopt;
+    TTestUser user;
+    user.uid = entry->pw_uid;
+    user.gid = entry->pw_gid;
+    user.name = QString::fromLocal8Bit(entry->pw_name);
+    user.home = platform::sysrootPath(QFile::decodeName(entry->pw_dir));
+    if (!testsupport::settleHomeOf(user.uid) || !testsupport::openSysrootFolderToAll("/tmp")) return std::nullopt;
+    const QString folder = user.dataFolder() + "/" + GlobalConst::AppNameHost;
+    if (!QDir().mkpath(folder)) return std::nullopt;
+    {
+      THostOpt options(folder + "/" + THostOpt::OptionsFileName);
+      options.general.port = port;
+      if (!options.save(true)) return std::nullopt;
+    }
+    QProcess chown;
+    chown.start("chown", {"-R", QStringLiteral("%1:%2").arg(user.uid).arg(user.gid), user.home});
+    if (!chown.waitForFinished() || chown.exitCode() != 0) return std::nullopt;
+    return user;
+  }
+  QString dataFolder() const { return home + "/.local/share"; }
+  QString runtimeFolder() const { return platform::sysrootPath(QStringLiteral("/run/user/%1").arg(uid)); }
+  // Makes the runtime folder as a login does (0700, the user's).
+  bool makeRuntimeFolder() const {
+    const QByteArray path = QFile::encodeName(runtimeFolder());
+    return QDir().mkpath(runtimeFolder()) && ::chown(path.constData(), uid, gid) == 0 && ::chmod(path.constData(), 0700) == 0;
+  }
+  QProcessEnvironment environment() const {
+    QProcessEnvironment env = testsupport::hostEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_DATA_HOME", dataFolder());
+    env.insert("XDG_RUNTIME_DIR", runtimeFolder());
+    env.insert("USER", name);
+    env.insert("LOGNAME", name);
+    return env;
+  }
+  std::function<void()> become() const {
+    const uid_t u = uid;
+    const gid_t g = gid;
+    return [u, g] {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(g) != 0 || ::setuid(u) != 0) ::_exit(125);
+    };
+  }
+  // Its agent's settings socket, wherever its socket folder is now.
+  QString agentSocket() const {
+    return TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_User_Agent + name),
+                                       uid);
+  }
+  // The processes of this user's agent that run now.
+  int agentsRunning() const {
+    int count = 0;
+    for (const platform::ProcessInfo& process : platform::listProcesses()) {
+      if (process.effectiveUid == uid && process.arguments.size() == 1 &&
+          QFileInfo(process.executablePath).fileName() == QFileInfo(testsupport::kHostExe).fileName()) {
+        ++count;
+      }
+    }
+    return count;
+  }
+};
+
+// Another account (`nobody`) puts `kind` at each of `paths` and keeps at it until it is stopped: "fifo", "file",
+// "folder" (a folder with files, filled again every moment, wherever it was moved or emptied), or "flock" (an empty
+// file whose shared flock it holds; "dir:<folder>" holds one on an existing folder). Prints "ready" once all are in
+// place.
+class TStrangerAtNames {
+ public:
+  TStrangerAtNames(const QString& kind, const QStringList& paths) : fPaths(paths) {
+    static const char* const kScript =
+        "kind=$1; shift; trap 'kill $(jobs -p) 2>/dev/null; exit 0' TERM;"
+        " case $kind in"
+        "  fifo) for p; do mkfifo -m 666 \"$p\"; done;;"
+        "  file) for p; do : > \"$p\"; chmod 666 \"$p\"; done;;"
+        "  folder) for p; do mkdir -p \"$p/d\"; : > \"$p/f\"; : > \"$p/d/f\"; done;;"
+        "  flock) for p; do case $p in dir:*) flock -s \"${p#dir:}\" sleep 100000 & ;;"
+        "                   *) : > \"$p\"; flock -s \"$p\" sleep 100000 & ;; esac; done;;"
+        " esac; echo ready;"
+        " if [ $kind = folder ]; then while :; do for p; do mkdir -p \"$p/d\" 2>/dev/null; : 2>/dev/null > \"$p/f\";"
+        "   : 2>/dev/null > \"$p/d/f\"; done; sleep 0.02; done; fi; while :; do sleep 1; done";
+    testsupport::startAsUser(fProcess, testsupport::kStrangerUid, QStringLiteral("bash"),
+                             QStringList{"-c", kScript, "stranger", kind} + paths);
+    fReady = testsupport::readLineOf(fProcess) == "ready";
+  }
+  ~TStrangerAtNames() {
+    fProcess.terminate();
+    if (!fProcess.waitForFinished(10000)) {
+      fProcess.kill();
+      fProcess.waitForFinished();
+    }
+    for (const QString& path : fPaths) {
+      if (!path.startsWith("dir:")) platform::removeWhateverIsAt(path);
+    }
+  }
+  bool ready() const { return fReady; }
+
+ private:
+  QStringList fPaths;
+  QProcess fProcess;
+  bool fReady = false;
+};
+
+// What another account can do at every name and folder the host once read, locked or removed (the shared-memory
+// names of every record and semaphore, root's and a user's), and at those it reads now that it can reach (root's
+// instance folder and the folders above it, the daemon's options folder, the daemon's readable record): a FIFO
+// there hung a user's agent for good, a folder refilled there held the daemon's start, a flock on the options
+// folder kept the daemon from ever listening, a file there blinded the tray. Whatever it does, each role listens
+// (or shows its record) within a generous bound, a second start says the role runs and ends, one copy runs, the
+// windows find their host, and a stop ends it.
+TEST(KelvaneHost, WhatAnotherAccountDoesAtTheRecordNamesNeitherCrashesNorDoublesARole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other accounts";
   const int port = hosttest::freePort();
   writeOptions(port);
-  const QString names[] = {globalMutex(), userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)};
-  struct Plant {
-    const char* what;
-    bool records;
+  const int userPort = hosttest::freePort();
+  const std::optional<TTestUser> user = TTestUser::make(userPort);
+  ASSERT_TRUE(user) << "no user account to run a user's agent as";
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  // Root's folders, which the other account may read, must let it pass.
+  ::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0711);
+  ASSERT_FALSE(TRoleLock::folder().isEmpty());
+
+  QStringList names;
+  for (const QString& name : {globalMutex(), userMutex(TAppInstanceThread::Mutex_VYX_User_Agent),
+                              userMutex(TAppInstanceThread::Mutex_VYX_User_Config),
+                              userMutex(TAppInstanceThread::Mutex_VYX_User_Tray)}) {
+    names << oldSharedNames(name, 0);
+  }
+  for (const QString& prefix : {TAppInstanceThread::Mutex_VYX_User_Agent, TAppInstanceThread::Mutex_VYX_User_Config,
+                                TAppInstanceThread::Mutex_VYX_User_Tray}) {
+    names << oldSharedNames(TAppInstanceThread::correctMutexName(prefix + user->name), user->uid);
+  }
+  const QStringList heldFolders = {"dir:" + platform::sysrootPath("/run"), "dir:" + platform::sysrootPath("/run/kelvane"),
+                                   "dir:" + TRoleLock::placeOf(0).chopped(1), "dir:" + globalFolder().chopped(1)};
+
+  struct TRole {
+    const char* name;
+    QStringList args;
+    bool asUser;
+    std::function<bool()> ready;
+    const char* declined;
+    QString host;  // the settings socket name a window of root finds while the role runs; empty: not checked
   };
-  for (const Plant plant : {Plant{"semaphores", false}, Plant{"records and semaphores", true}}) {
-    for (const TListeningRole& role : listeningRoles()) {
-      SCOPED_TRACE(std::string(plant.what) + ", " + role.name);
-      QStringList planted;
-      for (const QString& name : names) {
-        planted << semaphoreFile(name);
-        if (plant.records) planted << recordFile(name);
+  const QString userAgentSocket = user->agentSocket();
+  const QList<TRole> roles = {
+      {"daemon", {"-daemon"}, false,
+       [&] { return portListens(port) && socketListens(TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host)); },
+       "Daemon is already running.", TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host)},
+      {"root's agent", {}, false, [&] { return portListens(port) && socketListens(agentSettingsSocket()); },
+       "Is already running.", userMutex(TAppInstanceThread::Ipc_VYX_User_Agent)},
+      {"a user's agent", {}, true, [&] { return portListens(userPort) && socketListens(userAgentSocket); },
+       "Is already running.", QString()},
+      {"tray", {"-tray"}, false,
+       [] { return TAppInstanceThread::isMutexAlive(userMutex(TAppInstanceThread::Mutex_VYX_User_Tray), 0); },
+       "another tray of this user is running", QString()},
+      {"settings window", {"-config"}, false,
+       [] { return TAppInstanceThread::isMutexAlive(userMutex(TAppInstanceThread::Mutex_VYX_User_Config), 0); },
+       "a settings window of this user is already open", QString()},
+  };
+  for (const QString& kind : {QStringLiteral("fifo"), QStringLiteral("file"), QStringLiteral("folder"),
+                              QStringLiteral("flock")}) {
+    // A flock is held on the folders too (anyone may open a folder it can read), and on root's readable record
+    // once it is there.
+    QStringList paths = names;
+    if (kind == "flock") paths << heldFolders;
+    TStrangerAtNames stranger(kind, paths);
+    ASSERT_TRUE(stranger.ready()) << qPrintable(kind);
+    for (const TRole& role : roles) {
+      SCOPED_TRACE(kind.toStdString() + ", " + role.name);
+      const QProcessEnvironment env = role.asUser ? user->environment() : testsupport::hostEnvironment();
+      const std::function<void()> become = role.asUser ? user->become() : std::function<void()>();
+      QElapsedTimer started;
+      started.start();
+      THostProcess first(role.args, env, become);
+      ASSERT_TRUE(first.waitUntil(role.ready, kJudgeWaitMs)) << qPrintable(first.errors());
+      const qint64 readyMs = started.elapsed();
+      std::unique_ptr<TStrangerAtNames> onRecord;
+      if (kind == "flock" && !role.asUser && role.args == QStringList{"-daemon"}) {
+        // The daemon's record is readable by all: a shared lock on it is all another account can hold there.
+        onRecord = std::make_unique<TStrangerAtNames>("flock", QStringList{"dir:" + recordFile(globalMutex())});
+        EXPECT_TRUE(onRecord->ready());
       }
-      ASSERT_TRUE(plantAsStranger(planted));
-      const auto listens = [&] { return portListens(port) && socketListens(role.settingsSocket); };
-      {
-        THostProcess first(role.args);
-        ASSERT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
-        THostProcess second(role.args);
-        ASSERT_TRUE(second.finish());
-        EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
-        EXPECT_TRUE(first.running());
-        first.signal(SIGKILL);  // its records stay, beside whatever the other account left
-        ASSERT_TRUE(first.finish());
+      if (!role.host.isEmpty()) {
+        EXPECT_EQ(TInternetIdSettingsClient::findHostIpc(), role.host) << "the windows do not find their host";
       }
-      QFile::remove(role.settingsSocket);
-      THostProcess next(role.args);
-      ASSERT_TRUE(next.waitUntil(listens)) << qPrintable(next.errors());
-      next.signal(SIGTERM);
-      ASSERT_TRUE(next.finish());
-      for (const QString& path : planted) ::unlink(QFile::encodeName(path).constData());
-      expectNothingLeft();
+      THostProcess second(role.args, env, become);
+      ASSERT_TRUE(second.finish(kJudgeWaitMs)) << "a second copy runs";
+      EXPECT_EQ(second.fProcess.exitStatus(), QProcess::NormalExit);
+      EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
+      EXPECT_TRUE(first.running());
+      EXPECT_TRUE(role.ready()) << "the first lost its port or settings socket";
+      first.signal(SIGTERM);
+      ASSERT_TRUE(first.finish()) << "the stop hangs";
+      EXPECT_EQ(first.fProcess.exitStatus(), QProcess::NormalExit) << qPrintable(first.errors());
+      std::printf("[ figures ] %s, %s: ready after %lld ms\n", qPrintable(kind), role.name, readyMs);
+      if (!role.asUser) expectNothingLeft();
+      sweepRecords();
     }
   }
 }
 
-// Runs the bash `script` as another account with `arguments`, until it is killed; it prints "ready" once it has
-// put its files in place.
-bool startStrangerScript(QProcess& script, const QString& text, const QStringList& arguments) {
-  testsupport::startAsUser(script, testsupport::kStrangerUid, QStringLiteral("bash"),
-                           QStringList{"-c", text, "stranger"} + arguments);
-  return testsupport::readLineOf(script) == "ready";
+// A user's lock does not move with the runtime folder: an agent started while the user had none (su, cron) and one
+// started once it exists, or after it was removed and made again (a logout and the next login while an agent
+// started with setsid runs on), are one agent: the second says so and ends.
+TEST(KelvaneHost, AUsersAgentIsTheOnlyCopyWhateverItsRuntimeFolderDoes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a user's agent";
+  const int port = hosttest::freePort();
+  const std::optional<TTestUser> user = TTestUser::make(port);
+  ASSERT_TRUE(user);
+  struct Case {
+    const char* what;
+    bool folderAtStart;
+  };
+  for (const Case c : {Case{"made after the first start", false}, Case{"removed and made again", true}}) {
+    SCOPED_TRACE(c.what);
+    QDir(user->runtimeFolder()).removeRecursively();
+    if (c.folderAtStart) {
+      ASSERT_TRUE(user->makeRuntimeFolder());
+    }
+    const QString firstSocket = user->agentSocket();
+    THostProcess first({}, user->environment(), user->become());
+    ASSERT_TRUE(first.waitUntil([&] { return portListens(port) && socketListens(firstSocket); }))
+        << qPrintable(first.errors());
+    if (c.folderAtStart) {
+      ASSERT_TRUE(QDir(user->runtimeFolder()).removeRecursively());
+    }
+    ASSERT_TRUE(user->makeRuntimeFolder());
+    THostProcess second({}, user->environment(), user->become());
+    ASSERT_TRUE(second.finish(kJudgeWaitMs)) << "two agents of one user run";
+    EXPECT_TRUE(second.errors().contains("Is already running.")) << qPrintable(second.errors());
+    EXPECT_TRUE(first.running());
+    EXPECT_EQ(user->agentsRunning(), 1);
+    first.signal(SIGTERM);
+    ASSERT_TRUE(first.finish());
+  }
+  QDir(user->runtimeFolder()).removeRecursively();
 }
 
-// What another account keeps doing at the records' and semaphores' names while a role starts, runs and is started
-// again: a role that waited on such a semaphore, or judged such a record, died of SIGBUS or ran twice. Whatever it
-// does, one copy of each role runs and listens, a second start says so and ends, and the first keeps its settings
-// socket.
-TEST(KelvaneHost, WhatAnotherAccountDoesAtTheRecordNamesNeitherCrashesNorDoublesARole) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account";
+// A daemon killed outright leaves its record in root's folder; a user's agent started then runs, since no daemon
+// holds the lock: it is never told a host runs when none does.
+TEST(KelvaneHost, AUsersAgentStartsOnceTheDaemonWasKilled) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the daemon and a user's agent";
   const int port = hosttest::freePort();
   writeOptions(port);
-  const QString names[] = {globalMutex(), userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)};
-  struct Attack {
-    const char* what;
-    const char* script;  // given record and semaphore file pairs
-  };
-  const Attack kAttacks[] = {
-      // A record open to all and a semaphore of value 0, cut to nothing and filled again every 0.3 s.
-      {"a planted semaphore cut while it may be waited on",
-       "s=(); while [ $# -gt 0 ]; do head -c 16 /dev/zero > \"$1\"; chmod 666 \"$1\"; s+=(\"$2\"); shift 2; done;"
-       " echo ready;"
-       " while :; do for f in \"${s[@]}\"; do head -c 32 /dev/zero 2>/dev/null > \"$f\"; done; sleep 0.3;"
-       " for f in \"${s[@]}\"; do : 2>/dev/null > \"$f\"; done; done"},
-      // Empty private files at the records' names, made again the moment they are gone.
-      {"records re-created the moment they are gone",
-       "umask 077; r=(); while [ $# -gt 0 ]; do r+=(\"$1\"); shift 2; done; for f in \"${r[@]}\"; do : > \"$f\"; done;"
-       " echo ready;"
-       " while :; do for f in \"${r[@]}\"; do [ -e \"$f\" ] || : 2>/dev/null > \"$f\"; done; done"},
-  };
-  for (const Attack& attack : kAttacks) {
-    for (const TListeningRole& role : listeningRoles()) {
-      SCOPED_TRACE(std::string(attack.what) + ", " + role.name);
-      QStringList files;
-      for (const QString& name : names) files << recordFile(name) << semaphoreFile(name);
-      QProcess stranger;
-      ASSERT_TRUE(startStrangerScript(stranger, QString::fromUtf8(attack.script), files));
-      const auto listens = [&] { return portListens(port) && socketListens(role.settingsSocket); };
-      THostProcess first(role.args);
-      ASSERT_TRUE(first.waitUntil(listens)) << qPrintable(first.errors());
-      THostProcess second(role.args);
-      ASSERT_TRUE(second.finish()) << "a second copy runs";
-      EXPECT_EQ(second.fProcess.exitStatus(), QProcess::NormalExit);
-      EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
-      EXPECT_TRUE(first.running());
-      EXPECT_TRUE(listens()) << "the first lost its port or settings socket";
-      first.signal(SIGTERM);
-      ASSERT_TRUE(first.finish());
-      EXPECT_EQ(first.fProcess.exitStatus(), QProcess::NormalExit) << qPrintable(first.errors());
-      stranger.kill();
-      stranger.waitForFinished();
-      for (const QString& path : files) ::unlink(QFile::encodeName(path).constData());
-      expectNothingLeft();
-      sweepRecords();
+  const int userPort = hosttest::freePort();
+  const std::optional<TTestUser> user = TTestUser::make(userPort);
+  ASSERT_TRUE(user);
+  ::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0711);
+  {
+    THostProcess daemon({"-daemon"});
+    ASSERT_TRUE(daemon.waitUntil([&] { return portListens(port); })) << qPrintable(daemon.errors());
+    // While it runs, the user's agent is told so.
+    THostProcess refused({}, user->environment(), user->become());
+    ASSERT_TRUE(refused.finish(kJudgeWaitMs));
+    EXPECT_TRUE(refused.errors().contains("Host or Agent is already running.")) << qPrintable(refused.errors());
+    daemon.signal(SIGKILL);
+    ASSERT_TRUE(daemon.finish());
+  }
+  ASSERT_TRUE(TAppInstanceThread::isMutexExists(globalMutex()));  // what it left
+  THostProcess agent({}, user->environment(), user->become());
+  EXPECT_TRUE(agent.waitUntil([&] { return portListens(userPort) && socketListens(user->agentSocket()); }, kJudgeWaitMs))
+      << qPrintable(agent.errors());
+  EXPECT_FALSE(agent.errors().contains("already running")) << qPrintable(agent.errors());
+  agent.signal(SIGTERM);
+  ASSERT_TRUE(agent.finish());
+  sweepRecords();
+}
+
+// A full disk under root's instance folder: the start fails writing its record, says why and ends with an error,
+// never by SIGBUS, and leaves nothing at the record's name; with room again the next start runs.
+TEST(KelvaneHost, AStartOnAFullDiskForTheRecordsSaysWhyAndEnds) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small disk";
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  for (const TListeningRole& role : listeningRoles()) {
+    SCOPED_TRACE(role.name);
+    const QString folder = TRoleLock::placeOf(0).chopped(1);
+    testsupport::TSmallDisk disk(folder, testsupport::TSmallDisk::kDefaultBytes, 0755);
+    ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+    ASSERT_TRUE(disk.fill());
+    {
+      THostProcess failed(role.args);
+      ASSERT_TRUE(failed.finish());
+      EXPECT_EQ(failed.fProcess.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+      EXPECT_TRUE(failed.errors().contains("No space left on device")) << qPrintable(failed.errors());
+      EXPECT_TRUE(failed.errors().contains("Unable to open")) << qPrintable(failed.errors());
     }
+    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+      EXPECT_TRUE(entry == testsupport::TSmallDisk::fillerName() || entry.endsWith(".lock")) << qPrintable(entry);
+    }
+    ASSERT_TRUE(disk.makeRoom());
+    THostProcess next(role.args);
+    EXPECT_TRUE(next.waitUntil([&] { return portListens(port) && socketListens(role.settingsSocket); }))
+        << qPrintable(next.errors());
+    next.signal(SIGTERM);
+    ASSERT_TRUE(next.finish());
+    expectNothingLeft();
   }
 }
 

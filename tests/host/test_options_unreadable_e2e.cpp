@@ -15,6 +15,7 @@
 
 #include "host/host_opt.h"
 #include "platform/sysroot.h"
+#include "tests/common/account_home.h"
 #include "tests/common/test_support.h"
 #include "tests/host/host_test_support.h"
 
@@ -113,6 +114,7 @@ TEST(UnreadableOptions, TheHostSaysWhichFileAndWhyEndsWithAnErrorAndChangesNothi
     host.setProcessEnvironment(env);
     host.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     if (c.agent) {
+      ASSERT_TRUE(testsupport::settleHomeOf(testsupport::kStrangerUid));
       const QString nobody = QString::number(testsupport::kStrangerUid);
       host.start(QStringLiteral("setpriv"), {"--reuid=" + nobody, "--regid=" + nobody, "--clear-groups",
                                              testsupport::kHostExe});

@@ -31,6 +31,7 @@
 #include "platform/sysroot.h"
 #include "tests/common/full_disk.h"
 #include "tests/host/host_test_support.h"
+#include "transport/app_instance.h"
 
 namespace {
 
@@ -56,12 +57,12 @@ QList<qint64> hostProcessesOfThisSysroot() {
   return found;
 }
 
-// The shared-memory objects and semaphores whose names carry this test's sysroot.
+// The single-instance records in this test's instance folder (its lock files stay, by design).
 QStringList recordsOfThisSysroot() {
-  const QString suffix = platform::sysrootNameSuffix(testsupport::sysroot());
   QStringList found;
-  for (const QString& entry : QDir(QStringLiteral("/dev/shm")).entryList(QDir::Files | QDir::System))
-    if (entry.endsWith(suffix)) found << entry;
+  const QString folder = TRoleLock::placeOf(::geteuid());
+  for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden))
+    if (!entry.endsWith(QStringLiteral(".lock"))) found << entry;
   return found;
 }
 

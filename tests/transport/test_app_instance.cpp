@@ -2,60 +2,58 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
-#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <optional>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/sysroot.h"
+#include "tests/common/account_home.h"
+#include "tests/common/full_disk.h"
 #include "tests/common/test_support.h"
 #include "transport/app_instance.h"
 
 namespace {
 
-// Heartbeats every 50 ms: liveness is decided in a fraction of a second instead of seconds.
+// Heartbeats every 50 ms.
 TMutexTiming fastTiming() {
   TMutexTiming timing;
   timing.heartbeatMs = 50;
   timing.pollMs = 10;
-  timing.lockTimeoutMs = 100;
   return timing;
 }
 
-TMutexTiming shiftedClock(TMutexTiming timing, qint64 shiftMs) {
-  timing.clock = [shiftMs] { return QDateTime::currentMSecsSinceEpoch() + shiftMs; };
-  return timing;
-}
-
-// The system's name of a record: every name but the machine-wide record's carries the user's uid.
+// The file name of a record: every name but the machine-wide record's carries the user's uid.
 std::string systemName(const QString& name, uid_t uid = ::geteuid()) {
   const QString own = name == TAppInstanceThread::Mutex_VYX_Global_Host_Agent ? name : name + QString("_u%1").arg(uid);
   return platform::sysrootName(own).toStdString();
 }
-// Where the system keeps the two names of a record.
-std::string shmFile(const QString& name) { return "/dev/shm/" + systemName(name); }
-std::string semFile(const QString& name) { return "/dev/shm/sem.sem_" + systemName(name); }
+// Where an account keeps a record.
+std::string recordFile(const QString& name, uid_t uid = ::geteuid()) {
+  return TRoleLock::placeOf(uid).toStdString() + systemName(name, uid);
+}
 
 bool fileExists(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 mode_t fileMode(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t(-1);
+  return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t(-1);
 }
 
-bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
+bool waitFor(const std::function<bool()>& condition, int ms = 20000) {
   QDeadlineTimer deadline(ms);
   while (!condition()) {
     if (deadline.hasExpired()) return false;
@@ -74,7 +72,7 @@ class Owner {
   }
   ~Owner() { stop(); }
   void stop() {
-    fThread.requestInterruption();
+    fThread.stop();
     fThread.wait();
   }
   TAppInstanceThread& thread() { return fThread; }
@@ -83,16 +81,23 @@ class Owner {
   TAppInstanceThread fThread;
 };
 
-// A record written by hand, as a crashed owner leaves it.
-std::unique_ptr<TPosixSharedMemory> leftRecord(const QString& name, qint64 stamp) {
-  auto shm = std::make_unique<TPosixSharedMemory>(name.toStdString());
-  const bool made = shm->create(TAppInstanceThread::kRecordSize, 0600, [stamp](void* data, size_t) {
-    if (stamp != 0) TAppInstanceThread::writeRecord(data, TAppInstanceThread::kMarker, stamp);
-  }) == TPosixSharedMemory::TCreate::Placed;
-  return made ? std::move(shm) : nullptr;
+// A record written by hand, as a killed owner leaves it: there, with no lock held.
+bool leaveRecord(const QString& name) {
+  TPosixSharedMemory shm(name.toStdString());
+  if (shm.create(TAppInstanceThread::kRecordSize, 0600, [](void* data, size_t) {
+        TAppInstanceThread::writeRecord(data, TAppInstanceThread::kMarker, QDateTime::currentMSecsSinceEpoch());
+      }) != TPosixSharedMemory::TCreate::Placed) {
+    return false;
+  }
+  // Closed without removing it.
+  const std::string path = shm.path();
+  const std::string aside = path + ".keep";
+  if (::link(path.c_str(), aside.c_str()) != 0) return false;
+  shm.detach();
+  return ::rename(aside.c_str(), path.c_str()) == 0;
 }
 
-QString readLine(QProcess& process, int ms = 20000) {
+QString readLine(QProcess& process, int ms = 30000) {
   QDeadlineTimer deadline(ms);
   while (!process.canReadLine()) {
     if (deadline.hasExpired() || !process.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
@@ -108,49 +113,34 @@ QString runHelper(const QStringList& arguments) {
   if (!process.waitForStarted()) return "not started";
   process.closeWriteChannel();
   const QString line = readLine(process);
-  process.waitForFinished();
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+    return "hung: " + line;
+  }
   return line;
-}
-
-// Another account makes empty files at `paths` the way anyone can: `touch` in the shared-memory folder.
-bool plantAsStranger(const QStringList& paths) {
-  QProcess touch;
-  testsupport::startAsUser(touch, testsupport::kStrangerUid, QStringLiteral("touch"), paths);
-  return touch.waitForFinished(60000) && touch.exitStatus() == QProcess::NormalExit && touch.exitCode() == 0;
-}
-
-// A record as a start killed between making it and sizing it leaves it: there, and empty.
-bool leaveUnsizedRecord(const QString& name, mode_t mode = 0600) {
-  const std::string system = "/" + systemName(name);
-  const int fd = ::shm_open(system.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
-
-off_t fileSize(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 ? st.st_size : off_t(-1);
 }
 
 }  // namespace
 
 // ---- the record ------------------------------------------------------------------------------------------------
 
-TEST(AppInstanceRecord, IsStampedFromTheMomentItExists) {
+TEST(AppInstanceRecord, IsWrittenWholeWithItsStampInTheAccountsOwnFolder) {
   const QString name = "vyx_user_tray_alice";
   const qint64 before = QDateTime::currentMSecsSinceEpoch();
   TMutexTiming slow;
   slow.heartbeatMs = 60000;  // only the stamp written at creation can be in the record
   Owner owner(name, slow);
   ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
+  EXPECT_EQ(QString::fromStdString(recordFile(name)).section('/', 0, -2) + "/",
+            platform::sysrootPath("/run/kelvane/instance/"));
 
   TPosixSharedMemory reader(name.toStdString());
   ASSERT_TRUE(reader.attach());
   ASSERT_EQ(reader.size(), 16u);
   unsigned char bytes[16] = {};
   {
-    const int fd = ::open(shmFile(name).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(recordFile(name).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::pread(fd, bytes, sizeof bytes, 0), 16);
     ::close(fd);
@@ -161,10 +151,22 @@ TEST(AppInstanceRecord, IsStampedFromTheMomentItExists) {
   for (int i = 0; i < 8; ++i) stamp |= qint64(bytes[8 + i]) << (8 * i);
   EXPECT_GE(stamp, before);
   EXPECT_LE(stamp, QDateTime::currentMSecsSinceEpoch());
+  EXPECT_EQ(reader.stamp(), stamp);
   EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000));
 }
 
-TEST(AppInstanceRecord, ModesAreMachineWideReadableAndPerUserPrivate) {
+TEST(AppInstanceRecord, TheHeartbeatRewritesTheStampInPlace) {
+  const QString name = "vyx_user_config_alice";
+  Owner owner(name, fastTiming());
+  ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
+  TPosixSharedMemory reader(name.toStdString());
+  ASSERT_TRUE(reader.attach());
+  const qint64 first = reader.stamp();
+  EXPECT_TRUE(waitFor([&] { return reader.stamp() > first; }));
+  EXPECT_EQ(TPosixSharedMemory::identityOf(name.toStdString()), reader.identity());
+}
+
+TEST(AppInstanceRecord, ModesAreMachineWideReadableAndPerUserPrivateInAFolderAllMayRead) {
   struct Case {
     QString name;
     mode_t mode;
@@ -180,42 +182,29 @@ TEST(AppInstanceRecord, ModesAreMachineWideReadableAndPerUserPrivate) {
     SCOPED_TRACE(c.name.toStdString());
     Owner owner(c.name, fastTiming());
     ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(c.name); }));
-    EXPECT_EQ(fileMode(shmFile(c.name)), c.mode);
-    // The semaphore comes into being under the mask and gets its mode a moment later: there is no call that
-    // makes one with a mode of its own.
-    EXPECT_TRUE(waitFor([&] { return fileMode(semFile(c.name)) == c.mode; })) << fileMode(semFile(c.name));
+    EXPECT_EQ(fileMode(recordFile(c.name)), c.mode);
+    EXPECT_EQ(fileMode(TRoleLock::placeOf(::geteuid()).toStdString() + c.name.toStdString() + ".lock"), mode_t(0600));
   }
   ::umask(oldMask);
+  if (::geteuid() == 0) {
+    EXPECT_EQ(fileMode(TRoleLock::placeOf(0).chopped(1).toStdString()), mode_t(0755));
+  }
 }
 
-TEST(AppInstanceRecord, OwnerRemovesBothNamesWhenItStops) {
+TEST(AppInstanceRecord, OwnerRemovesItsRecordWhenItStopsAndLeavesItsLockFile) {
   const QString name = "vyx_user_config_alice";
   Owner owner(name, fastTiming());
   ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
-  ASSERT_TRUE(fileExists(shmFile(name)));
-  // The semaphore follows the record a moment later.
-  ASSERT_TRUE(waitFor([&] { return fileExists(semFile(name)); }));
+  ASSERT_TRUE(fileExists(recordFile(name)));
   owner.stop();
-  EXPECT_FALSE(fileExists(shmFile(name)));
-  EXPECT_FALSE(fileExists(semFile(name)));
+  EXPECT_FALSE(fileExists(recordFile(name)));
+  EXPECT_TRUE(fileExists(TRoleLock::placeOf(::geteuid()).toStdString() + name.toStdString() + ".lock"));
   EXPECT_TRUE(TAppInstanceThread::killMutex(name));
 }
 
-TEST(AppInstanceRecord, SecondThreadLeavesAnExistingRecordAlone) {
-  const QString name = "vyx_user_tray_alice";
-  const qint64 stamp = 1234567;
-  auto left = leftRecord(name, stamp);
-  ASSERT_TRUE(left);
-  TAppInstanceThread second(name, TAppInstanceThread::kMarker, fastTiming());
-  second.start();
-  ASSERT_TRUE(second.wait(QDeadlineTimer(10000)));
-  EXPECT_TRUE(TAppInstanceThread::isMutexExists(name));
-  EXPECT_EQ(TAppInstanceThread::readStamp(left->data()), stamp);
-}
-
-// An owner whose record was removed as stale (its stamp stalled) while it still ran finds a successor's record
-// under its name when it leaves, and leaves it alone.
-TEST(AppInstanceRecord, AnOwnerJudgedDeadLeavesItsSuccessorsRecordWhenItStops) {
+// An owner whose record was removed while it still ran finds a successor's record under its name when it leaves,
+// and leaves it alone.
+TEST(AppInstanceRecord, AnOwnerWhoseRecordWasRemovedLeavesItsSuccessorsRecordWhenItStops) {
   const QString name = "vyx_user_agent_alice";
   Owner first(name, fastTiming());
   ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
@@ -224,7 +213,6 @@ TEST(AppInstanceRecord, AnOwnerJudgedDeadLeavesItsSuccessorsRecordWhenItStops) {
   ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
   first.stop();
   EXPECT_TRUE(TAppInstanceThread::isMutexExists(name));
-  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 2000, fastTiming()));
   second.stop();
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));
 }
@@ -238,164 +226,59 @@ TEST(AppInstanceRecord, NamesWithSpacesMeetOnceCorrected) {
   EXPECT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(corrected); }));
 }
 
-// ---- liveness --------------------------------------------------------------------------------------------------
+// A full disk under the records' folder fails the record's write with the disk's error: the start ends said and
+// whole, never by a signal, and leaves nothing at the name or beside it; with room again it is made.
+TEST(AppInstanceRecord, OnAFullDiskTheRecordFailsToBeWrittenAndTheProcessLivesOn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small disk";
+  const QString name = "vyx_user_tray_full";
+  const QString folder = TRoleLock::placeOf(0).chopped(1);
+  testsupport::TSmallDisk disk(folder, testsupport::TSmallDisk::kDefaultBytes, 0755);
+  ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+  ASSERT_TRUE(disk.fill());
+  // In a child: a signal would end only it, and the test sees how it ended.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    TAppInstanceThread thread(name, TAppInstanceThread::kMarker);
+    if (thread.claim() != TRoleLock::TResult::Held) ::_exit(3);
+    const auto taken = thread.take();
+    ::_exit(taken == TPosixSharedMemory::TCreate::Failed && errno == ENOSPC ? 0 : 4);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QString& entry : left) {
+    EXPECT_TRUE(entry == testsupport::TSmallDisk::fillerName() || entry.endsWith(".lock")) << qPrintable(entry);
+  }
+  ASSERT_TRUE(disk.makeRoom());
+  Owner owner(name, fastTiming());
+  EXPECT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexAlive(name, 0); }));
+}
+
+// ---- liveness: the lock decides -------------------------------------------------------------------------------
 
 TEST(AppInstanceLiveness, NobodyOwnsIt) {
   const QString name = "vyx_user_agent_nobody";
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));
-  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 60000));  // answers at once, not after the window
+  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 60000));  // answers at once
   EXPECT_FALSE(TAppInstanceThread::isMutexAliveWithin(name, 5000));
   EXPECT_TRUE(TAppInstanceThread::killMutex(name));
 }
 
-TEST(AppInstanceLiveness, LiveOwnerIsSeenAndCannotBeMistakenForStale) {
-  const QString name = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
+TEST(AppInstanceLiveness, ARecordWhoseLockNobodyHoldsIsNotAlive) {
+  const QString name = "vyx_user_tray_alice";
+  ASSERT_TRUE(leaveRecord(name));
+  EXPECT_TRUE(TAppInstanceThread::isMutexExists(name));
+  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 5000));
+  EXPECT_FALSE(TAppInstanceThread::isMutexAliveWithin(name, 5000));
+  // The next owner takes its place.
   Owner owner(name, fastTiming());
-  ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
-  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 5000, fastTiming()));
-  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
+  EXPECT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexAlive(name, 0); }));
+  owner.stop();
+  EXPECT_FALSE(fileExists(recordFile(name)));
 }
-
-// A watcher held up past its whole window (a loaded machine) while the owner stamps still looks once more before
-// it judges: the owner is alive, never removed as stale unseen.
-TEST(AppInstanceLiveness, AWatcherHeldUpPastItsWindowStillSeesTheOwnersNewStamp) {
-  const QString name = "vyx_user_config_alice";
-  const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
-  const auto record = leftRecord(name, stamp);
-  ASSERT_TRUE(record);
-  constexpr int kWindowMs = 300;
-  TMutexTiming timing = fastTiming();
-  bool heldUp = false;
-  // The watcher asks the clock right after its first look; there the owner stamps and the watcher is held up.
-  timing.clock = [&] {
-    if (!heldUp) {
-      heldUp = true;
-      TAppInstanceThread::writeRecord(record->data(), TAppInstanceThread::kMarker, stamp + 1);
-      QThread::msleep(2 * kWindowMs);
-    }
-    return QDateTime::currentMSecsSinceEpoch();
-  };
-  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, kWindowMs, timing));
-  EXPECT_TRUE(heldUp);
-}
-
-TEST(AppInstanceLiveness, StandingStampIsStale) {
-  const QString name = "vyx_user_tray_alice";
-  struct Case {
-    const char* what;
-    qint64 ageMs;
-    bool within;
-  };
-  const Case kCases[] = {{"fresh", 1000, true}, {"just inside", 4500, true}, {"older than 5 s", 6000, false}};
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    auto left = leftRecord(name, QDateTime::currentMSecsSinceEpoch() - c.ageMs);
-    ASSERT_TRUE(left);
-    EXPECT_EQ(TAppInstanceThread::isMutexAliveWithin(name, 5000), c.within);
-    EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 300, fastTiming()));  // it never moves
-  }
-}
-
-TEST(AppInstanceLiveness, UnstampedRecordIsAliveOnlyWhileYoung) {
-  const QString name = "vyx_user_config_alice";
-  auto left = leftRecord(name, 0);
-  ASSERT_TRUE(left);
-  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
-  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 100, fastTiming()));
-
-  const TMutexTiming sixSecondsLater = shiftedClock(fastTiming(), 6000);
-  EXPECT_FALSE(TAppInstanceThread::isMutexAliveWithin(name, 5000, sixSecondsLater));
-  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 60000, sixSecondsLater));  // at once, not after the window
-
-  // The owner's first write makes it an ordinary record, judged by its stamp.
-  TAppInstanceThread::writeRecord(left->data(), TAppInstanceThread::kMarker, QDateTime::currentMSecsSinceEpoch());
-  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
-}
-
-// A start killed after making its record and before sizing it leaves an empty record: alive while it is as young
-// as a record not stamped yet may be, stale after that, and then removed like any stale record.
-TEST(AppInstanceLiveness, AnEmptyRecordIsJudgedByItsAgeLikeAnUnstampedOne) {
-  const QString name = "vyx_user_agent_alice";
-  ASSERT_TRUE(leaveUnsizedRecord(name));
-  ASSERT_EQ(fileSize(shmFile(name)), 0);
-  EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));  // not a made record
-  EXPECT_EQ(TAppInstanceThread::mutexOwner(name), qint64(::geteuid()));
-  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()));
-  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 100, fastTiming()));
-
-  const TMutexTiming sixSecondsLater = shiftedClock(fastTiming(), 6000);
-  EXPECT_FALSE(TAppInstanceThread::isMutexAliveWithin(name, 5000, sixSecondsLater));
-  std::optional<TRecordIdentity> judged;
-  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 60000, sixSecondsLater, {}, &judged));  // at once
-  ASSERT_TRUE(judged);
-  EXPECT_TRUE(TAppInstanceThread::killMutex(name, judged));
-  EXPECT_FALSE(fileExists(shmFile(name)));
-  TAppInstanceThread next(name, TAppInstanceThread::kMarker, fastTiming());
-  EXPECT_EQ(next.take(), TPosixSharedMemory::TCreate::Placed);
-}
-
-// A record watched from before its maker sized it shows the stamps written after: a live owner caught while it was
-// making its record is never judged stale and removed.
-TEST(AppInstanceLiveness, ARecordWatchedWhileEmptyIsSeenOnceItIsStamped) {
-  const QString name = "vyx_user_agent_alice";
-  ASSERT_TRUE(leaveUnsizedRecord(name));
-  // The record's young time runs out a moment into the watch: from then on only its stamps can show it alive.
-  const TMutexTiming nearlyOld = shiftedClock(fastTiming(), 4800);
-  std::atomic<bool> done{false};
-  std::thread maker([&] {
-    QThread::msleep(50);
-    const int fd = ::shm_open(("/" + systemName(name)).c_str(), O_RDWR | O_CLOEXEC, 0);
-    if (fd < 0 || ::ftruncate(fd, TAppInstanceThread::kRecordSize) != 0) return;
-    void* data = ::mmap(nullptr, TAppInstanceThread::kRecordSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    ::close(fd);
-    if (data == MAP_FAILED) return;
-    while (!done.load()) {
-      TAppInstanceThread::writeRecord(data, TAppInstanceThread::kMarker, QDateTime::currentMSecsSinceEpoch());
-      QThread::msleep(20);
-    }
-    ::munmap(data, TAppInstanceThread::kRecordSize);
-  });
-  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 3000, nearlyOld));
-  done.store(true);
-  maker.join();
-  ::shm_unlink(("/" + systemName(name)).c_str());
-}
-
-// A semaphore left taken (its holder died holding it) says nothing about the owner: the stamp alone decides,
-// and the record can still be removed once it is stale.
-TEST(AppInstanceLiveness, SemaphoreLeftHeldNeitherHidesNorKeepsARecord) {
-  const QString name = "vyx_user_agent_alice";
-  struct Case {
-    const char* what;
-    qint64 ageMs;
-    bool within;
-  };
-  const Case kCases[] = {{"fresh stamp", 0, true}, {"standing stamp", 60000, false}};
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    auto left = leftRecord(name, QDateTime::currentMSecsSinceEpoch() - c.ageMs);
-    ASSERT_TRUE(left);
-    ASSERT_TRUE(left->lock());
-    EXPECT_EQ(TAppInstanceThread::isMutexAliveWithin(name, 5000, fastTiming()), c.within);
-    EXPECT_TRUE(TAppInstanceThread::killMutex(name));
-    EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));
-    EXPECT_FALSE(fileExists(shmFile(name)));
-    EXPECT_FALSE(fileExists(semFile(name)));
-  }
-}
-
-TEST(AppInstanceLiveness, KillRemovesAStaleRecord) {
-  const QString name = "vyx_user_tray_alice";
-  auto left = leftRecord(name, QDateTime::currentMSecsSinceEpoch() - 60000);
-  ASSERT_TRUE(left);
-  EXPECT_TRUE(TAppInstanceThread::killMutex(name));
-  EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));
-  EXPECT_FALSE(fileExists(shmFile(name)));
-  EXPECT_FALSE(fileExists(semFile(name)));
-  EXPECT_FALSE(TPosixSharedMemory::kill(name.toStdString()));  // nothing left to remove
-}
-
-// ---- two processes ---------------------------------------------------------------------------------------------
 
 TEST(AppInstanceProcesses, SecondInstanceDeclinesWhileTheFirstLives) {
   const QString name = "vyx_user_config_alice";
@@ -405,24 +288,24 @@ TEST(AppInstanceProcesses, SecondInstanceDeclinesWhileTheFirstLives) {
     EXPECT_EQ(runHelper({"own", name, "50", "2000"}), "declined");
     EXPECT_TRUE(TAppInstanceThread::isMutexExists(name));
   }
-  // The first one is gone (its thread removed the record), so the next one starts.
   EXPECT_EQ(runHelper({"own", name, "50", "2000"}), "owner");
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(name));  // and leaves nothing behind when it ends
 }
 
-TEST(AppInstanceProcesses, OwnerKilledOutrightIsStaleWithinTheDefaultWindow) {
+// An owner killed outright leaves its record, which is dead from that moment: the kernel let its lock go.
+TEST(AppInstanceProcesses, AnOwnerKilledOutrightIsDeadAtOnceAndTheNextTakesItsPlace) {
   const QString name = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
   QProcess owner;
-  owner.start(APP_INSTANCE_HELPER, {"own", name, "2000", "5000"});  // production heartbeat
+  owner.start(APP_INSTANCE_HELPER, {"own", name, "2000", "5000"});
   ASSERT_TRUE(owner.waitForStarted());
   ASSERT_EQ(readLine(owner), "owner");
-
   EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 5000));
-  owner.kill();  // SIGKILL: no chance to remove the record
+  EXPECT_GT(TRoleLock::holderPid(name), 0);
+  owner.kill();
   owner.waitForFinished();
   ASSERT_TRUE(TAppInstanceThread::isMutexExists(name));
   EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 5000));
-  EXPECT_TRUE(TAppInstanceThread::killMutex(name));
+  EXPECT_EQ(TRoleLock::holderPid(name), -1);
 
   QProcess next;
   next.start(APP_INSTANCE_HELPER, {"own", name, "50", "500"});
@@ -430,65 +313,13 @@ TEST(AppInstanceProcesses, OwnerKilledOutrightIsStaleWithinTheDefaultWindow) {
   EXPECT_EQ(readLine(next), "owner");
   next.closeWriteChannel();
   EXPECT_TRUE(next.waitForFinished());
+  EXPECT_FALSE(fileExists(recordFile(name)));
 }
 
-// A process of the same user that dies while it holds the record's semaphore (a reader killed mid-look) leaves it
-// taken for good. The owner goes on beating and keeps its record, and readers here and elsewhere still see it.
-TEST(AppInstanceProcesses, AHolderKilledWithTheSemaphoreTakesNothingFromTheOwner) {
-  const QString name = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
-  const TMutexTiming timing = fastTiming();
-  Owner owner(name, timing);
-  ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(name); }));
+// ---- other accounts --------------------------------------------------------------------------------------------
 
-  QProcess holder;
-  holder.start(APP_INSTANCE_HELPER, {"hold", name});
-  ASSERT_TRUE(holder.waitForStarted());
-  ASSERT_EQ(readLine(holder), "held");
-  holder.kill();
-  ASSERT_TRUE(holder.waitForFinished());
-  const qint64 killedAt = QDateTime::currentMSecsSinceEpoch();
-
-  // Several heartbeats later, each of which met the semaphore still taken (or the record is gone).
-  TPosixSharedMemory reader(name.toStdString());
-  ASSERT_TRUE(reader.attach());
-  constexpr int kHeartbeats = 5;
-  ASSERT_TRUE(waitFor([&] {
-    return reader.stamp() >= killedAt + kHeartbeats * timing.heartbeatMs ||
-           !TAppInstanceThread::isMutexExists(name);
-  }));
-  EXPECT_TRUE(owner.thread().isRunning());
-  EXPECT_TRUE(TAppInstanceThread::isMutexExists(name));
-  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 5000, timing));
-  EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000, timing));
-  EXPECT_EQ(runHelper({"alive", name, "5000"}), "alive");
-}
-
-// Roles ended by a signal cannot remove their records; the test sweep removes those of its own sysroot and
-// nobody else's.
-TEST(AppInstanceProcesses, SweepRemovesRecordsOfKilledOwnersInThisSysrootOnly) {
-  const QString name = TAppInstanceThread::Mutex_VYX_User_Tray + "sweep";
-  QProcess owner;
-  owner.start(APP_INSTANCE_HELPER, {"own", name, "50", "500"});
-  ASSERT_TRUE(owner.waitForStarted());
-  ASSERT_EQ(readLine(owner), "owner");
-  owner.kill();
-  owner.waitForFinished();
-  ASSERT_TRUE(fileExists(shmFile(name)));
-  ASSERT_TRUE(fileExists(semFile(name)));
-
-  // An object of another sysroot, as a test running beside this one has it.
-  const std::string foreign = "/" + name.toStdString() + platform::sysrootNameSuffix("/elsewhere").toStdString();
-  const int fd = ::shm_open(foreign.c_str(), O_CREAT | O_RDWR, 0600);
-  ASSERT_GE(fd, 0);
-  ::close(fd);
-
-  EXPECT_EQ(testsupport::removeSharedMemoryOf(), 2);
-  EXPECT_FALSE(fileExists(shmFile(name)));
-  EXPECT_FALSE(fileExists(semFile(name)));
-  EXPECT_TRUE(fileExists("/dev/shm" + foreign));
-  ::shm_unlink(foreign.c_str());
-}
-
+// A user reads root's machine-wide record in root's folder (the daemon's, for its windows), can neither remove nor
+// change it, and does not see root's per-user records as its own.
 TEST(AppInstanceProcesses, OtherUsersReadTheMachineWideRecordButCannotRemoveIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the helper as another user";
   const QString global = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
@@ -498,141 +329,127 @@ TEST(AppInstanceProcesses, OtherUsersReadTheMachineWideRecordButCannotRemoveIt) 
   ASSERT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexExists(global) && TAppInstanceThread::isMutexExists(perUser); }));
 
   EXPECT_EQ(runHelper({"--as-uid", "65534", "alive", global, "2000"}), "alive");
-  EXPECT_EQ(runHelper({"--as-uid", "65534", "kill", global}), "kept");
+  runHelper({"--as-uid", "65534", "kill", global});
+  EXPECT_TRUE(fileExists(recordFile(global)));
   EXPECT_EQ(runHelper({"--as-uid", "65534", "alive", perUser, "2000"}), "dead");
+  // A user's agent does not run beside root's.
+  EXPECT_EQ(runHelper({"--as-uid", "65534", "own", global, "50", "500"}), "declined");
   EXPECT_TRUE(TAppInstanceThread::isMutexAlive(global, 5000, fastTiming()));
 }
 
-// Another account's records: its own names are apart from ours, and a machine-wide record it holds alive
-// shows no host to us and stops no role, while root's still does.
-TEST(AppInstanceProcesses, RecordsOfAnotherAccountCountForNothing) {
+// Another account's records live in its own folder: they show no host to us and stop no role of ours, unless the
+// caller names that account (the daemon names the console user).
+TEST(AppInstanceProcesses, RecordsOfAnotherAccountCountForNothingUnlessNamed) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the helper as another account";
   const QString global = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
   const QString perUser = TAppInstanceThread::Mutex_VYX_User_Agent + "alice";
-  // The other account's lock lives in its socket folder in the sysroot's shared temporary folder.
-  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  const uid_t stranger = testsupport::kStrangerUid;
   QProcess globalHolder;
   QProcess userHolder;
-  testsupport::startAsUser(globalHolder, testsupport::kStrangerUid, APP_INSTANCE_HELPER, {"own", global, "50", "500"});
-  testsupport::startAsUser(userHolder, testsupport::kStrangerUid, APP_INSTANCE_HELPER, {"own", perUser, "50", "500"});
+  globalHolder.start(APP_INSTANCE_HELPER, {"--as-uid", QString::number(stranger), "own", global, "50", "500"});
+  userHolder.start(APP_INSTANCE_HELPER, {"--as-uid", QString::number(stranger), "own", perUser, "50", "500"});
   ASSERT_EQ(readLine(globalHolder), "owner");
   ASSERT_EQ(readLine(userHolder), "owner");
-  ASSERT_EQ(TAppInstanceThread::mutexOwner(global), qint64(testsupport::kStrangerUid));
+  EXPECT_TRUE(fileExists(recordFile(global, stranger)));
+  EXPECT_TRUE(fileExists(recordFile(perUser, stranger)));
+  EXPECT_EQ(fileMode(TRoleLock::placeOf(stranger).chopped(1).toStdString()), mode_t(0700));
 
-  // Beating, yet not a host for us.
-  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(global, 2000, fastTiming()));
-  EXPECT_FALSE(TAppInstanceThread::isMutexAliveWithin(global, 5000, fastTiming()));
+  EXPECT_FALSE(TAppInstanceThread::isMutexAlive(global, 2000));
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(global));
-  // The same name of the same user is a different record for each account.
-  EXPECT_TRUE(fileExists("/dev/shm/" + systemName(perUser, testsupport::kStrangerUid)));
+  EXPECT_FALSE(TAppInstanceThread::heldByOtherAccount(global));
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(perUser));
-  EXPECT_EQ(TAppInstanceThread::mutexOwner(perUser), -1);
   {
     Owner mine(perUser, fastTiming());
-    EXPECT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexAlive(perUser, 2000, fastTiming()); }));
+    EXPECT_TRUE(waitFor([&] { return TAppInstanceThread::isMutexAlive(perUser, 0); }));
   }
-  // A caller that names that account (the daemon names the console user) sees it.
-  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(global, 2000, fastTiming(), TRecordOwners{testsupport::kStrangerUid}));
-
-  // What another account made, even left writable, is never taken over as ours.
+  const TRecordOwners console{qint64(stranger)};
+  EXPECT_TRUE(TAppInstanceThread::isMutexAlive(global, 0, {}, console));
+  EXPECT_TRUE(TAppInstanceThread::heldByOtherAccount(global, console));
   globalHolder.closeWriteChannel();
   ASSERT_TRUE(globalHolder.waitForFinished(20000));
-  const std::string planted = shmFile(global).substr(std::strlen("/dev/shm"));
-  ASSERT_EQ(::shm_unlink(planted.c_str()), -1);  // the owner removed it
-  const int fd = ::shm_open(planted.c_str(), O_CREAT | O_RDWR, 0666);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::fchown(fd, testsupport::kStrangerUid, testsupport::kStrangerUid), 0);
-  ASSERT_EQ(::fchmod(fd, 0666), 0);
-  ::close(fd);
-  TPosixSharedMemory taken(global.toStdString());
-  EXPECT_EQ(taken.create(TAppInstanceThread::kRecordSize, 0644), TPosixSharedMemory::TCreate::Occupied);
-  ::shm_unlink(planted.c_str());
-
+  EXPECT_FALSE(TAppInstanceThread::heldByOtherAccount(global, console));
   userHolder.closeWriteChannel();
   userHolder.waitForFinished(20000);
 }
 
-// An empty semaphore file another account made at our name (anyone can, in the shared-memory folder) keeps no
-// record out, for root and for another user: the record is made without it, a second start of the same account
-// still declines, and a record whose owner was killed is still judged stale and removed.
-TEST(AppInstanceProcesses, ASemaphoreAnotherAccountPutAtOurNameKeepsNoRecordOut) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other accounts";
-  constexpr uid_t kUser = 54321;  // an account of its own, without root's rights
+// Whatever stands at a record's or lock's name in an account's folder (only the account itself or root can put
+// anything there): a reader neither blocks nor trusts it, and the owner's start takes the record's place or says
+// it has no lock, each within a moment.
+TEST(AppInstanceProcesses, WhateverStandsAtANameInTheFolderNeitherBlocksNorFoolsAnyone) {
+  const QString name = TAppInstanceThread::Mutex_VYX_User_Tray + "planted";
   struct Case {
     const char* what;
-    QString name;
-    uid_t uid;
+    std::function<bool(const std::string&)> plant;
+    const char* atTheLock;  // what a start says with it at the lock's name
   };
   const Case kCases[] = {
-      {"root, machine-wide", TAppInstanceThread::Mutex_VYX_Global_Host_Agent, 0},
-      {"root, per-user", TAppInstanceThread::Mutex_VYX_User_Agent + "root", 0},
-      {"a user, machine-wide", TAppInstanceThread::Mutex_VYX_Global_Host_Agent, kUser},
-      {"a user, per-user", TAppInstanceThread::Mutex_VYX_User_Agent + "someone", kUser},
+      {"a FIFO", [](const std::string& path) { return ::mkfifo(path.c_str(), 0666) == 0; }, "no lock folder"},
+      {"an empty file", [](const std::string& path) {
+         const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+         return fd >= 0 && ::close(fd) == 0;
+       }, "owner"},
+      {"a folder with files", [](const std::string& path) {
+         return QDir().mkpath(QString::fromStdString(path) + "/a/b") &&
+                QFile(QString::fromStdString(path) + "/a/f").open(QIODevice::WriteOnly);
+       }, "no lock folder"},
+      {"a link", [](const std::string& path) { return ::symlink("/etc/passwd", path.c_str()) == 0; }, "no lock folder"},
   };
-  // The user's lock lives in its socket folder in the sysroot's shared temporary folder.
-  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  ASSERT_FALSE(TRoleLock::folder().isEmpty());
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const std::string semaphore = "/dev/shm/sem.sem_" + systemName(c.name, c.uid);
-    ASSERT_TRUE(plantAsStranger({QString::fromStdString(semaphore)}));
-    const QStringList as = {"--as-uid", QString::number(c.uid)};
-    QProcess first;
-    first.start(APP_INSTANCE_HELPER, as + QStringList{"own", c.name, "50", "500"});
-    ASSERT_EQ(readLine(first), "owner");
-    EXPECT_EQ(runHelper(as + QStringList{"own", c.name, "50", "500"}), "declined");
-    first.kill();  // its record stays, with the stranger's semaphore beside it
-    first.waitForFinished();
-    ASSERT_TRUE(fileExists("/dev/shm/" + systemName(c.name, c.uid)));
-    QProcess next;
-    next.start(APP_INSTANCE_HELPER, as + QStringList{"own", c.name, "50", "500"});
-    EXPECT_EQ(readLine(next), "owner");
-    next.closeWriteChannel();
-    EXPECT_TRUE(next.waitForFinished());
-    EXPECT_FALSE(fileExists("/dev/shm/" + systemName(c.name, c.uid)));
-    ::unlink(semaphore.c_str());
-  }
-}
-
-// Empty private files another account put at a user's record names (which that user may not replace or remove)
-// leave the user's role running on its lock alone, and a second start of it still declines; once the first has
-// gone the next one runs.
-TEST(AppInstanceProcesses, ARecordAnotherAccountSquatsLeavesAUserOneCopyOfItsRole) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other accounts";
-  constexpr uid_t kUser = 54321;  // an account of its own, without root's rights
-  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
-  for (const QString& name : {TAppInstanceThread::Mutex_VYX_Global_Host_Agent, TAppInstanceThread::Mutex_VYX_User_Agent + "someone"}) {
-    SCOPED_TRACE(name.toStdString());
-    const QString record = QString::fromStdString("/dev/shm/" + systemName(name, kUser));
-    ASSERT_TRUE(plantAsStranger({record}));
-    const QStringList as = {"--as-uid", QString::number(kUser)};
+    const std::string record = recordFile(name);
+    ASSERT_TRUE(c.plant(record));
+    EXPECT_FALSE(TAppInstanceThread::isMutexAlive(name, 0));
+    EXPECT_EQ(runHelper({"alive", name, "500"}), "dead");
     {
-      QProcess first;
-      first.start(APP_INSTANCE_HELPER, as + QStringList{"own", name, "50", "500"});
-      ASSERT_EQ(readLine(first), "owner");
-      EXPECT_EQ(runHelper(as + QStringList{"own", name, "50", "500"}), "declined");
-      first.closeWriteChannel();
-      EXPECT_TRUE(first.waitForFinished());
+      QProcess owner;
+      owner.start(APP_INSTANCE_HELPER, {"own", name, "50", "500"});
+      ASSERT_TRUE(owner.waitForStarted());
+      EXPECT_EQ(readLine(owner), "owner");
+      EXPECT_TRUE(TAppInstanceThread::isMutexAlive(name, 0));
+      owner.closeWriteChannel();
+      EXPECT_TRUE(owner.waitForFinished(30000));
     }
-    QProcess next;
-    next.start(APP_INSTANCE_HELPER, as + QStringList{"own", name, "50", "500"});
-    EXPECT_EQ(readLine(next), "owner");
-    next.closeWriteChannel();
-    EXPECT_TRUE(next.waitForFinished());
-    ::unlink(QFile::encodeName(record).constData());
+    EXPECT_FALSE(fileExists(record));
+    // At the lock's name (an empty file of the account is a lock file like its own): said at once.
+    const std::string lock = TRoleLock::placeOf(::geteuid()).toStdString() + name.toStdString() + ".lock";
+    ::unlink(lock.c_str());
+    ASSERT_TRUE(c.plant(lock));
+    EXPECT_EQ(runHelper({"own", name, "50", "500"}), c.atTheLock);
+    QDir(QString::fromStdString(lock)).removeRecursively();
+    ::unlink(lock.c_str());
   }
 }
 
-// An empty record another account made at a name of root's is taken away, and root's own is made there.
-TEST(AppInstanceProcesses, AnEmptyRecordAnotherAccountPutAtRootsNameMakesWay) {
+// A user's ".local" may be a link of the user's own to a folder elsewhere: the folder it leads to counts when only
+// the user can write it; one others may write gives no folder, and the start says so at once.
+TEST(AppInstanceProcesses, AUsersLinkedDataFolderCountsOnlyWhenNoOneElseMayWriteWhereItLeads) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another account";
-  for (const QString& name : {TAppInstanceThread::Mutex_VYX_Global_Host_Agent, TAppInstanceThread::Mutex_VYX_User_Agent + "root"}) {
-    SCOPED_TRACE(name.toStdString());
-    ASSERT_TRUE(plantAsStranger({QString::fromStdString(shmFile(name)), QString::fromStdString(semFile(name))}));
-    ASSERT_EQ(TAppInstanceThread::mutexOwner(name), qint64(testsupport::kStrangerUid));
-    EXPECT_EQ(runHelper({"own", name, "50", "500"}), "owner");
-    EXPECT_FALSE(fileExists(shmFile(name)));
-    ::unlink(semFile(name).c_str());
+  const uid_t user = testsupport::kStrangerUid;
+  ASSERT_TRUE(testsupport::settleHomeOf(user));
+  const QString place = TRoleLock::placeOf(user);  // <home>/.local/share/Kelvane Host/instance/
+  const QString home = place.section('/', 0, -6);
+  const QString target = testsupport::sysroot() + "/elsewhere-local";
+  struct Case {
+    const char* what;
+    mode_t mode;
+    const char* says;
+  };
+  for (const Case c : {Case{"closed to others", 0700, "owner"}, Case{"open to all", 0777, "no lock folder"}}) {
+    SCOPED_TRACE(c.what);
+    QDir(home + "/.local").removeRecursively();
+    ::unlink(QFile::encodeName(home + "/.local").constData());
+    QDir(target).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), user, user), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), c.mode), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(home + "/.local").constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(home + "/.local").constData(), user, user), 0);
+    EXPECT_EQ(runHelper({"--as-uid", QString::number(user), "own", TAppInstanceThread::Mutex_VYX_User_Tray + "linked",
+                         "50", "500"}), c.says);
   }
+  ::unlink(QFile::encodeName(home + "/.local").constData());
+  QDir(target).removeRecursively();
 }
 
 // ---- the user name ---------------------------------------------------------------------------------------------
