@@ -14,7 +14,6 @@
 #include "host/host_opt.h"
 #include "host/host_session.h"
 #include "macos/service_manager.h"
-#include "ui/bidi_text.h"
 #include "ui/settings_dialog.h"
 #include "ui_settings_dialog.h"
 
@@ -56,7 +55,7 @@ void TfmSettings::showInternetIdStatus(const QByteArray& data) {
     return;
   }
   ui->lbDBIDInternetId->setText(TCommonUtils::decorateInternetId(section.internet_id));
-  const QString defaultPort = tr("%1 (default)").arg(::ui::leftToRight(QString::number(kIdServerDefaultPort)));
+  const QString defaultPort = tr("%1 (default)").arg(kIdServerDefaultPort);
   if (THostOptInternetIdServerEntity* server = section.getCurrentServer()) {
     ui->lbDBIDServer->setText(server->host_address);
     ui->lbDBIDPort->setText(server->port == kIdServerDefaultPort ? defaultPort : QString::number(server->port));

@@ -62,7 +62,7 @@ TEST(CustomServerSignIn, ShowsTheServerAndReturnsTheTexts) {
   for (const QString& name : names) {
     TfmSecServerSignIn dialog(name);
     dialog.show();
-    EXPECT_EQ(dialog.findChild<QLabel*>("lbServer")->text(), "Server: " + name);
+    EXPECT_EQ(dialog.findChild<QLabel*>("lbServer")->text(), QStringLiteral("Server: ") + QChar(0x2068) + name + QChar(0x2069));
     EXPECT_EQ(dialog.findChild<QLabel*>("lbServer")->textFormat(), Qt::PlainText);
     EXPECT_EQ(dialog.findChild<QLineEdit*>("lePassword")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(QApplication::focusWidget() == nullptr ||
