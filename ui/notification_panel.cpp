@@ -194,11 +194,11 @@ TNotificationPanel::TNotificationPanel(bool agentMode, TIpcManager& trayChannel,
   ui->twSessions->header()->setSectionResizeMode(kColumnAddress, QHeaderView::ResizeToContents);
   ui->twSessions->header()->setSectionResizeMode(kColumnClose, QHeaderView::ResizeToContents);
   ui->lbNotListed->hide();
-  // Texts the host or the Internet-ID server sent are shown as they are, never read as markup.
+  // The status's texts are shown as they are, never read as markup.
   for (QLabel* label : {ui->lbInternetId, ui->lbStatusText, ui->lbPassword, ui->lbIpAddress})
     label->setTextFormat(Qt::PlainText);
   ui->twSessions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // Its middle goes: the address after the name stays in sight.
+  // Its middle goes: both ends of a long name stay in sight.
   ui->twSessions->setTextElideMode(Qt::ElideMiddle);
 
   connect(&fSettingsClient, &TInternetIdSettingsClient::processXmlMsg, this,
