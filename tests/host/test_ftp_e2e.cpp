@@ -292,15 +292,11 @@ TEST_F(FtpEndToEnd, AnOverwrittenFileIsTheOwnersAloneWhileItArrivesAndAResumeEnd
       EXPECT_EQ(readByStranger(), QStringLiteral("read %1 0").arg(EACCES));
       if (c.resumed) {
         v.close();
-      } else {
-        ASSERT_TRUE(TFtpScript::writeRange(ftp, content, kBeforeStop, content.size()));
-      }
-      if (c.resumed) {
         // Stopped: it stays its owner's alone.
         EXPECT_EQ(modeNow(), 0600u) << std::oct << modeNow();
         EXPECT_EQ(readByStranger(), QStringLiteral("read %1 0").arg(EACCES));
-      }
-      if (!c.resumed) {
+      } else {
+        ASSERT_TRUE(TFtpScript::writeRange(ftp, content, kBeforeStop, content.size()));
         ASSERT_TRUE(ftp.send(finishMessage(target, c.requested)));
         ASSERT_TRUE(ftp.receiveCode(110, reply));
       }
