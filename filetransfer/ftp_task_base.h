@@ -24,7 +24,10 @@ class TIOHandlerQt;
 struct TFtpOpenFile {
   int fd = -1;
   qint64 position = 0;  // where the last verified or written range ended
-  bool created = false;  // made by this task: owner-only until its finish gives it its mode
+  bool created = false;  // made by this task
+  // The mode the finish gives when the viewer names none: a new file's usual mode, or the overwritten file's own.
+  // The file is owner-only until then.
+  unsigned finalMode = 0600;
 };
 
 class TMyFtpTaskBase {

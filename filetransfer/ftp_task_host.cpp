@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -132,6 +133,28 @@ int openExistingTarget(const QByteArray& path) {
 mode_t defaultNewFileMode() {
   const std::optional<unsigned> mask = platform::ownFileCreationMask();
   return mask ? mode_t(0666 & ~*mask) : mode_t(0600);
+}
+
+// Where an upload that has not finished keeps the mode its finish gives when the viewer names none (octal text):
+// a resumed upload, which finds the file owner-only, still ends with the mode the unbroken one would have had.
+// On a file system without user attributes a resumed upload keeps the mode it finds.
+constexpr char kFinalModeAttribute[] = "user.kelvane.upload-mode";
+// Characters of that attribute's value: four octal digits.
+constexpr size_t kFinalModeAttributeChars = 4;
+
+std::optional<mode_t> recordedFinalMode(int fd) {
+  char value[kFinalModeAttributeChars + 1] = {};
+  const ssize_t n = ::fgetxattr(fd, kFinalModeAttribute, value, kFinalModeAttributeChars);
+  if (n <= 0) return std::nullopt;
+  bool ok = false;
+  const unsigned mode = QByteArray(value, n).toUInt(&ok, 8);
+  if (!ok) return std::nullopt;
+  return mode_t(mode & 0777);
+}
+
+void recordFinalMode(int fd, mode_t mode) {
+  const QByteArray value = QByteArray::number(unsigned(mode & 0777), 8);
+  ::fsetxattr(fd, kFinalModeAttribute, value.constData(), size_t(value.size()), 0);
 }
 
 TMyFtpMessageFile* fileReply(unsigned code) {
@@ -647,12 +670,25 @@ bool TMyFtpTaskHost::openTarget(const QByteArray& bytes) {
     const bool exists = lstatPath(path, st);  // a link counts as something in the way, dangling or not
     if (exists && !(request.int_32_param & 1)) return error(kFtpErrorExists);
     int fd = -1;
+    mode_t finalMode = kNewTargetMode;
     if (exists) {
       fd = openExistingTarget(native(path));
+      // Owner-only while it arrives, like a new file: the bytes coming may be private, whatever the old file
+      // was. The finish gives the old mode back unless the viewer names one; an upload stopped on the way, and
+      // resumed later, keeps what was recorded when it began.
+      struct stat opened {};
+      if (fd >= 0 && ::fstat(fd, &opened) == 0) {
+        const std::optional<mode_t> recorded = recordedFinalMode(fd);
+        finalMode = recorded ? *recorded : mode_t(opened.st_mode & 0777);
+        if (!recorded) recordFinalMode(fd, finalMode);
+        if ((opened.st_mode & 077) != 0) ::fchmod(fd, opened.st_mode & 0700);
+      }
     } else if (isAbsolute(path)) {
       // Owner-only while it arrives: the file may be private, and its mode comes with the finish.
       fd = ::open(native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
                   kNewTargetMode);
+      finalMode = defaultNewFileMode();
+      if (fd >= 0) recordFinalMode(fd, finalMode);
     }
     if (fd < 0) {
       logHost(QStringLiteral("Unable to create/open file: ") + path);
@@ -662,6 +698,7 @@ bool TMyFtpTaskHost::openTarget(const QByteArray& bytes) {
     fCurrentFile.fd = fd;
     fCurrentFile.position = 0;
     fCurrentFile.created = !exists;
+    fCurrentFile.finalMode = unsigned(finalMode);
     fCurrentFileId = request.file_id;
   }
   const qint64 length = fileLength(fCurrentFile.fd);
@@ -723,8 +760,10 @@ bool TMyFtpTaskHost::finishUpload(const QByteArray& bytes) {
   }
   TMyFtpFileHeader attributes;
   attributes.unSerialize(request.data);
-  // A file made here without a mode from the viewer opens up as any new file of this process would.
-  if (fCurrentFile.created && !attributes.fPosixValid) ::fchmod(fCurrentFile.fd, defaultNewFileMode());
+  // Without a mode from the viewer a new file opens up as any new file of this process would, and an overwritten
+  // one gets its old mode back, as if the upload had never been stopped on the way.
+  if (!attributes.fPosixValid) ::fchmod(fCurrentFile.fd, mode_t(fCurrentFile.finalMode));
+  ::fremovexattr(fCurrentFile.fd, kFinalModeAttribute);
   attributes.applyAttrsToOpenFile(fCurrentFile.fd);  // to the file written, whatever the path names now
   const int fd = fCurrentFile.fd;
   fCurrentFile = TFtpOpenFile();

@@ -10,7 +10,29 @@ QString leadingCharacters(const QString& text, qsizetype limit) {
   return text.left(kept);
 }
 
+// Line breaks, control characters and direction marks replaced; line feeds and tabs kept when `keepLines`.
+QString replaceHiddenCharacters(const QString& text, bool keepLines) {
+  QString out = text;
+  for (QChar& c : out) {
+    if (keepLines && (c == QLatin1Char('\n') || c == QLatin1Char('\t'))) continue;
+    const QChar::Category category = c.category();
+    if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+        category == QChar::Separator_Paragraph || isBidiControl(c))
+      c = QChar(kReplacedPeerCharacter);
+  }
+  return out;
+}
+
 }  // namespace
+
+bool isBidiControl(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F || u == 0x061C;
+}
+
+QString peerTextForWindow(const QString& text) { return replaceHiddenCharacters(peerTextForDisplay(text), false); }
+
+QString peerLinesForWindow(const QString& text) { return replaceHiddenCharacters(text, true); }
 
 QString peerTextForLog(const QString& text) {
   if (text.size() <= kMaxPeerTextInLog) return text;

@@ -1,6 +1,7 @@
 #include "host/host_session.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QMutexLocker>
 
 #include "foundation/encryption.h"
@@ -55,7 +56,9 @@ THostSession::~THostSession() {
 }
 
 void THostSession::cutViewerTexts(TVersion& version) {
-  version.device_name = peerTextForDisplay(version.device_name);
+  for (QString* text : {&version.device_name, &version.user_data, &version.product, &version.text_version,
+                        &version.id, &version.system_hash})
+    *text = peerTextForDisplay(*text);
 }
 
 void THostSession::serializeToNode(QDomElement& el) {
@@ -134,6 +137,14 @@ int THostSession::modeCount() {
   return int(modes.size());
 }
 
+bool THostSession::hasOpenMode(int kind) {
+  QMutexLocker locker(&fMutex);
+  for (const THostSessionMode* mode : modes) {
+    if (mode->mode == kind && !mode->closed.load()) return true;
+  }
+  return false;
+}
+
 void THostSession::hold() {
   QMutexLocker locker(&fMutex);
   ++fHolds;
@@ -205,26 +216,35 @@ void THostSessionManager::serializeToNode(QDomElement& el) {
   QMutexLocker locker(&fMutex);
   QDomElement container = uniqueChildElement(el, QStringLiteral("sessions"));
   QDomDocument doc = el.ownerDocument();
-  // The newest sessions that fit within kMaxListedSessionBytes, in the list's order; the others are only counted.
-  QList<QDomElement> listed;
+  // The sessions that fit within kMaxListedSessionBytes: those with a remote desktop open first (the person must
+  // be able to see and end them, however many others log on), then the newest; the others are only counted.
+  // Written in the list's order.
+  QList<qsizetype> candidates;
+  for (int pass = 0; pass < 2 && fWriteSessions; ++pass) {
+    for (qsizetype i = sessions.size() - 1; i >= 0; --i) {
+      THostSession* session = sessions.at(i);
+      if (session->isDeleted()) continue;
+      if (session->hasOpenMode(THostSessionMode::kRemoteDesktop) == (pass == 0)) candidates << i;
+    }
+  }
+  QMap<qsizetype, QDomElement> listed;
   int notListed = 0;
   qint64 listedBytes = 0;
-  for (qsizetype i = sessions.size() - 1; i >= 0 && fWriteSessions; --i) {
+  for (qsizetype i : candidates) {
     THostSession* session = sessions.at(i);
-    if (session->isDeleted()) continue;
     QDomDocument alone;
     QDomElement child = alone.createElement(session->XmlRootName);
     alone.appendChild(child);
     session->serializeToNode(child);
     const qint64 bytes = alone.toByteArray(-1).size();
-    if (notListed > 0 || listedBytes + bytes > kMaxListedSessionBytes) {
+    if (listedBytes + bytes > kMaxListedSessionBytes) {
       ++notListed;
       continue;
     }
     listedBytes += bytes;
-    listed.prepend(doc.importNode(child, true).toElement());
+    listed.insert(i, doc.importNode(child, true).toElement());
   }
-  for (const QDomElement& child : listed) container.appendChild(child);
+  for (const QDomElement& child : std::as_const(listed)) container.appendChild(child);
   if (notListed > 0) writeInt32NodeValue(el, QStringLiteral("sessions_not_listed"), notListed);
   writeStringNodeValue(el, QStringLiteral("internet_id"), fInternetIdSettings.internet_id);
   writeBoolNodeValue(el, QStringLiteral("enabled"), enabled);

@@ -26,6 +26,9 @@ class THostSessionClock {
 
 class THostSessionMode : public TMyXmlBaseWithId {
  public:
+  // The channel kind of a remote screen, the one that shows or controls the desktop.
+  static constexpr int kRemoteDesktop = 1;
+
   THostSessionMode();
   ~THostSessionMode() override;
   void serializeToNode(QDomElement& el) override;
@@ -44,8 +47,9 @@ class THostSession : public TMyXmlBaseWithId {
   void serializeToNode(QDomElement& el) override;
   void unSerializeFromNode(QDomElement& el) override;
 
-  // Cuts the texts of a viewer's version record that are shown to the person at the computer (its device name)
-  // to kMaxPeerTextShown characters, as its session is made: every status record and window carries them.
+  // Cuts every text of a viewer's version record (device name, user data, product, version text, ids) to
+  // kMaxPeerTextShown characters, as its session is made: every status record carries them, and a few long ones
+  // must not crowd the others out of it.
   static void cutViewerTexts(TVersion& version);
 
   // Appends the mode unless it is listed already; the session does not own it.
@@ -60,6 +64,8 @@ class THostSession : public TMyXmlBaseWithId {
   void closeAllModes();
   void clearModes();
   int modeCount();
+  // Whether a listed mode of that kind has not been asked to close.
+  bool hasOpenMode(int kind);
   // Held by a connection that has named the session but not yet proved it: it keeps the session (and its key) from
   // being purged without being listed as a channel.
   void hold();
@@ -139,8 +145,9 @@ class THostSessionManager : public TMyXmlBase {
   // record in base64): its sessions take at most this much, however many there are and whatever they hold.
   static constexpr qint64 kMaxListedSessionBytes = qint64(1) << 20;
 
-  // Writes live sessions only, and none while fWriteSessions is false; the newest that fit within
-  // kMaxListedSessionBytes, in the list's order, and the number of the others as "sessions_not_listed".
+  // Writes live sessions only, and none while fWriteSessions is false: those that fit within
+  // kMaxListedSessionBytes, sessions with a remote desktop open first, then the newest, written in the list's
+  // order; the number of the others as "sessions_not_listed".
   void serializeToNode(QDomElement& el) override;
   // Replaces the whole list.
   void unSerializeFromNode(QDomElement& el) override;

@@ -14,6 +14,7 @@
 #include "foundation/message.h"
 #include "host/host_opt.h"
 #include "host/internet_id_settings_server.h"
+#include "ui/bidi_text.h"
 #include "ui/internet_id_server_list.h"
 #include "ui_internet_id_dialog.h"
 
@@ -104,7 +105,7 @@ void TfmInternetId::processXmlMsgIpcClientUI(TIpcChannel&, int aMsgCode, QByteAr
   QString serverText = tr("Default");
   if (!section.selected_server_id.isEmpty()) {
     if (THostOptInternetIdServerEntity* server = section.getCurrentServer())
-      serverText = server->host_address + QLatin1Char(':') + QString::number(server->port);
+      serverText = ::ui::leftToRight(server->host_address + QLatin1Char(':') + QString::number(server->port));
   }
   ui->lbServer->setText(tr("Server: %1").arg(serverText));
 

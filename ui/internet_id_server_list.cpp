@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
+#include "ui/bidi_text.h"
 #include "ui/server_entry_check.h"
 #include "ui_internet_id_server_edit.h"
 #include "ui_internet_id_server_list.h"
@@ -94,7 +95,7 @@ void TfmServerList::on_actRemoveServer_triggered() {
   if (!server || server->built_in) return;
   const QMessageBox::StandardButton answer =
       QMessageBox::question(this, tr("Attention"),
-                            tr("Are you sure you want to remove \"%1\" from the list?").arg(server->host_name),
+                            tr("Are you sure you want to remove \"%1\" from the list?").arg(::ui::leftToRight(server->host_name)),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   if (answer != QMessageBox::Yes) return;
   fSection.server_list.removeOne(server);
@@ -131,7 +132,7 @@ TfmServerAddEdit::TfmServerAddEdit(THostOptInternetIdServerEntity* entry, QWidge
   ui->setupUi(this);
   if (entry) {
     fEntry.assign(*entry);
-    setWindowTitle(tr("Edit server: %1").arg(fEntry.host_name));
+    setWindowTitle(tr("Edit server: %1").arg(::ui::leftToRight(fEntry.host_name)));
   } else {
     fNew = true;
     setWindowTitle(tr("New server"));

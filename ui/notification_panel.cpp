@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QSequentialAnimationGroup>
 #include <QSystemTrayIcon>
+#include <QTextDocument>
 #include <QThread>
 #include <QToolButton>
 #include <QVariant>
@@ -36,6 +37,7 @@
 #include "transport/ipc_manager.h"
 #include "ui/about_form.h"
 #include "ui/admin_command.h"
+#include "ui/bidi_text.h"
 #include "ui/mac_system_permissions.h"
 #include "ui_notification_panel.h"
 
@@ -74,6 +76,10 @@ QString toolTipLines(const QString& text) {
   }
   return lines;
 }
+
+// A tooltip that shows `text` as it is: Qt reads a tooltip that looks like markup as markup, so the text goes in
+// as the markup that draws it literally.
+QString literalToolTip(const QString& text) { return Qt::convertFromPlainText(text, Qt::WhiteSpacePre); }
 
 }  // namespace
 
@@ -181,12 +187,18 @@ TNotificationPanel::TNotificationPanel(bool agentMode, TIpcManager& trayChannel,
   QTimer::singleShot(kMaskDelayMs, this, &TNotificationPanel::updateVisibleRegion);
   ui->twSessions->hide();
   // A viewer names its device itself, at any length: the name's column takes what the panel's width leaves beside
-  // the close buttons and elides the rest (the row's tooltip has the whole name), so a long name neither widens
-  // the panel past the screen nor pushes its row under a scroll bar.
-  ui->twSessions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-  ui->twSessions->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  // the address and the close buttons and elides the rest (the row's tooltip has the whole name), so a long name
+  // neither widens the panel past the screen nor pushes its row under a scroll bar. The address the host saw has
+  // a column of its own, which no name can push out of sight.
+  ui->twSessions->header()->setSectionResizeMode(kColumnName, QHeaderView::Stretch);
+  ui->twSessions->header()->setSectionResizeMode(kColumnAddress, QHeaderView::ResizeToContents);
+  ui->twSessions->header()->setSectionResizeMode(kColumnClose, QHeaderView::ResizeToContents);
+  ui->lbNotListed->hide();
+  // The status's texts are shown as they are, never read as markup.
+  for (QLabel* label : {ui->lbInternetId, ui->lbStatusText, ui->lbPassword, ui->lbIpAddress})
+    label->setTextFormat(Qt::PlainText);
   ui->twSessions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // Its middle goes: the address after the name stays in sight.
+  // Its middle goes: both ends of a long name stay in sight.
   ui->twSessions->setTextElideMode(Qt::ElideMiddle);
 
   connect(&fSettingsClient, &TInternetIdSettingsClient::processXmlMsg, this,
@@ -376,6 +388,7 @@ QString TNotificationPanel::layoutKey() const {
   const QWidget* const parts[] = {ui->pnInternetId, ui->pnStatus, ui->pnIpAddress, ui->pnPassword,
                                   ui->lbPasswordTitle};
   for (const QWidget* part : parts) key += part->isVisibleTo(this) ? QLatin1Char('1') : QLatin1Char('0');
+  key += QLatin1Char('|') + QString::number(fStatus.sessions_not_listed);
   for (const THostSession* session : fStatus.sessions) {
     key += QLatin1Char('\n') + session->fId + QLatin1Char('|') + session->r_version.device_name + QLatin1Char('|') +
            session->ip + QLatin1Char('|') + QString::number(session->is_direct_connection ? 1 : 0);
@@ -438,16 +451,17 @@ void TNotificationPanel::syncList() {
     const Qt::Alignment rightAlign = Qt::AlignRight | Qt::AlignVCenter;
     const QString closeImage = QStringLiteral(":/images/close.svg");
     for (THostSession* session : fStatus.sessions) {
-      // The viewer names its device itself, in a logon message of up to 64 KiB.
-      const QString device = peerTextForDisplay(session->r_version.device_name);
+      // The viewer names its device itself, in a logon message of up to 64 KiB, with whatever characters it
+      // likes: shown as one line of plain text, its line breaks and direction marks replaced.
+      const QString device = peerTextForWindow(session->r_version.device_name);
       auto* item = new QTreeWidgetItem(tree, kItemSession);
-      const QString name = session->is_direct_connection
-                               ? device + QStringLiteral(" (") + session->ip + QLatin1Char(')')
-                               : device + QStringLiteral(" (Internet-ID)");
-      item->setText(0, name);
-      item->setToolTip(0, toolTipLines(name));
-      item->setTextAlignment(0, leftAlign);
-      item->setTextAlignment(1, rightAlign);
+      item->setText(kColumnName, device);
+      item->setToolTip(kColumnName, literalToolTip(toolTipLines(device)));
+      item->setText(kColumnAddress,
+                    session->is_direct_connection ? session->ip : QStringLiteral("Internet-ID"));
+      item->setTextAlignment(kColumnName, leftAlign);
+      item->setTextAlignment(kColumnAddress, leftAlign);
+      item->setTextAlignment(kColumnClose, rightAlign);
       item->setIcon(0, QIcon(QStringLiteral(":/images/user.svg")));
       item->setData(0, Qt::UserRole + 10, session->fId);
 
@@ -460,7 +474,7 @@ void TNotificationPanel::syncList() {
       close->setProperty(kSessionPropertySession, session->fId);
       connect(close, &QToolButton::pressed, this, &TNotificationPanel::closeBtnPressedHandler);
       layout->addWidget(close, 0, Qt::AlignRight | Qt::AlignVCenter);
-      tree->setItemWidget(item, 1, container);
+      tree->setItemWidget(item, kColumnClose, container);
 
       for (THostSessionMode* mode : session->modes) {
         QString text;
@@ -475,18 +489,25 @@ void TNotificationPanel::syncList() {
           continue;
         }
         auto* child = new QTreeWidgetItem(item, kItemMode);
-        child->setTextAlignment(0, leftAlign);
-        child->setTextAlignment(1, rightAlign);
-        child->setIcon(0, QIcon(icon));
-        child->setText(0, text);
-        child->setData(0, Qt::UserRole + 20, mode->fId);
+        child->setTextAlignment(kColumnName, leftAlign);
+        child->setTextAlignment(kColumnClose, rightAlign);
+        child->setIcon(kColumnName, QIcon(icon));
+        child->setText(kColumnName, text);
+        child->setData(kColumnName, Qt::UserRole + 20, mode->fId);
         QToolButton* closeMode = createSessionButton(tree, kSessionButtonSize, closeImage, tr("Close"));
         closeMode->setProperty(kSessionPropertyMode, mode->fId);
         connect(closeMode, &QToolButton::pressed, this, &TNotificationPanel::closeBtnPressedHandler);
-        tree->setItemWidget(child, 1, closeMode);
+        tree->setItemWidget(child, kColumnClose, closeMode);
       }
     }
     tree->show();
+  }
+  // Sessions the host's status had no room for: the person learns that the list is not the whole story.
+  if (fStatus.sessions_not_listed > 0) {
+    ui->lbNotListed->setText(tr("Sessions not listed: %1").arg(fStatus.sessions_not_listed));
+    ui->lbNotListed->show();
+  } else {
+    ui->lbNotListed->hide();
   }
   adjustSessionListUi();
 }
@@ -513,10 +534,12 @@ void TNotificationPanel::adjustSessionListUi() {
   const int height = count * (first.bottom() - first.top() + 1);
   // The names ask for no width of their own: the list is as wide as the rest of the panel makes it.
   tree->fSizeHint = QSize(kLeastNameWidth, height + 2);
-  tree->resizeColumnToContents(1);
+  tree->resizeColumnToContents(kColumnAddress);
+  tree->resizeColumnToContents(kColumnClose);
   QTimer::singleShot(kResizeDelayMs, this, [this, height] {
     TNotificationTreeWidget* tree = ui->twSessions;
-    tree->fSizeHint = QSize(kLeastNameWidth + tree->columnWidth(1), height + 2);
+    tree->fSizeHint =
+        QSize(kLeastNameWidth + tree->columnWidth(kColumnAddress) + tree->columnWidth(kColumnClose), height + 2);
     tree->setFixedHeight(height + 2);
     tree->adjustSize();
     adjustSize();
@@ -844,7 +867,7 @@ void TNotificationPanel::showSettingsNeedAdministrator(bool launcherMissing) {
           : tr("The host's settings need an administrator, and the permission to open them as one was not given. "
                "Open them in a terminal with: %1");
   // Not modal: the panel and its menu keep working while the note is open.
-  auto* box = new QMessageBox(QMessageBox::Information, tr("Settings"), text.arg(::ui::adminSettingsCommand()),
+  auto* box = new QMessageBox(QMessageBox::Information, tr("Settings"), text.arg(::ui::leftToRight(::ui::adminSettingsCommand())),
                               QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("settingsNeedAdministrator"));
   // The command in it is to be copied into a terminal.

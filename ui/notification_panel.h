@@ -78,6 +78,10 @@ class TNotificationPanel : public QWidget {
   static constexpr int kMsgDeleteSession = 110;
   static constexpr int kMsgModeClosed = 120;
 
+  // The session tree's columns: the viewer's name, the address the host saw, the close button.
+  static constexpr int kColumnName = 0;
+  static constexpr int kColumnAddress = 1;
+  static constexpr int kColumnClose = 2;
   // Session tree item types.
   static constexpr int kItemSession = 1;
   static constexpr int kItemMode = 2;

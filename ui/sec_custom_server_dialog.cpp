@@ -57,7 +57,7 @@ void TfmSecCustomServer::fillPrincipals(const QString& sidToSelect) {
   for (TMyACE* ace : fAcl.aces) {
     const QString name = nameOf(fContext, ace->sid);
     // Names and ids come from the custom server: the list shows their beginning.
-    auto* item = new QListWidgetItem(peerTextForDisplay(name.isEmpty() ? ace->sid : name));
+    auto* item = new QListWidgetItem(peerTextForWindow(name.isEmpty() ? ace->sid : name));
     item->setData(SidRole, ace->sid);
     ui->lwPrincipals->addItem(item);
   }

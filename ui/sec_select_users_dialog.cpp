@@ -21,12 +21,12 @@ void TfmSecSelectUsers::loadList() {
   for (TUserAccessUser* user : fContext.users) {
     if (fExcludedIds.contains(user->id, Qt::CaseInsensitive)) continue;
     // Names and ids come from the custom server: the list shows their beginning.
-    add(user->id, peerTextForDisplay(user->name.isEmpty() ? user->id : user->name));
+    add(user->id, peerTextForWindow(user->name.isEmpty() ? user->id : user->name));
   }
   for (TUserAccessGroup* group : fContext.groups) {
     if (fExcludedIds.contains(group->id, Qt::CaseInsensitive)) continue;
-    add(group->id, group->name.isEmpty() ? peerTextForDisplay(group->id)
-                                         : tr("%1 (group)").arg(peerTextForDisplay(group->name)));
+    add(group->id, group->name.isEmpty() ? peerTextForWindow(group->id)
+                                         : tr("%1 (group)").arg(peerTextForWindow(group->name)));
   }
 }
 

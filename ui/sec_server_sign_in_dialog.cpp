@@ -1,5 +1,6 @@
 #include "ui/sec_server_sign_in_dialog.h"
 
+#include "ui/bidi_text.h"
 #include "ui_sec_server_sign_in_dialog.h"
 
 TfmSecServerSignIn::TfmSecServerSignIn(const QString& serverName, QWidget* parent)
@@ -7,7 +8,7 @@ TfmSecServerSignIn::TfmSecServerSignIn(const QString& serverName, QWidget* paren
   ui->setupUi(this);
   // The name is the administrator's own entry, but shown as text all the same.
   ui->lbServer->setTextFormat(Qt::PlainText);
-  ui->lbServer->setText(tr("Server: %1").arg(serverName));
+  ui->lbServer->setText(tr("Server: %1").arg(::ui::ownDirection(serverName)));
   ui->leUser->setFocus();
 }
 

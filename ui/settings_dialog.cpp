@@ -30,6 +30,7 @@
 #include "transport/app_instance.h"
 #include "ui/about_form.h"
 #include "ui/admin_command.h"
+#include "ui/bidi_text.h"
 #include "ui_settings_dialog.h"
 
 namespace {
@@ -140,13 +141,13 @@ QString TfmSettings::noRightsText() {
   return tr("Only an administrator can change the machine-wide settings, so nothing can be saved here. Open this "
             "window as root (%1), or with Settings in the tray icon's menu, which asks for an administrator's "
             "password.")
-      .arg(::ui::adminSettingsCommand());
+      .arg(::ui::leftToRight(::ui::adminSettingsCommand()));
 }
 
 QString TfmSettings::unreadableText(const QString& file, const QString& reason) {
   return tr("The settings could not be read from \"%1\" (%2), so this window shows none of them and saves "
             "nothing.")
-      .arg(file, reason);
+      .arg(::ui::leftToRight(file), ::ui::ownDirection(reason));
 }
 
 QString TfmSettings::readOnlyText() const {
@@ -201,7 +202,8 @@ void TfmSettings::reportSaveFailure(const QString& error) {
   // The machine-wide options that became unwritable meanwhile need the same administrator as at start.
   const QString text = !fAgentMode && (fReadOnly || !TSafeFile::canWrite(fOptions.fFileName))
                            ? noRightsText()
-                           : tr("The settings could not be saved to \"%1\": %2").arg(fOptions.fFileName, error);
+                           : tr("The settings could not be saved to \"%1\": %2")
+                                 .arg(::ui::leftToRight(fOptions.fFileName), ::ui::ownDirection(error));
   QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok);
 }
 

@@ -18,6 +18,7 @@
 #include "host/global_host.h"
 #include "internetid/sync_server_connect.h"
 #include "internetid/sync_server_connect_context_of_host.h"
+#include "ui/bidi_text.h"
 #include "ui/sec_custom_server_dialog.h"
 #include "ui/sec_server_sign_in_dialog.h"
 #include "ui/sec_users_dialog.h"
@@ -268,7 +269,7 @@ bool TfmSettings::acceptServerCertificate(TSyncServerConnect& entry) {
   const QString question =
       tr("The server \"%1\" presented a certificate that this host does not know yet.\n\nSHA-256 fingerprint:\n%2\n\n"
          "Trust this certificate for this server?")
-          .arg(serverCaption(entry), fingerprint);
+          .arg(::ui::ownDirection(serverCaption(entry)), ::ui::leftToRight(fingerprint));
   return QMessageBox::question(this, tr("Custom server security"), question, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
 }

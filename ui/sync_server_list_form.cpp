@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
+#include "ui/bidi_text.h"
 #include "ui/server_entry_check.h"
 #include "ui_sync_server_edit.h"
 #include "ui_sync_server_list_form.h"
@@ -82,7 +83,7 @@ void TSyncServerListForm::on_actRemoveServer_triggered() {
   TSyncServerConnect* entry = getCurrentServer();
   if (!entry) return;
   QMessageBox box(QMessageBox::Question, tr("Attention"),
-                  tr("Are you sure you want to remove \"%1\" from the list?").arg(entry->caption),
+                  tr("Are you sure you want to remove \"%1\" from the list?").arg(::ui::ownDirection(entry->caption)),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setDefaultButton(QMessageBox::No);
   if (box.exec() != QMessageBox::Yes) return;
@@ -114,7 +115,7 @@ TSyncServerAddEdit::TSyncServerAddEdit(TSyncServerConnect* entry, QWidget* paren
   ui->setupUi(this);
   if (entry) {
     fEntry.assign(*entry);
-    setWindowTitle(tr("Edit server: %1").arg(fEntry.caption));
+    setWindowTitle(tr("Edit server: %1").arg(::ui::ownDirection(fEntry.caption)));
   } else {
     fNew = true;
     setWindowTitle(tr("New server"));

@@ -7,16 +7,6 @@
 #include "foundation/peer_text.h"
 #include "ui_text_message_dialog.h"
 
-namespace {
-
-// Marks that reorder the text around them (embeddings, overrides, isolates, directional marks): in a sender's name
-// they could make the rest of the title read backwards, so the name is shown without them.
-bool isBidiControl(char16_t c) {
-  return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F || c == 0x061C;
-}
-
-}  // namespace
-
 QString TTextMessageDialog::shownText(const QString& text) {
   if (text.size() <= kMaxShownChars) return text;
   qsizetype end = kMaxShownChars;
@@ -29,15 +19,15 @@ TTextMessageDialog::TTextMessageDialog(const QString& text, const QString& sende
   ui->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-  QString shownSender = sender;
-  shownSender.removeIf([](QChar c) { return isBidiControl(c.unicode()); });
   // The title goes to the X server as one request: a sender of megabytes would be refused and end the process.
-  shownSender = peerTextForDisplay(shownSender);
+  // Its line breaks and direction marks are replaced, so the name cannot reorder or hide the rest of the title.
+  QString shownSender = peerTextForWindow(sender);
   // A title holding "[*]" would lose it to the modified-marker: the doubled form shows it as sent.
   shownSender.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
   setWindowTitle(tr("Message from %1").arg(shownSender));
   const QString shown = shownText(text);
-  ui->meText->setPlainText(shown);
+  // The body keeps its lines; its direction marks and other control characters are replaced like the title's.
+  ui->meText->setPlainText(peerLinesForWindow(shown));
   ui->lbCut->setVisible(shown.size() < text.size());
   ui->lbReceived->setText(
       tr("Received: %1").arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)));

@@ -142,6 +142,10 @@
 <context>
     <name>TNotificationPanel</name>
     <message>
+        <source>Sessions not listed: %1</source>
+        <translation>Neuvedené relace: %1</translation>
+    </message>
+    <message>
         <source>Kelvane - Agent</source>
         <translation>Kelvane - Agent</translation>
     </message>

@@ -142,6 +142,10 @@
 <context>
     <name>TNotificationPanel</name>
     <message>
+        <source>Sessions not listed: %1</source>
+        <translation>הפעלות שאינן מוצגות: %1</translation>
+    </message>
+    <message>
         <source>Kelvane - Agent</source>
         <translation>Kelvane - סוכן</translation>
     </message>

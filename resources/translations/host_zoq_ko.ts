@@ -142,6 +142,10 @@
 <context>
     <name>TNotificationPanel</name>
     <message>
+        <source>Sessions not listed: %1</source>
+        <translation>목록에 없는 세션: %1</translation>
+    </message>
+    <message>
         <source>Kelvane - Agent</source>
         <translation>Kelvane - 에이전트</translation>
     </message>

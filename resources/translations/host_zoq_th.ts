@@ -142,6 +142,10 @@
 <context>
     <name>TNotificationPanel</name>
     <message>
+        <source>Sessions not listed: %1</source>
+        <translation>เซสชันที่ไม่ได้แสดง: %1</translation>
+    </message>
+    <message>
         <source>Kelvane - Agent</source>
         <translation>Kelvane - เอเจนต์</translation>
     </message>

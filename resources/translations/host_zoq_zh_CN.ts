@@ -142,6 +142,10 @@
 <context>
     <name>TNotificationPanel</name>
     <message>
+        <source>Sessions not listed: %1</source>
+        <translation>未列出的会话：%1</translation>
+    </message>
+    <message>
         <source>Kelvane - Agent</source>
         <translation>Kelvane - 代理</translation>
     </message>

@@ -64,3 +64,48 @@ TEST(PeerTextForDisplay, CutsLongTextWithAnEllipsis) {
 }
 
 }  // namespace
+
+// What a window shows of a peer's text: markup stays as it was sent (the window shows it as plain text), while line
+// breaks, other control characters and every direction mark become one visible replacement mark each, so no part
+// of the text is dropped by an elision or reorders what stands beside it. A message's body keeps its lines.
+TEST(PeerTextForWindow, ReplacesLineBreaksControlsAndDirectionMarks) {
+  const QChar mark(kReplacedPeerCharacter);
+  const QString r(mark);
+  struct Case {
+    const char* name;
+    QString text;
+    QString oneLine;
+    QString lines;
+  };
+  const Case kCases[] = {
+      {"plain", "Alice-Laptop", "Alice-Laptop", "Alice-Laptop"},
+      {"markup", "<b>x</b>", "<b>x</b>", "<b>x</b>"},
+      {"comment", "<b>Alice</b> (192.168.1.20)<!--", "<b>Alice</b> (192.168.1.20)<!--",
+       "<b>Alice</b> (192.168.1.20)<!--"},
+      {"line feed", "Alice (192.168.1.20)\n.", "Alice (192.168.1.20)" + r + ".", "Alice (192.168.1.20)\n."},
+      {"carriage return and tab", "a\r\tb", "a" + r + r + "b", "a" + r + "\tb"},
+      {"right-to-left override", QString::fromUtf16(u"evil\u202etxt.exe"), "evil" + r + "txt.exe",
+       "evil" + r + "txt.exe"},
+      {"every direction mark",
+       QString::fromUtf16(u"a\u202ab\u202bc\u202cd\u202de\u202ef\u2066g\u2067h\u2068i\u2069j\u200ek\u200fl\u061cm"),
+       "a" + r + "b" + r + "c" + r + "d" + r + "e" + r + "f" + r + "g" + r + "h" + r + "i" + r + "j" + r + "k" + r +
+           "l" + r + "m",
+       "a" + r + "b" + r + "c" + r + "d" + r + "e" + r + "f" + r + "g" + r + "h" + r + "i" + r + "j" + r + "k" + r +
+           "l" + r + "m"},
+      {"line and paragraph separators", QString::fromUtf16(u"a\u2028b\u2029c"), "a" + r + "b" + r + "c",
+       "a" + r + "b" + r + "c"},
+      {"nul, escape, DEL and C1", QString("a") + QChar(0) + "b" + QChar(0x1b) + "c" + QChar(0x7f) + "d" + QChar(0x85) + "e",
+       "a" + r + "b" + r + "c" + r + "d" + r + "e", "a" + r + "b" + r + "c" + r + "d" + r + "e"},
+      {"right-to-left letters stay", QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd Bob"),
+       QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd Bob"), QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd Bob")},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(peerTextForWindow(c.text), c.oneLine);
+    EXPECT_EQ(peerLinesForWindow(c.text), c.lines);
+  }
+  // One line is cut as peerTextForDisplay cuts, after the marks are counted; the lines are not cut here.
+  const QString longName = QString(kMaxPeerTextShown + 50, QLatin1Char('\n'));
+  EXPECT_EQ(peerTextForWindow(longName), QString(kMaxPeerTextShown, mark) + QChar(0x2026));
+  EXPECT_EQ(peerLinesForWindow(longName), longName);
+}

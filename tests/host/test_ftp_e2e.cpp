@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include "tests/common/test_support.h"
 #include "tests/host/ftp_e2e_support.h"
@@ -202,6 +203,126 @@ TEST_F(FtpEndToEnd, ANewFileIsTheOwnersAloneUntilItsFinishGivesItsMode) {
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, c.expected) << std::oct << (st.st_mode & 07777);
+  }
+}
+
+// An upload over an existing file that others may read is its owner's alone while it arrives, like a new file:
+// stopped after 2 MiB, another account reads none of it. The finish gives the mode the viewer sent, or the old
+// file's own when it sent none; an upload stopped and resumed ends with the mode the same upload would have had
+// without the break, for a new file and an overwritten one alike.
+TEST_F(FtpEndToEnd, AnOverwrittenFileIsTheOwnersAloneWhileItArrivesAndAResumeEndsAsTheUnbrokenUpload) {
+  startHost(0);
+  logon();
+  const QString hostFolder = QStringLiteral("/ftp-overwrite");
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll(hostFolder, 0755));
+  const QString folder = testsupport::sysroot() + hostFolder;
+  const mode_t umaskNow = ::umask(0);
+  ::umask(umaskNow);  // the agent runs with the mask this test has
+  const unsigned usualMode = 0666u & ~unsigned(umaskNow);
+  constexpr qint64 kBeforeStop = 2 << 20;
+  const QByteArray content = randomBytes(kBeforeStop + 2 * kChunkBytes, 88);
+  constexpr int kNoMode = -1;
+  struct Case {
+    const char* name;
+    int userAccess;
+    bool existing;  // an older file, 0644, is at the name
+    bool resumed;   // stopped after kBeforeStop, then resumed on a new channel
+    int requested;  // the mode the finish sends
+    unsigned expected;
+  };
+  const Case cases[] = {
+      {"over an open file, no mode sent", kService, true, false, kNoMode, 0644},
+      {"over an open file, private", kService, true, false, 0600, 0600},
+      {"over an open file through a work process, private", kBridge, true, false, 0600, 0600},
+      {"new, resumed, no mode sent", kService, false, true, kNoMode, usualMode},
+      {"new, resumed through a work process, no mode sent", kBridge, false, true, kNoMode, usualMode},
+      {"over an open file, resumed, no mode sent", kService, true, true, kNoMode, 0644},
+      {"over an open file, resumed, private", kService, true, true, 0600, 0600},
+      {"new, resumed, a mode sent", kService, false, true, 0640, 0640},
+  };
+  // The finish, with the POSIX mode `requested` or none.
+  const auto finishMessage = [](const QString& target, int requested) {
+    TWireFtpMessage finish = fileMessage(110, QStringLiteral("{u}"), target, 0, 0);
+    finish.data = requested == kNoMode
+                      ? itemDocument(target, kItemFile)
+                      : QStringLiteral("<?xml version='1.0'?><file_header version='%1' id='{item}' p_id=''>"
+                                       "<fn>%2</fn><i_k>%3</i_k><px_v>true</px_v><px_m>%4</px_m></file_header>")
+                            .arg(viewer::kVersionWord)
+                            .arg(target.toHtmlEscaped())
+                            .arg(kItemFile)
+                            .arg(requested)
+                            .toUtf8();
+    return finish;
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString target = folder + QStringLiteral("/overwrite-%1.bin").arg(index++);
+    const QByteArray path = QFile::encodeName(target);
+    if (c.existing) {
+      QFile old(target);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      ASSERT_EQ(old.write(QByteArray(3 << 20, 'o')), 3 << 20);
+      old.close();
+      ASSERT_EQ(::chmod(path.constData(), 0644), 0);
+    }
+    const auto readByStranger = [&] {
+      QProcess watcher;
+      testsupport::startAsStranger(watcher, {QStringLiteral("read"), target});
+      const QString line = testsupport::readLineOf(watcher);
+      watcher.waitForFinished();
+      return line;
+    };
+    const auto modeNow = [&] {
+      struct stat st {};
+      EXPECT_EQ(::stat(path.constData(), &st), 0);
+      return unsigned(st.st_mode & 07777);
+    };
+    {
+      TScriptedViewer v;
+      TFtpViewer ftp(v, fKey, zstdFor(c.userAccess));
+      ASSERT_NO_FATAL_FAILURE(TFtpScript(fPort, fId, fKey).startTask(v, ftp, c.userAccess, kUpload));
+      ASSERT_TRUE(ftp.send(fileMessage(100, QStringLiteral("{u}"), target, 0, content.size(), QStringLiteral("x"),
+                                       c.existing ? 1 : 0)));
+      TWireFtpMessage reply;
+      ASSERT_TRUE(ftp.receiveCode(100, reply));
+      ASSERT_EQ(reply.extra.value(QStringLiteral("error")), QStringLiteral("0"));
+      ASSERT_TRUE(TFtpScript::writeRange(ftp, content, 0, kBeforeStop));
+      // 2 MiB have arrived: another account reads none of them, whatever the old file allowed.
+      EXPECT_EQ(readByStranger(), QStringLiteral("read %1 0").arg(EACCES));
+      if (c.resumed) {
+        v.close();
+        // Stopped: it stays its owner's alone.
+        EXPECT_EQ(modeNow(), 0600u) << std::oct << modeNow();
+        EXPECT_EQ(readByStranger(), QStringLiteral("read %1 0").arg(EACCES));
+      } else {
+        ASSERT_TRUE(TFtpScript::writeRange(ftp, content, kBeforeStop, content.size()));
+        ASSERT_TRUE(ftp.send(finishMessage(target, c.requested)));
+        ASSERT_TRUE(ftp.receiveCode(110, reply));
+      }
+    }
+    if (c.resumed) {
+      TScriptedViewer v;
+      TFtpViewer ftp(v, fKey, zstdFor(c.userAccess));
+      ASSERT_NO_FATAL_FAILURE(TFtpScript(fPort, fId, fKey).startTask(v, ftp, c.userAccess, kUpload));
+      const QString held = QString::fromLatin1(md5(content.left(kBeforeStop)).toHex());
+      ASSERT_TRUE(ftp.send(fileMessage(100, QStringLiteral("{u}"), target, 0, kBeforeStop, held, 1)));
+      TWireFtpMessage reply;
+      ASSERT_TRUE(ftp.receiveCode(100, reply));
+      ASSERT_EQ(reply.extra.value(QStringLiteral("error")), QStringLiteral("0"));
+      EXPECT_EQ(reply.extra.value(QStringLiteral("hash")), held);
+      EXPECT_EQ(modeNow(), 0600u) << "still its owner's alone while the rest arrives";
+      ASSERT_TRUE(TFtpScript::writeRange(ftp, content, kBeforeStop, content.size()));
+      ASSERT_TRUE(ftp.send(finishMessage(target, c.requested)));
+      ASSERT_TRUE(ftp.receiveCode(110, reply));
+    }
+    EXPECT_EQ(modeNow(), c.expected) << std::oct << modeNow();
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(md5(written.readAll()), md5(content));
+    // Nothing of the upload's own book-keeping is left on the finished file.
+    char value[16];
+    EXPECT_LT(::getxattr(path.constData(), "user.kelvane.upload-mode", value, sizeof value), 0);
   }
 }
 

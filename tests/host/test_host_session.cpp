@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/encryption.h"
+#include "foundation/peer_text.h"
 #include "host/host_session.h"
 
 namespace {
@@ -298,6 +299,73 @@ TEST_F(HostSessions, StatusListsTheNewestSessionsWithinItsBound) {
   back.unSerialize(bytes);
   EXPECT_EQ(back.sessionCount(), 3);
   EXPECT_EQ(back.sessions_not_listed, 0);
+}
+
+// A session with a remote desktop open is listed first, however many sessions log on after it and whatever they
+// hold: the person must see it to end it. A desktop asked to close no longer counts; the others are the newest.
+TEST_F(HostSessions, StatusListsTheSessionsWithTheDesktopFirstThenTheNewest) {
+  const QString large(60000, QChar(0x4e2d));
+  constexpr int kSessions = 200;
+  THostSessionMode oldDesktop;
+  oldDesktop.mode = THostSessionMode::kRemoteDesktop;
+  THostSessionMode middleDesktop;
+  middleDesktop.mode = THostSessionMode::kRemoteDesktop;
+  THostSessionMode closedDesktop;
+  closedDesktop.mode = THostSessionMode::kRemoteDesktop;
+  closedDesktop.closed.store(true);
+  THostSessionMode files;
+  files.mode = 23;
+  for (int i = 0; i < kSessions; ++i) {
+    THostSession* s = add(QStringLiteral("{s%1}").arg(i));
+    s->r_version.user_data = large;
+    if (i == 0) s->addSessionMode(oldDesktop);
+    if (i == 1) s->addSessionMode(closedDesktop);
+    if (i == 2) s->addSessionMode(files);
+    if (i == 90) s->addSessionMode(middleDesktop);
+  }
+  QByteArray bytes;
+  ASSERT_TRUE(manager.serialize(bytes));
+  EXPECT_LE(bytes.size(), THostSessionManager::kMaxListedSessionBytes + (64 << 10));
+  THostSessionManager back;
+  back.unSerialize(bytes);
+  const int listed = back.sessionCount();
+  ASSERT_GT(listed, 2);
+  ASSERT_LT(listed, kSessions / 2);
+  EXPECT_EQ(listed + back.sessions_not_listed, kSessions);
+  // In the list's order: the two with a desktop, then the newest that had room.
+  QStringList expected{QStringLiteral("{s0}"), QStringLiteral("{s90}")};
+  for (int k = kSessions - (listed - 2); k < kSessions; ++k) expected << QStringLiteral("{s%1}").arg(k);
+  QStringList ids;
+  for (THostSession* s : back.sessions) ids << s->fId;
+  EXPECT_EQ(ids, expected);
+  ASSERT_EQ(back.sessions.at(0)->modeCount(), 1);
+  for (THostSession* s : manager.sessions) s->clearModes();
+}
+
+// Every text a viewer's version record carries is cut as its session is made, so no session's record can take
+// the room of others in the status; numbers and flags stay as sent.
+TEST_F(HostSessions, EveryViewerTextIsCutWhenItsSessionIsMade) {
+  TVersion version;
+  const QString huge(45000, QLatin1Char('u'));
+  version.device_name = huge;
+  version.user_data = huge;
+  version.product = huge;
+  version.text_version = huge;
+  version.id = huge;
+  version.system_hash = huge;
+  version.version = 70884;
+  version.country_code = 49;
+  THostSession::cutViewerTexts(version);
+  const QString cut = QString(kMaxPeerTextShown, QLatin1Char('u')) + QChar(0x2026);
+  for (const QString* text : {&version.device_name, &version.user_data, &version.product, &version.text_version,
+                              &version.id, &version.system_hash})
+    EXPECT_EQ(*text, cut);
+  EXPECT_EQ(version.version, 70884);
+  EXPECT_EQ(version.country_code, 49);
+  TVersion shortOne;
+  shortOne.user_data = QStringLiteral("<b>x</b>");
+  THostSession::cutViewerTexts(shortOne);
+  EXPECT_EQ(shortOne.user_data, QStringLiteral("<b>x</b>"));
 }
 
 TEST_F(HostSessions, MissingStatusElementsReadAsEmpty) {

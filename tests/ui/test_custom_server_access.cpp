@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "foundation/peer_text.h"
 #include "host/access_control_list.h"
 #include "host/user_access.h"
 #include "tests/ui/widget_test_kit.h"
@@ -62,7 +63,7 @@ TEST(CustomServerSignIn, ShowsTheServerAndReturnsTheTexts) {
   for (const QString& name : names) {
     TfmSecServerSignIn dialog(name);
     dialog.show();
-    EXPECT_EQ(dialog.findChild<QLabel*>("lbServer")->text(), "Server: " + name);
+    EXPECT_EQ(dialog.findChild<QLabel*>("lbServer")->text(), QStringLiteral("Server: ") + QChar(0x2068) + name + QChar(0x2069));
     EXPECT_EQ(dialog.findChild<QLabel*>("lbServer")->textFormat(), Qt::PlainText);
     EXPECT_EQ(dialog.findChild<QLineEdit*>("lePassword")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(QApplication::focusWidget() == nullptr ||
@@ -98,6 +99,25 @@ TEST_F(ServerContext, PickerListsUsersThenGroupsLeavingOutExcludedIds) {
     TfmSecSelectUsers picker(fContext, c.excluded);
     EXPECT_EQ(texts(picker.findChild<QListWidget*>("lwObjects")), c.shown);
   }
+}
+
+// Names and ids come from the custom server, a peer: each row shows the very characters it sent, a line break or
+// a direction mark as one visible mark, so no name can hide or reorder the row beside it.
+TEST_F(ServerContext, PickerShowsTheServersNamesAsText) {
+  const QString r{QChar(kReplacedPeerCharacter)};
+  qDeleteAll(fContext.users);
+  qDeleteAll(fContext.groups);
+  fContext.users.clear();
+  fContext.groups.clear();
+  addUser("S-1-U-TAG", "<b>x</b>");
+  addUser("S-1-U-COMMENT", "<!--");
+  addUser("S-1-U-LINES", "Ann\nAdministrator");
+  addUser("S-1-U-OVERRIDE", QString::fromUtf16(u"Ann\u202enimda"));
+  addGroup("S-1-G-TAG", "<i>Ops</i>");
+  TfmSecSelectUsers picker(fContext, {});
+  auto* list = picker.findChild<QListWidget*>("lwObjects");
+  EXPECT_EQ(texts(list), (QStringList{"<b>x</b>", "<!--", "Ann" + r + "Administrator", "Ann" + r + "nimda",
+                                      "<i>Ops</i> (group)"}));
 }
 
 TEST_F(ServerContext, PickerReturnsTheSelectedIds) {

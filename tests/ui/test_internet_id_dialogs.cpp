@@ -300,8 +300,8 @@ TEST_F(InternetIdWindow, ServerLabelFollowsTheSelectedEntry) {
   };
   const TCase cases[] = {
       {"nothing selected", 0, "Server: Default"},
-      {"the entry", 1, "Server: 127.0.0.1:5655"},
-      {"the entry in other letter case", 2, "Server: 127.0.0.1:5655"},
+      {"the entry", 1, "Server: \u2066127.0.0.1:5655\u2069"},
+      {"the entry in other letter case", 2, "Server: \u2066127.0.0.1:5655\u2069"},
       {"an id of no entry", 3, "Server: Default"},
   };
   for (const TCase& c : cases) {
@@ -372,7 +372,7 @@ TEST_F(InternetIdWindow, ServerListChangesReachTheOptionsFile) {
   child<QAction>(&window, "actSelectIdServer")->trigger();
   EXPECT_TRUE(driver.done());
   ASSERT_TRUE(nextStatus(window, [&] {
-    return child<QLabel>(&window, "lbServer")->text() == "Server: relay.example.org:7000";
+    return child<QLabel>(&window, "lbServer")->text() == QString::fromUtf16(u"Server: \u2066relay.example.org:7000\u2069");
   }));
   std::unique_ptr<THostOpt> stored = storedOptions();
   ASSERT_EQ(stored->internet_id.server_list.size(), 2);
@@ -548,7 +548,7 @@ TEST_F(ServerListWindow, AddEditAndRemove) {
 
   // Editing through activation keeps the row current; the name follows a new address (not edited first).
   driver.then([&](QWidget* dialog) {
-    EXPECT_EQ(dialog->windowTitle(), "Edit server: new.example.org");
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf16(u"Edit server: \u2066new.example.org\u2069"));
     typeInto(child<QLineEdit>(dialog, "leAddress"), "moved.example.org");
     okOf(dialog)->click();
   });
@@ -569,7 +569,7 @@ TEST_F(ServerListWindow, AddEditAndRemove) {
     box->button(QMessageBox::No)->click();
   });
   child<QAction>(&list, "actRemoveServer")->trigger();
-  EXPECT_EQ(question, "Are you sure you want to remove \"moved.example.org\" from the list?");
+  EXPECT_EQ(question, QString::fromUtf16(u"Are you sure you want to remove \"\u2066moved.example.org\u2069\" from the list?"));
   EXPECT_EQ(list.section().server_list.size(), 3);
   driver.then([&](QWidget* dialog) {
     auto* box = qobject_cast<QMessageBox*>(dialog);

@@ -15,10 +15,13 @@
 #include <QMutex>
 #include <QProcess>
 #include <QScreen>
+#include <QDomDocument>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QThread>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <list>
@@ -28,6 +31,7 @@
 #include "foundation/common_utils.h"
 #include "foundation/encryption.h"
 #include "foundation/global_const.h"
+#include "foundation/language_manager.h"
 #include "foundation/message.h"
 #include "foundation/opt_base.h"
 #include "foundation/peer_text.h"
@@ -262,6 +266,16 @@ void deliver(TNotificationPanel& panel, int code, QByteArray bytes) {
   channelThread.join();
 }
 
+// What a tooltip shows: Qt reads one that looks like markup as markup, and any other as plain text.
+QString shownToolTip(const QString& tip) {
+  QTextDocument document;
+  if (Qt::mightBeRichText(tip))
+    document.setHtml(tip);
+  else
+    document.setPlainText(tip);
+  return document.toPlainText();
+}
+
 bool isRed(const QIcon& icon) {
   const QImage image = icon.pixmap(32, 32).toImage();
   const QColor centre = image.pixelColor(16, 16);
@@ -306,17 +320,19 @@ TEST_F(NotificationPanel, StatusRepliesBuildTheSessionTree) {
   ASSERT_EQ(tree->topLevelItemCount(), 3);
   struct Row {
     QString text;
+    QString address;
     QStringList children;
   };
-  const Row rows[] = {{"alex-pc (192.0.2.7)", {"Remote desktop", "File transfer"}},
-                      {"sam-laptop (Internet-ID)", {"File transfer"}},
-                      {"kiosk (192.0.2.9)", {}}};
+  const Row rows[] = {{"alex-pc", "192.0.2.7", {"Remote desktop", "File transfer"}},
+                      {"sam-laptop", "Internet-ID", {"File transfer"}},
+                      {"kiosk", "192.0.2.9", {}}};
   int modeIndex = 0;
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(rows[i].text.toStdString());
     QTreeWidgetItem* item = tree->topLevelItem(i);
     EXPECT_EQ(item->type(), TNotificationPanel::kItemSession);
-    EXPECT_EQ(item->text(0), rows[i].text);
+    EXPECT_EQ(item->text(TNotificationPanel::kColumnName), rows[i].text);
+    EXPECT_EQ(item->text(TNotificationPanel::kColumnAddress), rows[i].address);
     EXPECT_EQ(item->data(0, Qt::UserRole + 10).toString(), sessionIds[i]);
     ASSERT_EQ(item->childCount(), rows[i].children.size());
     for (int c = 0; c < item->childCount(); ++c) {
@@ -326,7 +342,7 @@ TEST_F(NotificationPanel, StatusRepliesBuildTheSessionTree) {
     }
     if (i == 2) ++modeIndex;  // the kiosk's kind-7 channel
     EXPECT_TRUE(item->childCount() == 0 || item->isExpanded());
-    EXPECT_TRUE(tree->itemWidget(item, 1)) << "every session row has its close button";
+    EXPECT_TRUE(tree->itemWidget(item, TNotificationPanel::kColumnClose)) << "every session row has its close button";
   }
   // Six rows of one height each, plus the tree's two pixels of border room, once the layout has caught up.
   EXPECT_EQ(tree->totalItemCount(), 6);
@@ -347,17 +363,106 @@ TEST_F(NotificationPanel, AViewersLongDeviceNameIsCutInItsRow) {
   TView ui(*panel);
   ASSERT_EQ(ui.twSessions->topLevelItemCount(), 2);
   const QString shown = name.left(kMaxPeerTextShown) + QChar(0x2026);
-  EXPECT_EQ(ui.twSessions->topLevelItem(0)->text(0), shown + " (192.0.2.7)");
-  EXPECT_EQ(ui.twSessions->topLevelItem(1)->text(0), shown + " (Internet-ID)");
-  // The row elides the name to the panel's width; its tooltip has the whole row in lines that fit on the screen.
+  EXPECT_EQ(ui.twSessions->topLevelItem(0)->text(TNotificationPanel::kColumnName), shown);
+  EXPECT_EQ(ui.twSessions->topLevelItem(0)->text(TNotificationPanel::kColumnAddress), "192.0.2.7");
+  EXPECT_EQ(ui.twSessions->topLevelItem(1)->text(TNotificationPanel::kColumnName), shown);
+  EXPECT_EQ(ui.twSessions->topLevelItem(1)->text(TNotificationPanel::kColumnAddress), "Internet-ID");
+  // The row elides the name to the panel's width; its tooltip has the whole name in lines that fit on the screen.
   const int screenWidth = panel->screen()->availableGeometry().width();
   for (int row = 0; row < 2; ++row) {
     QTreeWidgetItem* item = ui.twSessions->topLevelItem(row);
-    const QString tip = item->toolTip(0);
-    EXPECT_EQ(QString(tip).remove(QLatin1Char('\n')), item->text(0));
-    for (const QString& line : tip.split(QLatin1Char('\n')))
+    const QStringList lines = shownToolTip(item->toolTip(TNotificationPanel::kColumnName)).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.join(QString()), item->text(TNotificationPanel::kColumnName));
+    for (const QString& line : lines)
       EXPECT_LT(QFontMetrics(QToolTip::font()).horizontalAdvance(line), screenWidth) << line.toStdString();
   }
+}
+
+// A viewer's name is shown as the very characters it sent, never as markup: its row and tooltip show tags and
+// comments as text, a line break or a direction mark becomes one visible mark, and the address the host saw
+// stands in a column of its own, whole and in sight, whatever the name pretends.
+TEST_F(NotificationPanel, AViewersNameIsShownAsTextBesideTheAddressTheHostSaw) {
+  const QString r{QChar(kReplacedPeerCharacter)};
+  struct Case {
+    const char* name;
+    QString device;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"markup", "<b>x</b>", "<b>x</b>"},
+      {"an open comment", "<!--", "<!--"},
+      {"a bold name and a comment", "<b>Alice-Laptop</b> (192.168.1.20)<!--",
+       "<b>Alice-Laptop</b> (192.168.1.20)<!--"},
+      {"italic", "<b>BOLD</b> <i>italic</i>", "<b>BOLD</b> <i>italic</i>"},
+      {"a line feed", "Alice-Laptop (192.168.1.20)\n.", "Alice-Laptop (192.168.1.20)" + r + "."},
+      {"a right-to-left override", QString::fromUtf16(u"Alice\u202e02.1.861.291"), "Alice" + r + "02.1.861.291"},
+      {"all of them", QString::fromUtf16(u"<b>x</b>\n<!--\u202e"), "<b>x</b>" + r + "<!--" + r},
+  };
+  auto panel = make(false);
+  panel->show();
+  TView ui(*panel);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    deliver(*panel, 20, statusReply({{c.device, "127.0.0.1", true, {1}}, {c.device, "", false, {}}}));
+    settle(*panel);
+    TNotificationTreeWidget* tree = ui.twSessions;
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+      QTreeWidgetItem* item = tree->topLevelItem(row);
+      EXPECT_EQ(item->text(TNotificationPanel::kColumnName), c.shown);
+      EXPECT_EQ(shownToolTip(item->toolTip(TNotificationPanel::kColumnName)).remove(QLatin1Char('\n')), c.shown);
+      // The address, in its own column, is wide enough to be read whole.
+      const QString address = row == 0 ? QStringLiteral("127.0.0.1") : QStringLiteral("Internet-ID");
+      EXPECT_EQ(item->text(TNotificationPanel::kColumnAddress), address);
+      EXPECT_TRUE(item->toolTip(TNotificationPanel::kColumnAddress).isEmpty());
+      EXPECT_GE(tree->columnWidth(TNotificationPanel::kColumnAddress),
+                tree->fontMetrics().horizontalAdvance(address));
+      EXPECT_GT(tree->visualItemRect(item).width(), 0);
+    }
+  }
+}
+
+// Sessions the host's status had no room for are said under the list, in the panel's language; a status with
+// room for all says nothing.
+TEST_F(NotificationPanel, SessionsTheStatusDoesNotListAreSaid) {
+  auto panel = make(false);
+  panel->show();
+  auto* notListed = panel->findChild<QLabel*>("lbNotListed");
+  ASSERT_TRUE(notListed);
+  // The status as the host writes it when it had no room for `notListedCount` sessions.
+  const auto replyWith = [](int notListedCount) {
+    QByteArray bytes = statusReply({{"alex-pc", "192.0.2.7", true, {1}}});
+    TMyMessage message;
+    message.unSerialize(bytes);
+    QDomDocument doc;
+    EXPECT_TRUE(doc.setContent(message.data));
+    if (notListedCount > 0) {
+      QDomElement count = doc.createElement(QStringLiteral("sessions_not_listed"));
+      count.appendChild(doc.createTextNode(QString::number(notListedCount)));
+      doc.documentElement().appendChild(count);
+    }
+    message.data = doc.toByteArray(-1);
+    message.serialize(bytes);
+    return bytes;
+  };
+  deliver(*panel, 20, replyWith(9));
+  settle(*panel);
+  EXPECT_TRUE(notListed->isVisibleTo(panel.get()));
+  EXPECT_EQ(notListed->text(), "Sessions not listed: 9");
+  EXPECT_EQ(notListed->textFormat(), Qt::PlainText);
+
+  deliver(*panel, 20, replyWith(0));
+  settle(*panel);
+  EXPECT_FALSE(notListed->isVisibleTo(panel.get()));
+
+  QTranslator hebrew;
+  ASSERT_TRUE(hebrew.load(TLanguageManager::qmResourcePath("host", "he")));
+  QCoreApplication::installTranslator(&hebrew);
+  deliver(*panel, 20, replyWith(3));
+  settle(*panel);
+  QCoreApplication::removeTranslator(&hebrew);
+  EXPECT_TRUE(notListed->isVisibleTo(panel.get()));
+  EXPECT_EQ(notListed->text(), QString::fromUtf8("הפעלות שאינן מוצגות: 3"));
 }
 
 TEST_F(NotificationPanel, AReplyLikeTheLastOneChangesNothing) {
@@ -367,13 +472,13 @@ TEST_F(NotificationPanel, AReplyLikeTheLastOneChangesNothing) {
   settle(*panel);
   TView ui(*panel);
   ASSERT_EQ(ui.lbPassword->text(), "4711");
-  QWidget* before = ui.twSessions->itemWidget(ui.twSessions->topLevelItem(0), 1);
+  QWidget* before = ui.twSessions->itemWidget(ui.twSessions->topLevelItem(0), TNotificationPanel::kColumnClose);
   ui.lbPassword->setText("marker");
 
   deliver(*panel, 20, reply);
   settle(*panel);
   EXPECT_EQ(ui.lbPassword->text(), "marker");
-  EXPECT_EQ(ui.twSessions->itemWidget(ui.twSessions->topLevelItem(0), 1), before) << "the list was not rebuilt";
+  EXPECT_EQ(ui.twSessions->itemWidget(ui.twSessions->topLevelItem(0), TNotificationPanel::kColumnClose), before) << "the list was not rebuilt";
 
   deliver(*panel, 20, statusReply({{"alex-pc", "192.0.2.7", true, {1}}}, true, "9090"));
   EXPECT_EQ(ui.lbPassword->text(), "9090") << "applied before the channel's thread went on";
@@ -427,8 +532,8 @@ TEST_F(NotificationPanel, CloseButtonsEndTheSessionOrTheChannelOnce) {
   TNotificationTreeWidget* tree = TView(*panel).twSessions;
   QTreeWidgetItem* session = tree->topLevelItem(0);
   ASSERT_TRUE(session && session->childCount() == 1);
-  auto* sessionButton = tree->itemWidget(session, 1)->findChild<QToolButton*>();
-  auto* modeButton = qobject_cast<QToolButton*>(tree->itemWidget(session->child(0), 1));
+  auto* sessionButton = tree->itemWidget(session, TNotificationPanel::kColumnClose)->findChild<QToolButton*>();
+  auto* modeButton = qobject_cast<QToolButton*>(tree->itemWidget(session->child(0), TNotificationPanel::kColumnClose));
   ASSERT_TRUE(sessionButton && modeButton);
   EXPECT_EQ(sessionButton->toolTip(), "Close");
 

@@ -442,6 +442,30 @@ TEST(SettingsNoRightsText, TheCommandItGivesRunsThisProgramsSettingsAsRoot) {
   }
 }
 
+// In a right-to-left language the command, the options file's path and the reason each stand in the sentence
+// between a direction isolate and its end, so the sentence cannot move their slashes or reorder their words; the
+// command a person copies is still the whole command.
+TEST(SettingsNoRightsText, InHebrewPathsAndTheCommandKeepTheirOwnOrder) {
+  const QChar lri(0x2066), fsi(0x2068), pdi(0x2069);
+  const QString command = ::ui::adminSettingsCommand();
+  const QString file = QStringLiteral("/var/lib/kelvane-host/host_settings.xml");
+  const QString reason = QString::fromLocal8Bit(std::strerror(EACCES));
+  QTranslator hebrew;
+  ASSERT_TRUE(hebrew.load(TLanguageManager::qmResourcePath("host", "he")));
+  QCoreApplication::installTranslator(&hebrew);
+  const QString noRights = TfmSettings::noRightsText();
+  const QString unreadable = TfmSettings::unreadableText(file, reason);
+  QCoreApplication::removeTranslator(&hebrew);
+  // The sentences are Hebrew ones.
+  EXPECT_TRUE(noRights.contains(QChar(0x05D4))) << noRights.toStdString();
+  EXPECT_TRUE(noRights.contains(lri + command + pdi)) << noRights.toStdString();
+  EXPECT_TRUE(unreadable.contains(lri + file + pdi)) << unreadable.toStdString();
+  EXPECT_TRUE(unreadable.contains(fsi + reason + pdi)) << unreadable.toStdString();
+  for (const QString& text : {noRights, unreadable})
+    EXPECT_EQ(text.count(lri) + text.count(fsi), text.count(pdi)) << "every isolate is ended";
+  EXPECT_EQ(shellWords(command).size(), 3);
+}
+
 // ---- which settings service ----
 
 // The host whose options the window edits holds its records and serves on its socket; the other host does the

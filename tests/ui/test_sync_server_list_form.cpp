@@ -119,7 +119,7 @@ TEST_F(CustomServers, EditKeepsTheRowAndWhatTheEditorDoesNotShow) {
   EXPECT_TRUE(actionsEnabled(form));
   uitest::TModalDriver driver;
   driver.then([&](QWidget* dialog) {
-    EXPECT_EQ(dialog->windowTitle(), "Edit server: Branch");
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf16(u"Edit server: \u2068Branch\u2069"));
     typeInto(child<QLineEdit>(dialog, "leName"), "  Branch two  ");
     typeInto(child<QLineEdit>(dialog, "leAddress"), "two.example.org");
     child<QSpinBox>(dialog, "sbPort")->setValue(443);
@@ -151,7 +151,7 @@ TEST_F(CustomServers, RemoveAsksFirst) {
       auto* box = qobject_cast<QMessageBox*>(dialog);
       ASSERT_TRUE(box);
       EXPECT_EQ(box->windowTitle(), "Attention");
-      EXPECT_EQ(box->text(), "Are you sure you want to remove \"Head office\" from the list?");
+      EXPECT_EQ(box->text(), QString::fromUtf16(u"Are you sure you want to remove \"\u2068Head office\u2069\" from the list?"));
       EXPECT_EQ(box->icon(), QMessageBox::Question);
       EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
       box->button(answer)->click();

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "foundation/peer_text.h"
 #include "foundation/simple_log.h"
 #include "host/global_host.h"
 #include "host/host_work_module.h"
@@ -57,21 +58,28 @@ TEST(TextMessageDialog, ShowsSenderTextAndTimeLiterally) {
     QString text;
     QString sender;
     QString title;  // as the window system shows it
+    QString body;   // as the window shows it; the text itself when empty
   };
+  const QString r{QChar(kReplacedPeerCharacter)};
   const Case cases[] = {
-      {"plain", "hello\nsecond line", "Bob", "Message from Bob"},
+      {"plain", "hello\nsecond line", "Bob", "Message from Bob", {}},
       {"markup stays text", "<b>bold</b> &amp; <a href='x'>link</a> <img src=x>", "<i>Eve</i> & Co",
-       "Message from <i>Eve</i> & Co"},
-      {"placeholders stay text", "%1 %2 [*]", "%1 [*] %2", "Message from %1 [*] %2"},
-      {"empty sender", "x", "", "Message from "},
-      {"direction override", "x", QString::fromUtf16(u"RTL\u202eevil"), "Message from RTLevil"},
+       "Message from <i>Eve</i> & Co", {}},
+      {"a tag, a comment, a line feed and an override in each", QString::fromUtf16(u"<b>x</b><!--\n\u202etxt"),
+       QString::fromUtf16(u"<b>x</b><!--\n\u202etxt"), "Message from <b>x</b><!--" + r + r + "txt",
+       "<b>x</b><!--\n" + r + "txt"},
+      {"placeholders stay text", "%1 %2 [*]", "%1 [*] %2", "Message from %1 [*] %2", {}},
+      {"empty sender", "x", "", "Message from ", {}},
+      {"direction override", "x", QString::fromUtf16(u"RTL\u202eevil"), "Message from RTL" + r + "evil", {}},
       {"every direction control",
        "x",
        QString::fromUtf16(u"a\u202ab\u202bc\u202cd\u202de\u202ef\u2066g\u2067h\u2068i\u2069j\u200ek\u200fl\u061cm"),
-       "Message from abcdefghijklm"},
+       "Message from a" + r + "b" + r + "c" + r + "d" + r + "e" + r + "f" + r + "g" + r + "h" + r + "i" + r + "j" + r +
+           "k" + r + "l" + r + "m",
+       {}},
       {"other right-to-left text stays", "x", QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd Bob"),
-       QString::fromUtf16(u"Message from \u05e9\u05dc\u05d5\u05dd Bob")},
-      {"empty text", "", "Bob", "Message from Bob"},
+       QString::fromUtf16(u"Message from \u05e9\u05dc\u05d5\u05dd Bob"), {}},
+      {"empty text", "", "Bob", "Message from Bob", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +90,7 @@ TEST(TextMessageDialog, ShowsSenderTextAndTimeLiterally) {
     EXPECT_EQ(dialog->windowHandle()->title(), c.title);
     auto* body = dialog->findChild<QPlainTextEdit*>("meText");
     ASSERT_TRUE(body);
-    EXPECT_EQ(body->toPlainText(), c.text);
+    EXPECT_EQ(body->toPlainText(), c.body.isEmpty() ? c.text : c.body);
     EXPECT_TRUE(body->isReadOnly());
     auto* received = dialog->findChild<QLabel*>("lbReceived");
     ASSERT_TRUE(received);

@@ -297,7 +297,7 @@ class MessagesOnAgent : public LongMessageOnAgent {};
 // A viewer with the Communication right alone sends a sender's name as long as one request carries (16 MiB of
 // UTF-8, in one-byte and in two-byte characters). The agent sets the window's title through the X server in one
 // request, which the server refuses past its maximum: the name is cut before, the window shows, and the agent
-// still serves another viewer.
+// still serves another viewer. A name of markup and a direction override is shown as its text.
 TEST_F(MessagesOnAgent, ASenderAtTheBoundShowsACutTitleAndTheAgentLives) {
   constexpr uint32_t kCommunicationRight = 0x20;
   const QString user = QStringLiteral("talker");
@@ -321,6 +321,10 @@ TEST_F(MessagesOnAgent, ASenderAtTheBoundShowsACutTitleAndTheAgentLives) {
        "Message from " + QString(kMaxPeerTextShown, QLatin1Char('a')) + ellipsis},
       {"two-byte characters", QString(TTextMessage::kMaxTextBytes / 2, QChar(0xE9)),
        "Message from " + QString(kMaxPeerTextShown, QChar(0xE9)) + ellipsis},
+      // Shown as sent, save the direction override, which becomes one visible mark. (The request's list is one
+      // item a line, so a sender's name holds no line feed.)
+      {"markup, a comment and an override", QString::fromUtf16(u"<b>x</b><!--\u202eevil"),
+       QString::fromUtf16(u"Message from <b>x</b><!--\ufffdevil")},
   };
   const QString display = fXvfb.display();
   for (const Case& c : kCases) {

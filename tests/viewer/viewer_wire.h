@@ -40,6 +40,9 @@ struct TWireVersion {
   int protocol_version = 8;
   int kind = 0;
   QString device_name = QStringLiteral("scripted-viewer");
+  QString id;
+  QString user_data;
+  QString system_hash;
   // The viewer's system ("my_os_info"); a major version of 0 leaves the element out, as an old viewer does.
   int client_os = 0;
   int os_version_major = 0;
