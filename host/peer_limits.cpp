@@ -357,9 +357,10 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
     // 3. places whose peer has conversed for kConversedMs without logging on: owing an answer (for kSlowAnswerMs
     //    at least) longest first; among those owing none, the source holding most places, then the newest (a
     //    viewer that was conversing before a crowd came keeps its place);
-    // 4. newcomers still on their way before the conversation, then those just in it: the newest first, so a
-    //    newcomer never loses its place to newer arrivals while places of the kinds above are held, however a
-    //    crowd spreads its reconnections over its addresses.
+    // 4. newcomers still on their way before the conversation, then those just in it: from the source holding
+    //    most, then the one on its way longest. A newcomer thus never loses its place to newer arrivals while
+    //    places of the kinds above are held, however a crowd spreads its reconnections over its addresses, and
+    //    a stream of arrivals that come and go quickly takes one another's places before it takes the newest's.
     // Nothing here penalises the source of the place that goes: it did nothing.
     std::map<QString, bool> recorded;
     auto hasRecord = [&](const QString& source) {
@@ -387,14 +388,14 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
         if (now - heard >= kStalledSilenceMs || now - place.arrivedMs >= kHandshakeAllowanceMs)
           key = TKey{1, heard, 0, int64_t(it->first)};
         else
-          key = TKey{3, 0, -placesOf(place.source), newestFirst};
+          key = TKey{3, 0, -placesOf(place.source), int64_t(it->first)};
       } else if (now - place.conversingSinceMs >= kConversedMs) {
         // A turn answered within kSlowAnswerMs is no silence: every peer owes now and then, for a moment.
         const bool owes = place.owedSinceMs >= 0 && now - place.owedSinceMs >= kSlowAnswerMs;
         key = TKey{2, owes ? place.owedSinceMs : now, -placesOf(place.source), owes ? int64_t(it->first) : newestFirst};
       } else {
         // Just in the conversation: after the newcomers still before it.
-        key = TKey{4, 0, -placesOf(place.source), newestFirst};
+        key = TKey{4, 0, -placesOf(place.source), int64_t(it->first)};
       }
       if (quietest == fPlaces.end() || key < quietestKey) {
         quietest = it;

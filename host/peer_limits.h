@@ -166,9 +166,9 @@ class TSourcePenalties {
 // Places of penalised sources go first; then peers stalled before the logon conversation (idle, or trickling
 // past the time a handshake takes); then peers that have conversed without logging on (judged by the turns they
 // owe: in the conversation a peer may send only in the turns the host gives it); newcomers still on their way
-// last, the newest of them first. A churn or trickle of connections thus goes before a viewer that answers its
-// turns, a crowd that converses without a password goes before a newcomer, and however the crowd spreads its
-// reconnections over its addresses, newer arrivals take one another's places rather than the newcomer's. Once the
+// last. A churn or trickle of connections thus goes before a viewer that answers its turns, and a crowd that
+// converses without a password goes before a newcomer, however the crowd spreads its reconnections over its
+// addresses. Once the
 // host has answered, a peer that stopped answering (one that sent a wrong password and idles, say) is like any
 // other.
 class TUnauthenticatedConnections {

@@ -1,6 +1,6 @@
 // The unauthenticated places when they are full: a new connection takes the place of a stalled peer before the
 // logon conversation (silent longest first), then of one that has conversed without logging on (judged by the
-// turns it owes), then of the newest newcomer still on its way; never of one the host is working for (a password
+// turns it owes), then of a newcomer still on its way (the one on its way longest); never of one the host is working for (a password
 // being checked); nobody is penalised for losing a place; the per-source cap still holds, and the closings are
 // logged as one count per interval.
 #include <gtest/gtest.h>
@@ -137,9 +137,8 @@ TEST_F(QuietestPlaces, AStalledPeerThenOneThatConversedThenTheNewestNewcomerMake
       {"nobody spoke: the oldest", {}, {}, {}, 0},
       {"the oldest is answering: the next silent one", {0}, {}, {}, 1},
       {"two answering: the one left", {0, 1}, {}, {}, 2},
-      {"every peer on its way spoke just now: the newest, so none loses its place to newer arrivals",
-       {0, 1, 2}, {}, {}, 2},
-      {"none has idled long: the newest", {}, {}, {}, 2, {}, {}, kStalled / 2},
+      {"every peer on its way spoke just now: the one on its way longest", {0, 1, 2}, {}, {}, 0},
+      {"none has idled long: the one on its way longest", {}, {}, {}, 0, {}, {}, kStalled / 2},
       {"the oldest's password is being checked", {}, {0}, {}, 1},
       {"every password is being checked: refused", {}, {0, 1, 2}, {}, -1},
       {"the oldest was answered and went quiet", {}, {}, {0}, 0},
@@ -150,8 +149,8 @@ TEST_F(QuietestPlaces, AStalledPeerThenOneThatConversedThenTheNewestNewcomerMake
       {"the same while it owes the host's turn", {1, 2}, {}, {}, 0, {0}, {0}},
       {"peers still before the conversation past a handshake's time (trickling) before one that conversed",
        {1, 2}, {}, {}, 1, {0}, {}, kTrickling},
-      {"one just in the conversation, two on their way: the newest of those on their way", {0, 1}, {}, {}, 1, {},
-       {}, kStalled, {2}},
+      {"the oldest just in the conversation, two on their way: the older of those on their way", {1, 2}, {}, {}, 1,
+       {}, {}, kStalled, {0}},
       {"all in the conversation: the one owing longest", {}, {}, {}, 2, {0, 1, 2}, {2, 1}},
       // A crowd answering every turn: the viewer that was conversing before it came keeps its place.
       {"all in the conversation, none owing: the newest", {0, 1, 2}, {}, {}, 2, {0, 1, 2}},
@@ -411,9 +410,9 @@ TEST_F(PenalisedPlaces, ThePlacesOfARecordedSourceGoFirstAndTheOneClosedIsNotPen
   const Case cases[] = {
       {"a recorded source's conversing place before a clean one still in its preamble",
        {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"}, {2}, "10.0.0.3", 2},
-      {"no record, none owing: the source holding most places",
+      {"no record, all conversed, none owing: the source holding most places",
        {"10.0.0.1", "10.0.0.2", "10.0.0.2", "10.0.0.3"}, {0, 1, 2, 3}, "", 2},
-      {"no record, one place each, none owing: the newest", {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"},
+      {"no record, one place each, all conversed, none owing: the newest", {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"},
        {0, 1, 2, 3}, "", 3},
   };
   for (const Case& c : cases) {
@@ -432,6 +431,7 @@ TEST_F(PenalisedPlaces, ThePlacesOfARecordedSourceGoFirstAndTheOneClosedIsNotPen
       fNow += 100;
     }
     for (int n : c.conversing) fPlaces[size_t(n)]->setOwesTurn(false);
+    fNow += TUnauthenticatedConnections::kConversedMs;
     const QString closedSource = QString::fromLatin1(c.sources[size_t(c.closed)]);
     ASSERT_FALSE(fPenalties.refuses(closedSource));
     EXPECT_TRUE(arrive(4, "10.0.0.9"));
