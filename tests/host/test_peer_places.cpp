@@ -118,7 +118,7 @@ TEST_F(PeerPlaces, TheOldestWaitingForItsPeerMakesRoomAndNoneWaitingOnTheHostDoe
   EXPECT_TRUE(arrive(11, "10.0.0.5"));
 }
 
-TEST_F(QuietestPlaces, AStalledPeerThenOneThatConversedThenTheNewestNewcomerMakesRoom) {
+TEST_F(QuietestPlaces, AStalledPeerThenOneThatConversedThenANewcomerMakesRoom) {
   constexpr qint64 kStalled = TUnauthenticatedConnections::kStalledSilenceMs;
   constexpr qint64 kTrickling = TUnauthenticatedConnections::kHandshakeAllowanceMs;
   struct Case {
