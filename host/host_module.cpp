@@ -351,11 +351,19 @@ void THostModule::logEvictions() {
                 .arg(TSourcePenalties::kRefusalLogIntervalMs / 1000));
   }
   const qint64 evicted = TUnauthenticatedConnections::global().evictionsToLog();
-  if (evicted == 0) return;
-  logTech(QStringLiteral("THostModule: unauthenticated places full; %1 connection(s) whose peer was silent longest "
-                         "closed for newer ones (counted per %2 s)")
-              .arg(evicted)
-              .arg(TUnauthenticatedConnections::kEvictionLogIntervalMs / 1000));
+  if (evicted != 0) {
+    logTech(QStringLiteral("THostModule: unauthenticated places full; %1 connection(s) stalled or conversing without "
+                           "a logon closed for newer ones (counted per %2 s)")
+                .arg(evicted)
+                .arg(TUnauthenticatedConnections::kEvictionLogIntervalMs / 1000));
+  }
+  const qint64 relays = TInternetIdManager::relayLinkPlaces().evictionsToLog();
+  if (relays != 0) {
+    logTech(QStringLiteral("THostModule: relay links full; %1 relay link(s) whose viewer had not logged on closed "
+                           "for newer ones (counted per %2 s)")
+                .arg(relays)
+                .arg(TUnauthenticatedConnections::kEvictionLogIntervalMs / 1000));
+  }
 }
 
 namespace {
@@ -437,7 +445,9 @@ void THostModule::disconnectChannelHandler(TIpcChannel& aChannel) { fIpcManager.
 // ---- connections ----
 
 struct THostModule::TAdmission {
-  TUnauthenticatedConnections::TPlace place;
+  // A direct connection's own place; a relayed one has its relay link's.
+  std::optional<TUnauthenticatedConnections::TPlace> own;
+  TUnauthenticatedConnections::TPlace* place = nullptr;
   std::optional<TSocketDeadline> deadline;
 };
 
@@ -457,23 +467,27 @@ void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
     return;
   }
   // Silent or trickling peers must not hold every connection: they get a place among the unauthenticated
-  // ones (per source and in total) and one deadline for the preamble and proof. When all places are taken, the
-  // connection whose peer has been silent longest gives up its place (its socket is closed).
-  TAdmission admission{
-      TUnauthenticatedConnections::TPlace(TUnauthenticatedConnections::global(), source, [&aSocket] { aSocket.close(); },
-                                          [&aSocket] { return qint64(aSocket.lastReceivedMs()); }),
-      {}};
+  // ones (per source and in total) and one deadline for the preamble and proof. When all places are taken, a
+  // stalled peer, or one that conversed without logging on, gives up its place (its socket is closed). A relayed
+  // connection has the place its relay link took among the relay links, which compete the same way.
+  TAdmission admission;
+  admission.place = direct ? nullptr : TInternetIdManager::relayedPlace();
+  if (!admission.place) {
+    admission.own.emplace(TUnauthenticatedConnections::global(), source, [&aSocket] { aSocket.close(); },
+                          [&aSocket] { return qint64(aSocket.lastReceivedMs()); });
+    admission.place = &*admission.own;
+  }
   logEvictions();
-  if (!admission.place.held()) {
+  if (!admission.place->held()) {
     noteEarlyEnd(TEarlyEnd::Refused, source.isEmpty() ? aSocket.peerIp() : source);
     return;
   }
   admission.deadline.emplace(aSocket, fPreambleDeadlineMs);
   TConnectionPreambleParser preamble;
   if (!preamble.readFrom(aSocket, TConnectionPreambleParser::TStage::Kind)) {
-    if (admission.deadline->expired()) admission.place.endWithoutLogon();
+    if (admission.deadline->expired()) admission.place->endWithoutLogon();
     // One closed for a newer connection is in the count of those.
-    if (!admission.place.givenAway()) noteEarlyEnd(TEarlyEnd::Bare, aSocket.peerIp());
+    if (!admission.place->givenAway()) noteEarlyEnd(TEarlyEnd::Bare, aSocket.peerIp());
     return;
   }
   if (preamble.state() == TConnectionPreambleParser::TState::VersionRefused) {
@@ -482,7 +496,7 @@ void THostModule::processTcpServerHandler(network::TTCPSocket& aSocket) {
   }
   processConnectionChannel(aSocket, direct, int(preamble.protocolVersion()), &admission);
   if (admission.deadline && admission.deadline->expired()) {
-    admission.place.endWithoutLogon();
+    admission.place->endWithoutLogon();
     noteEarlyEnd(TEarlyEnd::AtPreambleDeadline, aSocket.peerIp());
   }
 }
@@ -497,7 +511,7 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
   TConnectionPreambleParser preamble(TConnectionPreambleParser::TStage::Kind, version);
   const QString peer = socket.peerIp();
   if (!preamble.readFrom(socket)) {
-    if (!admission || !admission->place.givenAway()) noteEarlyEnd(TEarlyEnd::InsidePreamble, peer);
+    if (!admission || !admission->place->givenAway()) noteEarlyEnd(TEarlyEnd::InsidePreamble, peer);
     return;
   }
   if (preamble.state() == TConnectionPreambleParser::TState::IdLineTooLong) {
@@ -520,7 +534,10 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
     // The logon runs under its own deadline; it stays unauthenticated to its end.
     if (admission) admission->deadline.reset();
     if (sendAccessRights(socket, kind, session))
-      transportAuth(socket, sessionId, session, direct, admission ? &admission->place : nullptr);
+      transportAuth(socket, sessionId, session, direct, admission ? admission->place : nullptr);
+    // Let go of (not given away): the logon went through, and its address is let in at accept for its session's
+    // channels.
+    if (direct && admission && !admission->place->held()) TSourcePenalties::global().noteProof(socket.peerIp());
     return;
   }
   if (!session) {
@@ -533,16 +550,18 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
   }
   // A channel of a live session is no anonymous peer: while it proves the session its place is never given to
   // a newer connection.
-  TUnauthenticatedConnections::THostWait sessionChannel(admission ? &admission->place : nullptr);
+  TUnauthenticatedConnections::THostWait sessionChannel(admission ? admission->place : nullptr);
   // Relayed connections all come from the ID server's address; counting them under it would let one viewer's
   // failures block every relayed viewer, so they are counted under the relay's key of that viewer.
   if (!proveSession(socket, session, version, sourceKeyOf(socket, direct))) return;
   // Proven: the channel is shown with its session, may run as long as it needs and no longer counts against its
   // source.
   hold.listMode();
+  // Its address is let in at accept from now on, whatever others from there earned (penalties work at accept).
+  if (direct) TSourcePenalties::global().noteProof(peer);
   if (admission) {
     admission->deadline.reset();
-    admission->place.release();
+    admission->place->release();
   }
   if (!sendAccessRights(socket, kind, session)) {
     if (kind != TChannelKind::Screen && kind != TChannelKind::FileTransfer) {

@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include "foundation/scope_exit.h"
 #include "foundation/simple_log.h"
 #include "foundation/thread_start.h"
 #include "host/service_hook.h"
@@ -30,6 +31,11 @@ void TInternetIdLinkThread::endLink() {
   QMutexLocker locker(&fSocketMutex);
   fEnded = true;
   if (fSocket) fSocket->abort();
+}
+
+qint64 TInternetIdLinkThread::linkLastReceivedMs() {
+  QMutexLocker locker(&fSocketMutex);
+  return fSocket ? qint64(fSocket->lastReceivedMs()) : 0;
 }
 
 void TInternetIdLinkThread::setLinkSocket(network::TTCPSocket* socket) {
@@ -217,7 +223,29 @@ QString TInternetIdManager::getInternetId() {
   return fSettings.internet_id;
 }
 
-void TInternetIdManager::handOverRelayedConnection(network::TTCPSocket& socket) { emit processConnection(socket); }
+namespace {
+// Set while a relayed connection's handler runs on this thread (the signal is connected directly).
+thread_local TUnauthenticatedConnections::TPlace* tRelayedPlace = nullptr;
+}  // namespace
+
+void TInternetIdManager::handOverRelayedConnection(network::TTCPSocket& socket,
+                                                   TUnauthenticatedConnections::TPlace* place) {
+  tRelayedPlace = place;
+  TScopeExit clear([] { tRelayedPlace = nullptr; });
+  emit processConnection(socket);
+}
+
+TUnauthenticatedConnections::TPlace* TInternetIdManager::relayedPlace() { return tRelayedPlace; }
+
+TUnauthenticatedConnections& TInternetIdManager::relayLinkPlaces() {
+  static TUnauthenticatedConnections* places = [] {
+    auto* made = new TUnauthenticatedConnections();
+    // The requester names the relay key: no per-source count would bind, so the links count in the total only.
+    made->setLimits(kMaxRelayLinks, kMaxRelayLinks);
+    return made;
+  }();
+  return *places;
+}
 
 bool TInternetIdManager::initCtrlThread(const QString& redirectAddress) {
   const TCtrlThreadFactory factory = ctrlThreadFactory().get();

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "host/host_opt.h"
+#include "host/peer_limits.h"
 
 namespace network {
 class TTCPSocket;
@@ -33,6 +34,8 @@ class TInternetIdLinkThread : public QThread {
   // The interruption its pauses look at, and an abort of the socket it uses for a connect, read or write under
   // way (with a relayed viewer's connection, the channel running on it ends too).
   void endLink();
+  // When the link's socket last received a byte (0: no socket, or nothing yet); from any thread.
+  qint64 linkLastReceivedMs();
 
  protected:
   // The socket the thread uses from now on (null: none). The thread clears it before the socket goes; a socket
@@ -121,8 +124,16 @@ class TInternetIdManager : public QObject {
   // The pause before the next re-dial after a failure.
   int currentBackoffMs();
 
-  // A relay link hands its connected socket over here, on its own thread; the connection handler runs on it.
-  void handOverRelayedConnection(network::TTCPSocket& socket);
+  // A relay link hands its connected socket over here, on its own thread; the connection handler runs on it,
+  // with the link's place among the relay links (none: the handler takes a place of its own).
+  void handOverRelayedConnection(network::TTCPSocket& socket, TUnauthenticatedConnections::TPlace* place = nullptr);
+  // The place of the relay link whose connection this thread is handling now; null when none.
+  static TUnauthenticatedConnections::TPlace* relayedPlace();
+  // Relay links whose viewer has not proved itself yet (no logon, no session's channel) compete for these places
+  // as direct connections do for theirs, whatever relay keys the requesters name, so a relayed newcomer gets in
+  // while links that have not logged on hold the room.
+  static constexpr int kMaxRelayLinks = 32;
+  static TUnauthenticatedConnections& relayLinkPlaces();
 
   // Guards everything below and the copied options.
   QRecursiveMutex fMutex;

@@ -196,6 +196,21 @@ qint64 TSourcePenalties::nowLocked() const { return fClock ? fClock() : TTickCou
 void TSourcePenalties::clear() {
   std::lock_guard<std::mutex> lock(fMutex);
   fRecords.clear();
+  fByKeep.clear();
+}
+
+void TSourcePenalties::refileLocked(TRecords::iterator it, bool added) {
+  TRecord& record = it->second;
+  if (!added) fByKeep.erase({record.keepUntilMs, it->first});
+  // A record matters until its penalty or its trust ends, whichever is later; past the bound, the one that
+  // stopped mattering first goes (its strikes with it: a source remembered that briefly starts afresh).
+  record.keepUntilMs = std::max(record.untilMs, record.trustedUntilMs);
+  fByKeep.emplace(record.keepUntilMs, it->first);
+  while (int(fRecords.size()) > kMaxSources) {
+    const auto first = fByKeep.begin();
+    fRecords.erase(first->second);
+    fByKeep.erase(first);
+  }
 }
 
 void TSourcePenalties::penalize(const QString& source) {
@@ -203,29 +218,28 @@ void TSourcePenalties::penalize(const QString& source) {
   const QString key = groupOf(source);
   std::lock_guard<std::mutex> lock(fMutex);
   const qint64 now = nowLocked();
-  TRecord& record = fRecords[key];
-  if (record.strikes > 0 && now - record.lastMs > kForgetAfterMs) record = TRecord{};
+  const auto [it, added] = fRecords.try_emplace(key);
+  TRecord& record = it->second;
+  if (record.strikes > 0 && now - record.lastMs > kForgetAfterMs) {
+    record.strikes = 0;
+    record.untilMs = 0;
+  }
   // Doubling from the first penalty; the shift stops growing long before it passes the cap.
   const int doublings = std::min(record.strikes, 20);
   record.strikes += 1;
   const qint64 penalty = std::min(kMaxPenaltyMs, kFirstPenaltyMs << doublings);
   record.untilMs = std::max(record.untilMs, now + penalty);
   record.lastMs = now;
-  if (int(fRecords.size()) > kMaxSources) trimLocked(now);
+  refileLocked(it, added);
 }
 
-void TSourcePenalties::trimLocked(qint64 now) {
-  for (auto it = fRecords.begin(); it != fRecords.end();) {
-    if (now - it->second.lastMs > kForgetAfterMs)
-      it = fRecords.erase(it);
-    else
-      ++it;
-  }
-  while (int(fRecords.size()) > kMaxSources) {
-    auto oldest = std::min_element(fRecords.begin(), fRecords.end(),
-                                   [](const auto& a, const auto& b) { return a.second.untilMs < b.second.untilMs; });
-    fRecords.erase(oldest);
-  }
+void TSourcePenalties::noteProof(const QString& source) {
+  if (source.isEmpty()) return;
+  const QString key = groupOf(source);
+  std::lock_guard<std::mutex> lock(fMutex);
+  const auto [it, added] = fRecords.try_emplace(key);
+  it->second.trustedUntilMs = nowLocked() + kTrustAfterProofMs;
+  refileLocked(it, added);
 }
 
 bool TSourcePenalties::refuses(const QString& source) {
@@ -234,7 +248,9 @@ bool TSourcePenalties::refuses(const QString& source) {
   {
     std::lock_guard<std::mutex> lock(fMutex);
     auto it = fRecords.find(key);
-    if (it == fRecords.end() || it->second.untilMs <= nowLocked()) return false;
+    if (it == fRecords.end()) return false;
+    const qint64 now = nowLocked();
+    if (it->second.untilMs <= now || it->second.trustedUntilMs > now) return false;
   }
   fRefusals.add();
   return true;
@@ -245,7 +261,12 @@ bool TSourcePenalties::hasRecord(const QString& source) {
   const QString key = groupOf(source);
   std::lock_guard<std::mutex> lock(fMutex);
   auto it = fRecords.find(key);
-  return it != fRecords.end() && nowLocked() - it->second.lastMs <= kForgetAfterMs;
+  return it != fRecords.end() && it->second.strikes > 0 && nowLocked() - it->second.lastMs <= kForgetAfterMs;
+}
+
+int TSourcePenalties::size() {
+  std::lock_guard<std::mutex> lock(fMutex);
+  return int(fRecords.size());
 }
 
 qint64 TSourcePenalties::refusalsToLog() {
@@ -329,14 +350,18 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
     if (it != fBySource.end() && it->second >= fPerSource) return 0;
   }
   if (fTotal >= fTotalCap) {
-    // Places of sources the host already ended connections of without a logon go first: a crowd that answers
-    // every turn is never silent, so without this its reconnections would take the places of the viewers that
-    // came meanwhile. Then places before the logon conversation (their peers may send whenever they like), then
-    // those in it; within each, the one whose peer has been silent longest: since its last byte before the
-    // conversation, since the host's turn it has not answered in it. Equally silent places (peers that owe no
-    // answer are all equally not silent): the source holding most places goes first, then, among peers owing
-    // nothing, the newest, so a viewer that was conversing before a crowd came keeps its place; otherwise the
-    // oldest.
+    // Which place goes, first to last:
+    // 1. places of sources the host lately ended connections of for their own conduct;
+    // 2. places before the logon conversation that stalled: silent for kStalledSilenceMs, or still there after
+    //    kHandshakeAllowanceMs (a trickle or a churn of idle connections), silent longest first;
+    // 3. places whose peer has conversed for kConversedMs without logging on: owing an answer (for kSlowAnswerMs
+    //    at least) longest first; among those owing none, the source holding most places, then the newest (a
+    //    viewer that was conversing before a crowd came keeps its place);
+    // 4. newcomers still on their way before the conversation, then those just in it: from the source holding
+    //    most, then the one on its way longest. A newcomer thus never loses its place to newer arrivals while
+    //    places of the kinds above are held, however a crowd spreads its reconnections over its addresses, and
+    //    a stream of arrivals that come and go quickly takes one another's places before it takes the newest's.
+    // Nothing here penalises the source of the place that goes: it did nothing.
     std::map<QString, bool> recorded;
     auto hasRecord = [&](const QString& source) {
       if (!fPenalties || source.isEmpty()) return false;
@@ -348,22 +373,30 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
       auto it = fBySource.find(source);
       return source.isEmpty() || it == fBySource.end() ? 1 : it->second;
     };
-    using TKey = std::tuple<bool, bool, qint64, int, int64_t>;
+    using TKey = std::tuple<int, qint64, int, int64_t>;
     auto quietest = fPlaces.end();
     TKey quietestKey;
     for (auto it = fPlaces.begin(); it != fPlaces.end(); ++it) {
       const TEntry& place = it->second;
       if (!place.evict || place.hostWaits > 0) continue;
-      qint64 silentSince = 0;
-      bool owesNothing = false;
-      if (place.conversing) {
-        owesNothing = place.owedSinceMs < 0;
-        silentSince = owesNothing ? now : place.owedSinceMs;
+      const int64_t newestFirst = -int64_t(it->first);
+      TKey key;
+      if (hasRecord(place.source)) {
+        key = TKey{0, 0, 0, int64_t(it->first)};
+      } else if (!place.conversing) {
+        const qint64 heard = place.lastHeard ? std::max(place.arrivedMs, place.lastHeard()) : place.arrivedMs;
+        if (now - heard >= kStalledSilenceMs || now - place.arrivedMs >= kHandshakeAllowanceMs)
+          key = TKey{1, heard, 0, int64_t(it->first)};
+        else
+          key = TKey{3, 0, -placesOf(place.source), int64_t(it->first)};
+      } else if (now - place.conversingSinceMs >= kConversedMs) {
+        // A turn answered within kSlowAnswerMs is no silence: every peer owes now and then, for a moment.
+        const bool owes = place.owedSinceMs >= 0 && now - place.owedSinceMs >= kSlowAnswerMs;
+        key = TKey{2, owes ? place.owedSinceMs : now, -placesOf(place.source), owes ? int64_t(it->first) : newestFirst};
       } else {
-        silentSince = place.lastHeard ? std::max(place.arrivedMs, place.lastHeard()) : place.arrivedMs;
+        // Just in the conversation: after the newcomers still before it.
+        key = TKey{4, 0, -placesOf(place.source), int64_t(it->first)};
       }
-      const TKey key{!hasRecord(place.source), place.conversing, silentSince, -placesOf(place.source),
-                     owesNothing ? -int64_t(it->first) : int64_t(it->first)};
       if (quietest == fPlaces.end() || key < quietestKey) {
         quietest = it;
         quietestKey = key;
@@ -371,7 +404,6 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
     }
     if (quietest == fPlaces.end()) return 0;
     quietest->second.evict();
-    if (fPenalties) fPenalties->penalize(quietest->second.source);
     taken = quietest->second.source.isEmpty() ? QStringLiteral("?") : quietest->second.source;
     countOutLocked(quietest->second.source);
     fPlaces.erase(quietest);
@@ -380,7 +412,7 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
   if (!source.isEmpty()) ++fBySource[source];
   ++fTotal;
   const uint64_t id = ++fLastId;
-  fPlaces.emplace(id, TEntry{source, std::move(evict), std::move(lastHeard), now, 0, false, -1});
+  fPlaces.emplace(id, TEntry{source, std::move(evict), std::move(lastHeard), now, 0, false, -1, 0});
   return id;
 }
 
@@ -404,6 +436,7 @@ void TUnauthenticatedConnections::setOwesTurn(uint64_t id, bool owes) {
   auto it = fPlaces.find(id);
   if (it == fPlaces.end()) return;
   TEntry& place = it->second;
+  if (!place.conversing) place.conversingSinceMs = fClock ? fClock() : TTickCount::getTickCount();
   place.conversing = true;
   if (!owes)
     place.owedSinceMs = -1;

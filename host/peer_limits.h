@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "foundation/interval_tally.h"
@@ -90,10 +91,13 @@ class TSocketDeadline {
   uint64_t fId;
 };
 
-// Sources whose connections the host ended without a logon (closed for a newer connection, past a deadline, idle
-// in the conversation): each such end refuses the source's new connections at accept for a while, longer at each
-// repeat, so a crowd cannot refill the places it loses while viewers from elsewhere get them. IPv6 sources count
-// by their /64 prefix (one machine holds a whole prefix); an IPv4-mapped address counts as its IPv4 address.
+// Sources whose connections the host ended without a logon for their own conduct (past a deadline, silent past
+// their turn): each such end refuses the source's new connections at accept for a while, longer at each repeat,
+// so a crowd cannot refill the places it loses while viewers from elsewhere get them. A connection closed to make
+// room for a newer one is no such end: its source did nothing. A source that proved itself (a logon, a session's
+// channel) is not refused for a while, whatever else comes from its address. IPv6 sources count by their /64
+// prefix (one machine holds a whole prefix); an IPv4-mapped address counts as its IPv4 address. Every operation
+// costs O(log n) in the sources remembered: the accept thread asks on each connection.
 class TSourcePenalties {
  public:
   using TClock = std::function<qint64()>;
@@ -103,8 +107,11 @@ class TSourcePenalties {
   static constexpr qint64 kMaxPenaltyMs = 600000;
   // A source with no penalised end for this long starts afresh.
   static constexpr qint64 kForgetAfterMs = 900000;
-  // Sources remembered at most: a spread of addresses cannot grow the table without bound; past it, those whose
-  // penalty ended longest ago are forgotten first.
+  // A source that proved itself is let in this long after its last proof: the channels of its live session come
+  // from there, whatever others from the same address did.
+  static constexpr qint64 kTrustAfterProofMs = 900000;
+  // Sources remembered at most: a spread of addresses cannot grow the table without bound; past it, the record
+  // that stops mattering soonest (its penalty ended longest ago or ends first, its trust ends first) goes first.
   static constexpr int kMaxSources = 16384;
   // Refusals of a penalised source come hundreds a second; the log gets one count per this interval.
   static constexpr qint64 kRefusalLogIntervalMs = 10000;
@@ -115,8 +122,10 @@ class TSourcePenalties {
 
   void setClock(TClock clock);
   void clear();
-  // The host ended one of `source`'s connections without a logon (empty: nothing to count it under).
+  // The host ended one of `source`'s connections for its own conduct (empty: nothing to count it under).
   void penalize(const QString& source);
+  // A connection from `source` proved itself: its new connections are let in for kTrustAfterProofMs.
+  void noteProof(const QString& source);
   // True when `source`'s new connections are refused now; each such answer is counted for the log.
   bool refuses(const QString& source);
   // True while the source has a penalised end it has not lived down (kForgetAfterMs): its places go first when
@@ -124,33 +133,44 @@ class TSourcePenalties {
   bool hasRecord(const QString& source);
   // Refusals due in the log now (see kRefusalLogIntervalMs); 0 when none.
   qint64 refusalsToLog();
+  // Sources remembered now.
+  int size();
 
  private:
   struct TRecord {
     int strikes = 0;
     qint64 untilMs = 0;
     qint64 lastMs = 0;
+    qint64 trustedUntilMs = 0;
+    // Until when the record matters (its key in fByKeep).
+    qint64 keepUntilMs = 0;
   };
+  using TRecords = std::map<QString, TRecord>;
   qint64 nowLocked() const;
-  void trimLocked(qint64 now);
+  // Re-files `it` under its new keep time and trims the table to its bound.
+  void refileLocked(TRecords::iterator it, bool added);
 
   std::mutex fMutex;
   TClock fClock;
-  std::map<QString, TRecord> fRecords;
+  TRecords fRecords;
+  // The records by the time they stop mattering, soonest first: the one the bound drops.
+  std::set<std::pair<qint64, QString>> fByKeep;
   TIntervalTally fRefusals{kRefusalLogIntervalMs};
 };
 
 // Connections that have not yet proved a session or finished a logon, counted per source (the viewer's
 // address, or the relay's key of that viewer) and in total. Both caps sit below the server's connection cap,
 // so a crowd of silent peers leaves room for authenticated channels and for other viewers. When the total is
-// full, a new connection takes the place of a silent peer's (it closes that one's socket), never of one that is
-// waiting on the host (a password check queued or running, the local user's answer). Peers still before the logon
-// conversation (preamble, plain exchange, TLS handshake) may send whenever they like, so they give way first, the
-// one silent longest since its last byte; a peer in the conversation may send only in the turns the host gives it,
-// so it is judged by how long it has owed an answer to the host's turn, not by when its last byte came. A churn or
-// trickle of connections from many addresses thus goes before a viewer that answers its turns, and a viewer the
-// host is serving is never dropped for them. Once the host has answered, a peer that stopped answering (one that
-// sent a wrong password and idles, say) is a silent peer like any other.
+// full, a new connection takes the place of another (it closes that one's socket), never of one that is waiting
+// on the host (a password check queued or running, the local user's answer, a session's channel proving itself).
+// Places of penalised sources go first; then peers stalled before the logon conversation (idle, or trickling
+// past the time a handshake takes); then peers that have conversed without logging on (judged by the turns they
+// owe: in the conversation a peer may send only in the turns the host gives it); newcomers still on their way
+// last. A churn or trickle of connections thus goes before a viewer that answers its turns, and a crowd that
+// converses without a password goes before a newcomer, however the crowd spreads its reconnections over its
+// addresses. Once the
+// host has answered, a peer that stopped answering (one that sent a wrong password and idles, say) is like any
+// other.
 class TUnauthenticatedConnections {
  public:
   using TClock = std::function<qint64()>;
@@ -161,13 +181,24 @@ class TUnauthenticatedConnections {
   static constexpr int kMaxTotal = 224;
   // A churn of connections closes hundreds a second; the log gets one count per this interval instead.
   static constexpr qint64 kEvictionLogIntervalMs = 10000;
+  // A viewer's preamble, plain exchange and TLS handshake take well under this on a busy host; a peer still
+  // before the conversation after it is trickling or idling.
+  static constexpr qint64 kHandshakeAllowanceMs = 3000;
+  // Before the conversation a peer sends each step as soon as the host's answer comes; silent this long, it is
+  // idling.
+  static constexpr qint64 kStalledSilenceMs = 1000;
+  // A viewer sends its password at the offer or its user types it; a peer in the conversation this long without
+  // a logon request has conversed without logging on.
+  static constexpr qint64 kConversedMs = 1000;
+  // A viewer answers the host's turn within this even on a busy host; owing longer is silence past its turn.
+  static constexpr qint64 kSlowAnswerMs = 1000;
 
   static TUnauthenticatedConnections& global();
   TUnauthenticatedConnections();
   // Tests narrow the caps.
   void setLimits(int perSource, int total);
-  // Where the ends this table makes (a place given to a newer connection) are counted, and whose record decides
-  // which place goes first; none: places are judged by silence alone. The process-wide table uses the
+  // Where a place's end for its peer's own conduct (endWithoutLogon) is counted, and whose record decides which
+  // place goes first; none: places are judged by their peers' conduct alone. The process-wide table uses the
   // process-wide penalties.
   void setPenalties(TSourcePenalties* penalties);
   void clear();
@@ -267,6 +298,8 @@ class TUnauthenticatedConnections {
     bool conversing = false;
     // Since when the peer owes an answer to the host's turn, on the table's clock; -1: it owes none.
     qint64 owedSinceMs = -1;
+    // When the peer entered the conversation.
+    qint64 conversingSinceMs = 0;
   };
   // A place's id (0 when refused); `taken` gets the source of the connection whose place was given to it.
   uint64_t enter(const QString& source, std::function<void()> evict, std::function<qint64()> lastHeard,

@@ -9,6 +9,7 @@
 
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
+#include "foundation/interval_tally.h"
 #include "foundation/message.h"
 #include "foundation/peer_text.h"
 #include "foundation/scope_exit.h"
@@ -27,6 +28,9 @@ std::mutex gTimingsMutex;
 TInternetIdCtrlThread::TTimings gTimings;
 
 void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
+
+// Relay requests refused are logged as one count per this interval.
+constexpr qint64 kRelayRefusalLogIntervalMs = 10000;
 
 }  // namespace
 
@@ -177,8 +181,16 @@ void TInternetIdCtrlThread::processMsg(network::TTCPSocket&, TMyMessage& message
 void TInternetIdCtrlThread::startRelay(const QString& address) {
   auto* relay = TInternetIdWorkThread::create(fManager, fPublicServer, address, fPort, fPinHash);
   if (!relay) {
-    logTech(QStringLiteral("Internet-ID: relay request refused: %1 relay links run already")
-                .arg(TInternetIdWorkThread::kMaxRelayThreads));
+    // A server that asks without end would write a line each: one count per interval.
+    static TIntervalTally refusals(kRelayRefusalLogIntervalMs);
+    refusals.add();
+    if (const qint64 count = refusals.takeDue(TTickCount::getTickCount()); count != 0) {
+      logTech(QStringLiteral("Internet-ID: %1 relay request(s) refused: every relay link is in use by a viewer that "
+                             "logged on or is being served, or %2 relay threads run (counted per %3 s)")
+                  .arg(count)
+                  .arg(TInternetIdWorkThread::kMaxRelayThreads)
+                  .arg(kRelayRefusalLogIntervalMs / 1000));
+    }
     return;
   }
   relay->fProxyText = fProxyText;

@@ -35,7 +35,16 @@ TInternetIdWorkThread* TInternetIdWorkThread::create(TInternetIdManager& manager
   do {
     if (now >= kMaxRelayThreads) return nullptr;
   } while (!gRelayThreads.compare_exchange_weak(now, now + 1));
-  return new TInternetIdWorkThread(manager, publicServer, std::move(relayAddress), port, std::move(pinHash));
+  auto* relay = new TInternetIdWorkThread(manager, publicServer, std::move(relayAddress), port, std::move(pinHash));
+  // The requester names the relay key: no per-source count would bind, so the links count in the total only.
+  // A link whose place goes to a newer one is ended like any link the host stops.
+  relay->fPlace.emplace(
+      TInternetIdManager::relayLinkPlaces(), QString(), [relay] { relay->endLink(); }, [relay] { return relay->linkLastReceivedMs(); });
+  if (!relay->fPlace->held()) {
+    delete relay;
+    return nullptr;
+  }
+  return relay;
 }
 
 int TInternetIdWorkThread::runningCount() { return gRelayThreads.load(); }
@@ -101,6 +110,7 @@ void TInternetIdWorkThread::run() {
     setLinkSocket(nullptr);
     if (socket) socket->close();
     socket.reset();
+    fPlace.reset();
     releaseSlot();
   });
   if (!makeSocket(socket)) return;
@@ -140,7 +150,7 @@ void TInternetIdWorkThread::run() {
     return;
   }
   socket->fRelayKey = relaySourceKey(fRelayAddress, lookupKey);
-  fManager.handOverRelayedConnection(*socket);
+  fManager.handOverRelayedConnection(*socket, &*fPlace);
 }
 
 bool TInternetIdWorkThread::exchange(network::TIOHandlerQt& socket, TInternetIdManager& manager,

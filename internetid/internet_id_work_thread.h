@@ -9,8 +9,10 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "host/internet_id_manager.h"
+#include "host/peer_limits.h"
 
 namespace network {
 class TIOHandlerQt;
@@ -21,15 +23,17 @@ class TInternetIdWorkThread : public TInternetIdLinkThread {
   Q_OBJECT
  public:
   // Each relay holds a thread and a connection for the viewer's whole visit; a server that announces viewers
-  // without end must not exhaust the host.
-  static constexpr int kMaxRelayThreads = 32;
+  // without end must not exhaust the host. Above TInternetIdManager::kMaxRelayLinks: the links whose viewers
+  // proved themselves and those closed for newer ones that are still ending.
+  static constexpr int kMaxRelayThreads = 48;
   static constexpr int kConnectTimeoutMs = 7000;
   static constexpr int kAlternatePort = 443;
   // Viewers older than this build are not served through a relay.
   static constexpr int kMinViewerVersion = 70000;
 
-  // A new relay thread, counted against kMaxRelayThreads until its run ends; null when the cap is reached. It is
-  // started through TInternetIdManager::startRelay, which owns it from then on.
+  // A new relay thread, counted against kMaxRelayThreads until its run ends, with a place among the relay links
+  // (which may be taken from a link that has not logged on: that one is ended); null when the cap is reached or
+  // no place can be had. It is started through TInternetIdManager::startRelay, which owns it from then on.
   static TInternetIdWorkThread* create(TInternetIdManager& manager, bool publicServer, QString relayAddress,
                                        int port, QString pinHash);
   // Relay threads counted now.
@@ -69,4 +73,6 @@ class TInternetIdWorkThread : public TInternetIdLinkThread {
 
   TInternetIdManager& fManager;
   bool fCounted = true;
+  // Given up when the relayed viewer proves itself (by the connection handler) or the run ends.
+  std::optional<TUnauthenticatedConnections::TPlace> fPlace;
 };

@@ -115,9 +115,10 @@ void TTcpServer::onAccepted(const std::error_code& ec, std::shared_ptr<asio::ip:
   }
   if (!ec) {
     if (fLiveConnectionThreads.load() >= kMaxConnectionThreads) {
-      qWarning() << "TTcpServer: connection refused, already" << kMaxConnectionThreads << "connection threads";
       std::error_code ignored;
       s->close(ignored);
+      fThreadCapRefusals.add();
+      logRefusals();
     } else {
       ++fActiveConnections;
       ++fLiveConnectionThreads;
@@ -177,7 +178,15 @@ void TTcpServer::noteRefusal() {
 }
 
 void TTcpServer::logRefusals() {
-  const qint64 refused = fRefusals.takeDue(TTickCount::getTickCount());
+  const qint64 now = TTickCount::getTickCount();
+  if (const qint64 busy = fThreadCapRefusals.takeDue(now); busy != 0) {
+    qWarning().noquote() << QStringLiteral("TTcpServer: %1 connection(s) refused, already %2 connection threads "
+                                           "(counted per %3 s)")
+                                .arg(busy)
+                                .arg(kMaxConnectionThreads)
+                                .arg(kRefusalLogIntervalMs / 1000);
+  }
+  const qint64 refused = fRefusals.takeDue(now);
   if (refused == 0) return;
   int open = 0;
   long limit = 0;

@@ -43,8 +43,9 @@ class TTcpServer : public QObject {
   unsigned short localPort() const;
   // Connection threads started and not yet reaped on the server's thread.
   int activeConnections() const { return fActiveConnections.load(); }
-  // Connections closed at once because the process was near its descriptor limit, as one count per
-  // kRefusalLogIntervalMs: logged after such a refusal and whenever the owner calls this.
+  // Connections closed at once because the process was near its descriptor limit or every connection thread was
+  // taken, each as one count per kRefusalLogIntervalMs: logged after such a refusal and whenever the owner calls
+  // this.
   void logRefusals();
   // Asked on the I/O thread with each new connection's peer address (as the socket's peerIp gives it) before a
   // thread is started for it: false closes the connection at once, so a refused crowd costs no thread. The
@@ -84,6 +85,8 @@ class TTcpServer : public QObject {
   // take count as taken when the next connection is admitted.
   std::atomic<int32_t> fThreadsStarting{0};
   TIntervalTally fRefusals{kRefusalLogIntervalMs};
+  // A crowd past the thread cap is refused thousands of times a minute: one count per interval on standard error.
+  TIntervalTally fThreadCapRefusals{kRefusalLogIntervalMs};
   std::function<bool(const std::string& peerIp)> fAcceptFilter;
 };
 

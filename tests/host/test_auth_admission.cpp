@@ -165,6 +165,23 @@ TEST_F(Admission, ASourceEndedAtItsDeadlineIsTurnedAwayForAWhile) {
                                                "without a logon")));
 }
 
+// An address whose connection proved a live session is let in at accept even after another connection from it
+// (someone else behind the same address) was ended at its deadline: the session's channels keep opening.
+TEST_F(Admission, AnAddressThatProvedASessionIsLetInWhateverElseComesFromIt) {
+  std::atomic<qint64> now{1000000};
+  TSourcePenalties::global().setClock([&now] { return now.load(); });
+  module.fPreambleDeadlineMs = 500;
+  THostSession* session = addSession("{s}");
+  auto channel = admitted(QStringLiteral("127.0.0.1"));
+  ASSERT_TRUE(finishProof(*channel, session));
+  ASSERT_TRUE(trickledUntilClosed());
+  // The end at the deadline is counted against the address...
+  EXPECT_TRUE(testsupport::eventually([] { return TSourcePenalties::global().hasRecord(QStringLiteral("127.0.0.1")); }));
+  // ...and the session's next channel from it is still let in and proved.
+  auto next = admitted(QStringLiteral("127.0.0.1"));
+  EXPECT_TRUE(finishProof(*next, session));
+}
+
 TEST_F(Admission, SilentPeersFillOnlyTheirSourcesPlaces) {
   TUnauthenticatedConnections::global().setLimits(2, 100);
   THostSession* session = addSession("{s}");

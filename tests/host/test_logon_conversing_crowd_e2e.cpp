@@ -2,13 +2,15 @@
 // loopback addresses (4 each) go through the plain exchange, TLS and the version words, answer every turn of the
 // host's with an empty turn and come back at once when closed. A viewer that was conversing before the crowd
 // came keeps its place; viewers from another address that send their password at once log on; a viewer whose
-// user takes seconds to type logs on; a logged-on viewer opens its channels.
+// user takes seconds to type logs on; a logged-on viewer opens its channels. The same crowd coming back from the
+// next address of its pool instead of its own does not keep the viewer out or get the viewer's address refused.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QUuid>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 
@@ -137,12 +139,76 @@ TEST_F(ConversingCrowd, ViewersFromElsewhereLogOnAndALoggedOnViewerOpensItsChann
   EXPECT_GE(promptIn, 8);
   EXPECT_EQ(channelsOpen, kChannels);
   EXPECT_EQ(typingIn, kTyping);
-  // The crowd's sources were turned away at once, as a count in the log.
-  EXPECT_GT(crowdTurnedAway, 0);
+  // The crowd's connections gave way to the viewers', as a count in the log.
+  EXPECT_GT(crowd.endedByHost(), 0);
   EXPECT_TRUE(testsupport::eventually([&] {
     return hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech"))
-        .contains(QStringLiteral("refused at once: their source's connections were lately ended without a logon"));
+        .contains(QStringLiteral("conversing without a logon closed for newer ones"));
   }));
+  EXPECT_EQ(fProcess.state(), QProcess::Running);
+}
+
+// A logon on a fresh connection from the viewer's address, with the password at once.
+bool logOnOnce(quint16 port, QByteArray& key, const QString& sessionId = QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+  TScriptedViewer v;
+  viewer::TPlainReply reply;
+  viewer::TWireMessage offer;
+  int error = 0;
+  return v.connectTo(kHost, port) && v.sendPreamble(viewer::kChannelLogon, sessionId) &&
+         v.logonPlainExchange(777, reply) && v.startTls() && v.waitFor(2, offer) &&
+         v.logon(1, kPassword, QString(), key, error);
+}
+
+// The live session's command channel, proved.
+bool openCommandChannel(quint16 port, const QString& sessionId, const QByteArray& sessionKey) {
+  TScriptedViewer v;
+  int found = -1;
+  bool hostProved = false;
+  return v.connectTo(kHost, port) && v.sendPreamble(viewer::kChannelCommand, sessionId) &&
+         v.proveSession(sessionKey, found, hostProved) && hostProved;
+}
+
+TEST_F(ConversingCrowd, ACrowdComingBackFromOneAnothersAddressesKeepsNoViewerOutAndGetsNoViewerRefused) {
+  const QString sessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  QByteArray sessionKey;
+  ASSERT_TRUE(logOnOnce(port(), sessionKey, sessionId));
+
+  // Each connection the host closes (or turns away) comes back at once from the next address of the 56.
+  viewer::TConversingCrowd crowd(port(), kCrowdAddresses, kCrowdPerAddress, 2, true);
+  crowd.start();
+  const bool full = testsupport::eventually([&] { return crowd.offered() >= crowd.size(); }, 240000);
+
+  // Once a second the person logs on again while the live session opens its command channel.
+  constexpr int kRounds = 10;
+  int logons = 0;
+  int channels = 0;
+  auto next = std::chrono::steady_clock::now();
+  for (int i = 0; full && i < kRounds; ++i) {
+    std::this_thread::sleep_until(next);
+    next = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    QByteArray key;
+    logons += logOnOnce(port(), key) ? 1 : 0;
+    channels += openCommandChannel(port(), sessionId, sessionKey) ? 1 : 0;
+  }
+  const int offered = crowd.offered();
+  const int ended = crowd.endedByHost();
+  const int turnedAway = crowd.turnedAway();
+  crowd.stop();
+
+  // The crowd gone, the person's next logon is let in at once: nothing the crowd did is held against its address.
+  QByteArray key;
+  const bool afterwards = logOnOnce(port(), key);
+  const bool channelAfterwards = openCommandChannel(port(), sessionId, sessionKey);
+
+  std::printf("round-robin crowd from %d addresses: logons %d of %d, live session's channels %d of %d; afterwards "
+              "logon %s, channel %s; crowd offered %d, ended by host %d, turned away %d\n",
+              kCrowdAddresses, logons, kRounds, channels, kRounds, afterwards ? "in" : "REFUSED",
+              channelAfterwards ? "open" : "REFUSED", offered, ended, turnedAway);
+  ASSERT_TRUE(full) << crowd.offered() << " offered";
+  EXPECT_GE(logons, kRounds - 2);
+  EXPECT_EQ(channels, kRounds);
+  EXPECT_TRUE(afterwards);
+  EXPECT_TRUE(channelAfterwards);
   EXPECT_EQ(fProcess.state(), QProcess::Running);
 }
 

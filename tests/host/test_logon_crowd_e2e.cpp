@@ -112,7 +112,7 @@ TEST_F(LogonCrowd, ARealViewerLogsOnWhileSlowConnectionsFromManyAddressesFillEve
   EXPECT_EQ(closedCount(), kOverflow + 1);
   // Closed as a count, not a line each.
   const QString log = hosttest::readLog(hosttest::agentFolder() + "log", QStringLiteral("tech"));
-  const int lines = int(log.count(QStringLiteral("whose peer was silent longest closed for newer ones")));
+  const int lines = int(log.count(QStringLiteral("stalled or conversing without a logon closed for newer ones")));
   EXPECT_GE(lines, 1) << qPrintable(log);
   EXPECT_LT(lines, kOverflow / 2) << qPrintable(log);
   EXPECT_LT(int(log.count(QStringLiteral("ended before its protocol version"))), kOverflow / 2) << qPrintable(log);

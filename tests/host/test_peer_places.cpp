@@ -1,7 +1,8 @@
-// The unauthenticated places when they are full: a new connection takes the place of the one whose peer has been
-// silent longest (closing it), peers before the logon conversation before those in it (judged by the turns they
-// owe), never of one the host is working for (a password being checked), the per-source cap still holds, and the
-// closings are logged as one count per interval.
+// The unauthenticated places when they are full: a new connection takes the place of a stalled peer before the
+// logon conversation (silent longest first), then of one that has conversed without logging on (judged by the
+// turns it owes), then of a newcomer still on its way (the one on its way longest); never of one the host is working for (a password
+// being checked); nobody is penalised for losing a place; the per-source cap still holds, and the closings are
+// logged as one count per interval.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +19,10 @@ using TPlace = TUnauthenticatedConnections::TPlace;
 // A table of three places, each connection recording whether it was closed.
 class PeerPlaces : public ::testing::Test {
  protected:
-  void SetUp() override { fTable.setLimits(2, 3); }
+  void SetUp() override {
+    fTable.setLimits(2, 3);
+    fTable.setClock([this] { return fNow; });
+  }
 
   // Connection `n` from `source`; its place is kept in fPlaces[n]. With `heard`, its peer's last byte is told
   // by fHeard[n] (set with hear), as a socket tells it.
@@ -81,6 +85,8 @@ TEST_F(PeerPlaces, TheOldestWaitingForItsPeerMakesRoomAndNoneWaitingOnTheHostDoe
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
+    // Every peer so far has idled before its preamble.
+    fNow += TUnauthenticatedConnections::kStalledSilenceMs;
     const std::vector<bool> before = fClosed;
     EXPECT_EQ(arrive(s.connection, s.source), s.held);
     for (size_t i = 0; i < before.size(); ++i) {
@@ -112,34 +118,46 @@ TEST_F(PeerPlaces, TheOldestWaitingForItsPeerMakesRoomAndNoneWaitingOnTheHostDoe
   EXPECT_TRUE(arrive(11, "10.0.0.5"));
 }
 
-TEST_F(QuietestPlaces, TheConnectionWhosePeerWasSilentLongestMakesRoom) {
+TEST_F(QuietestPlaces, AStalledPeerThenOneThatConversedThenANewcomerMakesRoom) {
+  constexpr qint64 kStalled = TUnauthenticatedConnections::kStalledSilenceMs;
+  constexpr qint64 kTrickling = TUnauthenticatedConnections::kHandshakeAllowanceMs;
   struct Case {
     const char* what;
     std::vector<int> heard;  // connections whose peer sent a byte just now
     std::vector<int> checking;  // connections whose password the host is checking
     std::vector<int> answered;  // connections whose password the host checked and answered
     int closed;                 // the connection closed for the newcomer, -1 none (refused)
-    std::vector<int> conversing;  // connections in the logon conversation, owing no turn
+    std::vector<int> conversing;  // connections in the logon conversation from the start, owing no turn
     std::vector<int> owing;       // of those, the ones owing an answer to the host's turn, the first longest
+    qint64 waitMs = kStalled;     // how long after the arrivals the newcomer comes
+    std::vector<int> justConversing;  // connections that entered the conversation a moment before the newcomer
+    qint64 owedMs = TUnauthenticatedConnections::kSlowAnswerMs;  // how long the owing ones have owed their turn
   };
   const Case cases[] = {
       {"nobody spoke: the oldest", {}, {}, {}, 0},
       {"the oldest is answering: the next silent one", {0}, {}, {}, 1},
       {"two answering: the one left", {0, 1}, {}, {}, 2},
-      {"every peer spoke: ties go to the oldest", {0, 1, 2}, {}, {}, 0},
+      {"every peer on its way spoke just now: the one on its way longest", {0, 1, 2}, {}, {}, 0},
+      {"none has idled long: the one on its way longest", {}, {}, {}, 0, {}, {}, kStalled / 2},
       {"the oldest's password is being checked", {}, {0}, {}, 1},
       {"every password is being checked: refused", {}, {0, 1, 2}, {}, -1},
       {"the oldest was answered and went quiet", {}, {}, {0}, 0},
       {"all answered and quiet, the oldest spoke since", {0}, {}, {0, 1, 2}, 1},
       // Before the conversation a peer may send whenever it likes; in it, only in the turns it is given.
-      {"one in the conversation, silent since its last turn: a trickling peer before it goes", {1, 2}, {}, {}, 1, {0}},
-      {"the same while it owes the host's turn", {1, 2}, {}, {}, 1, {0}, {0}},
+      {"one conversed without logging on, the others are on their way: the one that conversed", {1, 2}, {}, {}, 0,
+       {0}},
+      {"the same while it owes the host's turn", {1, 2}, {}, {}, 0, {0}, {0}},
+      {"peers still before the conversation past a handshake's time (trickling) before one that conversed",
+       {1, 2}, {}, {}, 1, {0}, {}, kTrickling},
+      {"the oldest just in the conversation, two on their way: the older of those on their way", {1, 2}, {}, {}, 1,
+       {}, {}, kStalled, {0}},
       {"all in the conversation: the one owing longest", {}, {}, {}, 2, {0, 1, 2}, {2, 1}},
       // A crowd answering every turn: the viewer that was conversing before it came keeps its place.
       {"all in the conversation, none owing: the newest", {0, 1, 2}, {}, {}, 2, {0, 1, 2}},
       {"owing beats the oldest owing none", {}, {}, {}, 1, {0, 1, 2}, {1}},
       {"the one owing longest is being checked: the next", {}, {1}, {}, 2, {0, 1, 2}, {1, 2}},
       {"answered, then owing the host's turn: like any other", {}, {}, {0}, 0, {0, 1, 2}, {0}},
+      {"owing for a moment only is no silence: the newest", {}, {}, {}, 2, {0, 1, 2}, {0}, kStalled, {}, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -149,12 +167,14 @@ TEST_F(QuietestPlaces, TheConnectionWhosePeerWasSilentLongestMakesRoom) {
     fHeard.clear();
     fTable.clear();
     SetUp();
-    fNow += 1000;
     for (int n : c.conversing) fPlaces[size_t(n)]->setOwesTurn(false);
+    fNow += c.waitMs;
+    for (int n : c.justConversing) fPlaces[size_t(n)]->setOwesTurn(false);
     for (int n : c.owing) {
       fPlaces[size_t(n)]->setOwesTurn(true);
       fNow += 10;
     }
+    if (!c.owing.empty()) fNow += c.owedMs;
     for (int n : c.heard) hear(n);
     for (int n : c.checking) fPlaces[size_t(n)]->setWaitingOnHost(true);
     for (int n : c.answered) {
@@ -197,6 +217,7 @@ TEST_F(PeerPlaces, APlaceWithoutACloseIsNeverGivenAway) {
   ASSERT_TRUE(kept.held());
   ASSERT_TRUE(arrive(0, "10.0.0.2"));
   ASSERT_TRUE(arrive(1, "10.0.0.3"));
+  fNow += TUnauthenticatedConnections::kStalledSilenceMs;
   EXPECT_TRUE(arrive(2, "10.0.0.4"));
   EXPECT_TRUE(fClosed[0]);
   EXPECT_TRUE(kept.held());
@@ -303,8 +324,70 @@ TEST_F(SourcePenalties, SpreadAddressesKeepTheTableBounded) {
   EXPECT_FALSE(fPenalties.hasRecord(QStringLiteral("10.0.0.0")));
 }
 
-// Places judged with the penalties: a source that lost a place is penalised; the places of sources with a
-// record go first, whatever their stage; equally silent places go from the source holding most.
+// The table at its bound: a spread of new sources keeps it at its size, and what goes first is the record that
+// stops mattering soonest: a penalty that ended longest ago, then the one that ends first; a long penalty and a
+// proved source stay.
+TEST_F(SourcePenalties, AtItsBoundTheRecordThatStopsMatteringSoonestGoes) {
+  const auto address = [](int i) { return QStringLiteral("10.%1.%2.%3").arg(i >> 16).arg((i >> 8) & 255).arg(i & 255); };
+  const QString repeat = QStringLiteral("192.0.2.1");
+  const QString proved = QStringLiteral("192.0.2.2");
+  // A source ended ten times (the longest wait now), and one that logged on after one end.
+  for (int i = 0; i < 10; ++i) fPenalties.penalize(repeat);
+  fPenalties.penalize(proved);
+  fPenalties.noteProof(proved);
+  // Full of sources penalised once, 1 ms apart: their 2 s waits end in that order.
+  for (int i = 0; fPenalties.size() < TSourcePenalties::kMaxSources; ++i) {
+    fPenalties.penalize(address(i));
+    fNow += 1;
+  }
+  const int first = 0;
+  const int fill = TSourcePenalties::kMaxSources - 2;
+  ASSERT_EQ(fPenalties.size(), TSourcePenalties::kMaxSources);
+  // Past the bound, as many again: each new source drops the one whose wait ends first.
+  for (int i = fill; i < 2 * fill; ++i) {
+    fPenalties.penalize(address(i));
+    fNow += 1;
+    EXPECT_EQ(fPenalties.size(), TSourcePenalties::kMaxSources);
+    if (i == fill) EXPECT_FALSE(fPenalties.hasRecord(address(first)));
+    if (i == fill) EXPECT_TRUE(fPenalties.hasRecord(address(first + 1)));
+  }
+  EXPECT_FALSE(fPenalties.hasRecord(address(fill - 1)));
+  EXPECT_TRUE(fPenalties.hasRecord(address(fill)));
+  EXPECT_TRUE(fPenalties.refuses(address(2 * fill - 1)));
+  EXPECT_TRUE(fPenalties.hasRecord(repeat));
+  EXPECT_TRUE(fPenalties.refuses(repeat));
+  EXPECT_TRUE(fPenalties.hasRecord(proved));
+  EXPECT_FALSE(fPenalties.refuses(proved));
+  // Once every short wait ended, the one that ended longest ago goes first.
+  fNow += 3 * TSourcePenalties::kFirstPenaltyMs;
+  fPenalties.penalize(QStringLiteral("198.51.100.1"));
+  EXPECT_FALSE(fPenalties.hasRecord(address(fill)));
+  EXPECT_TRUE(fPenalties.hasRecord(address(fill + 1)));
+  EXPECT_TRUE(fPenalties.hasRecord(repeat));
+}
+
+// A source that proved itself (a logon, a session's channel) is let in whatever its address earned meanwhile (a
+// crowd behind the same address, say); its strikes stay, so its silent places still go first.
+TEST_F(SourcePenalties, AProvedSourceIsLetInWhileItsTrustLasts) {
+  const QString source = QStringLiteral("10.0.0.7");
+  fPenalties.penalize(source);
+  EXPECT_TRUE(fPenalties.refuses(source));
+  fPenalties.noteProof(QStringLiteral("::ffff:10.0.0.7"));
+  EXPECT_FALSE(fPenalties.refuses(source));
+  for (int i = 0; i < 6; ++i) fPenalties.penalize(source);
+  EXPECT_FALSE(fPenalties.refuses(source));
+  EXPECT_TRUE(fPenalties.hasRecord(source));
+  // Another address is not let in by it.
+  fPenalties.penalize(QStringLiteral("10.0.0.8"));
+  EXPECT_TRUE(fPenalties.refuses(QStringLiteral("10.0.0.8")));
+  // The trust ends; a new end then counts as before.
+  fNow += TSourcePenalties::kTrustAfterProofMs + 1;
+  fPenalties.penalize(source);
+  EXPECT_TRUE(fPenalties.refuses(source));
+}
+
+// Places judged with the penalties: the places of sources with a record go first, whatever their stage; equally
+// silent places go from the source holding most; a source that lost a place to make room is not penalised.
 class PenalisedPlaces : public PeerPlaces {
  protected:
   void SetUp() override {
@@ -316,7 +399,7 @@ class PenalisedPlaces : public PeerPlaces {
   TSourcePenalties fPenalties;
 };
 
-TEST_F(PenalisedPlaces, ThePlacesOfARecordedSourceGoFirstAndTheOneClosedIsPenalised) {
+TEST_F(PenalisedPlaces, ThePlacesOfARecordedSourceGoFirstAndTheOneClosedIsNotPenalised) {
   struct Case {
     const char* what;
     std::vector<const char*> sources;  // connections 0..3, in arrival order
@@ -327,9 +410,9 @@ TEST_F(PenalisedPlaces, ThePlacesOfARecordedSourceGoFirstAndTheOneClosedIsPenali
   const Case cases[] = {
       {"a recorded source's conversing place before a clean one still in its preamble",
        {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"}, {2}, "10.0.0.3", 2},
-      {"no record, none owing: the source holding most places",
+      {"no record, all conversed, none owing: the source holding most places",
        {"10.0.0.1", "10.0.0.2", "10.0.0.2", "10.0.0.3"}, {0, 1, 2, 3}, "", 2},
-      {"no record, one place each, none owing: the newest", {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"},
+      {"no record, one place each, all conversed, none owing: the newest", {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"},
        {0, 1, 2, 3}, "", 3},
   };
   for (const Case& c : cases) {
@@ -348,12 +431,13 @@ TEST_F(PenalisedPlaces, ThePlacesOfARecordedSourceGoFirstAndTheOneClosedIsPenali
       fNow += 100;
     }
     for (int n : c.conversing) fPlaces[size_t(n)]->setOwesTurn(false);
+    fNow += TUnauthenticatedConnections::kConversedMs;
     const QString closedSource = QString::fromLatin1(c.sources[size_t(c.closed)]);
     ASSERT_FALSE(fPenalties.refuses(closedSource));
     EXPECT_TRUE(arrive(4, "10.0.0.9"));
     for (int n = 0; n < 4; ++n) EXPECT_EQ(bool(fClosed[size_t(n)]), n == c.closed) << "connection " << n;
-    // The source that lost its place waits before its next connection; the newcomer's does not.
-    EXPECT_TRUE(fPenalties.refuses(closedSource));
+    // Neither the source that lost its place nor the newcomer's waits before its next connection.
+    EXPECT_FALSE(fPenalties.refuses(closedSource));
     EXPECT_FALSE(fPenalties.refuses(QStringLiteral("10.0.0.9")));
   }
 }

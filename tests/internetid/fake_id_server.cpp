@@ -262,7 +262,8 @@ void TFakeIdServer::serveRelay(int fd, const TLogon& logon) {
   hello.data = viewer::encodeVersion(version);
   viewer::TWireMessage second;
   second.code = 3;
-  const QByteArray key = utf16Le(fRelayKey);
+  const QByteArray key =
+      utf16Le(fFreshRelayKeys ? fRelayKey + QStringLiteral("-%1").arg(++fRelayKeysGiven) : fRelayKey);
   if (!writeAll(fd, frame(viewer::encodeMessage(hello))) || !writeAll(fd, frame(viewer::encodeMessage(second))) ||
       !writeAll(fd, be32(qint32(key.size())) + key)) {
     finish();

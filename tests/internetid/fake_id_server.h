@@ -53,6 +53,8 @@ class TFakeIdServer {
   TRelayMode fRelayMode = TRelayMode::Normal;
   int fViewerVersion = 70884;
   QString fRelayKey = QStringLiteral("viewer-key-1");
+  // Each relay link gets fRelayKey with its own number after it, as viewers that each ask under a new key.
+  std::atomic<bool> fFreshRelayKeys{false};
   // SentAsIs: what the relay side writes after the host's first frame (a hostile server's bytes, framed by the
   // caller), before it waits for the host to close.
   QByteArray fRelayBytes;
@@ -100,6 +102,7 @@ class TFakeIdServer {
   int fControlFd = -1;
   QList<int> fOpenFds;
   QList<int> fWaitingViewers;
+  std::atomic<int> fRelayKeysGiven{0};
 };
 
 // A loopback listener that never accepts and whose accept queue is full, so the kernel drops every new connection

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -108,6 +109,15 @@ void recordCritical(QtMsgType type, const QMessageLogContext&, const QString& te
   if (type == QtCriticalMsg) gCritical += text;
 }
 
+std::mutex gWarningsMutex;
+QStringList gWarnings;
+// Warnings come from the server's I/O thread.
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtWarningMsg) return;
+  std::lock_guard<std::mutex> lock(gWarningsMutex);
+  gWarnings << text;
+}
+
 TEST(TcpServer, PortInUseLogsAndThrows) {
   asio::io_context ctx;
   asio::ip::tcp::acceptor other(ctx, asio::ip::tcp::endpoint(asio::ip::tcp::v4(), 0));
@@ -162,9 +172,27 @@ TEST(TcpServer, ConnectionsPastTheCapAreClosedAtOnce) {
     held.back()->connect(loopback(server.localPort()));
   }
   ASSERT_TRUE(gate.waitForWaiting(TTcpServer::kMaxConnectionThreads));
-  asio::ip::tcp::socket extra(ctx);
-  extra.connect(loopback(server.localPort()));
-  EXPECT_TRUE(readUpTo(extra, 1).empty());  // closed without a handler
+  {
+    std::lock_guard<std::mutex> lock(gWarningsMutex);
+    gWarnings.clear();
+  }
+  qInstallMessageHandler(recordWarning);
+  // A crowd past the cap: each is closed without a handler, and standard error gets one count, not a line each.
+  constexpr int kPastTheCap = 30;
+  for (int i = 0; i < kPastTheCap; ++i) {
+    asio::ip::tcp::socket extra(ctx);
+    extra.connect(loopback(server.localPort()));
+    EXPECT_TRUE(readUpTo(extra, 1).empty());
+  }
+  qInstallMessageHandler(nullptr);
+  {
+    std::lock_guard<std::mutex> lock(gWarningsMutex);
+    const QStringList lines = gWarnings.filter(QStringLiteral("connection threads"));
+    ASSERT_EQ(lines.size(), 1) << gWarnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("1 connection(s) refused, already %1 connection threads")
+                                      .arg(TTcpServer::kMaxConnectionThreads)))
+        << lines[0].toStdString();
+  }
   EXPECT_EQ(server.activeConnections(), TTcpServer::kMaxConnectionThreads);
   gate.release();
   ASSERT_TRUE(pumpUntil([&] { return server.activeConnections() == 0; }, 60000));

@@ -19,9 +19,19 @@ constexpr int kReadTimeoutMs = 60000;
 
 }  // namespace
 
-TConversingCrowd::TConversingCrowd(quint16 port, int addresses, int perAddress, int firstHost) : fPort(port) {
-  for (int a = 0; a < addresses; ++a)
-    for (int i = 0; i < perAddress; ++i) fAddresses.push_back(QStringLiteral("127.0.0.%1").arg(firstHost + a));
+TConversingCrowd::TConversingCrowd(quint16 port, int addresses, int perAddress, int firstHost, bool roundRobin,
+                                   int connections)
+    : fPort(port), fRoundRobin(roundRobin) {
+  for (int a = 0; a < addresses; ++a) {
+    const int n = firstHost + a;
+    fPool.push_back(QStringLiteral("127.%1.%2.%3").arg((n >> 16) & 255).arg((n >> 8) & 255).arg(n & 255));
+  }
+  if (connections > 0) {
+    for (int i = 0; i < connections; ++i) fFirst.push_back(size_t(i % addresses));
+  } else {
+    for (int a = 0; a < addresses; ++a)
+      for (int i = 0; i < perAddress; ++i) fFirst.push_back(size_t(a));
+  }
 }
 
 TConversingCrowd::~TConversingCrowd() { stop(); }
@@ -29,7 +39,7 @@ TConversingCrowd::~TConversingCrowd() { stop(); }
 void TConversingCrowd::start() {
   if (!fThreads.empty()) return;
   fStop.store(false);
-  for (const QString& address : fAddresses) fThreads.emplace_back([this, address] { run(address); });
+  for (size_t i = 0; i < fFirst.size(); ++i) fThreads.emplace_back([this, i] { run(i); });
 }
 
 void TConversingCrowd::stop() {
@@ -38,13 +48,16 @@ void TConversingCrowd::stop() {
   fThreads.clear();
 }
 
-void TConversingCrowd::run(const QString& address) {
-  while (!fStop.load()) {
+void TConversingCrowd::run(size_t connection) {
+  size_t at = fFirst[connection];
+  for (bool again = false; !fStop.load(); again = true) {
+    if (again && fRoundRobin) at = (at + 1) % fPool.size();
+    const QString& address = fPool[at];
     TScriptedViewer v;
     v.setTimeoutMs(kReadTimeoutMs);
     TPlainReply reply;
     TWireMessage offer;
-    const bool offered = v.connectFrom(address, QStringLiteral("127.0.0.1"), fPort) &&
+    const bool offered = (!fBefore || fBefore()) && v.connectFrom(address, QStringLiteral("127.0.0.1"), fPort) &&
                          v.sendPreamble(kChannelLogon, QUuid::createUuid().toString(QUuid::WithoutBraces)) &&
                          v.logonPlainExchange(777, reply) && v.startTls() && v.waitFor(2, offer, kReadTimeoutMs);
     if (!offered) {
