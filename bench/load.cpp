@@ -419,7 +419,8 @@ T percentile(std::vector<T> values, double p) {
 }
 
 // The host's own part of the password step, per viewer address: how long the check waited for a checking thread
-// and how long it took, as the host's technical log notes every check that had to wait.
+// and how long it took, as the host's technical log notes them: the first waiting check of each interval has a line
+// of its own, the rest are counted (with the longest wait), so only the noted ones have figures here.
 struct THostCheck {
   double waitedMs = 0;
   double checkMs = 0;
@@ -655,9 +656,10 @@ int main(int argc, char** argv) {
       if (!r.loggedOn) continue;
       burst.push_back(r.steps);
       const auto host = hostChecks.find(viewerAddress(i));
-      // A check the host did not note found a checking thread free at once.
-      waited.push_back(host == hostChecks.end() ? 0.0 : host->second.waitedMs);
-      if (host != hostChecks.end()) checked.push_back(host->second.checkMs);
+      // A check the host did not note either found a thread free or was only counted: no figure of its own.
+      if (host == hostChecks.end()) continue;
+      waited.push_back(host->second.waitedMs);
+      checked.push_back(host->second.checkMs);
     }
     std::vector<double> whole;
     std::vector<double> wholeAlone;
@@ -676,7 +678,8 @@ int main(int argc, char** argv) {
     const auto late = std::count_if(burst.begin(), burst.end(), [](const TLogonSteps& s) { return s.connected > 500; });
     std::printf("  (listen queue overflows in the burst: %lld; connects that took over 500 ms: %lld)\n",
                 overflowsAfter - overflowsBefore, (long long)late);
-    std::printf("  (the host noted %zu of %zu burst checks as waiting; alone, the check is this program's own)\n",
+    std::printf("  (the host noted %zu of %zu burst checks as waiting, one a log interval, the rest counted; alone, the "
+                "check is this program's own)\n",
                 checked.size(), burst.size());
   }
   printCpuBetween(cpuBefore, cpuAfter, int(latencies.size()), int(latencies.size()));
