@@ -440,6 +440,8 @@ QString TCommandLineProcessor::startLanguage(const TCommandLine& line) {
 }
 
 int TCommandLineProcessor::mainProcess(int argc, char** argv) {
+  // The path goes first: keepProgramName tells a copy by the name the kernel gave it.
+  platform::keepProgramPath();
   // Before any thread starts: a new thread takes the name of the one that starts it.
   platform::keepProgramName();
   QCoreApplication::setSetuidAllowed(true);
