@@ -119,15 +119,14 @@ QString TGlobalHost::whyNotStarted(int exitCode) {
   switch (exitCode) {
     case TMyProcessIpc::ErrNoSession:
       return QStringLiteral("nobody is at the console");
-    // No answer yet when the caller gave up waiting.
-    case 0:
+    // No answer yet when the caller gave up waiting: the exit code is still its first value, the same as
+    // ErrNoProgram's (a start by an empty name, which programToStart never gives).
+    case -1:
     case TMyProcessIpc::ErrNoAgent:
       return QStringLiteral("no session agent answers in the console session of %1 (uid %2): kelvane-session-agent "
                             "must run there; the login screen has one only when root runs it on its display")
           .arg(user ? user->userName : QStringLiteral("?"))
           .arg(user ? qint64(user->uid) : -1);
-    case TMyProcessIpc::ErrNoProgram:
-      return QStringLiteral("no program was named");
     case TMyProcessIpc::ErrStopped:
       return QStringLiteral("stopped");
     default:

@@ -46,7 +46,7 @@ class TGlobalHost {
   // was back and went again. `what` names what could not start.
   static QString programToStart(const QString& what);
   // Why a program asked of the console user's session agent did not start, from the failed start's exit code
-  // (TMyProcessIpc's Err* codes; 0 when the wait ended first), naming the session agent when none answers.
+  // (TMyProcessIpc's Err* codes; -1 when the wait ended first), naming the session agent when none answers.
   static QString whyNotStarted(int exitCode);
 
   // The log folder, ending in "/", in this account's own application-data folder (made, for this account alone,
