@@ -19,6 +19,13 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
+#include <thread>
+#include <cstring>
+#include <atomic>
+#include <sys/un.h>
+#include <sys/socket.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 #include "foundation/common_utils.h"
@@ -1156,6 +1163,97 @@ TEST(KelvaneHost, RolesStartedOnADisplayThatResetsWhenItsLastClientLeavesComeUp)
     }
   }
   EXPECT_EQ(cameUp, 2 * kStarts);
+}
+
+// A display that answers its first client only: a socket at a display's name that hands the first connection on
+// to a real X server and closes every later one at once, as a server dropping a client does (one resetting as its
+// last client left, say). The check for a display gets through; the toolkit's own connection is dropped.
+class TFirstClientOnlyDisplay {
+ public:
+  TFirstClientOnlyDisplay(const QString& real, const QString& name)
+      : fReal(socketPath(real)), fPath(socketPath(name)) {
+    fListen = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, fPath.constData(), sizeof address.sun_path - 1);
+    if (fListen < 0 || ::bind(fListen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fListen, 16) != 0)
+      return;
+    fRunning = true;
+    fThread = std::thread([this] { serve(); });
+  }
+  ~TFirstClientOnlyDisplay() {
+    fStop = true;
+    if (fThread.joinable()) fThread.join();
+    if (fListen >= 0) ::close(fListen);
+    ::unlink(fPath.constData());
+  }
+  bool running() const { return fRunning; }
+
+ private:
+  static QByteArray socketPath(const QString& display) { return "/tmp/.X11-unix/X" + display.mid(1).toLatin1(); }
+  void serve() {
+    int client = -1;
+    int server = -1;
+    while (!fStop) {
+      pollfd fds[3] = {{fListen, POLLIN, 0}, {client, POLLIN, 0}, {server, POLLIN, 0}};
+      if (::poll(fds, 3, 100) <= 0) continue;
+      if (fds[0].revents & POLLIN) {
+        const int accepted = ::accept4(fListen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (accepted >= 0 && client < 0) {
+          client = accepted;
+          server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+          sockaddr_un address{};
+          address.sun_family = AF_UNIX;
+          std::strncpy(address.sun_path, fReal.constData(), sizeof address.sun_path - 1);
+          ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        } else if (accepted >= 0) {
+          ::close(accepted);
+        }
+      }
+      char buffer[65536];
+      for (const auto& [from, to] : {std::pair<int, int>{1, 2}, std::pair<int, int>{2, 1}}) {
+        if (!(fds[from].revents & (POLLIN | POLLHUP))) continue;
+        const ssize_t n = ::read(fds[from].fd, buffer, sizeof buffer);
+        if (n > 0) ::write(fds[to].fd, buffer, size_t(n));
+      }
+    }
+    for (const int fd : {client, server})
+      if (fd >= 0) ::close(fd);
+  }
+  QByteArray fReal;
+  QByteArray fPath;
+  int fListen = -1;
+  bool fRunning = false;
+  std::atomic<bool> fStop{false};
+  std::thread fThread;
+};
+
+// The agent and a settings window on that display: one line and status 1, no record left.
+TEST(KelvaneHost, ARoleWhoseToolkitCannotConnectToTheDisplaySaysSoInOneLineAndEndsWithStatusOne) {
+  testsupport::TXvfbServer xvfb;
+  if (!xvfb.start(QStringLiteral("1024x768x24"))) GTEST_SKIP() << "Xvfb cannot be started here";
+  writeOptions(hosttest::freePort());
+  for (const QStringList& arguments : {QStringList{}, QStringList{"-config", "-agent"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const QString name = unservedDisplay();
+    TFirstClientOnlyDisplay display(xvfb.display(), name);
+    ASSERT_TRUE(display.running());
+    QProcessEnvironment env = testsupport::hostEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", name);
+    QProcess host;
+    host.setProcessEnvironment(env);
+    host.start(testsupport::kHostExe, arguments);
+    ASSERT_TRUE(host.waitForFinished(kStartWaitMs));
+    const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(host.exitCode(), 1) << errors.toStdString();
+    const QString line = QStringLiteral("needs a graphical session and could not connect to the display (%1)").arg(name);
+    EXPECT_EQ(errors.count(line), 1) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("Reinstalling")) << errors.toStdString();
+  }
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)));
 }
 
 TEST(KelvaneHost, ABusyPortIsLoggedOnceAndTheDaemonRunsOnAndTakesItWhenFree) {
