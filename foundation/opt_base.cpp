@@ -442,13 +442,19 @@ bool TOptBase::load() {
 
 QString TOptBase::unreadableFile(QByteArray* main) {
   if (fFileName.isEmpty()) return QString();
-  for (const QString& path : {fFileName, TSafeFile::backupFileName(fFileName)}) {
-    QByteArray data;
+  QByteArray stored[2];
+  const QString paths[2] = {fFileName, TSafeFile::backupFileName(fFileName)};
+  for (int i = 0; i < 2; ++i) {
     QString why;
-    if (TSafeFile::read(path, data, &why) == TSafeFile::TRead::Unreadable)
-      return QStringLiteral("%1: %2").arg(path, why);
-    if (main && path == fFileName) *main = std::move(data);
+    if (TSafeFile::read(paths[i], stored[i], &why) == TSafeFile::TRead::Unreadable)
+      return QStringLiteral("%1: %2").arg(paths[i], why);
   }
+  // Bytes that hold no options (cut short, damaged) with no backup that does are as unreadable: they would load
+  // as defaults, and the first save would replace them.
+  if (!stored[0].isEmpty() && !isValidStoredData(stored[0]) && !isValidStoredData(stored[1]))
+    return QStringLiteral("%1: %2").arg(
+        fFileName, QStringLiteral("it holds no readable options (damaged or cut short), and no backup holds them"));
+  if (main) *main = std::move(stored[0]);
   return QString();
 }
 

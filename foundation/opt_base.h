@@ -60,8 +60,8 @@ class TOptBase : public TMyXmlBase {
 
   // The main file when it holds a document, else its backup, else nothing found (values stay as they are).
   bool load();
-  // The first of the main file and its backup that is there but cannot be read, as "file: why"; empty when
-  // there is none. Such a file is never replaced: save() refuses while there is one. With `main`, the main file's
+  // The first of the main file and its backup that is there but cannot be read, as "file: why", or the main file
+  // when it holds bytes but no options and no backup holds them; empty when there is none. Such a file is never replaced: save() refuses while there is one. With `main`, the main file's
   // bytes as read (empty when it is missing).
   QString unreadableFile(QByteArray* main = nullptr);
   // Writes at once when forced; otherwise, while saves are deferred, only marks a save as due.

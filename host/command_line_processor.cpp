@@ -251,6 +251,77 @@ class TBoundedEnd {
   std::thread fThread;
 };
 
+// A role with windows (the agent, a tray, a settings window, a work process) needs a display: without one Qt's
+// platform plugin ends the process with an abort. A display named but not answering is asked again for a while,
+// since an X server busy with other clients may answer late.
+constexpr int kDisplayTries = 5;
+constexpr int kDisplayRetryMs = 400;
+
+// The display for `role`'s windows, held (see platform::holdGuiDisplay) until its application is made; null, after
+// one line on standard error, when there is none.
+std::shared_ptr<void> displayForWindows(const char* role) {
+  QString noDisplay;
+  for (int attempt = 1;; ++attempt) {
+    if (std::shared_ptr<void> held = platform::holdGuiDisplay(&noDisplay)) return held;
+    // Nothing is named (no DISPLAY): asking again would change nothing.
+    if (attempt >= kDisplayTries || !noDisplay.contains(QLatin1String("cannot be opened"))) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kDisplayRetryMs));
+  }
+  std::fprintf(stderr, "kelvane-host: %s needs a graphical session and there is no display (%s).\n", role,
+               noDisplay.toLocal8Bit().constData());
+  return nullptr;
+}
+
+// While it lives (around the making of a role's application), the toolkit's failure to connect to the display
+// that answered the check a moment before ends the process with one line and status 1 instead of an abort. The
+// toolkit's own platform messages are held meanwhile: only that one line is said when it fails.
+class TDisplayConnectGuard {
+ public:
+  explicit TDisplayConnectGuard(const char* role) {
+    sRole = role;
+    sHeld.clear();
+    sPrevious = qInstallMessageHandler(&handle);
+  }
+  ~TDisplayConnectGuard() {
+    qInstallMessageHandler(sPrevious);
+    for (const THeld& held : sHeld) {
+      const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+      if (sPrevious) {
+        sPrevious(held.type, context, held.text);
+      } else {
+        std::fprintf(stderr, "%s\n", held.text.toLocal8Bit().constData());
+      }
+    }
+    sHeld.clear();
+  }
+  TDisplayConnectGuard(const TDisplayConnectGuard&) = delete;
+  TDisplayConnectGuard& operator=(const TDisplayConnectGuard&) = delete;
+
+ private:
+  struct THeld {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+  };
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+      std::fprintf(stderr, "kelvane-host: %s needs a graphical session and could not connect to the display (%s).\n",
+                   sRole, qgetenv("DISPLAY").isEmpty() ? "DISPLAY is not set" : qgetenv("DISPLAY").constData());
+      std::fflush(stderr);
+      ::_exit(1);
+    }
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    if (category.startsWith("qt.qpa")) {
+      sHeld.append(THeld{type, category, text});
+      return;
+    }
+    if (sPrevious) sPrevious(type, context, text);
+  }
+  static inline const char* sRole = "";
+  static inline QtMessageHandler sPrevious = nullptr;
+  static inline QList<THeld> sHeld;
+};
+
 // Every role that shows windows calls it right after making its application, so the windows' style is readied
 // here too.
 void installTranslators(QTranslator& translator, QTranslator& qtTranslator, bool qtLoaded) {
@@ -348,6 +419,8 @@ QString TCommandLineProcessor::startLanguage(const TCommandLine& line) {
 }
 
 int TCommandLineProcessor::mainProcess(int argc, char** argv) {
+  // The path goes first: keepProgramName tells a copy by the name the kernel gave it.
+  platform::keepProgramPath();
   // Before any thread starts: a new thread takes the name of the one that starts it.
   platform::keepProgramName();
   QCoreApplication::setSetuidAllowed(true);
@@ -461,7 +534,14 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
   ::setpgid(0, 0);
   TGlobalHost::fIsAgent = false;
   TGlobalHost::fIsConfig = true;
-  auto app = std::make_unique<QApplication>(argc, argv);
+  std::shared_ptr<void> display = displayForWindows("the settings window");
+  if (!display) return 1;
+  std::unique_ptr<QApplication> app;
+  {
+    TDisplayConnectGuard guard("the settings window");
+    app = std::make_unique<QApplication>(argc, argv);
+    display.reset();
+  }
   installTranslators(translator, qtTranslator, qtLoaded);
   // A terminate (or a Ctrl-C in the terminal that started it) ends the event loop, so the window's process
   // leaves the way it does after Cancel: its single-instance record goes with it. Installed before the record
@@ -512,7 +592,14 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
                                        bool qtLoaded, int argc, char** argv) {
   // The agent that started the tray reads its output; a tray whose agent was killed must still end in order.
   platform::outliveOutputReader();
-  auto app = std::make_unique<QApplication>(argc, argv);
+  std::shared_ptr<void> display = displayForWindows("the tray");
+  if (!display) return 1;
+  std::unique_ptr<QApplication> app;
+  {
+    TDisplayConnectGuard guard("the tray");
+    app = std::make_unique<QApplication>(argc, argv);
+    display.reset();
+  }
   installTranslators(translator, qtTranslator, qtLoaded);
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -571,8 +658,15 @@ int TCommandLineProcessor::processWork(const TCommandLine& line, QTranslator& tr
   // An agent that started this process reads its output; killed, it must not take this process with it at the
   // next line written.
   platform::outliveOutputReader();
+  std::shared_ptr<void> display = displayForWindows("the work process");
+  if (!display) return 1;
   // Neither the module nor the application is destroyed: the process ends from here while threads may run.
-  auto* app = new QApplication(argc, argv);
+  QApplication* app = nullptr;
+  {
+    TDisplayConnectGuard guard("the work process");
+    app = new QApplication(argc, argv);
+    display.reset();
+  }
   installTranslators(translator, qtTranslator, qtLoaded);
   QApplication::setQuitOnLastWindowClosed(false);
   new platform::TStopSignalWatcher();
@@ -614,16 +708,17 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
                                         bool qtLoaded, int argc, char** argv) {
   // Qt would end the process when the application finds no display, leaving the records taken below until the
   // next start: without one the agent stops before it takes anything.
-  QString noDisplay;
-  if (!platform::guiDisplayAvailable(&noDisplay)) {
-    std::fprintf(stderr, "kelvane-host: the agent needs a graphical session and there is no display (%s).\n",
-                 noDisplay.toLocal8Bit().constData());
-    return 1;
-  }
+  std::shared_ptr<void> display = displayForWindows("the agent");
+  if (!display) return 1;
   // Its output's reader (`kelvane-host 2>&1 | head`) may go while it runs: a line written then must not end it
   // before it has given up its records and sockets.
   platform::outliveOutputReader();
-  auto app = std::make_unique<QApplication>(argc, argv);
+  std::unique_ptr<QApplication> app;
+  {
+    TDisplayConnectGuard guard("the agent");
+    app = std::make_unique<QApplication>(argc, argv);
+    display.reset();
+  }
   installTranslators(translator, qtTranslator, qtLoaded);
   QApplication::setQuitOnLastWindowClosed(false);
   // A stop from outside (Ctrl-C in the terminal that started the agent, a terminate, a hang-up) takes the

@@ -40,6 +40,15 @@ class TGlobalHost {
   // change root's logs, so a process of any other account (the console user's tray and work processes, a settings
   // window without rights) logs to the log folder of its own application-data folder, the one its agent uses.
   static QString logFolderBeside(const QString& machineFolder);
+  // The program this process starts its tray and work processes by: the path it was itself started by, kept
+  // across Restart Host (after a rebuild, the new build there). Empty while that path holds no program (the build
+  // moved or removed): that is said once, on standard error and in the technical log, and again once the program
+  // was back and went again. `what` names what could not start.
+  static QString programToStart(const QString& what);
+  // Why a program asked of the console user's session agent did not start, from the failed start's exit code
+  // (TMyProcessIpc's Err* codes; -1 when the wait ended first), naming the session agent when none answers.
+  static QString whyNotStarted(int exitCode);
+
   // The log folder, ending in "/", in this account's own application-data folder (made, for this account alone,
   // when missing).
   static QString ownLogFolder();

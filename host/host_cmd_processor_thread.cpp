@@ -281,8 +281,17 @@ void THostCmdProcessorThread::powerControl(THostSession& session) {
         QStringLiteral("Power control. Action %1 is not an action, nothing done. IP: %2").arg(*action).arg(session.ip));
     return;
   }
-  logUser(QStringLiteral("Power control. Action: %1, param: %2. IP: %3").arg(*action).arg(param).arg(session.ip));
-  TPowerControl::perform(*action, param);
+  // Said as done only once it was: with nobody at the console, say, nothing runs.
+  const QString notDone = TPowerControl::perform(*action, param);
+  if (notDone.isEmpty()) {
+    logUser(QStringLiteral("Power control. Action: %1, param: %2. IP: %3").arg(*action).arg(param).arg(session.ip));
+    return;
+  }
+  logUser(QStringLiteral("Power control. Action %1 was not done: %2. IP: %3").arg(*action).arg(notDone, session.ip));
+  logTech(QStringLiteral("Power control: action %1, param %2, not done: %3. IP: %4")
+              .arg(*action)
+              .arg(param)
+              .arg(notDone, session.ip));
 }
 
 void THostCmdProcessorThread::textMessage(THostSession& session) {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTimer>
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "host/peer_limits.h"
@@ -102,6 +104,11 @@ class THostModule : public QObject {
   bool beginTrayLaunch(unsigned long long uid);
   // The supervising thread of one daemon tray launch, started; null when none could be made.
   QThread* startTrayModuleHost(std::string sessionId);
+  // A channel to the tray's server `ipcId` (owned by `serverUid`, -1 for ours); `ended` is set when it ends.
+  void connectToTray(const QString& ipcId, qint64 serverUid, const std::shared_ptr<std::atomic<bool>>& ended);
+  // Connects to the tray and gives the supervising loop's step, which connects again (with a pause) whenever
+  // the channel ended while the tray runs.
+  std::function<void()> trayReconnector(const QString& ipcId, qint64 serverUid);
   // Message 140's two texts; nothing is done with them.
   void openConfig(QString, QString);
   // Sets fExiting, waits for every tray-supervising thread (each ends its tray first) and closes the tray

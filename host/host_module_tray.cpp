@@ -25,6 +25,7 @@
 #include "host/host_session.h"
 #include "platform/local_peer.h"
 #include "platform/process_list.h"
+#include "platform/self_restart.h"
 #include "transport/ipc_channel.h"
 #include "transport/my_process_ipc.h"
 
@@ -49,6 +50,8 @@ constexpr int kExitCheckMs = 100;
 constexpr int kAgentTrayRestartMinMs = 1000;
 constexpr int kAgentTrayRestartMaxMs = 60000;
 constexpr int kAgentTrayStableMs = 60000;
+// A tray's channel that ended while the tray runs is made again at most this often.
+constexpr int kTrayReconnectPauseMs = 2000;
 
 void logTech(const QString& text) { TSimpleLogTech::log(text.toStdString()); }
 
@@ -70,15 +73,17 @@ QList<QString> trayArguments(bool agent, const QString& ipcId) {
 
 QString freshIpcId() { return QString::number(QRandomGenerator64::global()->generate64()); }
 
-// What the supervising loop needs of a tray process, whichever way it was started.
+// What the supervising loop needs of a tray process, whichever way it was started. `step` runs at each pass
+// while the host is not exiting.
 template <typename TProcess>
-void superviseTray(TProcess& process, const std::atomic<bool>& exiting) {
+void superviseTray(TProcess& process, const std::atomic<bool>& exiting, const std::function<void()>& step) {
   while (!process.waitForFinished(kSuperviseStepMs)) {
     if (!exiting.load()) {
       // A finished process answers at once: keep the loop from spinning.
       if constexpr (std::is_same_v<TProcess, QProcess>) {
         if (process.state() == QProcess::NotRunning) return;
       }
+      step();
       continue;
     }
     // A tray ends in order on a terminate; one that stays is killed, and the process object is never
@@ -94,6 +99,37 @@ void superviseTray(TProcess& process, const std::atomic<bool>& exiting) {
 }  // namespace
 
 // ---- launching ----
+
+void THostModule::connectToTray(const QString& ipcId, qint64 serverUid, const std::shared_ptr<std::atomic<bool>>& ended) {
+  ended->store(false);
+  auto* channel = new TIpcChannel(0, TIpcManager::processIpcName(ipcId));
+  channel->fExpectedServerUid = serverUid;
+  connect(channel, &TIpcChannel::disconnectEvent, this, &THostModule::disconnectChannelHandler, Qt::DirectConnection);
+  connect(
+      channel, &TIpcChannel::disconnectEvent, this, [ended](TIpcChannel&) { ended->store(true); },
+      Qt::DirectConnection);
+  connect(channel, &TIpcChannel::process, &fIpcManager, &TIpcManager::process, Qt::DirectConnection);
+  if (fIpcManager.addChannel(channel)) {
+    channel->start(QThread::InheritPriority);
+  } else {
+    delete channel;  // closing: the manager takes no more channels
+  }
+}
+
+std::function<void()> THostModule::trayReconnector(const QString& ipcId, qint64 serverUid) {
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  connectToTray(ipcId, serverUid, ended);
+  auto since = std::make_shared<QElapsedTimer>();
+  since->start();
+  // A tray slow to open its server (a loaded machine) outlasts a channel's wait for it; one whose channel ended
+  // while it runs would otherwise never reach the host again (its Quit, Restart and end buttons with it).
+  return [this, ipcId, serverUid, ended, since] {
+    if (!ended->load() || fClosing.load() || since->elapsed() < kTrayReconnectPauseMs) return;
+    logTech(QStringLiteral("THostModule: the tray's channel ended while the tray runs; connecting again"));
+    since->restart();
+    connectToTray(ipcId, serverUid, ended);
+  };
+}
 
 void THostModule::trayWatchdogHandler() {
   const QString id = TGlobalHost::fTermSessionManager.getCurrentSessionId();
@@ -138,7 +174,9 @@ bool THostModule::beginTrayLaunch(unsigned long long uid) {
 }
 
 bool THostModule::isTrayProcessRunning(unsigned int uid) {
-  const QString ownName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  // Trays are started by the kept path; the file this process runs may have none any more (a rebuild).
+  const QString ownName = QFileInfo(platform::programPath()).fileName();
+  if (ownName.isEmpty()) return false;
   for (const platform::ProcessInfo& process : platform::listProcesses()) {
     if (process.pid <= 0) continue;
     if (!QFileInfo(process.executablePath).fileName().contains(ownName, Qt::CaseSensitive)) continue;
@@ -168,23 +206,18 @@ QThread* THostModule::startTrayModuleHost(std::string sessionId) {
     pauseUnlessExiting(fExiting, kDaemonLaunchDelayMs);
     if (fExiting.load()) return;
     const QString ipcId = freshIpcId();
-    const QString program = QCoreApplication::applicationFilePath();
+    const QString program = TGlobalHost::programToStart(QStringLiteral("tray"));
+    if (program.isEmpty()) return;
     TMyProcessIpc process;
     process.setProgram(program);
     process.setArguments(trayArguments(false, ipcId));
-    if (!process.start() || !process.waitForStarted(kTrayStartWaitMs)) return;
-    pauseUnlessExiting(fExiting, kDaemonTrayServerWaitMs);
-    auto* channel = new TIpcChannel(0, TIpcManager::processIpcName(ipcId));
-    channel->fExpectedServerUid = uid;
-    connect(channel, &TIpcChannel::disconnectEvent, this, &THostModule::disconnectChannelHandler,
-            Qt::DirectConnection);
-    connect(channel, &TIpcChannel::process, &fIpcManager, &TIpcManager::process, Qt::DirectConnection);
-    if (fIpcManager.addChannel(channel)) {
-      channel->start(QThread::InheritPriority);
-    } else {
-      delete channel;  // closing: the manager takes no more channels
+    if (!process.start() || !process.waitForStarted(kTrayStartWaitMs)) {
+      logTech(QStringLiteral("THostModule::startTrayModuleHost: the tray did not start: %1")
+                  .arg(TGlobalHost::whyNotStarted(process.exitCode())));
+      return;
     }
-    superviseTray(process, fExiting);
+    pauseUnlessExiting(fExiting, kDaemonTrayServerWaitMs);
+    superviseTray(process, fExiting, trayReconnector(ipcId, uid));
   });
   if (!thread) return nullptr;
   connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -206,24 +239,16 @@ void THostModule::startTrayModuleAgent() {
     // sign on the screen that the agent runs, so a tray that ended any other way is started again.
     while (!fExiting.load() && !fClosing.load()) {
       const QString ipcId = freshIpcId();
+      const QString program = TGlobalHost::programToStart(QStringLiteral("tray"));
       QProcess process;
-      process.setProgram(QCoreApplication::applicationFilePath());
+      process.setProgram(program);
       process.setArguments(trayArguments(true, ipcId));
       QElapsedTimer ran;
       ran.start();
-      process.start(QIODevice::ReadWrite);
-      if (process.waitForStarted(kTrayStartWaitMs)) {
+      if (!program.isEmpty()) process.start(QIODevice::ReadWrite);
+      if (!program.isEmpty() && process.waitForStarted(kTrayStartWaitMs)) {
         pauseUnlessExiting(fExiting, kAgentTrayServerWaitMs);
-        auto* channel = new TIpcChannel(0, TIpcManager::processIpcName(ipcId));
-        connect(channel, &TIpcChannel::disconnectEvent, this, &THostModule::disconnectChannelHandler,
-                Qt::DirectConnection);
-        connect(channel, &TIpcChannel::process, &fIpcManager, &TIpcManager::process, Qt::DirectConnection);
-        if (fIpcManager.addChannel(channel)) {
-          channel->start(QThread::InheritPriority);
-        } else {
-          delete channel;
-        }
-        superviseTray(process, fExiting);
+        superviseTray(process, fExiting, trayReconnector(ipcId, -1));
         // A tray that had to be killed (or crashed) could not remove its socket file.
         platform::removeOwnSocketFile(TIpcChannel::prepareIpcName(TIpcManager::processIpcName(ipcId)));
       }
@@ -231,7 +256,8 @@ void THostModule::startTrayModuleAgent() {
       // The pause also lets a Quit that ended the tray reach the agent before anything is started again.
       pauseUnlessExiting(fExiting, restartPauseMs);
       if (fExiting.load() || fClosing.load()) return;
-      logTech(QStringLiteral("THostModule::startTrayModuleAgent: the tray ended without Quit (exit code %1); "
+      if (!program.isEmpty())
+        logTech(QStringLiteral("THostModule::startTrayModuleAgent: the tray ended without Quit (exit code %1); "
                              "starting it again")
                   .arg(process.exitCode()));
       restartPauseMs = std::min(restartPauseMs * 2, kAgentTrayRestartMaxMs);

@@ -544,8 +544,9 @@ void THostWorkModule::processIpcPowerControl(TIpcChannel& channel) {
   int action = 0;
   int param = 0;
   if (!socket.readInt32(action, kBigEndian) || !socket.readInt32(param, kBigEndian)) return;
-  TPowerControl::applyAction(action, param);
-  socket.writeInt32(1, kBigEndian);
+  // Why it was not done is in this process's log; the daemon is told whether it was.
+  const QString notDone = TPowerControl::applyAction(action, param);
+  socket.writeInt32(notDone.isEmpty() ? TPowerControl::kReplyDone : TPowerControl::kReplyNotDone, kBigEndian);
 }
 
 void THostWorkModule::processIpcTextMessage(TIpcChannel& channel) {

@@ -2,6 +2,7 @@
 // Power actions of the machine (restart, shut down, log off, lock, sleep, display sleep and wake). Carrying
 // them out belongs to the platform integration above the host service, which hands its entries in through
 // setPerformer and setApplier at start-up. Until it does, an action is only recorded in the technical log.
+#include <QString>
 #include <functional>
 
 class TPowerControl {
@@ -15,12 +16,18 @@ class TPowerControl {
   static constexpr int kActionDisplaySleep = 6;
   static constexpr int kActionDisplayWake = 7;
 
-  using TAction = std::function<void(int action, int param)>;
+  // The work process's reply to a power request: whether the action was carried out in its session.
+  static constexpr int kReplyDone = 1;
+  static constexpr int kReplyNotDone = 2;
 
-  // Runs the action from the host service (daemon or agent): returns when it was carried out or given up.
-  static void perform(int action, int param);
-  // Runs the action in this process, inside the user's session (the work process).
-  static void applyAction(int action, int param);
+  // Empty when the action was carried out; otherwise why it was not.
+  using TAction = std::function<QString(int action, int param)>;
+
+  // Runs the action from the host service (daemon or agent): returns when it was carried out or given up; empty
+  // when it was carried out, otherwise why not.
+  static QString perform(int action, int param);
+  // Runs the action in this process, inside the user's session (the work process); the same answer.
+  static QString applyAction(int action, int param);
 
   // Set once, before any connection is accepted; an empty function restores the recording stand-in.
   static void setPerformer(TAction performer);

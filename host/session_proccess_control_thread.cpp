@@ -66,7 +66,10 @@ QList<QString> TSessionProccessControlThread::workArguments() const {
 }
 
 void TSessionProccessControlThread::run() {
-  const QString program = fProgram.isEmpty() ? QCoreApplication::applicationFilePath() : fProgram;
+  const QString program =
+      fProgram.isEmpty() ? TGlobalHost::programToStart(QStringLiteral("work process")) : fProgram;
+  // Said already (programToStart): nothing is started by an empty name.
+  if (program.isEmpty()) return;
   const QList<QString> arguments = workArguments();
   if (TGlobalHost::fIsAgent) {
     runAsAgent(arguments, program);
@@ -80,7 +83,8 @@ void TSessionProccessControlThread::runAsHost(QList<QString> arguments, QString 
   process->setProgram(program);
   process->setArguments(arguments);
   if (!process->start() || !process->waitForStarted(kStartWaitMs)) {
-    logTech(QStringLiteral("TSessionProccessControlThread::run: Error starting process: %1").arg(program));
+    logTech(QStringLiteral("TSessionProccessControlThread::run: Error starting process: %1: %2")
+                .arg(program, TGlobalHost::whyNotStarted(process->exitCode())));
     return;
   }
   pause(kSettleMs);

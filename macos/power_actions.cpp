@@ -81,57 +81,60 @@ int TPowerActions::toolTimeLimitMs() { return gToolTimeLimitMs.load(); }
 
 void TPowerActions::setToolTimeLimitMs(int ms) { gToolTimeLimitMs.store(ms < 0 ? kToolTimeLimitMs : ms); }
 
-void TPowerActions::perform(int action, int param) {
-  if (TGlobalHost::fIsAgent || !runsInConsoleSession(table(), action)) {
-    applyAction(action, param);
-    return;
-  }
-  TWorkSessionExchange::runBounded(new TPowerControlSessionThread(action, param), kSessionWaitMs, kSessionGraceMs);
+QString TPowerActions::perform(int action, int param) {
+  if (TGlobalHost::fIsAgent || !runsInConsoleSession(table(), action)) return applyAction(action, param);
+  auto thread = new TPowerControlSessionThread(action, param);
+  const std::shared_ptr<TPowerControlSessionThread::TResult> result = thread->result();
+  TWorkSessionExchange::runBounded(thread, kSessionWaitMs, kSessionGraceMs);
+  return result->read();
 }
 
-void TPowerActions::applyAction(int action, int param) {
+QString TPowerActions::applyAction(int action, int param) {
   Q_UNUSED(param);  // travels with every action; none reads it
-  if (action < kFirstAction || action > kLastAction) return;
+  if (action < kFirstAction || action > kLastAction) return QStringLiteral("not an action");
   const TPowerTable current = table();
-  if (action == 3) {
-    lockScreen(current);
-    return;
-  }
+  if (action == 3) return lockScreen(current);
   unsigned long long uid = 0;
   if (action == 2) {
     uid = consoleUid();
-    if (uid == 0) return;  // nobody to log off, or root: never
+    // Nobody to log off, or root: never.
+    if (uid == 0) return QStringLiteral("no user other than root is at the console");
   }
-  runCommand(commandFor(current, action, uid));
+  return runCommand(commandFor(current, action, uid));
 }
 
-void TPowerActions::lockScreen(TPowerTable table) {
+QString TPowerActions::lockScreen(TPowerTable table) {
   const QByteArray path = platform::sysrootPath(QString::fromLatin1(kLoginLibrary)).toLocal8Bit();
   if (void* library = ::dlopen(path.constData(), RTLD_LAZY | RTLD_LOCAL)) {
     using TLock = int (*)();
+    QString notDone;
     if (auto lock = reinterpret_cast<TLock>(::dlsym(library, kLockSymbol))) {
       lock();
     } else {
-      logTech(QStringLiteral("TPowerControl::applyAction: %1 has no %2").arg(QString::fromLocal8Bit(path),
-                                                                             QString::fromLatin1(kLockSymbol)));
+      notDone = QStringLiteral("%1 has no %2").arg(QString::fromLocal8Bit(path), QString::fromLatin1(kLockSymbol));
+      logTech(QStringLiteral("TPowerControl::applyAction: ") + notDone);
     }
     ::dlclose(library);
-    return;
+    return notDone;
   }
   // Without the library the table's own lock tool does it, where the table has one.
-  runCommand(commandFor(table, 3, 0));
+  return runCommand(commandFor(table, 3, 0));
 }
 
-void TPowerActions::runCommand(const TPowerCommand& command) {
-  if (command.program.isEmpty()) return;
+QString TPowerActions::runCommand(const TPowerCommand& command) {
+  if (command.program.isEmpty()) return QStringLiteral("this system has no command for it");
   const int limitMs = toolTimeLimitMs();
   const platform::ToolResult result = platform::runToolWithin(command.program, command.arguments, limitMs);
   if (result.timedOut) {
-    logTech(QStringLiteral("TPowerControl::applyAction: %1 did not end within %2 ms; it was ended")
-                .arg(command.program)
-                .arg(limitMs));
-    return;
+    const QString notDone = QStringLiteral("%1 did not end within %2 ms; it was ended").arg(command.program).arg(limitMs);
+    logTech(QStringLiteral("TPowerControl::applyAction: ") + notDone);
+    return notDone;
   }
   // The action's outcome does not reach the viewer; a failure is kept for the administrator.
-  if (!result.ok()) logTech(QStringLiteral("TPowerControl::applyAction: %1").arg(result.describeFailure(command.program)));
+  if (!result.ok()) {
+    const QString notDone = result.describeFailure(command.program);
+    logTech(QStringLiteral("TPowerControl::applyAction: ") + notDone);
+    return notDone;
+  }
+  return QString();
 }

@@ -55,11 +55,13 @@ class TPowerActions {
 
   // TPowerControl's performer: in the agent, or for an action that needs no session, at once in this process;
   // in the daemon otherwise through a work process, bounded by kSessionWaitMs + kSessionGraceMs.
-  static void perform(int action, int param);
-  // TPowerControl's applier: carries the action out in this process. Numbers outside 0..7 do nothing.
-  static void applyAction(int action, int param);
+  // Empty when the action was carried out, otherwise why not.
+  static QString perform(int action, int param);
+  // TPowerControl's applier: carries the action out in this process. Numbers outside 0..7 do nothing. The same
+  // answer.
+  static QString applyAction(int action, int param);
 
  private:
-  static void lockScreen(TPowerTable table);
-  static void runCommand(const TPowerCommand& command);
+  static QString lockScreen(TPowerTable table);
+  static QString runCommand(const TPowerCommand& command);
 };

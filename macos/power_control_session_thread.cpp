@@ -1,5 +1,6 @@
 #include "macos/power_control_session_thread.h"
 
+#include "host/power_control.h"
 #include "host/work_session_exchange.h"
 #include "macos/power_actions.h"
 #include "transport/ipc_socket.h"
@@ -16,7 +17,8 @@ void TPowerControlSessionThread::run() {
   TWorkSessionRules rules;
   rules.startWaitMs = TPowerActions::kSessionStartWaitMs;
   rules.connectWaitMs = TPowerActions::kSessionConnectWaitMs;
-  TWorkSessionExchange::run(rules, [this](TIpcSocket& socket) {
+  int reply = 0;
+  const TWorkSessionExchange::TOutcome outcome = TWorkSessionExchange::run(rules, [this, &reply](TIpcSocket& socket) {
     if (!socket.writeInt32(kRequestKind, kBigEndian) || !socket.writeInt32(fAction, kBigEndian) ||
         !socket.writeInt32(fParam, kBigEndian))
       return false;
@@ -24,8 +26,27 @@ void TPowerControlSessionThread::run() {
     // The reply comes once the tool has ended, which may take its whole time limit: the work process (and with
     // it the tool) is stopped only after that.
     socket.fReadTimeoutMs = TPowerActions::kSessionReplyWaitMs;
-    int reply = 0;
-    socket.readInt32(reply, kBigEndian);  // its value does not matter
-    return true;
+    return socket.readInt32(reply, kBigEndian);
   });
+  switch (outcome) {
+    case TWorkSessionExchange::TOutcome::NoSession:
+      fResult->set(QStringLiteral("nobody is at the console"));
+      return;
+    case TWorkSessionExchange::TOutcome::NotStarted:
+      fResult->set(QStringLiteral("no work process started in the console session (is the console user's session "
+                                  "agent running?)"));
+      return;
+    case TWorkSessionExchange::TOutcome::NotConnected:
+      fResult->set(QStringLiteral("the work process in the console session did not answer"));
+      return;
+    case TWorkSessionExchange::TOutcome::Exchanged:
+      break;
+  }
+  if (reply == TPowerControl::kReplyDone) {
+    fResult->set(QString());
+  } else if (reply == TPowerControl::kReplyNotDone) {
+    fResult->set(QStringLiteral("the console session could not carry it out (its log says why)"));
+  } else {
+    fResult->set(QStringLiteral("the work process in the console session gave no answer"));
+  }
 }

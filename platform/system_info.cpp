@@ -61,7 +61,7 @@ OsVersion osVersion() {
 namespace {
 
 // One platform's display server, as Qt's plugin of that name would look for it.
-bool platformReachesDisplay(const QString& platformName, QString& missing) {
+bool platformReachesDisplay(const QString& platformName, QString& missing, Display** held = nullptr) {
   if (platformName == QLatin1String("xcb")) {
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) {
@@ -73,7 +73,11 @@ bool platformReachesDisplay(const QString& platformName, QString& missing) {
       missing = QStringLiteral("the X display \"%1\" cannot be opened").arg(QString::fromLocal8Bit(display));
       return false;
     }
-    XCloseDisplay(connection);
+    if (held) {
+      *held = connection;
+    } else {
+      XCloseDisplay(connection);
+    }
     return true;
   }
   if (platformName.startsWith(QLatin1String("wayland"))) {
@@ -89,7 +93,9 @@ bool platformReachesDisplay(const QString& platformName, QString& missing) {
 
 }  // namespace
 
-bool guiDisplayAvailable(QString* reason) {
+bool guiDisplayAvailable(QString* reason) { return holdGuiDisplay(reason) != nullptr; }
+
+std::shared_ptr<void> holdGuiDisplay(QString* reason) {
   QStringList platforms;
   // "name:options;name2" as Qt reads it.
   for (const QString& entry : qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -102,11 +108,15 @@ bool guiDisplayAvailable(QString* reason) {
   QStringList missing;
   for (const QString& name : platforms) {
     QString why;
-    if (platformReachesDisplay(name, why)) return true;
+    Display* held = nullptr;
+    if (platformReachesDisplay(name, why, &held)) {
+      if (!held) return std::make_shared<int>(0);
+      return std::shared_ptr<void>(held, [](void* display) { XCloseDisplay(static_cast<Display*>(display)); });
+    }
     missing << why;
   }
   if (reason) *reason = missing.join(QStringLiteral("; "));
-  return false;
+  return nullptr;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the running system that the host asks of the OS.
 #include <QString>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -28,5 +29,9 @@ OsVersion osVersion();
 // or the session type's) reaches its display server, or needs none (offscreen, for instance); otherwise false with
 // `reason` saying what is missing.
 bool guiDisplayAvailable(QString* reason = nullptr);
+// The same check, with its connection to the X display held open while the result lives: an X server resets when
+// its last client leaves (unless told not to), and drops a client connecting meanwhile, so the toolkit's own
+// connection, made just after the check's ended, could be refused. Null when there is no display.
+std::shared_ptr<void> holdGuiDisplay(QString* reason = nullptr);
 
 }  // namespace platform

@@ -133,7 +133,14 @@ void TInteractDialogFrontEnd::showAskUserPermissionsDialog() {
           }
           state->done.store(true);
         });
-        QObject::connect(dialog, &QDialog::rejected, dialog, [state] { state->done.store(true); });
+        // A refusal by the count-down is told as such (the viewer can tell it from a click on No).
+        QObject::connect(dialog, &QDialog::rejected, dialog, [state, dialog] {
+          {
+            QMutexLocker locker(&state->mutex);
+            state->timedOut = dialog->timedOut() ? 1 : 0;
+          }
+          state->done.store(true);
+        });
         dialog->show();
         dialog->raise();
         dialog->activateWindow();

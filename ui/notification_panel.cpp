@@ -515,6 +515,9 @@ void TNotificationPanel::syncList() {
 void TNotificationPanel::closeBtnPressedHandler() {
   auto* button = qobject_cast<QToolButton*>(sender());
   if (!button) return;
+  // No host is connected yet (a tray still coming up): nothing would be sent, so the button stays for another
+  // press.
+  if (fTrayChannel.getActiveChannelCount() == 0) return;
   button->setEnabled(false);
   const QVariant session = button->property(kSessionPropertySession);
   if (session.isValid()) {

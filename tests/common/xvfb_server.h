@@ -15,9 +15,12 @@ class TXvfbServer {
   // without the default stipple. -noreset: by default the server resets when its last client leaves, and a client
   // connecting during that reset is dropped ("could not connect to display"), as when a window checker's short
   // connection ends just as the program under test starts. False when Xvfb cannot be started or names no display.
-  bool start(const QString& screen = QStringLiteral("1920x1080x24")) {
+  // `resets`: without -noreset, as a display server runs by default (tests of a start against such a server).
+  bool start(const QString& screen = QStringLiteral("1920x1080x24"), bool resets = false) {
     fProcess.setProgram(QStringLiteral("Xvfb"));
-    fProcess.setArguments({"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-br", "-noreset"});
+    QStringList arguments{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-br"};
+    if (!resets) arguments << QStringLiteral("-noreset");
+    fProcess.setArguments(arguments);
     fProcess.setProcessChannelMode(QProcess::SeparateChannels);
     fProcess.start();
     if (!fProcess.waitForStarted()) return false;

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/file.h>
@@ -306,6 +307,50 @@ TEST_F(OptBaseTest, CompressedDocumentsOnDisk) {
   EXPECT_FALSE(plain.isValidStoredData(stored));
   EXPECT_FALSE(plain.isValidStoredData(QByteArray()));
   EXPECT_TRUE(plain.isValidStoredData("<any_root/>"));
+}
+
+// Options cut short (or otherwise holding no options) with no backup that holds them are treated like a file that
+// cannot be read: named with the reason, and never replaced by a save. With a good backup they are not: the load
+// restores from it and a save may write. Every cut of a plain and of a compressed file.
+TEST_F(OptBaseTest, OptionsCutShortWithNoGoodBackupAreNeverReplaced) {
+  for (const bool packed : {false, true}) {
+    SCOPED_TRACE(packed ? "compressed" : "plain");
+    const auto make = [&]() -> std::unique_ptr<TTestOpt> {
+      return packed ? std::make_unique<TPackedOpt>(path) : std::make_unique<TTestOpt>(path);
+    };
+    QDir(folder).removeRecursively();
+    {
+      auto opt = make();
+      opt->section.value = QString(200, QLatin1Char('v'));
+      ASSERT_TRUE(opt->save(true));
+    }
+    const QByteArray whole = read(path);
+    ASSERT_FALSE(whole.isEmpty());
+    for (int length = 1; length < whole.size(); ++length) {
+      SCOPED_TRACE(length);
+      const QByteArray cutShort = whole.left(length);
+      for (const char* backup : {"none", "cut", "good"}) {
+        SCOPED_TRACE(backup);
+        QFile::remove(bak);
+        if (QByteArray(backup) == "cut") ASSERT_TRUE(put(bak, whole.left(length / 2 + 1)));
+        if (QByteArray(backup) == "good") ASSERT_TRUE(put(bak, whole));
+        ASSERT_TRUE(put(path, cutShort));
+        auto opt = make();
+        if (!opt->isValidStoredData(cutShort) && QByteArray(backup) != "good") {
+          EXPECT_EQ(opt->unreadableFile(), path + ": it holds no readable options (damaged or cut short), and no "
+                                                 "backup holds them");
+          opt->section.value = "changed";
+          EXPECT_FALSE(opt->save(true));
+          EXPECT_TRUE(opt->fSaveError.contains(path)) << qPrintable(opt->fSaveError);
+          EXPECT_EQ(read(path), cutShort);
+        } else {
+          EXPECT_EQ(opt->unreadableFile(), QString());
+          EXPECT_TRUE(opt->save(true));
+        }
+        if (HasFailure()) return;
+      }
+    }
+  }
 }
 
 TEST(SafeFile, NamesAndMissingFiles) {

@@ -40,8 +40,11 @@ class DaemonSessionEndToEnd : public ::testing::Test {
     if (HasFatalFailure()) return;
     startSessionAgent();
     if (HasFatalFailure()) return;
-    startDaemon();
+    startDaemon(daemonOutput());
   }
+
+  // Where the daemon's terminal output goes: forwarded to the test's when empty.
+  virtual QString daemonOutput() const { return QString(); }
 
   void TearDown() override {
     for (QProcess* process : {&fDaemon, &fAgent}) testsupport::stopProcess(*process);
@@ -87,13 +90,26 @@ class DaemonSessionEndToEnd : public ::testing::Test {
     fAgent.setProcessEnvironment(env);
     if (const std::function<void()> becomeUser = fUser.becomeUser()) fAgent.setChildProcessModifier(becomeUser);
     fAgent.setProcessChannelMode(QProcess::ForwardedChannels);
-    fAgent.start(testsupport::kSessionAgent, {"--host", testsupport::kHostExe});
+    fAgent.start(testsupport::kSessionAgent, {"--host", hostProgram()});
     ASSERT_TRUE(fAgent.waitForStarted(10000));
     ASSERT_TRUE(fUser.waitForSessionAgent());
   }
 
-  void startDaemon() {
-    ASSERT_TRUE(hosttest::startListeningHost(fDaemon, fPort, kStartWaitMs, {"-daemon"})) << "the daemon did not listen";
+  // The host program the daemon runs and the session agent may start; fixtures may put a copy elsewhere.
+  virtual QString hostProgram() const { return testsupport::kHostExe; }
+
+  // `output`: a file for the daemon's standard output and error (forwarded to the test's when empty).
+  void startDaemon(const QString& output = QString()) {
+    fDaemon.setProcessEnvironment(testsupport::hostEnvironment());
+    if (output.isEmpty()) {
+      fDaemon.setProcessChannelMode(QProcess::ForwardedChannels);
+    } else {
+      fDaemon.setProcessChannelMode(QProcess::MergedChannels);
+      fDaemon.setStandardOutputFile(output);
+    }
+    fDaemon.start(hostProgram(), {"-daemon"});
+    ASSERT_TRUE(fDaemon.waitForStarted() && hosttest::waitUntilListening(fDaemon, fPort, kStartWaitMs))
+        << "the daemon did not listen";
   }
 
   // A password logon; the session id and key are kept for the commands. `from`: the loopback address the viewer

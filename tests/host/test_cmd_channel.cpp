@@ -76,6 +76,7 @@ class CommandChannel : public ::testing::Test {
         fPowerCalls.push_back({action, param});
       }
       if (fHoldPower.load()) fPowerHeld.acquire();
+      return QString();
     });
     TTextMessage::setPerformer([this](const QString& text, const QString& from, const QString&, const QString&) {
       std::lock_guard<std::mutex> lock(fCallsMutex);

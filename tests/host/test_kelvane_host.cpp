@@ -23,6 +23,13 @@
 #include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
+#include <thread>
+#include <cstring>
+#include <atomic>
+#include <sys/un.h>
+#include <sys/socket.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 #include "foundation/common_utils.h"
@@ -1272,23 +1279,185 @@ TEST(KelvaneHost, TheDaemonCatchesTheStopSignalsButAHangUpIgnoredAtStart) {
   }
 }
 
-// An agent with windows but no display to show them on stops at once, with a message and status 1, before it
-// takes anything: no single-instance record is left to keep the next start out.
-TEST(KelvaneHost, AnAgentWithoutADisplayStopsWithAMessageAndLeavesNoRecords) {
+// A display number no X server serves here.
+QString unservedDisplay() {
+  for (int n = 900; n < 1000; ++n) {
+    if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+        !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+      return QStringLiteral(":%1").arg(n);
+  }
+  return QStringLiteral(":999");
+}
+
+// Every role with windows, started with no display (as from `su -` or ssh: DISPLAY unset, or naming a display no
+// server serves), says so in one line and ends with status 1, never the toolkit's abort; the agent takes no record.
+TEST(KelvaneHost, EveryRoleWithWindowsButNoDisplaySaysSoInOneLineAndEndsWithStatusOne) {
   writeOptions(hosttest::freePort());
-  QProcessEnvironment env = testsupport::hostEnvironment();
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
-  QProcess agent;
-  agent.setProcessEnvironment(env);
-  agent.start(testsupport::kHostExe, {});
-  ASSERT_TRUE(agent.waitForFinished(kStartWaitMs));
-  EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(agent.exitCode(), 1);
-  EXPECT_TRUE(QString::fromLocal8Bit(agent.readAllStandardError()).contains("there is no display (DISPLAY is not set)"));
+  struct Role {
+    const char* name;
+    QStringList arguments;
+  };
+  const Role kRoles[] = {{"the agent", {}},
+                         {"the settings window", {"-config"}},
+                         {"the settings window", {"-config", "-agent"}},
+                         {"the tray", {"-tray", "-ipc", "1"}},
+                         {"the tray", {"-tray", "-agent", "-ipc", "1"}},
+                         {"the work process", {"-work", "-ipc", "1"}}};
+  for (const QString& display : {QString(), unservedDisplay()}) {
+    for (const Role& role : kRoles) {
+      SCOPED_TRACE(("DISPLAY=" + display + " " + role.arguments.join(' ')).toStdString());
+      QProcessEnvironment env = testsupport::hostEnvironment();
+      // As a shell without a desktop has it: the toolkit picks its platform itself.
+      for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        env.remove(variable);
+      if (!display.isEmpty()) env.insert("DISPLAY", display);
+      QProcess host;
+      host.setProcessEnvironment(env);
+      host.start(testsupport::kHostExe, role.arguments);
+      ASSERT_TRUE(host.waitForFinished(kStartWaitMs));
+      const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
+      EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+      EXPECT_EQ(host.exitCode(), 1) << errors.toStdString();
+      const QString line = QStringLiteral("kelvane-host: %1 needs a graphical session and there is no display (%2)")
+                               .arg(QString::fromLatin1(role.name),
+                                    display.isEmpty()
+                                        ? QStringLiteral("DISPLAY is not set")
+                                        : QStringLiteral("the X display \"%1\" cannot be opened").arg(display));
+      EXPECT_EQ(errors.count(line), 1) << errors.toStdString();
+      EXPECT_FALSE(errors.contains("Reinstalling")) << errors.toStdString();
+      EXPECT_FALSE(errors.contains("qt.qpa")) << errors.toStdString();
+    }
+  }
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)));
   EXPECT_FALSE(TAppInstanceThread::isMutexExists(globalMutex()));
+}
+
+// An X server resets when its last client leaves (unless started with -noreset) and drops a client that connects
+// during the reset. A role's check for a display must not be that last client: the toolkit's connection right
+// after it would be dropped and the start aborted ("could not connect to display"). Each start of the agent and
+// of a settings window on such a display, with nobody else connected, comes up.
+TEST(KelvaneHost, RolesStartedOnADisplayThatResetsWhenItsLastClientLeavesComeUp) {
+  testsupport::TXvfbServer xvfb;
+  if (!xvfb.start(QStringLiteral("1024x768x24"), true)) GTEST_SKIP() << "Xvfb cannot be started here";
+  QProcessEnvironment env = testsupport::hostEnvironment();
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("DISPLAY", xvfb.display());
+  env.remove("WAYLAND_DISPLAY");
+  // No box: a second start is not what this is about.
+  env.insert("KELVANE_PRIVATE_DISPLAY", xvfb.display());
+  constexpr int kStarts = 6;
+  int cameUp = 0;
+  for (int i = 0; i < kStarts; ++i) {
+    for (const bool settings : {false, true}) {
+      SCOPED_TRACE(std::to_string(i) + (settings ? " settings" : " agent"));
+      const int port = hosttest::freePort();
+      writeOptions(port);
+      THostProcess host(settings ? QStringList{"-config", "-agent"} : QStringList{}, env);
+      const QString record = userMutex(settings ? TAppInstanceThread::Mutex_VYX_User_Config
+                                                : TAppInstanceThread::Mutex_VYX_User_Agent);
+      const bool up = host.waitUntil([&] {
+        return settings ? TAppInstanceThread::isMutexExists(record) : portListens(port);
+      });
+      EXPECT_TRUE(up) << "status " << host.fProcess.exitCode() << ": " << host.errors().toStdString();
+      if (!up) continue;
+      ++cameUp;
+      host.signal(SIGTERM);
+      EXPECT_TRUE(host.finish());
+      EXPECT_EQ(host.fProcess.exitStatus(), QProcess::NormalExit) << host.errors().toStdString();
+    }
+  }
+  EXPECT_EQ(cameUp, 2 * kStarts);
+}
+
+// A display that answers its first client only: a socket at a display's name that hands the first connection on
+// to a real X server and closes every later one at once, as a server dropping a client does (one resetting as its
+// last client left, say). The check for a display gets through; the toolkit's own connection is dropped.
+class TFirstClientOnlyDisplay {
+ public:
+  TFirstClientOnlyDisplay(const QString& real, const QString& name)
+      : fReal(socketPath(real)), fPath(socketPath(name)) {
+    fListen = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, fPath.constData(), sizeof address.sun_path - 1);
+    if (fListen < 0 || ::bind(fListen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fListen, 16) != 0)
+      return;
+    fRunning = true;
+    fThread = std::thread([this] { serve(); });
+  }
+  ~TFirstClientOnlyDisplay() {
+    fStop = true;
+    if (fThread.joinable()) fThread.join();
+    if (fListen >= 0) ::close(fListen);
+    ::unlink(fPath.constData());
+  }
+  bool running() const { return fRunning; }
+
+ private:
+  static QByteArray socketPath(const QString& display) { return "/tmp/.X11-unix/X" + display.mid(1).toLatin1(); }
+  void serve() {
+    int client = -1;
+    int server = -1;
+    while (!fStop) {
+      pollfd fds[3] = {{fListen, POLLIN, 0}, {client, POLLIN, 0}, {server, POLLIN, 0}};
+      if (::poll(fds, 3, 100) <= 0) continue;
+      if (fds[0].revents & POLLIN) {
+        const int accepted = ::accept4(fListen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (accepted >= 0 && client < 0) {
+          client = accepted;
+          server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+          sockaddr_un address{};
+          address.sun_family = AF_UNIX;
+          std::strncpy(address.sun_path, fReal.constData(), sizeof address.sun_path - 1);
+          ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        } else if (accepted >= 0) {
+          ::close(accepted);
+        }
+      }
+      char buffer[65536];
+      for (const auto& [from, to] : {std::pair<int, int>{1, 2}, std::pair<int, int>{2, 1}}) {
+        if (!(fds[from].revents & (POLLIN | POLLHUP))) continue;
+        const ssize_t n = ::read(fds[from].fd, buffer, sizeof buffer);
+        if (n > 0) ::write(fds[to].fd, buffer, size_t(n));
+      }
+    }
+    for (const int fd : {client, server})
+      if (fd >= 0) ::close(fd);
+  }
+  QByteArray fReal;
+  QByteArray fPath;
+  int fListen = -1;
+  bool fRunning = false;
+  std::atomic<bool> fStop{false};
+  std::thread fThread;
+};
+
+// The agent and a settings window on that display: one line and status 1, no record left.
+TEST(KelvaneHost, ARoleWhoseToolkitCannotConnectToTheDisplaySaysSoInOneLineAndEndsWithStatusOne) {
+  testsupport::TXvfbServer xvfb;
+  if (!xvfb.start(QStringLiteral("1024x768x24"))) GTEST_SKIP() << "Xvfb cannot be started here";
+  writeOptions(hosttest::freePort());
+  for (const QStringList& arguments : {QStringList{}, QStringList{"-config", "-agent"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const QString name = unservedDisplay();
+    TFirstClientOnlyDisplay display(xvfb.display(), name);
+    ASSERT_TRUE(display.running());
+    QProcessEnvironment env = testsupport::hostEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", name);
+    QProcess host;
+    host.setProcessEnvironment(env);
+    host.start(testsupport::kHostExe, arguments);
+    ASSERT_TRUE(host.waitForFinished(kStartWaitMs));
+    const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(host.exitCode(), 1) << errors.toStdString();
+    const QString line = QStringLiteral("needs a graphical session and could not connect to the display (%1)").arg(name);
+    EXPECT_EQ(errors.count(line), 1) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("Reinstalling")) << errors.toStdString();
+  }
+  EXPECT_FALSE(TAppInstanceThread::isMutexExists(userMutex(TAppInstanceThread::Mutex_VYX_User_Agent)));
 }
 
 TEST(KelvaneHost, ABusyPortIsLoggedOnceAndTheDaemonRunsOnAndTakesItWhenFree) {

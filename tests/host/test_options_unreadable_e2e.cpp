@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -76,11 +77,25 @@ QProcessEnvironment nobodysEnvironment(QString& optionsFolder) {
 
 TEST(UnreadableOptions, TheHostSaysWhichFileAndWhyEndsWithAnErrorAndChangesNothing) {
   if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
+  enum class TDamage { RootsOwn, FolderForBackup, CutNoBackup, CutBadBackup };
   struct Case {
     const char* name;
-    bool agent;  // the agent as nobody, its options root's own; else the daemon, a folder in its backup's place
+    bool agent;  // the agent as nobody; else the daemon
+    TDamage damage;
   };
-  const Case kCases[] = {{"the agent, its options root's own", true}, {"the daemon, a folder for its backup", false}};
+  const Case kCases[] = {{"the agent, its options root's own", true, TDamage::RootsOwn},
+                         {"the daemon, a folder for its backup", false, TDamage::FolderForBackup},
+                         {"the agent, its options cut short, no backup", true, TDamage::CutNoBackup},
+                         {"the agent, its options cut short, its backup cut too", true, TDamage::CutBadBackup},
+                         {"the daemon, its options cut short, no backup", false, TDamage::CutNoBackup}};
+  // Where an editor or a full disk left off: the first 1,500 bytes (or half of a smaller file).
+  const auto cut = [](const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const qint64 size = f.size();
+    ASSERT_GT(size, 16);
+    ASSERT_TRUE(f.resize(std::min<qint64>(1500, size / 2)));
+  };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const int port = hosttest::freePort();
@@ -94,18 +109,50 @@ TEST(UnreadableOptions, TheHostSaysWhichFileAndWhyEndsWithAnErrorAndChangesNothi
     }
     const QString file = folder + THostOpt::OptionsFileName;
     const QString backup = TSafeFile::backupFileName(file);
+    // What an earlier case left.
+    QFile::remove(file);
+    QDir(backup).removeRecursively();
+    QFile::remove(backup);
     writeOptions(file, port);
     QString unreadable = file;
-    if (!c.agent) {
-      // Its certificate is missing, so a start that went on would save at once.
-      THostOpt options(file);
-      options.load();
-      options.certificate.certificate.clear();
-      ASSERT_TRUE(options.save(true));
-      ASSERT_TRUE(QFile::remove(backup));
-      ASSERT_TRUE(QDir().mkpath(backup + "/held"));
-      unreadable = backup;
+    QString why;
+    switch (c.damage) {
+      case TDamage::RootsOwn:
+        why = QString::fromLocal8Bit(std::strerror(EACCES));
+        break;
+      case TDamage::FolderForBackup: {
+        // Its certificate is missing, so a start that went on would save at once.
+        THostOpt options(file);
+        options.load();
+        options.certificate.certificate.clear();
+        ASSERT_TRUE(options.save(true));
+        ASSERT_TRUE(QFile::remove(backup));
+        ASSERT_TRUE(QDir().mkpath(backup + "/held"));
+        unreadable = backup;
+        why = QString::fromLocal8Bit(std::strerror(EISDIR));
+        break;
+      }
+      case TDamage::CutNoBackup:
+      case TDamage::CutBadBackup:
+        cut(file);
+        if (c.damage == TDamage::CutNoBackup) {
+          ASSERT_TRUE(QFile::remove(backup));
+        } else {
+          cut(backup);
+        }
+        why = QStringLiteral("it holds no readable options");
+        // The agent's files are its own: readable, only not as options.
+        if (c.agent) {
+          for (const QString& path : {file, backup}) {
+            if (QFile::exists(path))
+              ASSERT_EQ(::chown(QFile::encodeName(path).constData(), testsupport::kStrangerUid,
+                                testsupport::kStrangerUid),
+                        0);
+          }
+        }
+        break;
     }
+    if (HasFatalFailure()) return;
     const TStored fileBefore = TStored::of(file);
     const TStored backupBefore = TStored::of(backup);
     const QStringList entriesBefore = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -130,8 +177,7 @@ TEST(UnreadableOptions, TheHostSaysWhichFileAndWhyEndsWithAnErrorAndChangesNothi
     }
     EXPECT_TRUE(ended) << "the host went on running: " << errors.toStdString();
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(host.exitCode(), 0) << errors.toStdString();
-    const QString why = QString::fromLocal8Bit(std::strerror(c.agent ? EACCES : EISDIR));
+    EXPECT_EQ(host.exitCode(), 1) << errors.toStdString();
     EXPECT_TRUE(errors.contains(unreadable + ": " + why)) << errors.toStdString();
     EXPECT_TRUE(errors.contains("cannot be read")) << errors.toStdString();
     EXPECT_EQ(TStored::of(file), fileBefore);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <utility>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
@@ -244,13 +245,15 @@ TEST_F(WorkEndToEnd, PowerTextAndUnknownRequests) {
   ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/xset"));
   holdHostMutex();
   QProcess* work = startWork(0);
-  for (qint32 action : {6, 7, 3, 8}) {
+  // The reply says whether the action was carried out: 1 done, 2 not (the lock's tool is missing, 8 is no action).
+  const std::pair<qint32, qint32> kReplies[] = {{6, 1}, {7, 1}, {3, 2}, {8, 2}};
+  for (const auto& [action, expected] : kReplies) {
     TLocalClient client;
     qint32 reply = 0;
     ASSERT_TRUE(open(client, 11));
     ASSERT_TRUE(client.writeInt(action) && client.writeInt(5));
     ASSERT_TRUE(client.readInt(reply));
-    EXPECT_EQ(reply, 1);
+    EXPECT_EQ(reply, expected) << "action " << action;
   }
   // The lock found neither the login library nor logind's tool: ignored, but logged.
   EXPECT_EQ(hosttest::recordedToolCalls(), (QStringList{"/usr/bin/xset|dpms|force|off", "/usr/bin/xset|dpms|force|on"}));

@@ -44,6 +44,7 @@ class WorkRequests : public ::testing::Test {
     TPowerControl::setApplier([this](int action, int param) {
       std::lock_guard<std::mutex> lock(fMutex);
       fPower.push_back({action, param});
+      return QString();
     });
     TTextMessage::setShower([this](const QString& text, const QString& from, const std::function<void()>& closed) {
       std::lock_guard<std::mutex> lock(fMutex);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <functional>
@@ -146,6 +147,40 @@ TEST_F(DaemonSessionEndToEnd, AHangingToolInTheConsoleSessionIsEndedAtItsLimitAn
   const QString endedLine =
       QStringLiteral("did not end within %1 ms; it was ended").arg(TPowerActions::kToolTimeLimitMs);
   EXPECT_EQ(workLog().count(endedLine), hungToolLines().size()) << workLog().toStdString();
+}
+
+// An action that needs the console session when nothing there can run it: the console user's session agent has
+// ended, then nobody is logged in (the login window, with no session agent of root's). The user log says each
+// action was not done and why, never that it was; the technical log names the action.
+TEST_F(DaemonSessionEndToEnd, AnActionNothingCouldRunIsLoggedAsNotDoneWithWhy) {
+  ASSERT_TRUE(hosttest::installRecordingTool("/usr/bin/xset"));
+  logon();
+  ASSERT_FALSE(HasFatalFailure());
+  testsupport::stopProcess(fAgent);
+  for (const char* action : {"6", "3", "7"}) {
+    SCOPED_TRACE(action);
+    EXPECT_FALSE(command({action, "12"}).hasResult);
+    const QString notDone = QStringLiteral("Power control. Action %1 was not done: ").arg(action);
+    EXPECT_TRUE(testsupport::eventually([&] { return userLog().contains(notDone); })) << userLog().toStdString();
+    EXPECT_TRUE(userLog().contains(QRegularExpression(QRegularExpression::escape(notDone) + ".*session agent")))
+        << userLog().toStdString();
+    EXPECT_FALSE(userLog().contains(QStringLiteral("Power control. Action: %1,").arg(action)));
+    EXPECT_TRUE(techLog().contains(QStringLiteral("Power control: action %1, param 0, not done: ").arg(action)));
+  }
+  // Nobody logged in: the console is at the login window, whose session agent (root's) does not run either. A
+  // console change ends the viewers' sessions, so the viewer logs on again.
+  ASSERT_TRUE(QFile::remove(testsupport::sysroot() + "/run/kelvane/console_user"));
+  ASSERT_TRUE(testsupport::eventually(
+      [&] { return techLog().contains("THostModule::sessionChangedHandlerMacOS: New session id: loginwindow"); },
+      180000));
+  logon();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(command({"6", "12"}).hasResult);
+  EXPECT_TRUE(testsupport::eventually([&] { return userLog().count("Power control. Action 6 was not done: ") == 2; }))
+      << userLog().toStdString();
+  EXPECT_TRUE(techLog().contains("in the console session of root (uid 0)")) << techLog().toStdString();
+  EXPECT_FALSE(userLog().contains(QStringLiteral("Power control. Action: ")));
+  EXPECT_TRUE(hosttest::recordedToolCalls().isEmpty());
 }
 
 }  // namespace

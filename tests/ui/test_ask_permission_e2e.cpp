@@ -104,6 +104,7 @@ class AskPermissionEndToEnd : public DaemonSessionEndToEnd, public ::testing::Wi
       QByteArray key;
       // As long as the dialog may take to show, and as long again for its answer.
       fAllowed = v.logon(1, daemontest::kPassword, QString(), key, fError, 2 * kDialogShowsMs);
+      fErrorParam = v.fLogonError.int_param;
       fDone = true;
     });
   }
@@ -120,6 +121,7 @@ class AskPermissionEndToEnd : public DaemonSessionEndToEnd, public ::testing::Wi
       fDone = false;
       fAllowed = false;
       fError = 0;
+      fErrorParam = -1;
       startLogon();
       qulonglong id = 0;
       testsupport::eventually([&] { return (id = testsupport::windowId(fDisplay, kDialogTitle)) != 0 || fDone; },
@@ -144,6 +146,7 @@ class AskPermissionEndToEnd : public DaemonSessionEndToEnd, public ::testing::Wi
     finishLogon();
     EXPECT_FALSE(fAllowed);
     EXPECT_EQ(fError, kErrDeniedByUser);
+    EXPECT_EQ(fErrorParam, 0) << "a person's No is not the count-down's";
     EXPECT_TRUE(testsupport::eventually([&] { return !windowTitles().contains(kDialogTitle); }));
   }
   void TearDown() override {
@@ -155,20 +158,22 @@ class AskPermissionEndToEnd : public DaemonSessionEndToEnd, public ::testing::Wi
   std::atomic<bool> fDone{false};
   bool fAllowed = false;
   int fError = 0;
+  // The refusal's int_param: 1 when the count-down refused.
+  qint64 fErrorParam = -1;
 };
 
 class CountDown : public AskPermissionEndToEnd {};
 class Answered : public AskPermissionEndToEnd {};
 
 TEST_P(CountDown, TheDefaultDecidesWhenNobodyAnswers) {
-  startLogon();
   // The dialog comes up on the user's display and goes when the count-down has run out.
-  EXPECT_TRUE(testsupport::eventually([&] { return windowTitles().contains(kDialogTitle) || fDone; }));
+  ASSERT_NE(startLogonUntilTheDialogShows(), 0u) << techLog().toStdString();
   finishLogon();
   ASSERT_TRUE(fDone);
   EXPECT_EQ(fAllowed, GetParam().allowByDefault);
   if (!GetParam().allowByDefault) {
     EXPECT_EQ(fError, kErrDeniedByUser);
+    EXPECT_EQ(fErrorParam, 1) << "the viewer is told the count-down ran out";
   }
 }
 

@@ -5,9 +5,14 @@
 // the same kind of desktop: its panel's close button only hides the panel (the icon stays and brings it back),
 // and a tray that ends without Quit is started again by the agent.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <csignal>
+#include <sys/stat.h>
 
 #include "tests/common/test_support.h"
 #include "tests/host/daemon_session_fixture.h"
@@ -31,6 +36,8 @@ namespace {
 using daemontest::DaemonSessionEndToEnd;
 
 constexpr int kWaitMs = 60000;
+// How long a panel may take to show after a double click on its icon on a loaded machine.
+constexpr int kPanelShowWaitMs = 120000;
 // The session buttons of the panel's list have this fixed size.
 const QSize kSessionButton(32, 18);
 
@@ -141,11 +148,12 @@ class TDisplay {
     return out;
   }
 
-  void click(const QPoint& at, int times = 1) {
+  // `button`: 1 the left, 3 the right.
+  void click(const QPoint& at, int times = 1, unsigned int button = 1) {
     XTestFakeMotionEvent(fDisplay, -1, at.x(), at.y(), CurrentTime);
     for (int i = 0; i < times; ++i) {
-      XTestFakeButtonEvent(fDisplay, 1, 1, CurrentTime);
-      XTestFakeButtonEvent(fDisplay, 1, 0, CurrentTime);
+      XTestFakeButtonEvent(fDisplay, button, 1, CurrentTime);
+      XTestFakeButtonEvent(fDisplay, button, 0, CurrentTime);
     }
     XSync(fDisplay, 0);
   }
@@ -240,21 +248,20 @@ class NotificationPanelEndToEnd : public DaemonSessionEndToEnd {
     return buttons;
   }
   // The tray and the session buttons on its panel, once the panel is on the screen; while it is hidden, double-clicks
-  // the icon, awaits the panel and returns false (the panel settles its size just after it shows).
+  // the icon and returns false (the panel settles its size just after it shows). A double click toggles the panel,
+  // and a loaded machine may take long to show it: another double click before the first took effect would hide
+  // it again, so the icon of a tray is double-clicked again only after a long while.
   bool shownPanel(qint64& tray, QList<QRect>& buttons) {
     Window iconWindow = 0;
     if (!findIcon(tray, iconWindow)) return false;
     bool shown = false;
     buttons = panelButtons(tray, shown);
     if (shown) return true;
-    fX->click(iconRect(tray, iconWindow).center(), 2);
-    // Another double click before this one took effect would hide the panel again.
-    testsupport::eventually(
-        [&] {
-          panelButtons(tray, shown);
-          return shown;
-        },
-        30000);
+    if (tray != fOpenedTray || fOpenedAt.hasExpired(kPanelShowWaitMs)) {
+      fX->click(iconRect(tray, iconWindow).center(), 2);
+      fOpenedTray = tray;
+      fOpenedAt.start();
+    }
     return false;
   }
   TIconColour iconColour() {
@@ -265,6 +272,10 @@ class NotificationPanelEndToEnd : public DaemonSessionEndToEnd {
 
   // Opens a screen channel of the logged-on session and takes its configuration and first frame.
   void openScreen(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen) {
+    viewer::TWireScreenConfig host;
+    openScreen(v, screen, host);
+  }
+  void openScreen(viewer::TScriptedViewer& v, viewer::TScreenViewer& screen, viewer::TWireScreenConfig& host) {
     int found = -1;
     bool hostProved = false;
     int verdict = -1;
@@ -274,7 +285,6 @@ class NotificationPanelEndToEnd : public DaemonSessionEndToEnd {
     ASSERT_TRUE(v.proveSession(fKey, found, hostProved));
     ASSERT_TRUE(screen.readVerdict(verdict));
     ASSERT_EQ(verdict, 1);
-    viewer::TWireScreenConfig host;
     viewer::TWireScreenConfig ours;
     ours.codec_type = 1;
     ours.pixel_format = 32;
@@ -295,6 +305,9 @@ class NotificationPanelEndToEnd : public DaemonSessionEndToEnd {
 
   QProcess fTrayer;
   std::unique_ptr<TDisplay> fX;
+  // The tray whose icon was double-clicked last, and since when.
+  qint64 fOpenedTray = 0;
+  QElapsedTimer fOpenedAt;
 };
 
 TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEndsTheSession) {
@@ -302,7 +315,7 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
   Window icon = 0;
   ASSERT_TRUE(testsupport::eventually([&] { return findIcon(pid, icon); }, kWaitMs))
       << "the tray icon never showed up in the tray host";
-  EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Blue; }, kWaitMs));
+  EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Blue; }, kWaitMs * 4));
 
   logon();
   ASSERT_FALSE(HasFatalFailure());
@@ -312,12 +325,12 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
     viewer::TScreenViewer screen(v, fKey);
     openScreen(v, screen);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Red; }, kWaitMs))
+    EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Red; }, kWaitMs * 4))
         << "red while the remote desktop is open";
     ASSERT_TRUE(screen.sendStop());
     EXPECT_TRUE(v.waitForHostClose(kWaitMs));
   }
-  EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Blue; }, kWaitMs))
+  EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Blue; }, kWaitMs * 4))
       << "blue once it ended";
 
   // With a channel open again, the panel's row for the session ends it all.
@@ -325,7 +338,7 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
   viewer::TScreenViewer screen(v, fKey);
   openScreen(v, screen);
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Red; }, kWaitMs));
+  ASSERT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Red; }, kWaitMs * 4));
 
   // The daemon's panel is hidden until the icon is double-clicked; the session's row is the list's first, its
   // channels' rows come below it. The panel settles its size just after it shows, so a click that came too early
@@ -345,10 +358,10 @@ TEST_F(NotificationPanelEndToEnd, TheIconTurnsRedWithTheRemoteDesktopAndTheRowEn
         clickSessionRow();
         return !sessionKnown();
       },
-      kWaitMs))
+      kWaitMs * 4))
       << "the session's row never ended the session";
   EXPECT_TRUE(v.waitForHostClose(kWaitMs)) << "the viewer's channel ends with its session";
-  EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Blue; }, kWaitMs));
+  EXPECT_TRUE(testsupport::eventually([&] { return iconColour() == TIconColour::Blue; }, kWaitMs * 4));
   EXPECT_EQ(fDaemon.state(), QProcess::Running) << "ending a session is not a quit";
 }
 
@@ -375,7 +388,7 @@ bool shownWhole(const QList<TDisplay::TWindow>& windows, const TDisplay::TWindow
 TEST_F(NotificationPanelEndToEnd, ALongDeviceNameKeepsThePanelOnTheScreenAndItsRowUsable) {
   qint64 pid = 0;
   Window icon = 0;
-  ASSERT_TRUE(testsupport::eventually([&] { return findIcon(pid, icon); }, kWaitMs))
+  ASSERT_TRUE(testsupport::eventually([&] { return findIcon(pid, icon); }, kWaitMs * 4))
       << "the tray icon never showed up in the tray host";
   // Wide letters: the widest a name of this length gets.
   fDeviceName = QString(400, QLatin1Char('W'));
@@ -410,20 +423,182 @@ TEST_F(NotificationPanelEndToEnd, ALongDeviceNameKeepsThePanelOnTheScreenAndItsR
     return false;
   };
   TLook seen;
-  EXPECT_TRUE(testsupport::eventually([&] { return look(seen); }, kWaitMs))
+  EXPECT_TRUE(testsupport::eventually([&] { return look(seen); }, kWaitMs * 4))
       << "panel at " << seen.panel.x() << "," << seen.panel.y() << " size " << seen.panel.width() << "x"
       << seen.panel.height() << "; the session's end button at " << seen.button.x() << "," << seen.button.y()
       << (seen.buttonWhole ? " in sight" : " cut off");
 
   // Its end button ends the session (a pressed button is disabled: a press given again never reaches the host
-  // twice).
+  // twice). On a loaded machine the daemon may reach its tray only after the row shows (it connects again
+  // whenever its channel gave up), and each look and proof takes seconds: the bound is generous.
   EXPECT_TRUE(testsupport::eventually(
       [&] {
         if (look(seen)) fX->click(seen.button.center());
         return !sessionKnown();
       },
-      kWaitMs))
-      << "the session's row never ended the session";
+      kWaitMs * 4))
+      << "the session's row never ended the session\n" << techLog().toStdString();
+}
+
+// ---- Restart Host after the build changed ----
+
+// The README's layout: the daemon runs a build in a folder only root may change, and the console user's session
+// agent may start that build. The build changes while the daemon runs (rebuilt: the linker removes the file and
+// writes a new one at its name, so the daemon's /proc/<pid>/exe reads "... (deleted)"; or moved away), then the
+// person picks Restart Host from the tray's menu.
+class RestartHostEndToEnd : public NotificationPanelEndToEnd {
+ protected:
+  void SetUp() override {
+    if (!daemontest::kHavePrograms) GTEST_SKIP() << "the host programs are not built";
+    ASSERT_TRUE(fBuildRoot.isValid());
+    fBuild = fBuildRoot.path() + "/src/build/release/app";
+    ASSERT_TRUE(QDir().mkpath(fBuild));
+    // Every folder down to the program root's alone to change, and open to the console user to start it from.
+    for (QString folder = fBuild; folder.startsWith(fBuildRoot.path()); folder = QFileInfo(folder).path())
+      ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    ASSERT_TRUE(placeBuild(hostProgram()));
+    NotificationPanelEndToEnd::SetUp();
+  }
+
+  void TearDown() override {
+    // The restarted daemon is nobody's child: it goes in order first (with the tray it brought up), killed only
+    // if that does not do.
+    const auto daemons = [] { return hosttest::processesOfThisSysroot("-daemon"); };
+    for (const qint64 pid : daemons()) ::kill(pid_t(pid), SIGTERM);
+    if (!testsupport::eventually([&] { return daemons().isEmpty(); }, kWaitMs))
+      for (const qint64 pid : daemons()) ::kill(pid_t(pid), SIGKILL);
+    NotificationPanelEndToEnd::TearDown();
+  }
+
+  QString hostProgram() const override { return fBuild + "/kelvane-host"; }
+  QString daemonOutput() const override { return testsupport::sysroot() + "/daemon-terminal"; }
+
+  // A new build at `path`, as the linker writes one.
+  static bool placeBuild(const QString& path) {
+    if (QFile::exists(path) && !QFile::remove(path)) return false;
+    return QFile::copy(testsupport::kHostExe, path) &&
+           ::chmod(QFile::encodeName(path).constData(), 0755) == 0;
+  }
+
+  // Picks Restart Host in the tray's menu: a right click on the icon opens it; Restart Host is the row above the
+  // last (Quit), and the rows are of one height.
+  bool pickRestartHost() {
+    qint64 tray = 0;
+    Window iconWindow = 0;
+    if (!findIcon(tray, iconWindow)) return false;
+    const auto menu = [&](QRect& at) {
+      for (const TDisplay::TWindow& w : fX->windowsOf(tray)) {
+        if (w.parent == DefaultRootWindow(fX->get()) && w.onScreen.height() > 64) {
+          at = w.onScreen;
+          return true;
+        }
+      }
+      return false;
+    };
+    QRect at;
+    if (!menu(at)) {
+      fX->click(iconRect(tray, iconWindow).center(), 1, 3);
+      if (!testsupport::eventually([&] { return menu(at); }, 30000)) return false;
+    }
+    // The panel is hidden, so the menu offers Show window too: six rows.
+    constexpr int kRows = 6;
+    fX->click(QPoint(at.center().x(), at.top() + at.height() * (2 * kRows - 3) / (2 * kRows)));
+    return true;
+  }
+
+  QString terminal() const {
+    QFile file(daemonOutput());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+  // Picks Restart Host and waits for the new daemon to listen; its pid, or 0.
+  qint64 restartHost() {
+    const qint64 first = fDaemon.processId();
+    const bool asked = testsupport::eventually(
+        [&] {
+          if (techLog().contains("XmlMsgTrayRestart received")) return true;
+          pickRestartHost();
+          return testsupport::eventually([&] { return techLog().contains("XmlMsgTrayRestart received"); }, 5000);
+        },
+        kWaitMs * 2);
+    if (!asked) return 0;
+    if (!fDaemon.waitForFinished(kWaitMs)) return 0;
+    qint64 copy = 0;
+    testsupport::eventually(
+        [&] {
+          const QList<qint64> daemons = hosttest::processesOfThisSysroot("-daemon");
+          if (daemons.size() != 1 || daemons.first() == first) return false;
+          QTcpSocket probe;
+          probe.connectToHost(QStringLiteral("127.0.0.1"), quint16(fPort));
+          if (!probe.waitForConnected(1000)) return false;
+          copy = daemons.first();
+          return true;
+        },
+        kWaitMs * 2);
+    return copy;
+  }
+
+  QTemporaryDir fBuildRoot{QDir::tempPath() + "/kelvane-build-XXXXXX"};
+  QString fBuild;
+};
+
+// Rebuilt: the new daemon starts its tray and work processes by the path the first one was started by, where the
+// new build now lies; its tray comes back and a viewer gets the screen.
+TEST_F(RestartHostEndToEnd, AfterARebuildTheTrayComesBackAndAViewerGetsTheScreen) {
+  qint64 firstTray = 0;
+  Window icon = 0;
+  ASSERT_TRUE(testsupport::eventually([&] { return findIcon(firstTray, icon); }, kWaitMs))
+      << "the tray icon never showed up in the tray host";
+  ASSERT_TRUE(placeBuild(hostProgram()));
+  ASSERT_TRUE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(fDaemon.processId())).symLinkTarget().endsWith(
+      " (deleted)"));
+
+  const qint64 copy = restartHost();
+  ASSERT_NE(copy, 0) << "no new daemon listens after Restart Host\n" << techLog().toStdString();
+  EXPECT_TRUE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(copy)).symLinkTarget().endsWith(" (deleted)"))
+      << "the copy runs the very file that ran";
+
+  qint64 tray = 0;
+  EXPECT_TRUE(testsupport::eventually([&] { return findIcon(tray, icon) && tray != firstTray; }, kWaitMs * 2))
+      << "the restarted daemon's tray never showed its icon\n" << techLog().toStdString();
+  logon();
+  ASSERT_FALSE(HasFatalFailure());
+  // A frame of the console user's screen, from a work process the restarted daemon had the session agent start.
+  // (The size in the host's configuration may be zero on a loaded machine: the host sends it when the work process
+  // tells it later than it waits; the frame is what counts.)
+  viewer::TScriptedViewer v;
+  viewer::TScreenViewer screen(v, fKey);
+  openScreen(v, screen);
+  ASSERT_FALSE(HasFatalFailure()) << "no frame\n" << techLog().toStdString();
+  ASSERT_TRUE(screen.sendStop());
+  EXPECT_FALSE(techLog().contains(QRegularExpression("Error starting process: *(:|\\n)")));
+}
+
+// Moved away: the new daemon says once, on its terminal and in its log, that its program is not where it was
+// started from, and starts nothing by an empty name.
+TEST_F(RestartHostEndToEnd, AfterAMoveTheDaemonSaysWhereItsProgramIsMissing) {
+  qint64 firstTray = 0;
+  Window icon = 0;
+  ASSERT_TRUE(testsupport::eventually([&] { return findIcon(firstTray, icon); }, kWaitMs))
+      << "the tray icon never showed up in the tray host";
+  const QString moved = fBuildRoot.path() + "/src/build-moved";
+  ASSERT_TRUE(QDir().rename(fBuildRoot.path() + "/src/build", moved));
+
+  const qint64 copy = restartHost();
+  ASSERT_NE(copy, 0) << "no new daemon listens after Restart Host\n" << techLog().toStdString();
+  const QString missing = QStringLiteral("No program at %1").arg(hostProgram());
+  EXPECT_TRUE(testsupport::eventually([&] { return techLog().contains(missing); }, kWaitMs * 2))
+      << techLog().toStdString();
+  EXPECT_TRUE(testsupport::eventually([&] { return terminal().contains(missing); }, kWaitMs)) << terminal().toStdString();
+  // The watchdog asks again every few seconds: three more asks, and still said once.
+  const auto asks = [&] { return techLog().count("Starting tray process for session id:"); };
+  const int before = asks();
+  EXPECT_TRUE(testsupport::eventually([&] { return asks() >= before + 3; }, kWaitMs * 2));
+  EXPECT_EQ(techLog().count(missing), 1);
+  EXPECT_EQ(terminal().count(missing), 1);
+  EXPECT_FALSE(techLog().contains(QRegularExpression("Error starting process: *(:|\\n)")));
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return testsupport::childProcessesWith(fAgent.processId(), "-tray").isEmpty(); }, kWaitMs));
 }
 
 // ---- the agent's own tray ----

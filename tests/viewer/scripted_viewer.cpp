@@ -371,6 +371,7 @@ void TScriptedViewer::closeTransport() {
 bool TScriptedViewer::logon(int kind, const QString& password, const QString& user, QByteArray& sessionKey,
                             int& lastError, int timeoutMs) {
   lastError = 0;
+  fLogonError = TWireMessage();
   TWireMessage request;
   request.code = 3;
   request.int_32_param = kind;
@@ -384,7 +385,8 @@ bool TScriptedViewer::logon(int kind, const QString& password, const QString& us
     bool accepted = false;
     for (qsizetype i = 0; i < fInbox.size(); ++i) {
       if (fInbox[i].code == 4) {
-        lastError = fInbox.takeAt(i).int_32_param;
+        fLogonError = fInbox.takeAt(i);
+        lastError = fLogonError.int_32_param;
         return false;
       }
       if (fInbox[i].code == 6) {

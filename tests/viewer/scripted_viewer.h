@@ -113,6 +113,8 @@ class TScriptedViewer {
              int timeoutMs = 15000);
   // The version record the logon sends.
   TWireVersion fVersion;
+  // The last logon's message 4, whole (its int_param tells a refusal by the count-down from one by a person).
+  TWireMessage fLogonError;
   // The session key and the host's version record of the last logon.
   QByteArray fHostVersionRecord;
   QString fHostMac;
