@@ -21,7 +21,7 @@ using idtest::kPassword;
 using viewer::TScriptedViewer;
 
 // The status record as the tray asks for it (request 20 on the agent's settings socket).
-void readStatus(InternetIdEndToEnd& test, THostSessionManager& sessions, const std::function<QString()>& log) {
+void readStatus(THostSessionManager& sessions, const std::function<QString()>& log) {
   TInternetIdSettingsClient client;
   QMutex mutex;
   QByteArray status;
@@ -54,7 +54,6 @@ void readStatus(InternetIdEndToEnd& test, THostSessionManager& sessions, const s
     reply.unSerialize(status);
   }
   sessions.unSerialize(reply.data);
-  Q_UNUSED(test);
 }
 
 TEST_F(InternetIdEndToEnd, LongDeviceNamesLeaveTheStatusReadableWithTheNewestSession) {
@@ -73,40 +72,8 @@ TEST_F(InternetIdEndToEnd, LongDeviceNamesLeaveTheStatusReadableWithTheNewestSes
     ASSERT_FALSE(fKey.isEmpty()) << i << " error " << error;
   }
 
-  TInternetIdSettingsClient client;
-  QMutex mutex;
-  QByteArray status;
-  std::atomic<bool> ended{false};
-  QObject::connect(
-      &client, &TInternetIdSettingsClient::processXmlMsg, &client,
-      [&](TIpcChannel&, int code, QByteArray& data) {
-        if (code != 20) return;
-        QMutexLocker locker(&mutex);
-        status = data;
-      },
-      Qt::DirectConnection);
-  QObject::connect(&client, &TInternetIdSettingsClient::channelEnded, &client, [&] { ended = true; },
-                   Qt::DirectConnection);
-  const QString ipcName = TIpcManager::userAgentSettingsIpcName(TAppInstanceThread::getCurrentUserName());
-  ASSERT_TRUE(client.connectIpc(ipcName));
-  TMyMessage request;
-  request.code = 20;
-  client.sendMsg(&request);
-  const auto received = [&] {
-    QMutexLocker locker(&mutex);
-    return !status.isEmpty();
-  };
-  ASSERT_TRUE(testsupport::eventually([&] { return received() || ended.load(); }));
-  ASSERT_TRUE(received()) << techLog().right(3000).toStdString();
-  client.stopSignals();
-
-  TMyMessage reply;
-  {
-    QMutexLocker locker(&mutex);
-    reply.unSerialize(status);
-  }
   THostSessionManager sessions;
-  sessions.unSerialize(reply.data);
+  ASSERT_NO_FATAL_FAILURE(readStatus(sessions, [this] { return techLog(); }));
   ASSERT_GT(sessions.sessionCount(), 0);
   EXPECT_EQ(sessions.sessionCount() + sessions.sessions_not_listed, kLogons);
   bool newest = false;
@@ -170,7 +137,7 @@ TEST_F(InternetIdEndToEnd, ALogonCrowdWithLongTextsLeavesTheControllingSessionIn
   }
 
   THostSessionManager sessions;
-  ASSERT_NO_FATAL_FAILURE(readStatus(*this, sessions, [this] { return techLog(); }));
+  ASSERT_NO_FATAL_FAILURE(readStatus(sessions, [this] { return techLog(); }));
   EXPECT_EQ(sessions.sessionCount() + sessions.sessions_not_listed, kCrowd + 1);
   THostSession* controller = nullptr;
   int crowdListed = 0;
