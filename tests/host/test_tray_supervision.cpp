@@ -16,6 +16,7 @@
 #include "host/host_opt.h"
 #include "host/host_session.h"
 #include "platform/local_peer.h"
+#include "platform/self_restart.h"
 #include "tests/host/host_test_support.h"
 #include "tests/host/tray_test_support.h"
 #include "transport/my_process_ipc.h"
@@ -98,6 +99,8 @@ TEST(TrayLaunchMark, AConsoleChangeAndATickTogetherLaunchOnce) {
 
 TEST(TrayScan, FindsARunningTrayOfThisProgramForItsUserOnly) {
   const quint32 uid = ::geteuid();
+  // Trays are known by the name of the program a role was started by, which a role takes first thing.
+  platform::keepProgramPath();
   THostModule module;
   EXPECT_FALSE(module.isTrayProcessRunning(uid));
 
