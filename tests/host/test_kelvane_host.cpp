@@ -805,10 +805,10 @@ TEST(KelvaneHost, AUsersWindowsReachItsOnlyAgentWhateverItsRuntimeFolderDoes) {
       ASSERT_TRUE(user->makeRuntimeFolder());
     }
     if (c.strangerFolder) {
-      const QByteArray path = QFile::encodeName(planted);
-      ASSERT_EQ(::mkdir(path.constData(), 0777), 0);
-      ASSERT_EQ(::chown(path.constData(), testsupport::kStrangerUid, testsupport::kStrangerUid), 0);
-      ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+      QProcess stranger;
+      testsupport::startAsUser(stranger, testsupport::kStrangerUid, QStringLiteral("mkdir"), {"-m", "0777", planted});
+      ASSERT_TRUE(stranger.waitForFinished(kJudgeWaitMs));
+      ASSERT_EQ(stranger.exitCode(), 0) << qPrintable(stranger.readAllStandardError());
     }
     THostProcess first({}, user->environment(), user->become());
     ASSERT_TRUE(first.waitUntil([&] { return portListens(port); })) << qPrintable(first.errors());
