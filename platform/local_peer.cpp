@@ -48,13 +48,52 @@ LocalSocketFile localSocketFile(const QString& path, quint32& ownerUid) {
 
 namespace {
 
-QString runtimeFolder(quint32 uid) { return sysrootPath(QStringLiteral("/run/user/%1").arg(uid)); }
-QString fallbackFolder(quint32 uid) { return sysrootPath(QStringLiteral("/tmp/kelvane-%1").arg(uid)); }
+// The address of the socket file at `path`. A path too long for an address (a deep home, a long temporary folder)
+// is named through a descriptor of its folder held open meanwhile ("/proc/self/fd/<n>/<name>"), which the kernel
+// follows to the same folder; only the name itself must then fit.
+class TSocketAddress {
+ public:
+  explicit TSocketAddress(const QByteArray& path) {
+    fAddress.sun_family = AF_UNIX;
+    if (size_t(path.size()) < sizeof fAddress.sun_path) {
+      std::memcpy(fAddress.sun_path, path.constData(), size_t(path.size()));
+      fValid = !path.isEmpty();
+      fError = fValid ? 0 : ENOENT;
+      return;
+    }
+    fError = ENAMETOOLONG;
+    const int slash = path.lastIndexOf('/');
+    if (slash < 0) return;
+    const QByteArray folder = slash == 0 ? QByteArray("/") : path.left(slash);
+    fFolder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fFolder < 0) {
+      fError = errno;
+      return;
+    }
+    const QByteArray through = "/proc/self/fd/" + QByteArray::number(fFolder) + path.mid(slash);
+    if (size_t(through.size()) >= sizeof fAddress.sun_path) return;
+    std::memcpy(fAddress.sun_path, through.constData(), size_t(through.size()));
+    fValid = true;
+    fError = 0;
+  }
+  ~TSocketAddress() {
+    if (fFolder >= 0) ::close(fFolder);
+  }
+  TSocketAddress(const TSocketAddress&) = delete;
+  TSocketAddress& operator=(const TSocketAddress&) = delete;
 
-bool pathExists(const QString& path) {
-  struct stat info {};
-  return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
+  bool valid() const { return fValid; }
+  // Why it is not valid (an errno).
+  int error() const { return fError; }
+  const sockaddr* address() const { return reinterpret_cast<const sockaddr*>(&fAddress); }
+  socklen_t size() const { return socklen_t(sizeof fAddress); }
+
+ private:
+  sockaddr_un fAddress {};
+  int fFolder = -1;
+  bool fValid = false;
+  int fError = 0;
+};
 
 }  // namespace
 
@@ -62,28 +101,6 @@ bool folderOnlyOf(const QString& folder, quint32 uid) {
   struct stat info {};
   if (::lstat(QFile::encodeName(folder).constData(), &info) != 0) return false;
   return S_ISDIR(info.st_mode) && quint32(info.st_uid) == uid && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-QString userSocketFolder(quint32 uid) {
-  const QString runtime = runtimeFolder(uid);
-  if (pathExists(runtime) && folderOnlyOf(runtime, uid)) return runtime + QLatin1Char('/');
-  return fallbackFolder(uid) + QLatin1Char('/');
-}
-
-bool prepareUserSocketFolder(quint32 uid) {
-  const QString folder = QFileInfo(userSocketFolder(uid)).absolutePath();
-  const QString shared = QFileInfo(folder).path();
-  if (!pathExists(shared)) {
-    // Only a test's sysroot lacks the shared temporary folder: made as the system's is, sticky and open to all.
-    const QByteArray path = QFile::encodeName(shared);
-    if (::mkdir(path.constData(), 0700) == 0) ::chmod(path.constData(), 01777);
-  }
-  if (!pathExists(folder) && effectiveUid() == uid) {
-    // Only the last step is ours; the folder above is the shared temporary folder. A mode given to mkdir is
-    // only narrowed by the creation mask, never widened.
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
-  }
-  return folderOnlyOf(folder, uid);
 }
 
 namespace {
@@ -308,19 +325,18 @@ int listenLocalSocketAt(const QString& path, int backlog, QString& error, bool r
     const QString passing =
         QDir(folder).filePath(QStringLiteral(".l%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 0, 36));
     const QByteArray bound = QFile::encodeName(passing);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (size_t(target.size()) >= sizeof address.sun_path || size_t(bound.size()) >= sizeof address.sun_path) {
-      error = QStringLiteral("the socket name is too long");
+    const TSocketAddress address(bound);
+    if (!address.valid()) {
+      error = address.error() == ENAMETOOLONG ? QStringLiteral("the socket name is too long")
+                                              : QString::fromLocal8Bit(std::strerror(address.error()));
       return -1;
     }
-    std::memcpy(address.sun_path, bound.constData(), size_t(bound.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
       error = QString::fromLocal8Bit(std::strerror(errno));
       return -1;
     }
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (::bind(fd, address.address(), address.size()) != 0) {
       const int failure = errno;
       ::close(fd);
       if (failure == EADDRINUSE) continue;
@@ -343,6 +359,30 @@ int listenLocalSocketAt(const QString& path, int backlog, QString& error, bool r
   }
   error = QStringLiteral("no free passing name beside it");
   return -1;
+}
+
+int connectLocalSocket(const QString& path, int& error) {
+  const TSocketAddress address(QFile::encodeName(path));
+  if (!address.valid()) {
+    error = address.error();
+    return -1;
+  }
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
+  int connected;
+  do {
+    connected = ::connect(fd, address.address(), address.size());
+  } while (connected != 0 && errno == EINTR);
+  if (connected != 0) {
+    error = errno;
+    ::close(fd);
+    return -1;
+  }
+  error = 0;
+  return fd;
 }
 
 bool fileIdentity(const QString& path, quint64& device, quint64& inode) {

@@ -22,19 +22,8 @@ LocalSocketFile localSocketFile(const QString& path, quint32& ownerUid);
 // process of ours left); anything else there is left alone. Safe from any thread.
 void removeOwnSocketFile(const QString& path);
 
-// The folder of `uid`'s own local sockets, ending in "/": one only that user can write, so nobody else can take a
-// socket name first. It is "/run/user/<uid>" (sysroot-prefixed, made by the login manager) when that exists as a
-// folder of the user closed to others, else the folder "/tmp/kelvane-<uid>" (sysroot-prefixed), which the user's
-// listeners make with mode 0700. The choice depends only on what exists, so a root client reaching a user's
-// process and the process itself agree.
-QString userSocketFolder(quint32 uid);
-
 // True when `folder` is a real folder (no link) owned by `uid` that no one else may write to.
 bool folderOnlyOf(const QString& folder, quint32 uid);
-
-// Makes `uid`'s socket folder when it is missing (only when this process runs as `uid`) and checks it: false when
-// it is missing or belongs to someone else, whose folder is never used.
-bool prepareUserSocketFolder(quint32 uid);
 
 // Removes what is at `path`, whatever it is: a socket, a file, a link (never what it names) or a folder with all
 // it holds at any depth, without following a link anywhere below. It is first moved aside to a fresh name in the
@@ -49,6 +38,12 @@ bool removeWhateverIsAt(const QString& path);
 // folder someone keeps filling must not hold up the caller, which serves on the socket). Returns the
 // descriptor (close-on-exec), or -1 with `error` saying why. The socket's own address stays the passing name.
 int listenLocalSocketAt(const QString& path, int backlog, QString& error, bool replace = false);
+
+// Connects a new local stream socket to the listener at `path` without waiting: the descriptor (close-on-exec,
+// non-blocking, connected), or -1 with `error` set to the errno (ENOENT or ECONNREFUSED while nobody listens there,
+// EAGAIN while its queue is full). A path longer than a socket address holds is reached through its folder, as a
+// listener's is bound (listenLocalSocketAt), so a socket in a deep folder is still found.
+int connectLocalSocket(const QString& path, int& error);
 
 // Which file `path` names (device and inode, the name itself, no link followed); false when there is none.
 bool fileIdentity(const QString& path, quint64& device, quint64& inode);

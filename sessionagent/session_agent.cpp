@@ -4,14 +4,16 @@
 #include <QLocalServer>
 #include <QtEndian>
 
+#include <cerrno>
+
 #include "platform/local_peer.h"
+#include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
 #include "transport/my_process_ipc.h"
 #include "transport/run_program_request.h"
 
 namespace {
 
-constexpr int kLiveAgentProbeMs = 1000;  // a live agent answers a connection at once
 // A requester has one poll outstanding; a pile of unread polls or unread answers is not a requester of ours.
 constexpr qsizetype kMaxPendingPollBytes = 64;
 constexpr qint64 kMaxUnsentReplyBytes = 4096;
@@ -28,8 +30,9 @@ TSessionAgent::TSessionAgent(QString hostProgram, QObject* parent)
 TSessionAgent::TListenResult TSessionAgent::listen(const QString& userName, QString& message) {
   fEndpoint = TIpcChannel::prepareIpcName(TMyProcessIpc::sessionAgentIpcName(userName));
   // Nothing in a folder someone else can write to is looked at, let alone replaced.
-  if (!platform::prepareUserSocketFolder(platform::effectiveUid())) {
-    message = QStringLiteral("%1 is not in a socket folder of this user alone").arg(fEndpoint);
+  if (fEndpoint.isEmpty() || TRoleLock::folder().isEmpty()) {
+    message = QStringLiteral("no folder of this user alone for its sockets (%1)")
+                  .arg(TRoleLock::placeOf(platform::effectiveUid()));
     return TListenResult::Failed;
   }
   quint32 owner = 0;
@@ -44,10 +47,10 @@ TSessionAgent::TListenResult TSessionAgent::listen(const QString& userName, QStr
         message = QStringLiteral("%1 belongs to uid %2, not to this user").arg(fEndpoint).arg(owner);
         return TListenResult::Failed;
       }
-      QLocalSocket probe;
-      probe.connectToServer(fEndpoint);
-      if (probe.waitForConnected(kLiveAgentProbeMs)) {
-        probe.abort();
+      int failure = 0;
+      const int probe = platform::connectLocalSocket(fEndpoint, failure);
+      if (probe >= 0 || failure == EAGAIN) {
+        platform::closeLocalSocket(probe);
         message = QStringLiteral("another session agent already serves %1").arg(fEndpoint);
         return TListenResult::AlreadyServed;
       }

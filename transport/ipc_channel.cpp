@@ -33,12 +33,16 @@ QString TIpcChannel::prepareIpcName(QString name, qint64 ownerUid) {
   const QString folder = QStringLiteral("/tmp/");
   const QString rootedFolder = platform::sysrootPath(folder);
   if (name.startsWith(rootedFolder, Qt::CaseSensitive)) return name;
-  // A name already in the socket folder is moved below the sysroot with it (the same path when none is set).
-  if (name.startsWith(folder, Qt::CaseSensitive)) return platform::sysrootPath(name);
   if (name == TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host)) return rootedFolder + name;
   const quint32 owner = ownerUid >= 0 ? quint32(ownerUid) : platform::effectiveUid();
-  const QString userFolder = platform::userSocketFolder(owner);
-  if (name.startsWith(userFolder, Qt::CaseSensitive)) return name;
+  // Beside the account's locks: one fixed place that only the account can write, found the same way by each of
+  // its processes (and root) whatever the runtime folder does meanwhile.
+  const QString userFolder = TRoleLock::placeOf(owner);
+  // Looked at before the shared folder's names: a test's sysroot, and so the folder, may lie in the shared one.
+  if (!userFolder.isEmpty() && name.startsWith(userFolder, Qt::CaseSensitive)) return name;
+  // A name already in the socket folder is moved below the sysroot with it (the same path when none is set).
+  if (name.startsWith(folder, Qt::CaseSensitive)) return platform::sysrootPath(name);
+  if (userFolder.isEmpty()) return QString();
   return userFolder + name;
 }
 

@@ -29,8 +29,9 @@ class TIpcChannel : public QThread {
   ~TIpcChannel() override;
 
   // The socket path of an IPC name: spaces removed, the socket folder in front unless already there. The daemon's
-  // settings socket serves every user from the shared folder; every other socket lives in the folder of the
-  // user it belongs to (platform::userSocketFolder), `ownerUid`'s or, when negative, our own.
+  // settings socket serves every user from the shared folder; every other socket lives in the instance folder of
+  // the account it belongs to (TRoleLock::placeOf), `ownerUid`'s or, when negative, our own. Empty for an account
+  // with no such folder (no home in its entry).
   static QString prepareIpcName(QString name, qint64 ownerUid = -1);
 
   // Serializes and queues; never touches the socket, but wakes the conversation. Messages still queued when

@@ -14,6 +14,7 @@
 #include "foundation/simple_log.h"
 #include "platform/local_peer.h"
 #include "platform/sysroot.h"
+#include "transport/app_instance.h"
 
 // ---- server ----
 
@@ -59,15 +60,23 @@ bool TIpcServer::listen(const QString& path, TStaleName stale) {
   }
   // A user's own socket goes only into a folder nobody else can write to: a name there cannot be taken first.
   const quint32 own = platform::effectiveUid();
+  if (path.isEmpty()) {
+    const QString line = QString("TIpcServer: uid %1 has no home in its account entry to keep its sockets in").arg(own);
+    qWarning("%s", qPrintable(line));
+    TSimpleLogTech::log(line.toStdString());
+    fListenError = QStringLiteral("no socket folder");
+    return false;
+  }
   if (QDir(folder) != QDir(sharedFolder)) {
-    if (QFileInfo(platform::userSocketFolder(own)).absolutePath() == folder) {
-      platform::prepareUserSocketFolder(own);
-    } else if (!QDir(folder).exists()) {
-      TCommonUtils::makeFolderPath(folder, 0700);
-    }
-    const bool ownFolder = platform::folderOnlyOf(folder, own);
+    const QString place = TRoleLock::placeOf(own);
+    const bool instanceFolder = !place.isEmpty() && QDir(place) == QDir(folder);
+    if (!instanceFolder && !QDir(folder).exists()) TCommonUtils::makeFolderPath(folder, 0700);
+    // The instance folder is made and judged as the account's locks do it, every step from the home down.
+    const bool ownFolder =
+        instanceFolder ? !TRoleLock::folder().isEmpty() && platform::folderOnlyOf(folder, own) : platform::folderOnlyOf(folder, own);
     if (!ownFolder) {
       const QString line = QString("TIpcServer: %1 is not a socket folder of uid %2 alone").arg(folder).arg(own);
+      fListenError = QStringLiteral("%1 is missing or others can write to it").arg(folder);
       qWarning("%s", qPrintable(line));
       TSimpleLogTech::log(line.toStdString());
       return false;
@@ -148,9 +157,6 @@ bool TIpcSocket::connectWithRetries(QLocalSocket& socket) {
   constexpr int kRetryPauseMs = 200;
   QElapsedTimer budget;
   budget.start();
-  int w = fConnectTimeoutMs;
-  if (w < 2) w = 1;
-  if (w > budgetMs) w = int(budgetMs);
   const auto givenUp = [&] { return isInterruptionRequested() || isTerminated() || fConnectAbandoned.load(); };
   for (;;) {
     if (givenUp() || budget.elapsed() > budgetMs - 1) return false;
@@ -170,20 +176,23 @@ bool TIpcSocket::connectWithRetries(QLocalSocket& socket) {
       TSimpleLogTech::log(line.toStdString());
       return false;
     }
-    socket.connectToServer(fServerName, QIODevice::ReadWrite);
-    if (budget.elapsed() > budgetMs - 1) return false;
-    if (socket.waitForConnected(int(std::min<qint64>(w, budgetMs - budget.elapsed())))) {
+    // Connected by us rather than by the socket, which cannot name a socket in a folder deeper than an address
+    // holds; a listener connects at once or not at all (none there yet, or its queue full for a moment).
+    int failure = 0;
+    const int fd = platform::connectLocalSocket(fServerName, failure);
+    if (fd >= 0) {
       // The file could have been swapped after the check; the listener's own credentials settle it.
       quint32 serverUid = 0;
-      if (!platform::localPeerUid(socket.socketDescriptor(), serverUid) || !serverUidAllowed(serverUid)) {
+      if (!platform::localPeerUid(fd, serverUid) || !serverUidAllowed(serverUid)) {
         const QString line =
             QString("Local IPC: the server of %1 runs as uid %2, not as expected").arg(fServerName).arg(serverUid);
         qWarning("%s", qPrintable(line));
         TSimpleLogTech::log(line.toStdString());
-        socket.abort();
+        platform::closeLocalSocket(fd);
         return false;
       }
-      return true;
+      if (socket.setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) return true;
+      platform::closeLocalSocket(fd);
     }
     if (givenUp() || budget.elapsed() > budgetMs - 200 - 1) return false;
     QThread::msleep(kRetryPauseMs);

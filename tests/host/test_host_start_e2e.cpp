@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -17,6 +18,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,10 +70,15 @@ class TOwnRoot {
     name.replace(' ', '-');
     return fPath + "/var/lib/" + name;
   }
-  // The shared temporary folder holds only the daemon's settings socket; every other socket lives in its user's
-  // folder, here the fallback below the shared one (the sysroot has no /run/user).
+  // The shared temporary folder holds only the daemon's settings socket; every other socket lives beside its
+  // user's locks: root's run folder (readable by all), another user's instance folder below its home (its own).
   QString socketFolder() const { return fPath + "/tmp"; }
-  QString userSocketFolder() const { return socketFolder() + QStringLiteral("/kelvane-%1").arg(::geteuid()); }
+  QString userSocketFolder() const {
+    if (::geteuid() == 0) return fPath + "/run/kelvane/instance";
+    return fPath + QFile::decodeName(::getpwuid(::geteuid())->pw_dir) + "/.local/share/" + GlobalConst::AppNameHost +
+           "/instance";
+  }
+  mode_t userSocketFolderMode() const { return ::geteuid() == 0 ? 0755 : 0700; }
   QString socket(const QString& name) const {
     const QString folder = name == TAppInstanceThread::Ipc_VYX_Host ? socketFolder() : userSocketFolder();
     return folder + "/" + TAppInstanceThread::correctMutexName(name);
@@ -139,7 +146,7 @@ void expectModes(const TOwnRoot& root, bool agent) {
   if (agent) {
     expected.append({root.path() + "/home", 0700});
     expected.append({root.path() + "/home/share", 0700});
-    expected.append({root.userSocketFolder(), 0700});
+    expected.append({root.userSocketFolder(), root.userSocketFolderMode()});
     expected.append({root.socket(TAppInstanceThread::Ipc_VYX_User_Agent + TAppInstanceThread::getCurrentUserName()),
                      0600});
   } else {
@@ -338,10 +345,18 @@ TEST_F(HostStart, CtrlCLeavesNoSocketFileBehind) {
   agent.signal(SIGINT);
   ASSERT_TRUE(agent.finish());
   EXPECT_EQ(agent.fProcess.exitCode(), 0);
-  // The tray ends within the agent's stop; a straggler may still be removing its socket file.
+  // The tray ends within the agent's stop; a straggler may still be removing its socket file. The user's sockets
+  // stand beside its lock files, which stay.
   const auto left = [&] {
-    const QDir::Filters files = QDir::System | QDir::Files | QDir::NoDotAndDotDot;
-    return (QDir(root.socketFolder()).entryList(files) + QDir(root.userSocketFolder()).entryList(files)).join(' ');
+    QStringList sockets;
+    for (const QString& folder : {root.socketFolder(), root.userSocketFolder()}) {
+      for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(entry.filePath()).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+          sockets.append(entry.fileName());
+      }
+    }
+    return sockets.join(' ');
   };
   EXPECT_TRUE(testsupport::eventually([&] { return left().isEmpty(); })) << left().toStdString();
 }

@@ -759,32 +759,68 @@ TEST(KelvaneHost, WhatAnotherAccountDoesAtTheRecordNamesNeitherCrashesNorDoubles
   }
 }
 
-// A user's lock does not move with the runtime folder: an agent started while the user had none (su, cron) and one
-// started once it exists, or after it was removed and made again (a logout and the next login while an agent
-// started with setsid runs on), are one agent: the second says so and ends.
-TEST(KelvaneHost, AUsersAgentIsTheOnlyCopyWhateverItsRuntimeFolderDoes) {
+// Neither a user's lock nor the user's sockets move with the runtime folder: an agent started while the user had
+// none (su, cron) and the folder made then (a graphical log-in), or removed under the agent (the last log-out) and
+// made again, or none at all while another account made the user's folder in the shared temporary folder first
+// (open to all): each time the user's settings window, looking for the agent as the user, reaches it, and a second
+// agent says one runs and ends.
+TEST(KelvaneHost, AUsersWindowsReachItsOnlyAgentWhateverItsRuntimeFolderDoes) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a user's agent";
+#ifndef SETTINGS_IPC_PEER
+  GTEST_SKIP() << "the settings client program is not built";
+#else
   const int port = hosttest::freePort();
   const std::optional<TTestUser> user = TTestUser::make(port);
   ASSERT_TRUE(user);
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  const QString planted = platform::sysrootPath(QStringLiteral("/tmp/kelvane-%1").arg(user->uid));
+  enum class Runtime { Missing, Present };
+  enum class Then { Made, Removed, RemovedAndMade, Nothing };
   struct Case {
     const char* what;
-    bool folderAtStart;
+    Runtime atStart;
+    Then then;
+    bool strangerFolder;  // another account made the user's old fallback folder first, open to all
   };
-  for (const Case c : {Case{"made after the first start", false}, Case{"removed and made again", true}}) {
+  const Case cases[] = {
+      {"made after the start (a log-in after su or cron)", Runtime::Missing, Then::Made, false},
+      {"removed under the running agent (the last log-out)", Runtime::Present, Then::Removed, false},
+      {"removed and made again", Runtime::Present, Then::RemovedAndMade, false},
+      {"none, and another account made the folder in the shared one first", Runtime::Missing, Then::Nothing, true},
+  };
+  // The user's settings window as it looks for its agent: a client of the user's own, by the socket's name.
+  const auto windowReachesAgent = [&] {
+    THostProcess window({TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_User_Agent + user->name),
+                         QString::number(130)},
+                        user->environment(), user->become(), QStringLiteral(SETTINGS_IPC_PEER));
+    const bool ended = window.finish(kJudgeWaitMs);
+    const QString lines = QString::fromLocal8Bit(window.fProcess.readAllStandardOutput());
+    return ended && window.fProcess.exitCode() == 0 && lines.contains("done");
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QDir(user->runtimeFolder()).removeRecursively();
-    if (c.folderAtStart) {
+    platform::removeWhateverIsAt(planted);
+    if (c.atStart == Runtime::Present) {
       ASSERT_TRUE(user->makeRuntimeFolder());
     }
-    const QString firstSocket = user->agentSocket();
+    if (c.strangerFolder) {
+      QProcess stranger;
+      testsupport::startAsUser(stranger, testsupport::kStrangerUid, QStringLiteral("mkdir"), {"-m", "0777", planted});
+      ASSERT_TRUE(stranger.waitForFinished(kJudgeWaitMs));
+      ASSERT_EQ(stranger.exitCode(), 0) << qPrintable(stranger.readAllStandardError());
+    }
     THostProcess first({}, user->environment(), user->become());
-    ASSERT_TRUE(first.waitUntil([&] { return portListens(port) && socketListens(firstSocket); }))
-        << qPrintable(first.errors());
-    if (c.folderAtStart) {
+    ASSERT_TRUE(first.waitUntil([&] { return portListens(port); })) << qPrintable(first.errors());
+    if (c.then == Then::Removed || c.then == Then::RemovedAndMade) {
       ASSERT_TRUE(QDir(user->runtimeFolder()).removeRecursively());
     }
-    ASSERT_TRUE(user->makeRuntimeFolder());
+    if (c.then == Then::Made || c.then == Then::RemovedAndMade) {
+      ASSERT_TRUE(user->makeRuntimeFolder());
+    }
+    const bool reached = windowReachesAgent();
+    EXPECT_TRUE(reached) << "the user's settings window does not reach the agent\n" << qPrintable(first.errors());
+    std::printf("[ figures ] %s: the window %s the agent\n", c.what, reached ? "reaches" : "does not reach");
     THostProcess second({}, user->environment(), user->become());
     ASSERT_TRUE(second.finish(kJudgeWaitMs)) << "two agents of one user run";
     EXPECT_TRUE(second.errors().contains("Is already running.")) << qPrintable(second.errors());
@@ -794,6 +830,8 @@ TEST(KelvaneHost, AUsersAgentIsTheOnlyCopyWhateverItsRuntimeFolderDoes) {
     ASSERT_TRUE(first.finish());
   }
   QDir(user->runtimeFolder()).removeRecursively();
+  platform::removeWhateverIsAt(planted);
+#endif
 }
 
 // A daemon killed outright leaves its record in root's folder; a user's agent started then runs, since no daemon

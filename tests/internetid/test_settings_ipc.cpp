@@ -821,35 +821,43 @@ TEST_F(SettingsIpc, FailedListenIsRetriedAndLoggedOnce) {
   EXPECT_EQ(request(S::kMsgStatus).size(), 1);
 }
 
-// A per-user socket folder that fails its checks is refused before any name in it is looked at: nothing in it, or
-// behind a link in its place, is removed.
+// A per-user socket folder (the instance folder, beside the locks) that fails its checks is refused before any name
+// in it is looked at: nothing in it, or behind a link in its place, is removed.
 TEST_F(SettingsIpc, NothingIsRemovedInARefusedSocketFolder) {
   const quint32 own = platform::effectiveUid();
-  const QString folder = platform::sysrootPath(QStringLiteral("/tmp/kelvane-%1").arg(own));
+  const QString folder = TRoleLock::placeOf(own).chopped(1);
+  const QString above = QFileInfo(folder).path();
   const QString ipcName = TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_User_Agent +
                                                                TAppInstanceThread::getCurrentUserName());
   const QString name = QFileInfo(TIpcChannel::prepareIpcName(ipcName)).fileName();
   const QString other = testsupport::sysroot() + "/other-account";
+  ASSERT_FALSE(TRoleLock::folder().isEmpty());
+  struct stat aboveInfo {};
+  ASSERT_EQ(::stat(QFile::encodeName(above).constData(), &aboveInfo), 0);
+  const auto restoreAbove = [&] { ::chmod(QFile::encodeName(above).constData(), aboveInfo.st_mode & 07777); };
   struct Case {
     const char* name;
     bool needsRoot;
+    bool forRoot;  // root's own folder is put back to its mode by its maker
     std::function<bool()> plant;  // leaves a file named like the socket where the folder's checks look
   };
   const Case kCases[] = {
-      {"link to another account's folder", false,
+      {"link to another account's folder", false, true,
        [&] { return QDir().mkpath(other) && QFile::link(other, folder); }},
-      {"folder open to all", false,
+      {"folder open to all", false, false,
        [&] { return QDir().mkpath(folder) && ::chmod(QFile::encodeName(folder).constData(), 0777) == 0; }},
-      {"folder of another account", true,
+      {"the folder above open to all", false, true,
+       [&] { return QDir().mkpath(folder) && ::chmod(QFile::encodeName(above).constData(), 0777) == 0; }},
+      {"folder of another account", true, true,
        [&] {
          return QDir().mkpath(folder) && ::chown(QFile::encodeName(folder).constData(), testsupport::kStrangerUid,
                                                  testsupport::kStrangerUid) == 0;
        }},
   };
-  ASSERT_TRUE(QDir().mkpath(platform::sysrootPath(QStringLiteral("/tmp"))));
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    if (c.needsRoot && ::geteuid() != 0) continue;
+    if ((c.needsRoot && ::geteuid() != 0) || (!c.forRoot && ::geteuid() == 0)) continue;
+    restoreAbove();
     QFile::remove(folder);
     QDir(folder).removeRecursively();
     QDir(other).removeRecursively();
@@ -865,6 +873,10 @@ TEST_F(SettingsIpc, NothingIsRemovedInARefusedSocketFolder) {
     EXPECT_FALSE(server.startListen());
     EXPECT_TRUE(QFile::exists(planted));
   }
+  restoreAbove();
+  QFile::remove(folder);
+  QDir(folder).removeRecursively();
+  EXPECT_FALSE(TRoleLock::folder().isEmpty());
 }
 
 #ifdef SETTINGS_IPC_PEER

@@ -1,10 +1,11 @@
 // Clearing a name in a shared folder: whatever stands there goes, however deep a folder tree it is, and nothing a
-// link names outside it is touched.
+// link names outside it is touched. Connecting to a socket at any depth.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,5 +77,45 @@ TEST(LocalPeer, WhateverIsAtANameGoesAtAnyDepth) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("kept"));
     EXPECT_TRUE(QFile::exists(testsupport::sysroot() + "/outside-folder/inner"));
+  }
+}
+
+// A client's connect says at once why no listener answers, at a short path and at one deeper than a socket address
+// holds (reached through its folder), so its caller can try again or give up; a listener is reached at both.
+TEST(LocalPeer, ConnectSaysWhyNobodyAnswersAtAnyDepth) {
+  constexpr int kAddressBytes = 108;  // the size of a local socket address's path
+  QString deep = testsupport::sysroot() + "/sockets/";
+  while (deep.size() <= kAddressBytes) deep += QStringLiteral("a-rather-long-folder-name/");
+  for (const QString& folder : {testsupport::sysroot() + "/sockets/", deep}) {
+    SCOPED_TRACE(folder.size() > kAddressBytes ? "deep" : "short");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QString listenError;
+    const int listener = platform::listenLocalSocketAt(folder + "live", 4, listenError);
+    ASSERT_GE(listener, 0) << qPrintable(listenError);
+    // A socket file nobody listens on any more, as a process that died leaves it.
+    QString staleError;
+    const int stale = platform::listenLocalSocketAt(folder + "stale", 4, staleError);
+    ASSERT_GE(stale, 0) << qPrintable(staleError);
+    ::close(stale);
+    struct Case {
+      const char* name;
+      QString path;
+      int error;  // 0: connected
+    };
+    const Case cases[] = {
+        {"a listener", folder + "live", 0},
+        {"nothing at the name", folder + "missing", ENOENT},
+        {"nobody listens any more", folder + "stale", ECONNREFUSED},
+        {"no such folder", folder + "gone/live", ENOENT},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      int error = -1;
+      const int fd = platform::connectLocalSocket(c.path, error);
+      EXPECT_EQ(error, c.error);
+      EXPECT_EQ(fd >= 0, c.error == 0);
+      if (fd >= 0) ::close(fd);
+    }
+    ::close(listener);
   }
 }

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "ipc_test_support.h"
+#include "transport/app_instance.h"
 #include "platform/local_peer.h"
 #include "transport/msg_transport.h"
 
@@ -183,7 +184,7 @@ TEST(IpcManagerTest, CloseAllEndsAChannelStillConnecting) {
     const QString path = TIpcChannel::prepareIpcName(c.name);
     int stale = -1;
     if (c.staleFile) {
-      ASSERT_TRUE(platform::prepareUserSocketFolder(platform::effectiveUid()));
+      ASSERT_FALSE(TRoleLock::folder().isEmpty());
       stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
       ASSERT_GE(stale, 0);
       sockaddr_un address{};

@@ -6,15 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "ipc_test_support.h"
 #include "tests/common/test_support.h"
 #include "platform/local_peer.h"
+#include "foundation/global_const.h"
 #include "platform/sysroot.h"
 
 using ipctest::TAcceptor;
@@ -484,17 +487,27 @@ TEST(IpcChannelNameTest, SocketPathOfAnIpcName) {
     qint64 owner;
     QString expected;
   };
-  const QString own = QStringLiteral("/tmp/kelvane-%1/").arg(::geteuid());
+  const uid_t own = ::geteuid();
+  // A user's sockets stand beside its locks, in the instance folder below the home its account entry names.
+  const auto instanceFolderOf = [](uid_t uid) {
+    const passwd* entry = ::getpwuid(uid);
+    if (entry == nullptr) return QString();
+    if (uid == 0) return platform::sysrootPath(QStringLiteral("/run/kelvane/instance/"));
+    return platform::sysrootPath(QFile::decodeName(entry->pw_dir)) + "/.local/share/" + GlobalConst::AppNameHost +
+           "/instance/";
+  };
   const QByteArray saved = qgetenv("KELVANE_SYSROOT");
   {
     qunsetenv("KELVANE_SYSROOT");
-    const QString runtime = QStringLiteral("/run/user/%1/").arg(::geteuid());
-    const QString ownFolder = platform::folderOnlyOf(runtime, ::geteuid()) ? runtime : own;
+    const QString ownFolder = instanceFolderOf(own);
+    ASSERT_FALSE(ownFolder.isEmpty());
     const Case cases[] = {
         {"spaces removed, the user's folder added", "zoq ipc  12", -1, ownFolder + "zoqipc12"},
         {"the daemon's settings socket is shared", "vyx_ipc_host_", -1, "/tmp/vyx_ipc_host_"},
         {"already in the shared folder", "/tmp/abc", -1, "/tmp/abc"},
-        {"another user's folder", "zoq_ipc_7", 4242, "/tmp/kelvane-4242/zoq_ipc_7"},
+        {"another user's folder", "zoq_ipc_7", testsupport::kStrangerUid,
+         instanceFolderOf(testsupport::kStrangerUid) + "zoq_ipc_7"},
+        {"an account with no entry has no folder", "zoq_ipc_7", 4242424, QString()},
         {"the folder test minds case", "/TMP/abc", -1, ownFolder + "/TMP/abc"},
         {"empty", "", -1, ownFolder},
     };
@@ -506,26 +519,64 @@ TEST(IpcChannelNameTest, SocketPathOfAnIpcName) {
   qputenv("KELVANE_SYSROOT", saved);
   const QString root = platform::sysroot();
   ASSERT_FALSE(root.isEmpty());
+  const QString ownFolder = instanceFolderOf(own);
+  ASSERT_TRUE(ownFolder.startsWith(root));
   const Case rooted[] = {
-      {"below the sysroot", "zoq ipc  12", -1, root + own + "zoqipc12"},
+      {"below the sysroot", "zoq ipc  12", -1, ownFolder + "zoqipc12"},
       {"the daemon's settings socket", "vyx_ipc_host_", -1, root + "/tmp/vyx_ipc_host_"},
       {"a plain socket path moves with the folder", "/tmp/abc", -1, root + "/tmp/abc"},
       {"a prepared path stays", root + "/tmp/abc", -1, root + "/tmp/abc"},
-      {"a prepared user's path stays", root + own + "abc", -1, root + own + "abc"},
+      {"a prepared user's path stays", ownFolder + "abc", -1, ownFolder + "abc"},
   };
   for (const Case& c : rooted) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(TIpcChannel::prepareIpcName(c.input, c.owner), c.expected);
   }
-  // Once the login manager's runtime folder of the user is there, the user's sockets go into it.
-  const QString runtime = root + QStringLiteral("/run/user/%1").arg(::geteuid());
-  ASSERT_TRUE(QDir().mkpath(runtime));
-  ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  EXPECT_EQ(TIpcChannel::prepareIpcName("zoq_ipc_12"), runtime + "/zoq_ipc_12");
-  // One that others may write to is not.
-  ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                 QFile::WriteOther | QFile::ExeOther));
-  EXPECT_EQ(TIpcChannel::prepareIpcName("zoq_ipc_12"), root + own + "zoq_ipc_12");
+  // Whatever the runtime folder does, or another account puts in the shared folder, the name stays where it was:
+  // every process of the user, started before or after, finds the same socket.
+  const QString runtime = root + QStringLiteral("/run/user/%1").arg(own);
+  const QString shared = root + QStringLiteral("/tmp/kelvane-%1").arg(own);
+  struct Change {
+    const char* name;
+    std::function<bool()> apply;
+  };
+  const Change changes[] = {
+      {"the runtime folder made", [&] { return QDir().mkpath(runtime) && ::chmod(QFile::encodeName(runtime).constData(), 0700) == 0; }},
+      {"the runtime folder open to others", [&] { return ::chmod(QFile::encodeName(runtime).constData(), 0777) == 0; }},
+      {"the runtime folder removed", [&] { return QDir(runtime).removeRecursively(); }},
+      {"a folder open to all in the shared one",
+       [&] { return QDir().mkpath(shared) && ::chmod(QFile::encodeName(shared).constData(), 0777) == 0; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    ASSERT_TRUE(change.apply());
+    EXPECT_EQ(TIpcChannel::prepareIpcName("zoq_ipc_12"), ownFolder + "zoq_ipc_12");
+  }
+  QDir(shared).removeRecursively();
+}
+
+// A socket whose path is longer than a socket address holds (a deep home, a long temporary folder) is still
+// listened on and reached, and its server removes it on the way out.
+TEST(IpcSocketTest, ASocketInAFolderDeeperThanAnAddressHoldsIsServedAndReached) {
+  constexpr int kAddressBytes = 108;  // the size of a local socket address's path
+  QString folder = TIpcChannel::prepareIpcName(QString());
+  while (folder.size() <= kAddressBytes) folder += QStringLiteral("a-rather-long-folder-name/");
+  const QString path = folder + QStringLiteral("deep");
+  ASSERT_GT(QFile::encodeName(path).size(), kAddressBytes);
+  TAcceptor acceptor(path);
+  ASSERT_TRUE(acceptor.listen()) << qPrintable(acceptor.fServer.errorString());
+  quint32 owner = 0;
+  EXPECT_EQ(platform::localSocketFile(path, owner), platform::LocalSocketFile::Socket);
+  auto client = ipctest::startClient(path);
+  ASSERT_TRUE(client->waitConnected(10000));
+  auto server = acceptor.accept();
+  ASSERT_TRUE(server);
+  ASSERT_TRUE(client->writeData("ping"));
+  QByteArray got;
+  EXPECT_TRUE(server->readData(4, got));
+  EXPECT_EQ(got, QByteArray("ping"));
+  acceptor.fServer.close();
+  EXPECT_EQ(platform::localSocketFile(path, owner), platform::LocalSocketFile::Missing);
 }
 
 // A server that goes after a successor took its name (judging the first one gone) leaves the successor's socket

@@ -25,6 +25,7 @@
 
 #include "platform/local_peer.h"
 #include "platform/sysroot.h"
+#include "tests/common/account_home.h"
 #include "tests/common/test_support.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
@@ -562,9 +563,9 @@ TEST(SessionAgent, StartUpAtAnOccupiedName) {
   }
 }
 
-// Another account binds the agent's socket name before the agent starts, where the name used to live (the
-// shared folder) and as the user's own fallback folder: the agent of a user with a login-manager folder still
-// serves, and a folder another account made is never used.
+// Another account binds the agent's socket name where it used to live (the shared folder) and takes the user's
+// old fallback folder there (a socket file where the folder would be): the agent of the user serves from its own
+// folder beside its locks, with or without a login-manager runtime folder, and the other account's names stay its.
 TEST(SessionAgent, SocketNameTakenFirstByAnotherAccount) {
   if (::geteuid() != 0) GTEST_SKIP() << "running processes as other accounts needs root";
   constexpr quint32 kUser = testsupport::kStrangerUid;  // the session's user: "nobody"
@@ -572,41 +573,40 @@ TEST(SessionAgent, SocketNameTakenFirstByAnotherAccount) {
   const QString userName = QStringLiteral("nobody");
   const QString name = TMyProcessIpc::sessionAgentIpcName(userName);
   ASSERT_TRUE(testsupport::openSysrootFolderToAll("/tmp"));
+  ASSERT_TRUE(testsupport::settleHomeOf(kUser));
   QProcess squatter;
   testsupport::startAsUser(squatter, kSquatter, STRANGER_PROGRAM, {"bind", platform::sysrootPath("/tmp/") + name});
   ASSERT_EQ(testsupport::readLineOf(squatter), "bound");
-
-  // The user's runtime folder, as the login manager makes it at log-in.
-  const QString runtime = platform::sysrootPath(QStringLiteral("/run/user/%1").arg(kUser));
-  ASSERT_TRUE(QDir().mkpath(runtime));
-  ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), kUser, kUser), 0);
-  ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
-  QProcess agent;
-  agent.setProcessChannelMode(QProcess::ForwardedChannels);
-  testsupport::startAsUser(agent, kUser, SESSION_AGENT, {"--host", RUN_PROGRAM_STAND_IN});
-  Client client([&] { return std::optional<TSessionUser>(TSessionUser{userName, kUser}); });
-  client.process.setTiming(listeningAgentTiming());
-  EXPECT_EQ(client.run(RUN_PROGRAM_STAND_IN, {"exit", "5"}), 5) << "the agent serves its user";
-  agent.waitForStarted(10000);
-  EXPECT_EQ(agent.state(), QProcess::Running);
-  agent.kill();
-  agent.waitForFinished(10000);
-
-  // Without a runtime folder the user's sockets go to a folder in the shared one, made by the user; another
-  // account that made it first is never trusted with the agent's socket.
-  ASSERT_TRUE(QDir(runtime).removeRecursively());
   const QString fallback = platform::sysrootPath(QStringLiteral("/tmp/kelvane-%1").arg(kUser));
-  QDir(fallback).removeRecursively();
   QProcess taker;
   testsupport::startAsUser(taker, kSquatter, STRANGER_PROGRAM, {"bind", fallback});
-  ASSERT_EQ(testsupport::readLineOf(taker), "bound");  // a socket file where the folder would be
-  QProcess refused;
-  testsupport::startAsUser(refused, kUser, SESSION_AGENT, {"--host", RUN_PROGRAM_STAND_IN});
-  ASSERT_TRUE(refused.waitForFinished(30000));
-  EXPECT_EQ(refused.exitCode(), 1);
-  quint32 owner = 0;
-  EXPECT_EQ(platform::localSocketFile(fallback, owner), platform::LocalSocketFile::Socket);
-  EXPECT_EQ(owner, kSquatter);
+  ASSERT_EQ(testsupport::readLineOf(taker), "bound");
+
+  // The user's runtime folder, as the login manager makes it at log-in, and none (su, cron).
+  const QString runtime = platform::sysrootPath(QStringLiteral("/run/user/%1").arg(kUser));
+  for (const bool withRuntime : {true, false}) {
+    SCOPED_TRACE(withRuntime ? "with a runtime folder" : "without a runtime folder");
+    QDir(runtime).removeRecursively();
+    if (withRuntime) {
+      ASSERT_TRUE(QDir().mkpath(runtime));
+      ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), kUser, kUser), 0);
+      ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    }
+    QProcess agent;
+    agent.setProcessChannelMode(QProcess::ForwardedChannels);
+    testsupport::startAsUser(agent, kUser, SESSION_AGENT, {"--host", RUN_PROGRAM_STAND_IN});
+    Client client([&] { return std::optional<TSessionUser>(TSessionUser{userName, kUser}); });
+    client.process.setTiming(listeningAgentTiming());
+    EXPECT_EQ(client.run(RUN_PROGRAM_STAND_IN, {"exit", "5"}), 5) << "the agent serves its user";
+    agent.waitForStarted(10000);
+    EXPECT_EQ(agent.state(), QProcess::Running);
+    agent.kill();
+    agent.waitForFinished(10000);
+    quint32 owner = 0;
+    EXPECT_EQ(platform::localSocketFile(fallback, owner), platform::LocalSocketFile::Socket);
+    EXPECT_EQ(owner, kSquatter);
+  }
+  QDir(runtime).removeRecursively();
 
   squatter.closeWriteChannel();
   taker.closeWriteChannel();

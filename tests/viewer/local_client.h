@@ -6,10 +6,12 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
+
+#include "platform/local_peer.h"
 
 namespace viewer {
 
@@ -22,16 +24,15 @@ class TLocalClient {
   TLocalClient& operator=(const TLocalClient&) = delete;
   ~TLocalClient() { close(); }
 
+  // As the host service connects: a socket deeper than an address holds is reached through its folder.
   bool connectTo(const QString& path) {
     close();
-    fFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int error = 0;
+    fFd = platform::connectLocalSocket(path, error);
     if (fFd < 0) return false;
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const QByteArray p = path.toLocal8Bit();
-    if (p.size() >= qsizetype(sizeof(addr.sun_path))) return false;
-    std::memcpy(addr.sun_path, p.constData(), size_t(p.size()));
-    if (::connect(fFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+    // Blocking from here on: reads wait through poll with their own time-out.
+    const int flags = ::fcntl(fFd, F_GETFL);
+    if (flags < 0 || ::fcntl(fFd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
       close();
       return false;
     }
