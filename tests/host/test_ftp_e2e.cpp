@@ -326,4 +326,56 @@ TEST_F(FtpEndToEnd, AnOverwrittenFileIsTheOwnersAloneWhileItArrivesAndAResumeEnd
   }
 }
 
+// What another account or a stale upload may not decide, as the person meets it with the real host, in the
+// service and through a work process. shared.txt is root's, group nogroup, 0660: nobody may write it and so set its
+// user attributes, and plants a mode there; the person's overwrite that names no mode leaves it 0660. b.txt is
+// 0644; an upload over it stops after 2 MiB, the person runs chmod 640, and a whole new upload with no mode leaves
+// it 0640.
+TEST_F(FtpEndToEnd, NeitherAnotherAccountNorAnAbandonedUploadDecidesTheModeAnOverwriteEndsWith) {
+  startHost(0);
+  logon();
+  const QString hostFolder = QStringLiteral("/ftp-planted");
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll(hostFolder, 0755));
+  const QString folder = testsupport::sysroot() + hostFolder;
+  const QByteArray content = randomBytes(3 << 20, 99);
+  const auto modeOf = [](const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return unsigned(st.st_mode & 07777);
+  };
+  const auto makeFile = [](const QString& path, unsigned mode) {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_EQ(old.write("old contents\n"), 13);
+    old.close();
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, testsupport::kStrangerUid), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+  };
+  TFtpScript script(fPort, fId, fKey);
+  for (const int userAccess : {kService, kBridge}) {
+    SCOPED_TRACE(userAccess == kService ? "in the service" : "through a work process");
+    for (const char* planted : {"777", "0", "garbage"}) {
+      SCOPED_TRACE(planted);
+      const QString shared = folder + QStringLiteral("/shared-%1-%2.txt").arg(userAccess).arg(planted);
+      ASSERT_NO_FATAL_FAILURE(makeFile(shared, 0660));
+      QProcess stranger;
+      testsupport::startAsStranger(stranger, {"setxattr", shared, "user.kelvane.upload-mode", planted});
+      EXPECT_EQ(testsupport::readLineOf(stranger), QStringLiteral("setxattr 0"));
+      stranger.waitForFinished();
+      EXPECT_EQ(script.overwrite(userAccess, shared, content), QStringLiteral("0"));
+      EXPECT_EQ(modeOf(shared), 0660u) << std::oct << modeOf(shared);
+    }
+    for (const unsigned chosen : {0640u, 0600u}) {
+      SCOPED_TRACE("chmod " + QString::number(chosen, 8).toStdString());
+      const QString b = folder + QStringLiteral("/b-%1-%2.txt").arg(userAccess).arg(chosen, 0, 8);
+      ASSERT_NO_FATAL_FAILURE(makeFile(b, 0644));
+      EXPECT_EQ(script.overwrite(userAccess, b, content, 2 << 20), QStringLiteral("stopped"));
+      EXPECT_EQ(modeOf(b), 0600u);
+      ASSERT_EQ(::chmod(QFile::encodeName(b).constData(), chosen), 0);
+      EXPECT_EQ(script.overwrite(userAccess, b, content), QStringLiteral("0"));
+      EXPECT_EQ(modeOf(b), chosen) << std::oct << modeOf(b);
+    }
+  }
+}
+
 }  // namespace
