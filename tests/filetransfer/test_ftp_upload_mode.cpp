@@ -200,7 +200,9 @@ class FtpUploadMode : public ::testing::Test {
         const QString value = c.before == TBefore::Planted777 ? "777" : c.before == TBefore::Planted0 ? "0" : "z9";
         const QString said = asStranger({"setxattr", path, kAttribute, value});
         // Where the file system keeps user attributes, the group's writer may set them: the attack is real.
-        if (attributes) ASSERT_EQ(said, "setxattr 0");
+        if (attributes) {
+          ASSERT_EQ(said, "setxattr 0");
+        }
         break;
       }
       case TBefore::AbandonedThenChmod640:

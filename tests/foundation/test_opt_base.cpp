@@ -943,16 +943,24 @@ TEST_F(OptBaseTest, EveryPairOfMainAndBackupStatesRunsOnWhatOneHoldsOrRefusesNam
       const bool mustRefuse = main != Good && backup != Good &&
                               (main == Cut || main == Unreadable || backup == Cut || backup == Unreadable);
       const bool mayRun = backup != Unreadable && main != Unreadable && (main == Good || backup == Good);
-      if (mustRefuse) EXPECT_FALSE(refused.isEmpty());
-      if (mayRun) EXPECT_TRUE(refused.isEmpty()) << qPrintable(refused);
+      if (mustRefuse) {
+        EXPECT_FALSE(refused.isEmpty());
+      }
+      if (mayRun) {
+        EXPECT_TRUE(refused.isEmpty()) << qPrintable(refused);
+      }
       if (!refused.isEmpty()) {
         EXPECT_TRUE(refused.startsWith(path + ": ") || refused.startsWith(bak + ": ")) << qPrintable(refused);
         opt.section.value = "changed";
         EXPECT_FALSE(opt.save(true));
         EXPECT_EQ(read(path), mainBefore);
         EXPECT_EQ(read(bak), backupBefore);
-        if (main == Unreadable) EXPECT_TRUE(QFileInfo(path).isDir());
-        if (backup == Unreadable) EXPECT_TRUE(QFileInfo(bak).isDir());
+        if (main == Unreadable) {
+          EXPECT_TRUE(QFileInfo(path).isDir());
+        }
+        if (backup == Unreadable) {
+          EXPECT_TRUE(QFileInfo(bak).isDir());
+        }
         continue;
       }
       opt.load();
@@ -967,8 +975,12 @@ TEST_F(OptBaseTest, EveryPairOfMainAndBackupStatesRunsOnWhatOneHoldsOrRefusesNam
       // What held options holds at least as many afterwards; a good main file became the backup.
       EXPECT_GE(opt.sectionsHeld(read(path)), heldBefore[0]);
       EXPECT_GE(opt.sectionsHeld(read(bak)), heldBefore[1]);
-      if (main == Good) EXPECT_EQ(read(bak), a);
-      if (main != Good && backup == Good) EXPECT_EQ(read(bak), b);
+      if (main == Good) {
+        EXPECT_EQ(read(bak), a);
+      }
+      if (main != Good && backup == Good) {
+        EXPECT_EQ(read(bak), b);
+      }
     }
   }
 }
