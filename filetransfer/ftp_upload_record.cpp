@@ -14,6 +14,7 @@
 
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
+#include "host/global_host.h"
 #include "platform/system_info.h"
 
 namespace ftpupload {
@@ -22,6 +23,8 @@ namespace {
 
 // The records are the account's alone: nobody else may read which files it was writing, nor plant one.
 constexpr unsigned kRecordFolderMode = 0700;
+// The machine-wide options folder's mode, as the daemon makes it.
+constexpr unsigned kMachineFolderMode = 0755;
 constexpr mode_t kRecordFileMode = 0600;
 constexpr char kRecordWord[] = "upload-mode";
 constexpr char kRecordVersion[] = "1";
@@ -39,8 +42,15 @@ int openFolder(bool make) {
   if (folder.isEmpty()) return -1;
   const QByteArray path = QFile::encodeName(folder);
   int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT && make && TCommonUtils::makeFolderPath(folder, kRecordFolderMode))
-    fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT && make) {
+    // A folder above it that is missing gets the mode its role would give it: the machine-wide one stays reachable
+    // for the work processes, an account's own stays its own.
+    const QString parent = QFileInfo(folder).path();
+    const unsigned parentMode = ::geteuid() == 0 ? kMachineFolderMode : kRecordFolderMode;
+    if ((QFileInfo(parent).isDir() || TCommonUtils::makeFolderPath(parent, parentMode)) &&
+        (::mkdir(path.constData(), kRecordFolderMode) == 0 || errno == EEXIST))
+      fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  }
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0) {
@@ -74,8 +84,11 @@ void prune(const QString& keep) {
 QString recordFolder() {
   QMutexLocker locker(&gFolderMutex);
   if (!gFolderForTests.isEmpty()) return gFolderForTests;
-  const QString data = ::geteuid() == 0 ? platform::machineOptionsDir(GlobalConst::AppNameHost)
-                                        : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  // The role's own folder (its options and logs); a process that has none takes the one its account's roles use.
+  QString data = TGlobalHost::fConfigPath;
+  if (data.isEmpty())
+    data = ::geteuid() == 0 ? platform::machineOptionsDir(GlobalConst::AppNameHost)
+                            : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
   return data.isEmpty() ? QString() : QDir::cleanPath(data + QStringLiteral("/uploads"));
 }
 

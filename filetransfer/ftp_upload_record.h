@@ -18,8 +18,9 @@ constexpr int kMaxRecords = 256;
 // or longer than this is not one of ours. A word, a version and six numbers fit with room to spare.
 constexpr int kRecordBytes = 96;
 
-// The folder the records of this process's account live in: the machine-wide options folder for root, the
-// account's own data folder otherwise. Tests point it elsewhere.
+// The folder the records of this process's account live in: "uploads" in the role's own folder (the daemon's
+// machine-wide one, an agent's data folder), or, in a process without one, in the machine-wide folder for root and
+// the account's data folder otherwise. Tests point it elsewhere.
 QString recordFolder();
 void setRecordFolderForTests(const QString& folder);
 
