@@ -378,4 +378,74 @@ TEST_F(FtpEndToEnd, NeitherAnotherAccountNorAnAbandonedUploadDecidesTheModeAnOve
   }
 }
 
+// The work process writing an upload is killed after 2 MiB: the resume, with no mode from the viewer, ends with the
+// old file's 0644 as the unbroken upload would; after the same kill and the person's chmod 640, a whole new upload
+// leaves 0640.
+TEST_F(FtpEndToEnd, AnUploadWhoseWorkProcessWasKilledResumesToTheUnbrokenModeUnlessThePersonChoseOne) {
+  startHost(0);
+  logon();
+  const QString hostFolder = QStringLiteral("/ftp-killed");
+  ASSERT_TRUE(testsupport::openSysrootFolderToAll(hostFolder, 0755));
+  const QString folder = testsupport::sysroot() + hostFolder;
+  const QByteArray content = randomBytes(3 << 20, 7);
+  constexpr qint64 kBeforeKill = 2 << 20;
+  const auto modeOf = [](const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return unsigned(st.st_mode & 07777);
+  };
+  TFtpScript script(fPort, fId, fKey);
+  for (const int chosen : {-1, 0640}) {
+    SCOPED_TRACE(chosen < 0 ? "resumed" : "chmod 640, then a whole new upload");
+    const QString target = folder + QStringLiteral("/killed-%1.txt").arg(chosen < 0 ? 0 : chosen, 0, 8);
+    {
+      QFile old(target);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      ASSERT_EQ(old.write("old contents\n"), 13);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    // The work process of the channel before has gone, so the one killed is this upload's.
+    ASSERT_TRUE(waitNoWorkProcess());
+    {
+      TScriptedViewer v;
+      TFtpViewer ftp(v, fKey, zstdFor(kBridge));
+      ASSERT_NO_FATAL_FAILURE(script.startTask(v, ftp, kBridge, kUpload));
+      TWireFtpMessage reply;
+      ASSERT_TRUE(ftp.send(fileMessage(100, QStringLiteral("{u}"), target, 0, content.size(), QStringLiteral("x"), 1)));
+      ASSERT_TRUE(ftp.receiveCode(100, reply));
+      ASSERT_TRUE(TFtpScript::writeRange(ftp, content, 0, kBeforeKill));
+      const QList<qint64> work = workChildren(fProcess.processId());
+      ASSERT_EQ(work.size(), 1);
+      ASSERT_EQ(::kill(pid_t(work.first()), SIGKILL), 0);
+      EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+    }
+    ASSERT_TRUE(waitNoWorkProcess());
+    EXPECT_EQ(modeOf(target), 0600u);
+    if (chosen < 0) {
+      TScriptedViewer v;
+      TFtpViewer ftp(v, fKey, zstdFor(kBridge));
+      ASSERT_NO_FATAL_FAILURE(script.startTask(v, ftp, kBridge, kUpload));
+      const QString held = QString::fromLatin1(md5(content.left(kBeforeKill)).toHex());
+      TWireFtpMessage reply;
+      ASSERT_TRUE(ftp.send(fileMessage(100, QStringLiteral("{u}"), target, 0, kBeforeKill, held, 1)));
+      ASSERT_TRUE(ftp.receiveCode(100, reply));
+      EXPECT_EQ(reply.extra.value(QStringLiteral("hash")), held);
+      ASSERT_TRUE(TFtpScript::writeRange(ftp, content, kBeforeKill, content.size()));
+      TWireFtpMessage finish = fileMessage(110, QStringLiteral("{u}"), target, 0, 0);
+      finish.data = itemDocument(target, kItemFile);
+      ASSERT_TRUE(ftp.send(finish));
+      ASSERT_TRUE(ftp.receiveCode(110, reply));
+      EXPECT_EQ(reply.extra.value(QStringLiteral("error")), QStringLiteral("0"));
+      EXPECT_EQ(modeOf(target), 0644u) << std::oct << modeOf(target);
+    } else {
+      ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), mode_t(chosen)), 0);
+      EXPECT_EQ(script.overwrite(kBridge, target, content), QStringLiteral("0"));
+      EXPECT_EQ(modeOf(target), unsigned(chosen)) << std::oct << modeOf(target);
+    }
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(md5(written.readAll()), md5(content));
+  }
+}
+
 }  // namespace
