@@ -19,6 +19,13 @@ namespace {
 
 using namespace ftpe2e;
 
+// The file's permission bits and set-id bits.
+unsigned modeOf(const QString& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+  return unsigned(st.st_mode & 07777);
+}
+
 // The work processes the agent `parent` runs right now.
 QList<qint64> workChildren(qint64 parent) { return testsupport::childProcessesWith(parent, "-work"); }
 
@@ -29,6 +36,12 @@ class FtpEndToEnd : public cmdtest::CommandEndToEnd {
     timer.start();
     while (!workChildren(fProcess.processId()).isEmpty() && timer.elapsed() < kWaitMs) QThread::msleep(100);
     return workChildren(fProcess.processId()).isEmpty();
+  }
+
+  // The folder `hostFolder` below the sysroot, made for the test and reachable by every account.
+  static QString folderOpenToAll(const QString& hostFolder) {
+    EXPECT_TRUE(testsupport::openSysrootFolderToAll(hostFolder, 0755));
+    return testsupport::sysroot() + hostFolder;
   }
 
   // A proved file-transfer connection before its configuration.
@@ -334,15 +347,8 @@ TEST_F(FtpEndToEnd, AnOverwrittenFileIsTheOwnersAloneWhileItArrivesAndAResumeEnd
 TEST_F(FtpEndToEnd, NeitherAnotherAccountNorAnAbandonedUploadDecidesTheModeAnOverwriteEndsWith) {
   startHost(0);
   logon();
-  const QString hostFolder = QStringLiteral("/ftp-planted");
-  ASSERT_TRUE(testsupport::openSysrootFolderToAll(hostFolder, 0755));
-  const QString folder = testsupport::sysroot() + hostFolder;
+  const QString folder = folderOpenToAll(QStringLiteral("/ftp-planted"));
   const QByteArray content = randomBytes(3 << 20, 99);
-  const auto modeOf = [](const QString& path) {
-    struct stat st {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-    return unsigned(st.st_mode & 07777);
-  };
   const auto makeFile = [](const QString& path, unsigned mode) {
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -384,16 +390,9 @@ TEST_F(FtpEndToEnd, NeitherAnotherAccountNorAnAbandonedUploadDecidesTheModeAnOve
 TEST_F(FtpEndToEnd, AnUploadWhoseWorkProcessWasKilledResumesToTheUnbrokenModeUnlessThePersonChoseOne) {
   startHost(0);
   logon();
-  const QString hostFolder = QStringLiteral("/ftp-killed");
-  ASSERT_TRUE(testsupport::openSysrootFolderToAll(hostFolder, 0755));
-  const QString folder = testsupport::sysroot() + hostFolder;
+  const QString folder = folderOpenToAll(QStringLiteral("/ftp-killed"));
   const QByteArray content = randomBytes(3 << 20, 7);
   constexpr qint64 kBeforeKill = 2 << 20;
-  const auto modeOf = [](const QString& path) {
-    struct stat st {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-    return unsigned(st.st_mode & 07777);
-  };
   TFtpScript script(fPort, fId, fKey);
   for (const int chosen : {-1, 0640}) {
     SCOPED_TRACE(chosen < 0 ? "resumed" : "chmod 640, then a whole new upload");
