@@ -94,10 +94,11 @@ class TMyFtpFileHeader : public TMyXmlBase {
   // list head first. False when the folder is missing.
   static bool listPath(TMyFtpFileHeader* item);
   // Applies the attributes and times to the file or folder "fn", never through a symbolic link, never setting
-  // the set-user-id or set-group-id bit, changing owners only when running as root.
-  void applyAttrs();
+  // the set-user-id or set-group-id bit, changing owners only when running as root. False when a mode or owner
+  // the item asks for could not be given.
+  bool applyAttrs();
   // The same for a file or folder the caller has open as `fd`, so the attributes land on exactly that file.
-  void applyAttrsToOpenFile(int fd);
+  bool applyAttrsToOpenFile(int fd);
 
   // The item's fields, named after their elements.
   QString fId;                 // "id": a new braced UUID at construction
@@ -129,9 +130,9 @@ class TMyFtpFileHeader : public TMyXmlBase {
   void adoptItem(TMyFtpFileHeader* child, bool front);
   void resetAttributes();
   // What applyAttrs and applyAttrsToOpenFile share: `mode` is the target's current mode, the callbacks change
-  // the mode, the owners and the modification time of the one target.
-  void applyTo(unsigned mode, const std::function<void(unsigned)>& setMode,
-               const std::function<void(unsigned, unsigned)>& setOwners, const std::function<void(qint64)>& setTime);
+  // the mode, the owners and the modification time of the one target, each saying whether it could.
+  bool applyTo(unsigned mode, const std::function<bool(unsigned)>& setMode,
+               const std::function<bool(unsigned, unsigned)>& setOwners, const std::function<void(qint64)>& setTime);
   void writeNode(QDomElement& el, int depth);
   // Writes the item below `depth` levels to a byte sink (ftp_tree_writer.cpp); false once past `limit`.
   template <class Sink>

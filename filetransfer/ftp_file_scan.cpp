@@ -364,11 +364,12 @@ bool TMyFtpFileHeader::listPath(TMyFtpFileHeader* item) {
   return true;
 }
 
-void TMyFtpFileHeader::applyTo(unsigned mode, const std::function<void(unsigned)>& setMode,
-                               const std::function<void(unsigned, unsigned)>& setOwners,
+bool TMyFtpFileHeader::applyTo(unsigned mode, const std::function<bool(unsigned)>& setMode,
+                               const std::function<bool(unsigned, unsigned)>& setOwners,
                                const std::function<void(qint64)>& setTime) {
+  bool given = true;
   if (fPosixValid) {
-    setMode(fPosixMode & kAppliedModeBits);
+    given = setMode(fPosixMode & kAppliedModeBits);
     if (::geteuid() == 0) {
       // A name wins over a number: ids differ between machines, names usually do not.
       uid_t uid = uid_t(-1);
@@ -383,7 +384,7 @@ void TMyFtpFileHeader::applyTo(unsigned mode, const std::function<void(unsigned)
       } else if (fPosixGid != 0) {
         gid = fPosixGid;
       }
-      if (uid != uid_t(-1) || gid != gid_t(-1)) setOwners(uid, gid);
+      if (uid != uid_t(-1) || gid != gid_t(-1)) given = setOwners(uid, gid) && given;
     }
   } else if (fWinAttrValid) {
     mode &= kAppliedModeBits;
@@ -392,38 +393,39 @@ void TMyFtpFileHeader::applyTo(unsigned mode, const std::function<void(unsigned)
     } else {
       mode |= S_IWUSR;
     }
-    setMode(mode);
+    given = setMode(mode);
   }
   // Linux offers no call that sets a birth time, so "dt_c" is not applied.
   if (fDateWrite != 0) setTime(fDateWrite);
+  return given;
 }
 
-void TMyFtpFileHeader::applyAttrs() {
+bool TMyFtpFileHeader::applyAttrs() {
   QMutexLocker locker(&fMutex);
-  if (fFileName.isEmpty() || (fItemKind != Item_Kind_File && fItemKind != Item_Kind_Folder)) return;
+  if (fFileName.isEmpty() || (fItemKind != Item_Kind_File && fItemKind != Item_Kind_Folder)) return true;
   const QByteArray path = nativePath(fFileName);
   struct stat own {};
   // A link in the item's place is left alone: what a peer describes is never applied to what a link names.
   // The calls below do not follow a link either, so one swapped in after this check changes nothing.
-  if (::lstat(path.constData(), &own) != 0 || S_ISLNK(own.st_mode)) return;
+  if (::lstat(path.constData(), &own) != 0 || S_ISLNK(own.st_mode)) return true;
   const char* p = path.constData();
-  applyTo(
-      own.st_mode, [p](unsigned mode) { ::fchmodat(AT_FDCWD, p, mode_t(mode), AT_SYMLINK_NOFOLLOW); },
-      [p](unsigned uid, unsigned gid) { ::lchown(p, uid, gid); },
+  return applyTo(
+      own.st_mode, [p](unsigned mode) { return ::fchmodat(AT_FDCWD, p, mode_t(mode), AT_SYMLINK_NOFOLLOW) == 0; },
+      [p](unsigned uid, unsigned gid) { return ::lchown(p, uid, gid) == 0; },
       [p](qint64 seconds) {
         const timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), 0}};
         ::utimensat(AT_FDCWD, p, times, AT_SYMLINK_NOFOLLOW);
       });
 }
 
-void TMyFtpFileHeader::applyAttrsToOpenFile(int fd) {
+bool TMyFtpFileHeader::applyAttrsToOpenFile(int fd) {
   QMutexLocker locker(&fMutex);
-  if (fd < 0 || (fItemKind != Item_Kind_File && fItemKind != Item_Kind_Folder)) return;
+  if (fd < 0 || (fItemKind != Item_Kind_File && fItemKind != Item_Kind_Folder)) return true;
   struct stat own {};
-  if (::fstat(fd, &own) != 0) return;
-  applyTo(
-      own.st_mode, [fd](unsigned mode) { ::fchmod(fd, mode_t(mode)); },
-      [fd](unsigned uid, unsigned gid) { ::fchown(fd, uid, gid); },
+  if (::fstat(fd, &own) != 0) return false;
+  return applyTo(
+      own.st_mode, [fd](unsigned mode) { return ::fchmod(fd, mode_t(mode)) == 0; },
+      [fd](unsigned uid, unsigned gid) { return ::fchown(fd, uid, gid) == 0; },
       [fd](qint64 seconds) {
         const timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), 0}};
         ::futimens(fd, times);

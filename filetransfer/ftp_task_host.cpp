@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -19,6 +18,7 @@
 #include "filetransfer/ftp_file_header.h"
 #include "filetransfer/ftp_special_folders.h"
 #include "filetransfer/ftp_summary.h"
+#include "filetransfer/ftp_upload_record.h"
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
 #include "foundation/hash_utils.h"
@@ -133,28 +133,6 @@ int openExistingTarget(const QByteArray& path) {
 mode_t defaultNewFileMode() {
   const std::optional<unsigned> mask = platform::ownFileCreationMask();
   return mask ? mode_t(0666 & ~*mask) : mode_t(0600);
-}
-
-// Where an upload that has not finished keeps the mode its finish gives when the viewer names none (octal text):
-// a resumed upload, which finds the file owner-only, still ends with the mode the unbroken one would have had.
-// On a file system without user attributes a resumed upload keeps the mode it finds.
-constexpr char kFinalModeAttribute[] = "user.kelvane.upload-mode";
-// Characters of that attribute's value: four octal digits.
-constexpr size_t kFinalModeAttributeChars = 4;
-
-std::optional<mode_t> recordedFinalMode(int fd) {
-  char value[kFinalModeAttributeChars + 1] = {};
-  const ssize_t n = ::fgetxattr(fd, kFinalModeAttribute, value, kFinalModeAttributeChars);
-  if (n <= 0) return std::nullopt;
-  bool ok = false;
-  const unsigned mode = QByteArray(value, n).toUInt(&ok, 8);
-  if (!ok) return std::nullopt;
-  return mode_t(mode & 0777);
-}
-
-void recordFinalMode(int fd, mode_t mode) {
-  const QByteArray value = QByteArray::number(unsigned(mode & 0777), 8);
-  ::fsetxattr(fd, kFinalModeAttribute, value.constData(), size_t(value.size()), 0);
 }
 
 TMyFtpMessageFile* fileReply(unsigned code) {
@@ -635,7 +613,8 @@ bool TMyFtpTaskHost::processUpload(unsigned int code, const QByteArray& bytes) {
       if (lstatPath(path, st)) logHost(QStringLiteral("Create dir: ") + path);
     }
     if (lstatPath(path, st) && S_ISDIR(st.st_mode)) {
-      item.applyAttrs();
+      // A folder made without the mode or owner asked for is not done either.
+      if (!item.applyAttrs()) error = kFtpErrorUploadFolder;
     } else {
       error = kFtpErrorUploadFolder;  // missing, or something that is not a folder stands there
     }
@@ -675,25 +654,34 @@ bool TMyFtpTaskHost::openTarget(const QByteArray& bytes) {
       fd = openExistingTarget(native(path));
       // Owner-only while it arrives, like a new file: the bytes coming may be private, whatever the old file
       // was. The finish gives the old mode back unless the viewer names one; an upload stopped on the way, and
-      // resumed later, keeps what was recorded when it began.
+      // resumed later, ends with what this host recorded for it, while the file is as that upload left it.
       struct stat opened {};
-      if (fd >= 0 && ::fstat(fd, &opened) == 0) {
-        const std::optional<mode_t> recorded = recordedFinalMode(fd);
+      if (fd >= 0 && ::fstat(fd, &opened) != 0) {
+        ::close(fd);
+        fd = -1;
+      }
+      if (fd >= 0) {
+        const std::optional<mode_t> recorded = ftpupload::recordedMode(fd);
         finalMode = recorded ? *recorded : mode_t(opened.st_mode & 0777);
-        if (!recorded) recordFinalMode(fd, finalMode);
-        if ((opened.st_mode & 077) != 0) ::fchmod(fd, opened.st_mode & 0700);
+        if ((opened.st_mode & 077) != 0 && ::fchmod(fd, opened.st_mode & 0700) != 0) {
+          // Another account's file this one may only write: the bytes would arrive where others read them.
+          TSimpleLogTech::log("TMyFtpTaskHost: an upload target could not be made its owner's alone (" +
+                              std::string(strerror(errno)) + "); nothing is written to it");
+          ::close(fd);
+          fd = -1;
+        }
       }
     } else if (isAbsolute(path)) {
       // Owner-only while it arrives: the file may be private, and its mode comes with the finish.
       fd = ::open(native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
                   kNewTargetMode);
       finalMode = defaultNewFileMode();
-      if (fd >= 0) recordFinalMode(fd, finalMode);
     }
     if (fd < 0) {
       logHost(QStringLiteral("Unable to create/open file: ") + path);
       return error(kFtpErrorOpen);
     }
+    ftpupload::record(fd, finalMode);
     logHost(QStringLiteral("Receive file: ") + path);
     fCurrentFile.fd = fd;
     fCurrentFile.position = 0;
@@ -742,6 +730,8 @@ bool TMyFtpTaskHost::writeChunk(const QByteArray& bytes) {
     return false;
   }
   fCurrentFile.position = request.position + chunk.size();
+  // Every write moves the file's change time; the record follows it, so a resume finds it still matching.
+  ftpupload::record(fCurrentFile.fd, mode_t(fCurrentFile.finalMode));
   TMyFtpMessageFile* reply = fileReply(kWrite);
   reply->file_id = request.file_id;
   sendMessage(reply);
@@ -762,9 +752,9 @@ bool TMyFtpTaskHost::finishUpload(const QByteArray& bytes) {
   attributes.unSerialize(request.data);
   // Without a mode from the viewer a new file opens up as any new file of this process would, and an overwritten
   // one gets its old mode back, as if the upload had never been stopped on the way.
-  if (!attributes.fPosixValid) ::fchmod(fCurrentFile.fd, mode_t(fCurrentFile.finalMode));
-  ::fremovexattr(fCurrentFile.fd, kFinalModeAttribute);
-  attributes.applyAttrsToOpenFile(fCurrentFile.fd);  // to the file written, whatever the path names now
+  ftpupload::forget(fCurrentFile.fd);
+  bool given = attributes.fPosixValid || ::fchmod(fCurrentFile.fd, mode_t(fCurrentFile.finalMode)) == 0;
+  given = attributes.applyAttrsToOpenFile(fCurrentFile.fd) && given;  // to the file written, whatever the path names now
   const int fd = fCurrentFile.fd;
   fCurrentFile = TFtpOpenFile();
   fCurrentFileId.clear();
@@ -772,10 +762,17 @@ bool TMyFtpTaskHost::finishUpload(const QByteArray& bytes) {
     TSimpleLogTech::log("TMyFtpTaskHost: closing an upload failed; the task ends");
     return false;
   }
-  logHost(QStringLiteral("File received: ") + fileName);
   TMyFtpMessageFile* reply = fileReply(kFinish);
   reply->file_id = request.file_id;
   reply->file_name = fileName;
+  if (given) {
+    logHost(QStringLiteral("File received: ") + fileName);
+  } else {
+    // The bytes are there, but not with the mode or owner asked for: the viewer must not take it for done.
+    logHost(QStringLiteral("File received without the mode or owner asked for: ") + fileName);
+    TSimpleLogTech::log("TMyFtpTaskHost: an upload's mode or owner could not be given; its finish is an error");
+    reply->error = kFtpErrorOpen;
+  }
   sendMessage(reply);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cerrno>
@@ -408,18 +409,30 @@ TOptBase::TOptBase(const QString& fileName) : fFileName(fileName.isEmpty() ? fDe
 
 TOptBase::~TOptBase() = default;
 
-bool TOptBase::isValidStoredData(const QByteArray& data) {
-  if (data.isEmpty()) return false;
+int TOptBase::sectionsHeld(const QByteArray& data) {
+  if (data.isEmpty()) return 0;
   QByteArray plain;
   if (fCompress) {
-    if (!TMyZLibCompressor::gzipDecompress(data, plain, fReadLimits.maxBytes)) return false;
+    if (!TMyZLibCompressor::gzipDecompress(data, plain, fReadLimits.maxBytes)) return -1;
   } else {
     plain = data;
   }
   // The streaming check is the parser the tree would use, without the tree; a file it refuses (a DTD among
   // others) would only read as defaults, so the backup is tried instead.
-  return checkXmlShape(plain, fReadLimits) == TXmlShape::Fits;
+  if (checkXmlShape(plain, fReadLimits) != TXmlShape::Fits) return -1;
+  if (fSections.isEmpty()) return 1;
+  QXmlStreamReader reader(plain);
+  if (!reader.readNextStartElement() || reader.name() != XmlRootName) return -1;
+  QStringList found;
+  while (reader.readNextStartElement()) {
+    const QString name = reader.name().toString();
+    if (fSections.contains(name) && !found.contains(name)) found << name;
+    reader.skipCurrentElement();
+  }
+  return int(found.size());
 }
+
+bool TOptBase::isValidStoredData(const QByteArray& data) { return sectionsHeld(data) > 0; }
 
 bool TOptBase::load() {
   QMutexLocker locker(&fMutex);
@@ -433,7 +446,7 @@ bool TOptBase::load() {
                               fFileName + QStringLiteral("\"")));
     result = unSerialize(backup);
   } else {
-    // Neither parses: the record reads from an empty element and keeps what it held.
+    // Neither holds options: the record reads what the main file has, if anything, and keeps what it held.
     result = unSerialize(main);
   }
   loaded();
@@ -444,16 +457,23 @@ QString TOptBase::unreadableFile(QByteArray* main) {
   if (fFileName.isEmpty()) return QString();
   QByteArray stored[2];
   const QString paths[2] = {fFileName, TSafeFile::backupFileName(fFileName)};
+  TSafeFile::TRead read[2];
   for (int i = 0; i < 2; ++i) {
     QString why;
-    if (TSafeFile::read(paths[i], stored[i], &why) == TSafeFile::TRead::Unreadable)
-      return QStringLiteral("%1: %2").arg(paths[i], why);
+    read[i] = TSafeFile::read(paths[i], stored[i], &why);
+    if (read[i] == TSafeFile::TRead::Unreadable) return QStringLiteral("%1: %2").arg(paths[i], why);
   }
+  const int held[2] = {sectionsHeld(stored[0]), sectionsHeld(stored[1])};
   // Bytes that hold no options (cut short, damaged) with no backup that does are as unreadable: they would load
   // as defaults, and the first save would replace them.
-  if (!stored[0].isEmpty() && !isValidStoredData(stored[0]) && !isValidStoredData(stored[1]))
+  if (held[0] < 0 && held[1] <= 0)
     return QStringLiteral("%1: %2").arg(
         fFileName, QStringLiteral("it holds no readable options (damaged or cut short), and no backup holds them"));
+  // The same for a backup that is there but damaged (or emptied) beside a main file with nothing in it: what it
+  // held is all there is, and a start on defaults would replace it with the first save.
+  if (held[0] == 0 && read[1] == TSafeFile::TRead::Read && (held[1] < 0 || stored[1].isEmpty()))
+    return QStringLiteral("%1: %2").arg(paths[1], QStringLiteral("it holds no readable options (damaged or cut "
+                                                                 "short), and the main file holds none"));
   if (main) *main = std::move(stored[0]);
   return QString();
 }
@@ -482,8 +502,10 @@ bool TOptBase::save(bool force) {
     fSaveError = QStringLiteral("a file that cannot be read is not replaced: ") + unreadable;
     return false;
   }
-  // A damaged main file (e.g. cut short by a crash) must never take the place of a good backup.
-  const bool keepBackup = isValidStoredData(current);
+  // A main file that holds fewer options than the backup (cut short by a crash, a stub, a few sections) never takes
+  // the backup's place.
+  const int held = sectionsHeld(current);
+  const bool keepBackup = held > 0 && held >= sectionsHeld(TSafeFile::readAll(TSafeFile::backupFileName(fFileName)));
   if (!TSafeFile::write(fFileName, bytes, keepBackup, &fSaveError)) return false;
   saved();
   return true;

@@ -3,6 +3,7 @@
 // keeping the previous file as the backup. Files are owner-only (0600): they hold password hashes and keys.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "foundation/xml_base.h"
 
@@ -58,15 +59,22 @@ class TOptBase : public TMyXmlBase {
   explicit TOptBase(const QString& fileName = QString());
   ~TOptBase() override;
 
-  // The main file when it holds a document, else its backup, else nothing found (values stay as they are).
+  // The main file when it holds options, else its backup when that does, else nothing found (values stay as they
+  // are).
   bool load();
-  // The first of the main file and its backup that is there but cannot be read, as "file: why", or the main file
-  // when it holds bytes but no options and no backup holds them; empty when there is none. Such a file is never replaced: save() refuses while there is one. With `main`, the main file's
-  // bytes as read (empty when it is missing).
+  // The first of the main file and its backup that is there but cannot be read, as "file: why"; the main file
+  // when it holds bytes but no options and no backup holds them; the backup when it is there but damaged and the
+  // main file holds no options (missing, empty, or a document without a section); empty when there is none. Such
+  // a file is never replaced: save() refuses while there is one. With `main`, the main file's bytes as read (empty
+  // when it is missing).
   QString unreadableFile(QByteArray* main = nullptr);
   // Writes at once when forced; otherwise, while saves are deferred, only marks a save as due.
   bool save(bool force);
-  // True when the bytes (inflated first for a compressed record) parse as an XML document.
+  // How many of the kind's sections (fSections) the bytes hold, inflated first for a compressed record: -1 when
+  // they are not a document of this kind (cut short, damaged, another root), 0 when they hold none (no bytes, a
+  // bare root). A kind that names no sections counts any document as one.
+  int sectionsHeld(const QByteArray& data);
+  // True when the bytes hold options: a document of this kind with at least one of its sections.
   bool isValidStoredData(const QByteArray& data);
 
  protected:
@@ -83,4 +91,9 @@ class TOptBase : public TMyXmlBase {
 
   // Set once per role at start-up, before options objects are made; each object copies it when constructed.
   static QString fDefaultFileName;
+
+ protected:
+  // The root's child elements a save of this kind always writes. A document with none of them holds no options
+  // (a stub, whatever it was written by); one with some of them is read, the others keeping their defaults.
+  QStringList fSections;
 };

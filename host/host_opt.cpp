@@ -512,7 +512,11 @@ void THostOpt::saved() {
   if (gUnsaved && gUnsaved->fileName == fFileName && !takeUnsaved(*this, *gUnsaved, false)) gUnsaved.reset();
 }
 
-THostOpt::THostOpt(QString path) : TOptBase(path) { XmlRootName = QStringLiteral("host_settings"); }
+THostOpt::THostOpt(QString path) : TOptBase(path) {
+  XmlRootName = QStringLiteral("host_settings");
+  // What every save writes, a first one included: a file with none of these holds no options.
+  fSections = {general.XmlRootName, security.XmlRootName, certificate.XmlRootName, internet_id.XmlRootName};
+}
 
 THostOpt::~THostOpt() = default;
 

@@ -11,6 +11,9 @@
 //                                    "append <e> empty <e>", each <e> 0 when it worked, else the errno
 //   stranger read <path>             tries to read the file at <path> to its end; prints "read <e> <n>", <e> 0
 //                                    when it could be opened, else the errno, and <n> the bytes it read
+//   stranger setxattr <path> <name> <value>
+//                                    sets the extended attribute <name> of the file at <path> (not through a
+//                                    link) to <value>; prints "setxattr <e>", <e> 0 when it worked, else the errno
 //   stranger listen <port> <name>    takes <name> as its process name (what /proc/<pid>/comm shows; escapes such as
 //                                    \e in it stand for their control character), listens on TCP <port> on every
 //                                    IPv4 address; prints "listening" (or "failed <errno>"), keeps it until its
@@ -37,6 +40,7 @@
 #include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <time.h>
@@ -135,6 +139,11 @@ int readFile(const char* path) {
   }
   ::close(fd);
   return say("read 0 " + std::to_string(total));
+}
+
+int setAttribute(const char* path, const char* name, const char* value) {
+  const int result = ::lsetxattr(path, name, value, std::strlen(value), 0);
+  return say("setxattr " + std::to_string(result == 0 ? 0 : errno));
 }
 
 // Each attempt on its own descriptor, so a refused append does not hide what emptying would do.
@@ -275,6 +284,7 @@ int main(int argc, char** argv) {
   if (command == "listen" && argc == 4) return listenOnPort(std::atoi(argv[2]), argv[3]);
   if (command == "write" && argc == 3) return writeFile(argv[2]);
   if (command == "read" && argc == 3) return readFile(argv[2]);
+  if (command == "setxattr" && argc == 5) return setAttribute(argv[2], argv[3], argv[4]);
   if (command == "refill" && argc == 5) return refill(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
   if (command == "race" && argc == 5) return race(argv[2], std::atoi(argv[3]), std::string(argv[4]) == "inotify");
   if (command == "connect" && (argc == 4 || argc == 5)) {

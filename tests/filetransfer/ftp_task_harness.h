@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -24,7 +25,9 @@ constexpr int kPatienceMs = 60000;
 
 class TTaskHarness {
  public:
-  explicit TTaskHarness(THostSessionMode* mode = nullptr, bool zstd = true) {
+  // `onHostThread` runs first on the task's thread (e.g. to take another account's file-system ids there).
+  explicit TTaskHarness(THostSessionMode* mode = nullptr, bool zstd = true,
+                        const std::function<void()>& onHostThread = {}) {
     auto ends = testsupport::TSocketPairStream::makePair();
     fHostEnd = std::move(ends.first);
     fViewerEnd = std::move(ends.second);
@@ -32,7 +35,8 @@ class TTaskHarness {
     fViewerEnd->fTimeoutMs = kPatienceMs;
     fTask = std::make_unique<TMyFtpTaskHost>(nullptr, mode);
     fTask->fZstd = zstd;
-    fHost = std::thread([this] {
+    fHost = std::thread([this, onHostThread] {
+      if (onHostThread) onHostThread();
       fTask->handler(*fHostEnd, 0);
       fHostEnd->closeFd();  // the connection thread closes the socket when the task ends
       fEnded = true;

@@ -49,6 +49,24 @@ class TTestOpt : public TOptBase {
   TSection section;
 };
 
+// Like the host's options, which name the sections every save writes: a document with none of them holds none.
+class TSectionedOpt : public TTestOpt {
+ public:
+  explicit TSectionedOpt(const QString& path) : TTestOpt(path) {
+    extra.XmlRootName = "extra";
+    fSections = {section.XmlRootName, extra.XmlRootName};
+  }
+  void serializeToNode(QDomElement& el) override {
+    section.serializeToParentNode(el);
+    extra.serializeToParentNode(el);
+  }
+  void unSerializeFromNode(QDomElement& el) override {
+    section.unSerializeFromParentNode(el);
+    extra.unSerializeFromParentNode(el);
+  }
+  TSection extra;
+};
+
 class TPackedOpt : public TTestOpt {
  public:
   explicit TPackedOpt(const QString& path) : TTestOpt(path) { fCompress = true; }
@@ -879,4 +897,119 @@ TEST_F(OptBaseTest, ASaveOnItsWayKeepsItsTemporaries) {
   EXPECT_TRUE(save.finish());
   EXPECT_EQ(loadValue(), "on its way");
   EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(",").toStdString();
+}
+
+// Every pair of states of the main file and its backup: good (options A in the main file, B in the backup), cut (the
+// first half of those), empty, missing, stub (a bare root) and unreadable (a folder in its place). A start either
+// runs on the options one of them holds or refuses naming a file, and refuses whenever neither is good but one of
+// them may still hold something; no save replaces a file that holds options with one that holds fewer.
+TEST_F(OptBaseTest, EveryPairOfMainAndBackupStatesRunsOnWhatOneHoldsOrRefusesNamingTheFile) {
+  enum TState { Good, Cut, Empty, Missing, Stub, Unreadable };
+  static const char* kNames[] = {"good", "cut", "empty", "missing", "stub", "unreadable"};
+  const auto document = [&](const QString& value) {
+    TSectionedOpt opt(folder + "/made.xml");
+    opt.section.value = value;
+    opt.extra.value = value + " too";
+    QByteArray bytes;
+    opt.serialize(bytes);
+    return bytes;
+  };
+  const QByteArray a = document("A");
+  const QByteArray b = document("B");
+  const auto place = [&](const QString& p, TState state, const QByteArray& good) {
+    QDir(p).removeRecursively();
+    QFile::remove(p);
+    switch (state) {
+      case Good: return put(p, good);
+      case Cut: return put(p, good.left(good.size() / 2));
+      case Empty: return put(p, QByteArray());
+      case Missing: return true;
+      case Stub: return put(p, "<?xml version=\"1.0\"?><test_settings/>");
+      case Unreadable: return QDir().mkpath(p + "/held");
+    }
+    return false;
+  };
+  for (const TState main : {Good, Cut, Empty, Missing, Stub, Unreadable}) {
+    for (const TState backup : {Good, Cut, Empty, Missing, Stub, Unreadable}) {
+      SCOPED_TRACE(std::string("main ") + kNames[main] + ", backup " + kNames[backup]);
+      ASSERT_TRUE(place(path, main, a));
+      ASSERT_TRUE(place(bak, backup, b));
+      const QByteArray mainBefore = read(path);
+      const QByteArray backupBefore = read(bak);
+      TSectionedOpt opt(path);
+      const int heldBefore[2] = {opt.sectionsHeld(mainBefore), opt.sectionsHeld(backupBefore)};
+      const QString refused = opt.unreadableFile();
+      // Neither file good, and one may still hold what no start must replace.
+      const bool mustRefuse = main != Good && backup != Good &&
+                              (main == Cut || main == Unreadable || backup == Cut || backup == Unreadable);
+      const bool mayRun = backup != Unreadable && main != Unreadable && (main == Good || backup == Good);
+      if (mustRefuse) {
+        EXPECT_FALSE(refused.isEmpty());
+      }
+      if (mayRun) {
+        EXPECT_TRUE(refused.isEmpty()) << qPrintable(refused);
+      }
+      if (!refused.isEmpty()) {
+        EXPECT_TRUE(refused.startsWith(path + ": ") || refused.startsWith(bak + ": ")) << qPrintable(refused);
+        opt.section.value = "changed";
+        EXPECT_FALSE(opt.save(true));
+        EXPECT_EQ(read(path), mainBefore);
+        EXPECT_EQ(read(bak), backupBefore);
+        if (main == Unreadable) {
+          EXPECT_TRUE(QFileInfo(path).isDir());
+        }
+        if (backup == Unreadable) {
+          EXPECT_TRUE(QFileInfo(bak).isDir());
+        }
+        continue;
+      }
+      opt.load();
+      const QString expected = main == Good ? "A" : backup == Good ? "B" : "built-in";
+      EXPECT_EQ(opt.section.value, expected);
+      opt.extra.value = "changed";
+      ASSERT_TRUE(opt.save(true)) << qPrintable(opt.fSaveError);
+      TSectionedOpt after(path);
+      after.load();
+      EXPECT_EQ(after.section.value, expected);
+      EXPECT_EQ(after.extra.value, "changed");
+      // What held options holds at least as many afterwards; a good main file became the backup.
+      EXPECT_GE(opt.sectionsHeld(read(path)), heldBefore[0]);
+      EXPECT_GE(opt.sectionsHeld(read(bak)), heldBefore[1]);
+      if (main == Good) {
+        EXPECT_EQ(read(bak), a);
+      }
+      if (main != Good && backup == Good) {
+        EXPECT_EQ(read(bak), b);
+      }
+    }
+  }
+}
+
+// What counts as options: a document of the kind's root with at least one of its sections, read whole; the host's
+// first save and every later one hold them all.
+TEST_F(OptBaseTest, OptionsAreADocumentOfTheKindWithOneOfItsSections) {
+  TSectionedOpt opt(path);
+  QByteArray saved;
+  opt.serialize(saved);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    int held;
+  } kCases[] = {
+      {"a whole save", saved, 2},
+      {"one section", "<test_settings><section><value>v</value></section></test_settings>", 1},
+      {"a section twice", "<test_settings><section/><section/></test_settings>", 1},
+      {"unknown elements beside a section", "<test_settings><future/><extra/></test_settings>", 1},
+      {"a bare root", "<?xml version=\"1.0\"?><test_settings/>", 0},
+      {"only unknown elements", "<test_settings><future><section/></future></test_settings>", 0},
+      {"no bytes", QByteArray(), 0},
+      {"another root", "<other_settings><section/></other_settings>", -1},
+      {"cut short", saved.left(saved.size() / 2), -1},
+      {"not a document", "section", -1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(opt.sectionsHeld(c.bytes), c.held);
+    EXPECT_EQ(opt.isValidStoredData(c.bytes), c.held > 0);
+  }
 }

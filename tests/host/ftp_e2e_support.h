@@ -129,6 +129,27 @@ class TFtpScript {
     return true;
   }
 
+  // An upload of `content` over `target` (overwrite allowed) on a channel of its own: whole, with a finish that
+  // names no mode, or stopped by the viewer going away after `stopAfter` bytes. The finish's error, "stopped", or
+  // empty when the channel failed on the way.
+  QString overwrite(int userAccess, const QString& target, const QByteArray& content, qint64 stopAfter = -1) {
+    TScriptedViewer v;
+    TFtpViewer ftp(v, fKey, zstdFor(userAccess));
+    startTask(v, ftp, userAccess, kUpload);
+    if (::testing::Test::HasFatalFailure()) return QString();
+    TWireFtpMessage reply;
+    if (!ftp.send(fileMessage(100, QStringLiteral("{u}"), target, 0, content.size(), QStringLiteral("x"), 1)) ||
+        !ftp.receiveCode(100, reply) || reply.extra.value(QStringLiteral("error")) != QStringLiteral("0"))
+      return QString();
+    const qint64 end = stopAfter < 0 ? content.size() : stopAfter;
+    if (!writeRange(ftp, content, 0, end)) return QString();
+    if (stopAfter >= 0) return QStringLiteral("stopped");
+    TWireFtpMessage finish = fileMessage(110, QStringLiteral("{u}"), target, 0, 0);
+    finish.data = itemDocument(target, kItemFile);
+    if (!ftp.send(finish) || !ftp.receiveCode(110, reply)) return QString();
+    return reply.extra.value(QStringLiteral("error"));
+  }
+
   // Browse, download cut half-way and resumed, upload cut and resumed (the held range verified by its hash),
   // rename, delete: each on channels of its own, in `folder` (which holds nothing yet).
   void roundTrip(int userAccess, const QString& folder) {

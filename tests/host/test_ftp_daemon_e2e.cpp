@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/host/daemon_session_fixture.h"
@@ -48,6 +49,30 @@ TEST_F(DaemonFtp, BridgeWithoutAWorkProcessEndsAfterTheConfirmation) {
   EXPECT_TRUE(v.waitForHostClose(kWaitMs));
   EXPECT_EQ(fDaemon.state(), QProcess::Running);
   EXPECT_EQ(command({"alive", "1"}).strings, (QStringList{"alive", "1"}));
+}
+
+// With the user's access, through the daemon: b.txt is the console user's, 0644; an upload over it stops after
+// 2 MiB, the user runs chmod 640, and a whole new upload with no mode leaves it 0640.
+TEST_F(DaemonFtp, AModeTheUserSetAfterAnAbandonedUploadStays) {
+  logon();
+  const QString b = sharedFolder("stale") + "/b.txt";
+  {
+    QFile old(b);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_EQ(old.write("old contents\n"), 13);
+  }
+  ASSERT_EQ(::chown(QFile::encodeName(b).constData(), fUser.uid, fUser.uid), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(b).constData(), 0644), 0);
+  const QByteArray content = randomBytes(3 << 20, 42);
+  TFtpScript script(fPort, fId, fKey);
+  EXPECT_EQ(script.overwrite(kBridge, b, content, 2 << 20), QStringLiteral("stopped"));
+  ASSERT_EQ(::chmod(QFile::encodeName(b).constData(), 0640), 0);
+  EXPECT_EQ(script.overwrite(kBridge, b, content), QStringLiteral("0"));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(b).constData(), &st), 0);
+  EXPECT_EQ(st.st_size, content.size());
+  EXPECT_EQ(st.st_mode & 07777, 0640u) << std::oct << (st.st_mode & 07777);
+  EXPECT_EQ(st.st_uid, fUser.uid);
 }
 
 }  // namespace

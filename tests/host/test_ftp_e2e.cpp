@@ -19,6 +19,13 @@ namespace {
 
 using namespace ftpe2e;
 
+// The file's permission bits and set-id bits.
+unsigned modeOf(const QString& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+  return unsigned(st.st_mode & 07777);
+}
+
 // The work processes the agent `parent` runs right now.
 QList<qint64> workChildren(qint64 parent) { return testsupport::childProcessesWith(parent, "-work"); }
 
@@ -29,6 +36,12 @@ class FtpEndToEnd : public cmdtest::CommandEndToEnd {
     timer.start();
     while (!workChildren(fProcess.processId()).isEmpty() && timer.elapsed() < kWaitMs) QThread::msleep(100);
     return workChildren(fProcess.processId()).isEmpty();
+  }
+
+  // The folder `hostFolder` below the sysroot, made for the test and reachable by every account.
+  static QString folderOpenToAll(const QString& hostFolder) {
+    EXPECT_TRUE(testsupport::openSysrootFolderToAll(hostFolder, 0755));
+    return testsupport::sysroot() + hostFolder;
   }
 
   // A proved file-transfer connection before its configuration.
@@ -323,6 +336,114 @@ TEST_F(FtpEndToEnd, AnOverwrittenFileIsTheOwnersAloneWhileItArrivesAndAResumeEnd
     // Nothing of the upload's own book-keeping is left on the finished file.
     char value[16];
     EXPECT_LT(::getxattr(path.constData(), "user.kelvane.upload-mode", value, sizeof value), 0);
+  }
+}
+
+// What another account or a stale upload may not decide, as the person meets it with the real host, in the
+// service and through a work process. shared.txt is root's, group nogroup, 0660: nobody may write it and so set its
+// user attributes, and plants a mode there; the person's overwrite that names no mode leaves it 0660. b.txt is
+// 0644; an upload over it stops after 2 MiB, the person runs chmod 640, and a whole new upload with no mode leaves
+// it 0640.
+TEST_F(FtpEndToEnd, NeitherAnotherAccountNorAnAbandonedUploadDecidesTheModeAnOverwriteEndsWith) {
+  startHost(0);
+  logon();
+  const QString folder = folderOpenToAll(QStringLiteral("/ftp-planted"));
+  const QByteArray content = randomBytes(3 << 20, 99);
+  const auto makeFile = [](const QString& path, unsigned mode) {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_EQ(old.write("old contents\n"), 13);
+    old.close();
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, testsupport::kStrangerUid), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+  };
+  TFtpScript script(fPort, fId, fKey);
+  for (const int userAccess : {kService, kBridge}) {
+    SCOPED_TRACE(userAccess == kService ? "in the service" : "through a work process");
+    for (const char* planted : {"777", "0", "garbage"}) {
+      SCOPED_TRACE(planted);
+      const QString shared = folder + QStringLiteral("/shared-%1-%2.txt").arg(userAccess).arg(planted);
+      ASSERT_NO_FATAL_FAILURE(makeFile(shared, 0660));
+      QProcess stranger;
+      testsupport::startAsStranger(stranger, {"setxattr", shared, "user.kelvane.upload-mode", planted});
+      EXPECT_EQ(testsupport::readLineOf(stranger), QStringLiteral("setxattr 0"));
+      stranger.waitForFinished();
+      EXPECT_EQ(script.overwrite(userAccess, shared, content), QStringLiteral("0"));
+      EXPECT_EQ(modeOf(shared), 0660u) << std::oct << modeOf(shared);
+    }
+    for (const unsigned chosen : {0640u, 0600u}) {
+      SCOPED_TRACE("chmod " + QString::number(chosen, 8).toStdString());
+      const QString b = folder + QStringLiteral("/b-%1-%2.txt").arg(userAccess).arg(chosen, 0, 8);
+      ASSERT_NO_FATAL_FAILURE(makeFile(b, 0644));
+      EXPECT_EQ(script.overwrite(userAccess, b, content, 2 << 20), QStringLiteral("stopped"));
+      EXPECT_EQ(modeOf(b), 0600u);
+      ASSERT_EQ(::chmod(QFile::encodeName(b).constData(), chosen), 0);
+      EXPECT_EQ(script.overwrite(userAccess, b, content), QStringLiteral("0"));
+      EXPECT_EQ(modeOf(b), chosen) << std::oct << modeOf(b);
+    }
+  }
+}
+
+// The work process writing an upload is killed after 2 MiB: the resume, with no mode from the viewer, ends with the
+// old file's 0644 as the unbroken upload would; after the same kill and the person's chmod 640, a whole new upload
+// leaves 0640.
+TEST_F(FtpEndToEnd, AnUploadWhoseWorkProcessWasKilledResumesToTheUnbrokenModeUnlessThePersonChoseOne) {
+  startHost(0);
+  logon();
+  const QString folder = folderOpenToAll(QStringLiteral("/ftp-killed"));
+  const QByteArray content = randomBytes(3 << 20, 7);
+  constexpr qint64 kBeforeKill = 2 << 20;
+  TFtpScript script(fPort, fId, fKey);
+  for (const int chosen : {-1, 0640}) {
+    SCOPED_TRACE(chosen < 0 ? "resumed" : "chmod 640, then a whole new upload");
+    const QString target = folder + QStringLiteral("/killed-%1.txt").arg(chosen < 0 ? 0 : chosen, 0, 8);
+    {
+      QFile old(target);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      ASSERT_EQ(old.write("old contents\n"), 13);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    // The work process of the channel before has gone, so the one killed is this upload's.
+    ASSERT_TRUE(waitNoWorkProcess());
+    {
+      TScriptedViewer v;
+      TFtpViewer ftp(v, fKey, zstdFor(kBridge));
+      ASSERT_NO_FATAL_FAILURE(script.startTask(v, ftp, kBridge, kUpload));
+      TWireFtpMessage reply;
+      ASSERT_TRUE(ftp.send(fileMessage(100, QStringLiteral("{u}"), target, 0, content.size(), QStringLiteral("x"), 1)));
+      ASSERT_TRUE(ftp.receiveCode(100, reply));
+      ASSERT_TRUE(TFtpScript::writeRange(ftp, content, 0, kBeforeKill));
+      const QList<qint64> work = workChildren(fProcess.processId());
+      ASSERT_EQ(work.size(), 1);
+      ASSERT_EQ(::kill(pid_t(work.first()), SIGKILL), 0);
+      EXPECT_TRUE(v.waitForHostClose(kWaitMs));
+    }
+    ASSERT_TRUE(waitNoWorkProcess());
+    EXPECT_EQ(modeOf(target), 0600u);
+    if (chosen < 0) {
+      TScriptedViewer v;
+      TFtpViewer ftp(v, fKey, zstdFor(kBridge));
+      ASSERT_NO_FATAL_FAILURE(script.startTask(v, ftp, kBridge, kUpload));
+      const QString held = QString::fromLatin1(md5(content.left(kBeforeKill)).toHex());
+      TWireFtpMessage reply;
+      ASSERT_TRUE(ftp.send(fileMessage(100, QStringLiteral("{u}"), target, 0, kBeforeKill, held, 1)));
+      ASSERT_TRUE(ftp.receiveCode(100, reply));
+      EXPECT_EQ(reply.extra.value(QStringLiteral("hash")), held);
+      ASSERT_TRUE(TFtpScript::writeRange(ftp, content, kBeforeKill, content.size()));
+      TWireFtpMessage finish = fileMessage(110, QStringLiteral("{u}"), target, 0, 0);
+      finish.data = itemDocument(target, kItemFile);
+      ASSERT_TRUE(ftp.send(finish));
+      ASSERT_TRUE(ftp.receiveCode(110, reply));
+      EXPECT_EQ(reply.extra.value(QStringLiteral("error")), QStringLiteral("0"));
+      EXPECT_EQ(modeOf(target), 0644u) << std::oct << modeOf(target);
+    } else {
+      ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), mode_t(chosen)), 0);
+      EXPECT_EQ(script.overwrite(kBridge, target, content), QStringLiteral("0"));
+      EXPECT_EQ(modeOf(target), unsigned(chosen)) << std::oct << modeOf(target);
+    }
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(md5(written.readAll()), md5(content));
   }
 }
 

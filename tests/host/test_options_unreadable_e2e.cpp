@@ -186,4 +186,79 @@ TEST(UnreadableOptions, TheHostSaysWhichFileAndWhyEndsWithAnErrorAndChangesNothi
   }
 }
 
+// The daemon beside options whose main file holds none (missing, empty, a bare root) and whose backup B (another
+// port and password than the main file's A had) is cut short or good. With a cut backup it refuses, naming the
+// backup, and changes nothing; with a good one it listens on B's port, and B stays the backup.
+TEST(UnreadableOptions, AMainFileWithoutOptionsBesideABackupRunsOnTheBackupOrRefusesNamingIt) {
+  if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
+  enum class TMain { Missing, Empty, Stub };
+  struct Case {
+    const char* name;
+    TMain main;
+    bool backupCut;
+  };
+  const Case kCases[] = {{"main empty, backup cut", TMain::Empty, true},
+                         {"main missing, backup cut", TMain::Missing, true},
+                         {"main a bare root, backup cut", TMain::Stub, true},
+                         {"main a bare root, backup good", TMain::Stub, false},
+                         {"main empty, backup good", TMain::Empty, false}};
+  const QString folder = hosttest::globalFolder();
+  const QString file = folder + THostOpt::OptionsFileName;
+  const QString backup = TSafeFile::backupFileName(file);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const int port = hosttest::freePort();
+    ASSERT_GT(port, 0);
+    QFile::remove(file);
+    QFile::remove(backup);
+    // B: options with the port, a password and an identity, moved to the backup's place.
+    writeOptions(file, port);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(QFile::remove(backup));
+    ASSERT_TRUE(QFile::rename(file, backup));
+    if (c.backupCut) {
+      QFile f(backup);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.resize(f.size() / 2));
+    }
+    if (c.main != TMain::Missing) {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      if (c.main == TMain::Stub) f.write("<?xml version=\"1.0\"?><host_settings/>");
+      f.close();
+      ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0600), 0);
+    }
+    const TStored fileBefore = TStored::of(file);
+    const TStored backupBefore = TStored::of(backup);
+
+    QProcess host;
+    if (!c.backupCut) {
+      ASSERT_TRUE(hosttest::startListeningHost(host, port, kEndWaitMs, {QStringLiteral("-daemon")}))
+          << "the daemon does not listen on the backup's port";
+      testsupport::stopProcess(host);
+      THostOpt kept(backup);
+      kept.load();
+      EXPECT_EQ(kept.general.port, port) << "the backup no longer holds its options";
+      EXPECT_TRUE(kept.security.checkSinglePassword(QStringLiteral("kept password")));
+      THostOpt now(file);
+      now.load();
+      EXPECT_EQ(now.general.port, port);
+      EXPECT_TRUE(now.security.checkSinglePassword(QStringLiteral("kept password")));
+      continue;
+    }
+    host.setProcessEnvironment(testsupport::hostEnvironment());
+    host.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    host.start(testsupport::kHostExe, {QStringLiteral("-daemon")});
+    ASSERT_TRUE(host.waitForStarted());
+    const bool ended = host.waitForFinished(kEndWaitMs);
+    const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
+    if (!ended) testsupport::stopProcess(host);
+    EXPECT_TRUE(ended) << "the host went on running: " << errors.toStdString();
+    EXPECT_EQ(host.exitCode(), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(backup + ": it holds no readable options")) << errors.toStdString();
+    EXPECT_EQ(TStored::of(file), fileBefore);
+    EXPECT_EQ(TStored::of(backup), backupBefore);
+  }
+}
+
 }  // namespace
