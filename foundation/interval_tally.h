@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <mutex>
+#include <string>
 
 class TIntervalTally {
  public:
@@ -23,6 +24,13 @@ class TIntervalTally {
     fPending = 0;
     fLastReportMs = nowMs;
     return count;
+  }
+  // The line of the event whose count takeDue just gave as `due`: as it is when it stands for itself alone, else
+  // with the number of those before it that had no line of their own.
+  std::string lineFor(const std::string& line, qint64 due) const {
+    if (due <= 1) return line;
+    return line + " (and " + std::to_string(due - 1) + " more before it, counted per " +
+           std::to_string(fIntervalMs / 1000) + " s)";
   }
 
  private:

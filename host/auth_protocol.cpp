@@ -21,6 +21,7 @@
 #include "host/agent_password_guard.h"
 #include "host/custom_server_services.h"
 #include "host/global_host.h"
+#include "host/host_module.h"
 #include "host/interact_dialog.h"
 #include "host/logon_refusals.h"
 #include "host/logon_throttle.h"
@@ -140,7 +141,7 @@ void TAuthProtocol::processLogonSteps(network::TTCPSocket& socket, THostSession*
     fPeerIp = socket.peerIp();
     const QString source = sourceKey();
     if (fThrottle->blockedForMs(source) > 0) {
-      logTech(QStringLiteral("Logon: resume proof from %1 refused: too many failed proofs").arg(source));
+      THostModule::noteEarlyEnd(THostModule::TEarlyEnd::ResumeProofRefused, source);
     } else {
       QString text;
       resumed = TMyEncryptionQt::decryptStrUtf16(session->keyHandle(), block, text) &&
@@ -149,7 +150,7 @@ void TAuthProtocol::processLogonSteps(network::TTCPSocket& socket, THostSession*
         fThrottle->recordSuccess(source);
       } else {
         fThrottle->recordFailure(source);
-        logTech(QStringLiteral("Logon: resume proof from %1 failed").arg(source));
+        THostModule::noteEarlyEnd(THostModule::TEarlyEnd::ResumeProofFailed, source);
       }
     }
   } else {

@@ -37,6 +37,8 @@
 #include "host/user_access.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
+#include "transport/msg_transport.h"
+#include "transport/openssl_msg_transport.h"
 #include "transport/tcp_server.h"
 #include "transport/tcp_socket.h"
 
@@ -339,6 +341,8 @@ void THostModule::sessionExpireTimerHandler() {
   logEvictions();
   logConnectionCounts();
   TAuthProtocol::logCountedRefusals(TLogonThrottle::global().nowMs());
+  TOpenSSLMsgTransportThread::logDropCounts();
+  TMsgTransportThread::logRefusalCounts();
   for (network::TTcpServer* server : std::as_const(fTcpServers)) server->logRefusals();
 }
 
@@ -418,6 +422,11 @@ TConnectionCount& connectionCount(THostModule::TEarlyEnd end) {
       TConnectionCount("announced an IP check over its size cap"),
       TConnectionCount("had their IP check dropped: no parse slot in time"),
       TConnectionCount("had their IP check dropped: the IP check map is full"),
+      TConnectionCount("ended inside their session proof"),
+      TConnectionCount("failed their session proof"),
+      TConnectionCount("refused their session proof: too many failed proofs from their source"),
+      TConnectionCount("failed their resume proof"),
+      TConnectionCount("refused their resume proof: too many failed proofs from their source"),
   };
   static_assert(std::size(counts) == size_t(THostModule::TEarlyEnd::Kinds));
   return counts[int(end)];
@@ -597,7 +606,7 @@ bool THostModule::proveSession(network::TIOHandlerQt& socket, THostSession* sess
                                const QString& source) {
   const QString from = source.isEmpty() ? socket.peerIp() : source;
   if (!source.isEmpty() && fThrottle->blockedForMs(source) > 0) {
-    logTech(QStringLiteral("THostModule: session proof from %1 refused: too many failed proofs").arg(source));
+    noteEarlyEnd(TEarlyEnd::SessionProofRefused, source);
     return false;
   }
   if (protocolVersion >= kSessionAnswerProtocolVersion) {
@@ -606,19 +615,18 @@ bool THostModule::proveSession(network::TIOHandlerQt& socket, THostSession* sess
   }
   TLengthBlockParser block(1, kMaxProofBlockBytes);
   if (!block.readFrom(socket)) {
-    logTech(QStringLiteral("THostModule: session proof from %1 ended early").arg(from));
+    noteEarlyEnd(TEarlyEnd::InsideSessionProof, from);
     return false;
   }
   QString text;
   bool proven = false;
-  if (block.state() == TLengthBlockParser::TState::LengthRefused) {
-    logTech(QStringLiteral("THostModule: session proof block of %1 bytes from %2 refused").arg(block.length()).arg(from));
-  } else {
+  // A block over its cap is a failed proof like one that does not decrypt.
+  if (block.state() != TLengthBlockParser::TState::LengthRefused) {
     QByteArray bytes = block.block();
     proven = TMyEncryptionQt::decryptStrUtf16(session->keyHandle(), bytes, text) && isTestPhrase(text);
-    if (!proven) logTech(QStringLiteral("THostModule: session proof from %1 failed").arg(from));
   }
   if (!proven) {
+    noteEarlyEnd(TEarlyEnd::SessionProofFailed, from);
     // One answer for every failure (the connection closes, nothing written), so a prober learns nothing.
     if (!source.isEmpty()) fThrottle->recordFailure(source);
     return false;

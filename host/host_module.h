@@ -173,8 +173,9 @@ class THostModule : public QObject {
   static void logEvictions();
   // Ways a connection ends before any logon, which anyone can repeat at will (a port scan, a bare connect and
   // close, a refusal for want of an unauthenticated place, a preamble cut off or overlong, a channel naming no
-  // session, an IP check cut off, oversized or dropped): each kind is one count per kConnectionCountLogIntervalMs,
-  // the first at once, then the count with the latest peer's address.
+  // session, an IP check cut off, oversized or dropped, a session or resume proof cut off, failed or refused in
+  // its source's back-off: a live session's id travels in clear): each kind is one count per
+  // kConnectionCountLogIntervalMs, the first at once, then the count with the latest peer's address.
   enum class TEarlyEnd {
     Bare,
     Refused,
@@ -187,6 +188,11 @@ class THostModule : public QObject {
     IpCheckTooLong,
     IpCheckNoParseSlot,
     IpCheckMapFull,
+    InsideSessionProof,
+    SessionProofFailed,
+    SessionProofRefused,
+    ResumeProofFailed,
+    ResumeProofRefused,
     Kinds
   };
   static void noteEarlyEnd(TEarlyEnd end, const QString& peer);

@@ -5,11 +5,13 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "foundation/encryption.h"
+#include "foundation/interval_tally.h"
 #include "foundation/simple_log.h"
 #include "foundation/thread_start.h"
 #include "foundation/tick_count.h"
@@ -32,6 +34,31 @@ struct TEndNotice {
 };
 
 std::string peerText(network::TIOHandlerQt& stream) { return stream.peerIp().toStdString(); }
+
+// Frames that end their connection, by what was wrong with them; what the count line says of each.
+enum class TFrameRefusal { NegativeLength, OverCap, NotInflated, BadRecords, Kinds };
+const char* const kFrameRefusalText[] = {"of negative length", "over their channel's cap",
+                                         "that did not inflate within their cap", "holding a record with a bad length"};
+static_assert(std::size(kFrameRefusalText) == size_t(TFrameRefusal::Kinds));
+
+// Any peer of a local socket (another account's included) or of a channel repeats these as fast as it connects:
+// each kind is one line and then a count per interval.
+TIntervalTally& frameRefusals(TFrameRefusal kind) {
+  static TIntervalTally counts[] = {TIntervalTally(TMsgTransportThread::kRefusalLogIntervalMs),
+                                    TIntervalTally(TMsgTransportThread::kRefusalLogIntervalMs),
+                                    TIntervalTally(TMsgTransportThread::kRefusalLogIntervalMs),
+                                    TIntervalTally(TMsgTransportThread::kRefusalLogIntervalMs)};
+  static_assert(std::size(counts) == size_t(TFrameRefusal::Kinds));
+  return counts[int(kind)];
+}
+
+// Counts one refused frame; `line` is written when its count is due.
+void countFrameRefusal(TFrameRefusal kind, const std::string& line) {
+  TIntervalTally& refusals = frameRefusals(kind);
+  refusals.add();
+  const qint64 due = refusals.takeDue(TTickCount::getTickCount());
+  if (due > 0) TSimpleLogTech::log(refusals.lineFor(line, due));
+}
 
 }  // namespace
 
@@ -230,6 +257,16 @@ void TMsgTransportThread::run() {
   wake(fArrivalSignal);
 }
 
+void TMsgTransportThread::logRefusalCounts() {
+  for (int i = 0; i < int(TFrameRefusal::Kinds); ++i) {
+    const qint64 due = frameRefusals(TFrameRefusal(i)).takeDue(TTickCount::getTickCount());
+    if (due == 0) continue;
+    TSimpleLogTech::log("Framed transport: refused " + std::to_string(due) + " more frame(s) " +
+                        kFrameRefusalText[i] + " (counted per " + std::to_string(kRefusalLogIntervalMs / 1000) +
+                        " s)");
+  }
+}
+
 // ---- input worker ----
 
 TMsgTransportThread::TInputDataThread::TInputDataThread(network::TIOHandlerQt& stream, TIOSynchronizer& sync,
@@ -320,13 +357,15 @@ TMsgTransportThread::TInputDataThread::TReadResult TMsgTransportThread::TInputDa
   if (length == 0) return TReadResult::KeepAlive;
   if (length < 0) {
     // Senders only ever write 0 for a keep-alive; a negative length is a broken or hostile peer.
-    TSimpleLogTech::log("Framed transport: refused a frame of negative length from " + peerText(fStream));
+    countFrameRefusal(TFrameRefusal::NegativeLength,
+                      "Framed transport: refused a frame of negative length from " + peerText(fStream));
     return TReadResult::End;
   }
   if (length > fMaxFrameBodyBytes) {
     fErrorCode.store(kErrorFrameTooLarge);
-    TSimpleLogTech::log("Framed transport: refused a frame of " + std::to_string(length) + " bytes (this channel's cap " +
-                        std::to_string(fMaxFrameBodyBytes) + ") from " + peerText(fStream) + "; connection dropped");
+    countFrameRefusal(TFrameRefusal::OverCap, "Framed transport: refused a frame of " + std::to_string(length) +
+                                                  " bytes (this channel's cap " + std::to_string(fMaxFrameBodyBytes) +
+                                                  ") from " + peerText(fStream) + "; connection dropped");
     return TReadResult::End;
   }
   if (!fStream.readData(length, body) || body.size() != length) return TReadResult::End;
@@ -362,12 +401,14 @@ void TMsgTransportThread::TInputDataThread::run() {
         fErrorCode.store(kErrorCrypto);
         return;
       case TFrameStatus::CompressionFailed:
-        TSimpleLogTech::log("Framed transport: a frame from " + peerText(fStream) + " did not inflate within " +
-                            std::to_string(fMaxInflatedFrameBytes) + " bytes; connection dropped");
+        countFrameRefusal(TFrameRefusal::NotInflated, "Framed transport: a frame from " + peerText(fStream) +
+                                                          " did not inflate within " +
+                                                          std::to_string(fMaxInflatedFrameBytes) +
+                                                          " bytes; connection dropped");
         return;
       case TFrameStatus::BadRecords:
-        TSimpleLogTech::log("Framed transport: a frame from " + peerText(fStream) +
-                            " held a record with a bad length; connection dropped");
+        countFrameRefusal(TFrameRefusal::BadRecords, "Framed transport: a frame from " + peerText(fStream) +
+                                                         " held a record with a bad length; connection dropped");
         return;
     }
     {

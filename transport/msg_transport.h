@@ -28,6 +28,12 @@ class TMsgTransportThread : public QThread {
   // No sender of ours makes larger frames; refusing before the read keeps a hostile length from allocating. The
   // ceiling of every channel, and the cap of one whose owner sets no smaller one.
   static constexpr qint64 kMaxFrameBodyBytes = 104857600;
+  // Frames refused for their length or their contents are logged as one line and then a count of each kind per
+  // this interval: any peer, another local account's included, repeats them as fast as it connects.
+  static constexpr qint64 kRefusalLogIntervalMs = 10000;
+  // The counts still unlogged once their interval is over; the owner calls it now and then, so the end of a
+  // burst is logged too.
+  static void logRefusalCounts();
   // What compression (zstd's worst case is the larger: 1/256 more, plus a frame header) and the encrypted block's
   // head and padding can add to a batch; a small allowance over both.
   static constexpr qint64 kFrameBodyOverheadBytes = 4096;

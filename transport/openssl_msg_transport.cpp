@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/global_const.h"
+#include "foundation/interval_tally.h"
 #include "foundation/simple_log.h"
 #include "foundation/tick_count.h"
 #include "transport/tcp_socket.h"
@@ -19,6 +20,30 @@ constexpr unsigned long kRoundPauseMs = 10;
 constexpr unsigned long kIdlePauseMs = 300;
 constexpr qint64 kIdleAfterMs = 1000;
 constexpr qint64 kVeryIdleAfterMs = 2000;
+
+// Conversations dropped for a message over its cap or a batch over kMaxBatchMessages, in that order: anyone who
+// gets through the handshake can repeat either at will, so each is one line and then a count per interval.
+TIntervalTally& droppedConversations(TOpenSSLMsgTransportThread::TTurnStatus status) {
+  static TIntervalTally counts[] = {TIntervalTally(TOpenSSLMsgTransportThread::kDropLogIntervalMs),
+                                    TIntervalTally(TOpenSSLMsgTransportThread::kDropLogIntervalMs)};
+  return counts[status == TOpenSSLMsgTransportThread::TTurnStatus::TooLarge ? 0 : 1];
+}
+
+// What the peer sent; `maxMessageBytes` below 0 when the cap is not known here.
+std::string dropReason(TOpenSSLMsgTransportThread::TTurnStatus status, qint64 maxMessageBytes) {
+  if (status != TOpenSSLMsgTransportThread::TTurnStatus::TooLarge)
+    return "a batch over " + std::to_string(TOpenSSLMsgTransportThread::kMaxBatchMessages) + " messages";
+  return maxMessageBytes < 0 ? std::string("a message over its size cap")
+                             : "a message over " + std::to_string(maxMessageBytes) + " bytes";
+}
+
+// Counts one dropped conversation; `line` is written when its count is due.
+void countDroppedConversation(TOpenSSLMsgTransportThread::TTurnStatus status, const std::string& line) {
+  TIntervalTally& dropped = droppedConversations(status);
+  dropped.add();
+  const qint64 due = dropped.takeDue(TTickCount::getTickCount());
+  if (due > 0) TSimpleLogTech::log(dropped.lineFor(line, due));
+}
 
 void appendLe32(QByteArray& out, qint32 v) {
   char b[4];
@@ -155,11 +180,8 @@ bool TOpenSSLMsgTransportThread::readTurnAndQueue(qint64& lastBatch) {
     case TTurnStatus::TooLarge:
     case TTurnStatus::TooMany:
       fErrorCode.store(kErrorExchange);
-      TSimpleLogTech::log(std::string("TLS transport: ") +
-                          (status == TTurnStatus::TooLarge
-                               ? "a message over " + std::to_string(fMaxMessageBytes) + " bytes"
-                               : std::string("a batch over 64 messages")) +
-                          " from " + fSocket.peerIp().toStdString() + "; connection dropped");
+      countDroppedConversation(status, "TLS transport: " + dropReason(status, fMaxMessageBytes) + " from " +
+                                           fSocket.peerIp().toStdString() + "; connection dropped");
       return false;
   }
   if (command == kCmdBatch) lastBatch = TTickCount::getTickCount();
@@ -168,6 +190,16 @@ bool TOpenSSLMsgTransportThread::readTurnAndQueue(qint64& lastBatch) {
     return false;
   }
   return true;
+}
+
+void TOpenSSLMsgTransportThread::logDropCounts() {
+  for (TTurnStatus status : {TTurnStatus::TooLarge, TTurnStatus::TooMany}) {
+    const qint64 due = droppedConversations(status).takeDue(TTickCount::getTickCount());
+    if (due == 0) continue;
+    TSimpleLogTech::log("TLS transport: " + std::to_string(due) + " more connection(s) dropped for " +
+                        dropReason(status, -1) + " (counted per " + std::to_string(kDropLogIntervalMs / 1000) +
+                        " s)");
+  }
 }
 
 qsizetype TOpenSSLMsgTransportThread::incomingBacklog() {

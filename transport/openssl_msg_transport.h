@@ -41,6 +41,13 @@ class TOpenSSLMsgTransportThread : public QThread {
 
   enum class TTurnStatus { Ok, ReadFailed, TooLarge, TooMany };
 
+  // Conversations dropped for an oversized message or batch are logged as one count of each per this interval
+  // (the first at once): a peer repeats them as fast as it can connect.
+  static constexpr qint64 kDropLogIntervalMs = 10000;
+  // The counts still unlogged once their interval is over; the owner calls it now and then, so the end of a
+  // burst is logged too.
+  static void logDropCounts();
+
   TOpenSSLMsgTransportThread(network::TTCPSocket& socket, bool server, QByteArray& certificatePem,
                              QByteArray& keyPem, qint64 maxMessageBytes = kMaxMessageBytes);
   ~TOpenSSLMsgTransportThread() override;

@@ -7,6 +7,11 @@
 //                                    conversation's first word on each and nothing more; prints "connected <k>";
 //                                    then answers each line on its standard input with "open <m>", the
 //                                    connections the server has not closed; ends when its standard input closes
+//   stranger frames <path> <count> <length>
+//                                    opens <count> connections to <path>, a few at a time; on each sends the
+//                                    local IPC conversation's first word, reads the answer, sends a frame header
+//                                    announcing <length> bytes (negative or past a cap) and waits for the server to
+//                                    close it; prints "closed <k>", how many the server closed
 //   stranger write <path>            tries to append a line to the file at <path>, then to empty it; prints
 //                                    "append <e> empty <e>", each <e> 0 when it worked, else the errno
 //   stranger read <path>             tries to read the file at <path> to its end; prints "read <e> <n>", <e> 0
@@ -124,6 +129,53 @@ int connectMany(const char* path, int count, bool hello) {
   }
   for (const int fd : fds) ::close(fd);
   return 0;
+}
+
+// Waits up to `waitMs` for the server to close `fd`.
+bool waitForServerClose(int fd, int waitMs) {
+  for (int waited = 0; waited < waitMs; waited += 10) {
+    if (closedByServer(fd)) return true;
+    pollfd p{fd, POLLIN, 0};
+    ::poll(&p, 1, 10);
+  }
+  return closedByServer(fd);
+}
+
+int sendFrames(const char* path, int count, long long length) {
+  constexpr int kCloseWaitMs = 10000;
+  // Connections under way at once: below what one account may hold, so none is refused for that.
+  constexpr int kAtOnce = 4;
+  sockaddr_un address{};
+  if (!addressOf(path, address)) return say("failed"), 1;
+  // The conversation's first word, then a frame header: the big-endian body length.
+  unsigned char bytes[12] = {0, 0, 0, 1};
+  const auto bits = static_cast<unsigned long long>(length);
+  for (int i = 0; i < 8; ++i) bytes[4 + i] = static_cast<unsigned char>(bits >> (56 - 8 * i));
+  int closed = 0;
+  for (int started = 0; started < count;) {
+    // Each step on all of them before the next, so their waits for the server overlap.
+    std::vector<int> fds;
+    for (; started < count && int(fds.size()) < kAtOnce; ++started) {
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      if (fd < 0) break;
+      if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+          ::send(fd, bytes, 4, MSG_NOSIGNAL) == 4) {
+        fds.push_back(fd);
+      } else {
+        ::close(fd);
+      }
+    }
+    if (fds.empty()) break;
+    for (const int fd : fds) {
+      unsigned char answer[4];
+      if (::recv(fd, answer, sizeof answer, MSG_WAITALL) == 4) ::send(fd, bytes + 4, 8, MSG_NOSIGNAL);
+    }
+    for (const int fd : fds) {
+      if (waitForServerClose(fd, kCloseWaitMs)) ++closed;
+      ::close(fd);
+    }
+  }
+  return say("closed " + std::to_string(closed));
 }
 
 int readFile(const char* path) {
@@ -281,6 +333,7 @@ int listenOnPort(int port, const char* name) {
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "bind" && argc == 3) return bindSocket(argv[2]);
+  if (command == "frames" && argc == 5) return sendFrames(argv[2], std::atoi(argv[3]), std::atoll(argv[4]));
   if (command == "listen" && argc == 4) return listenOnPort(std::atoi(argv[2]), argv[3]);
   if (command == "write" && argc == 3) return writeFile(argv[2]);
   if (command == "read" && argc == 3) return readFile(argv[2]);

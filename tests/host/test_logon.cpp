@@ -673,7 +673,7 @@ TEST_F(LogonResume, FailedResumeProofsBackOffPerSource) {
     return reply.resumed;
   };
   for (int i = 0; i < TLogonThrottle::kFailuresBeforeBackoff; ++i) EXPECT_EQ(resume(QByteArray(32, 'w')), 0) << i;
-  EXPECT_TRUE(techLog().contains(QStringLiteral("Logon: resume proof from 127.0.0.1 failed")));
+  EXPECT_TRUE(techLog().contains(QStringLiteral("failed their resume proof, the last from 127.0.0.1")));
   // Within the back-off even the right key is not looked at.
   EXPECT_EQ(resume(fKey), 0);
   fNow += TLogonThrottle::kFirstBackoffMs;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iostream>
 #include <memory>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
@@ -942,6 +943,49 @@ QString holderLine(QProcess& holder) {
     return holder.canReadLine() || holder.state() == QProcess::NotRunning;
   });
   return holder.canReadLine() ? QString::fromUtf8(holder.readLine()).trimmed() : QString();
+}
+
+// Another account opening connection after connection on the daemon's socket, each ended by a frame the transport
+// refuses before reading its body: root's log gets a line for the first of an interval and counts after it, never
+// a line per connection.
+TEST_F(SettingsIpc, RefusedFramesFromAnotherAccountAreLoggedAsACount) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running a peer as another user needs root";
+  // More connections than a flood needs to show a line per connection.
+  constexpr int kConnections = 510;
+  // Each refusal kind may log a line at the start of every interval and one count at its end.
+  constexpr qint64 kLinesPerInterval = 2;
+  ASSERT_TRUE(openSocketFolderToAll());
+  startServer(true);
+  struct Case {
+    const char* name;
+    qint64 length;
+  };
+  const Case kCases[] = {
+      {"a negative length", -1},
+      {"a length past the transport's ceiling", TMsgTransportThread::kMaxFrameBodyBytes + 1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const qsizetype before = techLog().count(QLatin1Char('\n'));
+    QElapsedTimer timer;
+    timer.start();
+    QProcess stranger;
+    testsupport::startAsStranger(stranger, {"frames", TIpcChannel::prepareIpcName(fServer->fIpcName),
+                                            QString::number(kConnections), QString::number(c.length)});
+    pumpUntil([&] { return stranger.state() == QProcess::NotRunning; }, 300000);
+    EXPECT_EQ(QString::fromUtf8(stranger.readAllStandardOutput()).trimmed(),
+              QStringLiteral("closed %1").arg(kConnections));
+    const qsizetype lines = techLog().count(QLatin1Char('\n')) - before;
+    std::cout << c.name << ": " << kConnections << " connections, " << lines << " log lines in " << timer.elapsed()
+              << " ms" << std::endl;
+    EXPECT_GE(lines, 1);
+    EXPECT_LE(lines, kLinesPerInterval * (2 + timer.elapsed() / TMsgTransportThread::kRefusalLogIntervalMs));
+  }
+  // Root is served as before (on a new channel: its first one sat idle past the idle close meanwhile).
+  ASSERT_NO_FATAL_FAILURE(connectClient());
+  const QList<TReply> replies = request(S::kMsgStatus);
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_EQ(replies[0].code, S::kMsgStatus);
 }
 
 // How many of the holder's connections the server has not closed; -1 when it did not say.
