@@ -6,6 +6,7 @@
 #include "tests/internetid/internet_id_e2e_fixture.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "tests/viewer/admission_trial.h"
 #include "tests/viewer/conversing_crowd.h"
@@ -23,23 +24,38 @@ constexpr int kRelayLinks = 32;
 // A relayed viewer waits this long for each step: its connection waits at the relay until a link takes it.
 constexpr int kViewerPatienceMs = 30000;
 
-class RelayCrowd : public InternetIdEndToEnd {};
-
-TEST_F(RelayCrowd, ARelayedViewerGetsALinkWhileMembersConversingWithoutAPasswordHoldThemAll) {
-  fServer.fFreshRelayKeys = true;
-  startHost();
-  ASSERT_TRUE(fServer.waitForControlLogons(1, kLinkWaitMs));
+class RelayCrowd : public InternetIdEndToEnd {
+ protected:
+  void SetUp() override {
+    InternetIdEndToEnd::SetUp();
+    fServer.fFreshRelayKeys = true;
+  }
+  void TearDown() override {
+    if (fCrowd) fCrowd->stop();
+    InternetIdEndToEnd::TearDown();
+  }
 
   // The members connect to the relay's viewer side (from their own loopback addresses; the host sees only the
-  // relay), each after asking the host for a link.
-  viewer::TConversingCrowd crowd(fServer.viewerPort(), kMembers, 1, 2);
-  crowd.setBeforeEachConnection([this] {
-    viewer::TWireMessage request;
-    request.code = 5;
-    return fServer.sendToControl(request);
-  });
-  crowd.start();
-  // Every link is held by a member in the conversation.
+  // relay), each after asking the host for a link; the test waits until every link is held by one of them in the
+  // conversation.
+  viewer::TConversingCrowd& startCrowd() {
+    fCrowd = std::make_unique<viewer::TConversingCrowd>(fServer.viewerPort(), kMembers, 1, 2);
+    fCrowd->setBeforeEachConnection([this] {
+      viewer::TWireMessage request;
+      request.code = 5;
+      return fServer.sendToControl(request);
+    });
+    fCrowd->start();
+    return *fCrowd;
+  }
+
+  std::unique_ptr<viewer::TConversingCrowd> fCrowd;
+};
+
+TEST_F(RelayCrowd, ARelayedViewerGetsALinkWhileMembersConversingWithoutAPasswordHoldThemAll) {
+  startHost();
+  ASSERT_TRUE(fServer.waitForControlLogons(1, kLinkWaitMs));
+  viewer::TConversingCrowd& crowd = startCrowd();
   const bool full = testsupport::eventually([&] { return crowd.conversing() >= kRelayLinks; }, 240000);
 
   constexpr int kTries = 5;
@@ -73,16 +89,9 @@ TEST_F(RelayCrowd, ARelayedViewerGetsALinkWhileMembersConversingWithoutAPassword
 }
 
 TEST_F(RelayCrowd, ARelayedViewerWhosePersonTypesIsNotTheLinkThatGoesWhileTheCrowdPresses) {
-  fServer.fFreshRelayKeys = true;
   startHost();
   ASSERT_TRUE(fServer.waitForControlLogons(1, kLinkWaitMs));
-  viewer::TConversingCrowd crowd(fServer.viewerPort(), kMembers, 1, 2);
-  crowd.setBeforeEachConnection([this] {
-    viewer::TWireMessage request;
-    request.code = 5;
-    return fServer.sendToControl(request);
-  });
-  crowd.start();
+  viewer::TConversingCrowd& crowd = startCrowd();
   const bool full = testsupport::eventually([&] { return crowd.conversing() >= kRelayLinks; }, 240000);
 
   // A relayed viewer asks every few seconds; its person types the password for 4 s after the offer.
