@@ -2,7 +2,9 @@
 // logon conversation (silent longest first), then of one that has conversed without logging on (judged by the
 // turns it owes), then of a newcomer still on its way (the one on its way longest); never of one the host is working for (a password
 // being checked); nobody is penalised for losing a place; the per-source cap still holds, and the closings are
-// logged as one count per interval.
+// logged as one count per interval. Before any stage, the source holding most places gives way: crowds played on
+// the table's clock never push out a viewer from an address of its own, nor, among relay links, a relayed viewer
+// that came after them; a proved address past its cap takes the place of one of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
