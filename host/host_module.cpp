@@ -557,12 +557,16 @@ void THostModule::processConnectionChannel(network::TTCPSocket& socket, bool dir
     }
     return;
   }
-  // A channel of a live session is no anonymous peer: while it proves the session its place is never given to
-  // a newer connection.
-  TUnauthenticatedConnections::THostWait sessionChannel(admission ? admission->place : nullptr);
+  // Naming a session proves nothing (its id travels in clear): until the proof is in, the host waits on the peer,
+  // so the place gives way like any other and an end here is the peer's own conduct.
+  if (admission) admission->place->setOwesTurn(true);
   // Relayed connections all come from the ID server's address; counting them under it would let one viewer's
   // failures block every relayed viewer, so they are counted under the relay's key of that viewer.
-  if (!proveSession(socket, session, version, sourceKeyOf(socket, direct))) return;
+  if (!proveSession(socket, session, version, sourceKeyOf(socket, direct))) {
+    // One ended at the preamble's deadline is counted by the caller.
+    if (admission && !(admission->deadline && admission->deadline->expired())) admission->place->endWithoutLogon();
+    return;
+  }
   // Proven: the channel is shown with its session, may run as long as it needs and no longer counts against its
   // source.
   hold.listMode();

@@ -264,6 +264,14 @@ bool TSourcePenalties::hasRecord(const QString& source) {
   return it != fRecords.end() && it->second.strikes > 0 && nowLocked() - it->second.lastMs <= kForgetAfterMs;
 }
 
+bool TSourcePenalties::trusts(const QString& source) {
+  if (source.isEmpty()) return false;
+  const QString key = groupOf(source);
+  std::lock_guard<std::mutex> lock(fMutex);
+  auto it = fRecords.find(key);
+  return it != fRecords.end() && it->second.trustedUntilMs > nowLocked();
+}
+
 int TSourcePenalties::size() {
   std::lock_guard<std::mutex> lock(fMutex);
   return int(fRecords.size());
@@ -345,69 +353,88 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
   std::lock_guard<std::mutex> lock(fMutex);
   taken.clear();
   const qint64 now = fClock ? fClock() : TTickCount::getTickCount();
-  if (!source.isEmpty()) {
-    auto it = fBySource.find(source);
-    if (it != fBySource.end() && it->second >= fPerSource) return 0;
-  }
-  if (fTotal >= fTotalCap) {
-    // Which place goes, first to last:
-    // 1. places of sources the host lately ended connections of for their own conduct;
-    // 2. places before the logon conversation that stalled: silent for kStalledSilenceMs, or still there after
-    //    kHandshakeAllowanceMs (a trickle or a churn of idle connections), silent longest first;
-    // 3. places whose peer has conversed for kConversedMs without logging on: owing an answer (for kSlowAnswerMs
-    //    at least) longest first; among those owing none, the source holding most places, then the newest (a
-    //    viewer that was conversing before a crowd came keeps its place);
-    // 4. newcomers still on their way before the conversation, then those just in it: from the source holding
-    //    most, then the one on its way longest. A newcomer thus never loses its place to newer arrivals while
-    //    places of the kinds above are held, however a crowd spreads its reconnections over its addresses, and
-    //    a stream of arrivals that come and go quickly takes one another's places before it takes the newest's.
-    // Nothing here penalises the source of the place that goes: it did nothing.
-    std::map<QString, bool> recorded;
-    auto hasRecord = [&](const QString& source) {
-      if (!fPenalties || source.isEmpty()) return false;
-      auto [it, added] = recorded.emplace(source, false);
-      if (added) it->second = fPenalties->hasRecord(source);
-      return it->second;
-    };
-    auto placesOf = [&](const QString& source) {
-      auto it = fBySource.find(source);
-      return source.isEmpty() || it == fBySource.end() ? 1 : it->second;
-    };
-    using TKey = std::tuple<int, qint64, int, int64_t>;
+  // Which place goes, first to last:
+  // 0. places of sources the host lately ended connections of for their own conduct;
+  // then the source holding most places, whatever stage its connections are at (a viewer from its own address
+  // keeps its place while any source holds more than one); among sources holding equally many:
+  // 1. places before the logon conversation that stalled: silent for kStalledSilenceMs, or still there after
+  //    kHandshakeAllowanceMs (a trickle or a churn of idle connections), silent longest first;
+  // 2. places whose peer has conversed for kConversedMs without logging on: owing an answer (for kSlowAnswerMs
+  //    at least) longest first; among those owing none, the newest (a viewer that was conversing before a crowd
+  //    came keeps its place), except places without a source (relay links, whose requester names its keys):
+  //    the oldest, so a relayed viewer that came after a crowd is not the one that goes each time;
+  // 3. newcomers still on their way before the conversation, then those just in it (4), the one on its way
+  //    longest first. A newcomer thus never loses its place to newer arrivals while places of the kinds above
+  //    are held, and a stream of arrivals that come and go quickly takes one another's places first.
+  // Nothing here penalises the source of the place that goes: it did nothing.
+  std::map<QString, bool> recorded;
+  auto hasRecord = [&](const QString& from) {
+    if (!fPenalties || from.isEmpty()) return false;
+    auto [it, added] = recorded.emplace(from, false);
+    if (added) it->second = fPenalties->hasRecord(from);
+    return it->second;
+  };
+  auto placesOf = [&](const QString& from) {
+    auto it = fBySource.find(from);
+    return from.isEmpty() || it == fBySource.end() ? 1 : it->second;
+  };
+  using TKey = std::tuple<int, int, int, qint64, int64_t>;
+  // The place that goes first among those `from` may give away (empty: any source).
+  auto firstToGo = [&](const QString& only) {
     auto quietest = fPlaces.end();
     TKey quietestKey;
     for (auto it = fPlaces.begin(); it != fPlaces.end(); ++it) {
       const TEntry& place = it->second;
       if (!place.evict || place.hostWaits > 0) continue;
-      const int64_t newestFirst = -int64_t(it->first);
+      if (!only.isEmpty() && place.source != only) continue;
+      const int64_t oldestFirst = int64_t(it->first);
+      const int recordFirst = hasRecord(place.source) ? 0 : 1;
+      const int mostFirst = -placesOf(place.source);
       TKey key;
-      if (hasRecord(place.source)) {
-        key = TKey{0, 0, 0, int64_t(it->first)};
-      } else if (!place.conversing) {
+      if (!place.conversing) {
         const qint64 heard = place.lastHeard ? std::max(place.arrivedMs, place.lastHeard()) : place.arrivedMs;
         if (now - heard >= kStalledSilenceMs || now - place.arrivedMs >= kHandshakeAllowanceMs)
-          key = TKey{1, heard, 0, int64_t(it->first)};
+          key = TKey{recordFirst, mostFirst, 1, heard, oldestFirst};
         else
-          key = TKey{3, 0, -placesOf(place.source), int64_t(it->first)};
+          key = TKey{recordFirst, mostFirst, 3, 0, oldestFirst};
       } else if (now - place.conversingSinceMs >= kConversedMs) {
         // A turn answered within kSlowAnswerMs is no silence: every peer owes now and then, for a moment.
         const bool owes = place.owedSinceMs >= 0 && now - place.owedSinceMs >= kSlowAnswerMs;
-        key = TKey{2, owes ? place.owedSinceMs : now, -placesOf(place.source), owes ? int64_t(it->first) : newestFirst};
+        const bool newestFirst = !owes && !place.source.isEmpty();
+        key = TKey{recordFirst, mostFirst, 2, owes ? place.owedSinceMs : now,
+                   newestFirst ? -oldestFirst : oldestFirst};
       } else {
-        // Just in the conversation: after the newcomers still before it.
-        key = TKey{4, 0, -placesOf(place.source), int64_t(it->first)};
+        key = TKey{recordFirst, mostFirst, 4, 0, oldestFirst};
       }
       if (quietest == fPlaces.end() || key < quietestKey) {
         quietest = it;
         quietestKey = key;
       }
     }
-    if (quietest == fPlaces.end()) return 0;
-    quietest->second.evict();
-    taken = quietest->second.source.isEmpty() ? QStringLiteral("?") : quietest->second.source;
-    countOutLocked(quietest->second.source);
-    fPlaces.erase(quietest);
+    return quietest;
+  };
+  auto giveAway = [&](std::map<uint64_t, TEntry>::iterator place) {
+    place->second.evict();
+    taken = place->second.source.isEmpty() ? QStringLiteral("?") : place->second.source;
+    countOutLocked(place->second.source);
+    fPlaces.erase(place);
     fEvictions.add();
+  };
+  if (!source.isEmpty()) {
+    auto it = fBySource.find(source);
+    if (it != fBySource.end() && it->second >= fPerSource) {
+      // A source that proved itself lately (a logon, a session's channel) may be a NAT with someone else behind
+      // it: its new connection takes the place of one of its own instead of being kept out by them.
+      if (!fPenalties || !fPenalties->trusts(source)) return 0;
+      const auto own = firstToGo(source);
+      if (own == fPlaces.end()) return 0;
+      giveAway(own);
+    }
+  }
+  if (fTotal >= fTotalCap) {
+    const auto quietest = firstToGo(QString());
+    if (quietest == fPlaces.end()) return 0;
+    giveAway(quietest);
   }
   if (!source.isEmpty()) ++fBySource[source];
   ++fTotal;

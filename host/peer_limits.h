@@ -131,6 +131,8 @@ class TSourcePenalties {
   // True while the source has a penalised end it has not lived down (kForgetAfterMs): its places go first when
   // the places are full.
   bool hasRecord(const QString& source);
+  // True while a proof from `source` is recent (kTrustAfterProofMs).
+  bool trusts(const QString& source);
   // Refusals due in the log now (see kRefusalLogIntervalMs); 0 when none.
   qint64 refusalsToLog();
   // Sources remembered now.
@@ -162,15 +164,15 @@ class TSourcePenalties {
 // address, or the relay's key of that viewer) and in total. Both caps sit below the server's connection cap,
 // so a crowd of silent peers leaves room for authenticated channels and for other viewers. When the total is
 // full, a new connection takes the place of another (it closes that one's socket), never of one that is waiting
-// on the host (a password check queued or running, the local user's answer, a session's channel proving itself).
-// Places of penalised sources go first; then peers stalled before the logon conversation (idle, or trickling
-// past the time a handshake takes); then peers that have conversed without logging on (judged by the turns they
-// owe: in the conversation a peer may send only in the turns the host gives it); newcomers still on their way
-// last. A churn or trickle of connections thus goes before a viewer that answers its turns, and a crowd that
-// converses without a password goes before a newcomer, however the crowd spreads its reconnections over its
-// addresses. Once the
-// host has answered, a peer that stopped answering (one that sent a wrong password and idles, say) is like any
-// other.
+// on the host (a password check queued or running, the local user's answer). Places of penalised sources go
+// first; then those of the source holding most places, whatever stage they are at, so a viewer from its own
+// address keeps its place while any source holds more than one. Among sources holding equally many: peers
+// stalled before the logon conversation (idle, or trickling past the time a handshake takes); then peers that
+// have conversed without logging on (judged by the turns they owe: in the conversation a peer may send only in
+// the turns the host gives it); newcomers still on their way last. A place whose peer owes the host its proof or
+// answer is the peer's and gives way like any other. Once the host has answered, a peer that stopped answering
+// (one that sent a wrong password and idles, say) is like any other. A source that proved itself lately may
+// take the place of one of its own past the per-source cap.
 class TUnauthenticatedConnections {
  public:
   using TClock = std::function<qint64()>;

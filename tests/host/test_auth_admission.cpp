@@ -135,6 +135,9 @@ class Admission : public ::testing::Test {
   }
 
   QString folder;
+  // The penalties' clock in the tests that step it: a member, since the host's threads may still count an end
+  // while the test's own connections close at its end.
+  std::atomic<qint64> now{1000000};
   TLogonThrottle throttle;
   THostModule module;
   std::unique_ptr<network::TTcpServer> server;
@@ -151,15 +154,15 @@ TEST_F(Admission, ATricklingPreambleEndsAtItsDeadline) {
 // A source whose connection the host ended at its deadline is turned away at once for a while; another source is
 // served meanwhile, and the first again once its wait is over.
 TEST_F(Admission, ASourceEndedAtItsDeadlineIsTurnedAwayForAWhile) {
-  std::atomic<qint64> now{1000000};
-  TSourcePenalties::global().setClock([&now] { return now.load(); });
+  TSourcePenalties::global().setClock([this] { return now.load(); });
   module.fPreambleDeadlineMs = 500;
   addSession("{s}");
   ASSERT_TRUE(trickledUntilClosed());
   // The penalty is counted as the connection's thread ends, just after the close.
   EXPECT_TRUE(testsupport::eventually([&] { return refused(QStringLiteral("127.0.0.1")); }));
   auto other = admitted(QStringLiteral("::1"));
-  now += TSourcePenalties::kFirstPenaltyMs;
+  // Past any wait: a look at the door that was let in and then left before its proof counts as an end too.
+  now += TSourcePenalties::kMaxPenaltyMs;
   auto again = admitted(QStringLiteral("127.0.0.1"));
   EXPECT_TRUE(techLogEventually(QStringLiteral("refused at once: their source's connections were lately ended "
                                                "without a logon")));
@@ -168,8 +171,7 @@ TEST_F(Admission, ASourceEndedAtItsDeadlineIsTurnedAwayForAWhile) {
 // An address whose connection proved a live session is let in at accept even after another connection from it
 // (someone else behind the same address) was ended at its deadline: the session's channels keep opening.
 TEST_F(Admission, AnAddressThatProvedASessionIsLetInWhateverElseComesFromIt) {
-  std::atomic<qint64> now{1000000};
-  TSourcePenalties::global().setClock([&now] { return now.load(); });
+  TSourcePenalties::global().setClock([this] { return now.load(); });
   module.fPreambleDeadlineMs = 500;
   THostSession* session = addSession("{s}");
   auto channel = admitted(QStringLiteral("127.0.0.1"));
@@ -199,7 +201,13 @@ TEST_F(Admission, SilentPeersFillOnlyTheirSourcesPlaces) {
   while (TUnauthenticatedConnections::global().total() > 2 && timer.elapsed() < 30000) QThread::msleep(2);
   ASSERT_EQ(TUnauthenticatedConnections::global().total(), 2);
   auto third = admitted(QStringLiteral("127.0.0.1"));
-  EXPECT_TRUE(refused(QStringLiteral("127.0.0.1")));
+  // The address has proved itself: past its cap its next connection takes the place of one of its own unproved
+  // ones (someone behind the same address cannot keep its session out), and it still holds no more than the cap.
+  const int held = TUnauthenticatedConnections::global().total();
+  auto fourth = admitted(QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(TUnauthenticatedConnections::global().total(), held);
+  QByteArray unused;
+  EXPECT_FALSE(second->readData(1, unused));
 }
 
 TEST(AdmissionSource, RelayedConnectionsCountUnderTheRelaysKeyOfThatViewer) {

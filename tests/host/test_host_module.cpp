@@ -27,6 +27,7 @@
 #include "host/host_opt.h"
 #include "host/host_session.h"
 #include "host/logon_throttle.h"
+#include "host/peer_limits.h"
 #include "host/transport_ftp.h"
 #include "host/transport_screen.h"
 #include "tests/common/test_support.h"
@@ -610,18 +611,26 @@ TEST_F(LoopbackTest, FailedProofsGetOneAnswerAndNoReply) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     throttle.clear();
+    TSourcePenalties::global().clear();
     auto viewer = connectViewer();
     send(*viewer, preamble(8, 2, "{s}"));
     ASSERT_EQ(readWord(*viewer), 1);
     send(*viewer, be32(0) + c.proof);
     EXPECT_TRUE(closedQuietly(*viewer));
+    // The failure is the peer's own conduct: its source waits before its next connection is let in.
+    EXPECT_TRUE(testsupport::eventually(
+        [] { return TSourcePenalties::global().hasRecord(QStringLiteral("127.0.0.1")); }));
   }
+  TSourcePenalties::global().clear();
   EXPECT_FALSE(session->isDeleted());
 }
 
 TEST_F(LoopbackTest, FailedProofsBackOffPerSourceOnTheInjectedClock) {
   THostSession* session = addSession("{s}");
+  // The source's penalty at the door is another matter: wiped before each connection, so the throttle is what
+  // answers.
   auto failOnce = [&] {
+    TSourcePenalties::global().clear();
     auto viewer = connectViewer();
     send(*viewer, preamble(8, 2, "{s}"));
     if (readWord(*viewer) != 1) return false;
@@ -631,11 +640,17 @@ TEST_F(LoopbackTest, FailedProofsBackOffPerSourceOnTheInjectedClock) {
   for (int i = 0; i < TLogonThrottle::kFailuresBeforeBackoff; ++i) ASSERT_TRUE(failOnce()) << i;
 
   // Blocked: even the right proof is not looked at; the connection closes after the id line.
+  EXPECT_TRUE(testsupport::eventually(
+      [] { return TSourcePenalties::global().hasRecord(QStringLiteral("127.0.0.1")); }));
+  TSourcePenalties::global().clear();
   auto blocked = connectViewer();
   send(*blocked, preamble(8, 2, "{s}"));
   EXPECT_TRUE(closedQuietly(*blocked));
 
   fakeNow += TLogonThrottle::kFirstBackoffMs;
+  EXPECT_TRUE(testsupport::eventually(
+      [] { return TSourcePenalties::global().hasRecord(QStringLiteral("127.0.0.1")); }));
+  TSourcePenalties::global().clear();
   auto viewer = connectViewer();
   EXPECT_TRUE(proveAs(*viewer, session, 2, "{s}"));  // the block ran out, and a success clears the source
   EXPECT_EQ(throttle.blockedForMs(QStringLiteral("127.0.0.1")), 0);

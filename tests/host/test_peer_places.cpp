@@ -2,7 +2,9 @@
 // logon conversation (silent longest first), then of one that has conversed without logging on (judged by the
 // turns it owes), then of a newcomer still on its way (the one on its way longest); never of one the host is working for (a password
 // being checked); nobody is penalised for losing a place; the per-source cap still holds, and the closings are
-// logged as one count per interval.
+// logged as one count per interval. Before any stage, the source holding most places gives way: crowds played on
+// the table's clock never push out a viewer from an address of its own, nor, among relay links, a relayed viewer
+// that came after them; a proved address past its cap takes the place of one of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/internet_id_manager.h"
 #include "host/peer_limits.h"
 
 namespace {
@@ -459,4 +462,130 @@ TEST_F(PenalisedPlaces, AnEndWithoutALogonPenalisesOnlyAPlaceStillHeld) {
   EXPECT_EQ(fPlaces[2]->owedForMs(), 7500);
   fPlaces[2]->setOwesTurn(false);
   EXPECT_EQ(fPlaces[2]->owedForMs(), 0);
+}
+
+namespace {
+
+// A crowd pressing on full places, played on the table's clock in steps of kStepMs: the crowd's places are
+// `crowd` arrivals that each come back at once when they end or are closed; every step each open crowd place
+// is heard from (a trickle never silent for a second) and one that has lived `lifetimeMs` leaves on its own.
+class CrowdOnTheTable : public PeerPlaces {
+ protected:
+  static constexpr qint64 kStepMs = 100;
+  static constexpr qint64 kTrickleMs = 400;
+
+  struct TMember {
+    const char* source;
+    int connection = -1;
+    qint64 since = 0;
+  };
+
+  // Connection numbers from 100 on belong to the crowd; the viewer's are below.
+  void comeBack(TMember& m) {
+    m.connection = fNextCrowd++;
+    m.since = fNow;
+    arrive(m.connection, m.source, true);
+  }
+
+  // Runs the crowd for `ms`; false as soon as connection `viewer` (-1: none) is closed.
+  bool press(std::vector<TMember>& crowd, qint64 ms, qint64 lifetimeMs, int viewer) {
+    for (qint64 t = 0; t < ms; t += kStepMs) {
+      fNow += kStepMs;
+      for (TMember& m : crowd) {
+        const size_t c = size_t(m.connection);
+        if (m.connection < 0 || fClosed[c] || !fPlaces[c]->held() || (lifetimeMs > 0 && fNow - m.since >= lifetimeMs)) {
+          if (m.connection >= 0) end(m.connection);
+          comeBack(m);
+        } else if ((fNow - m.since) % kTrickleMs == 0) {
+          hear(m.connection);
+        }
+      }
+      if (viewer >= 0 && fClosed[size_t(viewer)]) return false;
+    }
+    return true;
+  }
+
+  int fNextCrowd = 100;
+};
+
+TEST_F(CrowdOnTheTable, ASourceHoldingMoreGivesWayBeforeAViewerWhoseUserTypesWhateverTheStages) {
+  // Seven places, three a source: three crowd addresses could hold nine, member k from address k mod 3.
+  fTable.setLimits(3, 7);
+  const char* const crowdAddresses[] = {"10.0.0.2", "10.0.0.3", "10.0.0.4"};
+  std::vector<TMember> crowd;
+  for (int k = 0; k < 10; ++k) crowd.push_back({crowdAddresses[k % 3]});
+  for (TMember& m : crowd) comeBack(m);
+  press(crowd, 3000, 2500, -1);
+  // The viewer reaches the offer and answers its turns while its user types for 30 s; the crowd trickles its
+  // preambles and leaves on its own after 2.5 s, newer than the viewer at every moment.
+  ASSERT_TRUE(arrive(0, "10.0.0.1", true));
+  fNow += 200;
+  fPlaces[0]->setOwesTurn(false);
+  EXPECT_TRUE(press(crowd, 30000, 2500, 0));
+  EXPECT_GT(fTable.evictionsToLog(), 0);
+  // Sources holding equally many are judged by their conduct: a crowd of one place an address (more addresses
+  // than places, the limit of any per-address scheme) meets the viewer as an equal, and one who has conversed
+  // without logging on goes before newcomers.
+  std::vector<TMember> spread;
+  const char* const addresses[] = {"10.0.1.1", "10.0.1.2", "10.0.1.3", "10.0.1.4", "10.0.1.5",
+                                   "10.0.1.6", "10.0.1.7", "10.0.1.8", "10.0.1.9"};
+  end(0);
+  for (TMember& m : crowd) end(m.connection);
+  for (const char* a : addresses) spread.push_back({a});
+  for (TMember& m : spread) comeBack(m);
+  ASSERT_TRUE(arrive(1, "10.0.0.1", true));
+  fNow += 200;
+  fPlaces[1]->setOwesTurn(false);
+  EXPECT_FALSE(press(spread, 30000, 2500, 1));
+}
+
+TEST_F(CrowdOnTheTable, AmongRelayLinksARelayedViewerThatCameAfterTheCrowdIsNotTheOneThatGoes) {
+  // Relay links carry no source. As many links as the host has, all held by a crowd in the conversation
+  // without a password, with more members waiting.
+  fTable.setLimits(TInternetIdManager::kMaxRelayLinks, TInternetIdManager::kMaxRelayLinks);
+  std::vector<TMember> crowd(TInternetIdManager::kMaxRelayLinks + 8, TMember{""});
+  for (TMember& m : crowd) {
+    comeBack(m);
+    fPlaces[size_t(m.connection)]->setOwesTurn(false);
+  }
+  fNow += TUnauthenticatedConnections::kConversedMs;
+  // The relayed viewer gets a link, reaches the offer and its user types for 4 s; meanwhile a member comes back
+  // every half second and converses at once.
+  ASSERT_TRUE(arrive(0, "", true));
+  fPlaces[0]->setOwesTurn(false);
+  int waiting = 0;
+  for (qint64 t = 0; t < 4000; t += 500) {
+    fNow += 500;
+    TMember& m = crowd[size_t(waiting++ % int(crowd.size()))];
+    comeBack(m);
+    if (fPlaces[size_t(m.connection)]->held()) fPlaces[size_t(m.connection)]->setOwesTurn(false);
+    ASSERT_FALSE(fClosed[0]) << "closed after " << t + 500 << " ms";
+  }
+  EXPECT_GT(fTable.evictionsToLog(), 0);
+}
+
+}  // namespace
+
+TEST_F(PenalisedPlaces, AProvedSourceAtItsCapTakesThePlaceOfOneOfItsOwn) {
+  fTable.setLimits(2, 8);
+  fPenalties.noteProof(QStringLiteral("10.0.0.1"));
+  // Two idle connections from each of a proved address (a NAT) and another.
+  ASSERT_TRUE(arrive(0, "10.0.0.1", true));
+  ASSERT_TRUE(arrive(1, "10.0.0.1", true));
+  ASSERT_TRUE(arrive(2, "10.0.0.2", true));
+  ASSERT_TRUE(arrive(3, "10.0.0.2", true));
+  fNow += TUnauthenticatedConnections::kStalledSilenceMs;
+  // The proved address's next connection takes the place of its own stalled one; nobody else's goes.
+  EXPECT_TRUE(arrive(4, "10.0.0.1", true));
+  EXPECT_EQ(fPlaces[4]->takenFrom(), QStringLiteral("10.0.0.1"));
+  EXPECT_TRUE(fClosed[0]);
+  for (int n : {1, 2, 3}) EXPECT_FALSE(fClosed[size_t(n)]) << "connection " << n;
+  // The other address meets its cap as before.
+  EXPECT_FALSE(arrive(5, "10.0.0.2", true));
+  EXPECT_EQ(std::count(fClosed.begin(), fClosed.end(), true), 1);
+  // A proved address whose own places all wait on the host is kept to its cap.
+  fPlaces[1]->setWaitingOnHost(true);
+  fPlaces[4]->setWaitingOnHost(true);
+  EXPECT_FALSE(arrive(6, "10.0.0.1", true));
+  EXPECT_EQ(fTable.total(), 4);
 }

@@ -68,7 +68,7 @@ void TConversingCrowd::run(size_t connection) {
     ++fOffered;
     ++fConversing;
     bool ended = false;
-    while (!fStop.load() && !ended) ended = v.waitForEnd(kStopLookMs);
+    while (!fStop.load() && !ended) ended = fSilent ? v.waitForHostClose(kStopLookMs) : v.waitForEnd(kStopLookMs);
     --fConversing;
     if (ended) ++fEndedByHost;
   }

@@ -25,6 +25,9 @@ class TConversingCrowd {
   TConversingCrowd(const TConversingCrowd&) = delete;
   TConversingCrowd& operator=(const TConversingCrowd&) = delete;
 
+  // Each connection goes silent once it has the host's offer (TLS done, its turn owed) instead of answering the
+  // turns. Set before start.
+  void setSilentAfterOffer(bool silent) { fSilent = silent; }
   // Called before each connection (asking a relay for it, say); false counts as turned away. Set before start.
   void setBeforeEachConnection(std::function<bool()> before) { fBefore = std::move(before); }
 
@@ -51,6 +54,7 @@ class TConversingCrowd {
   std::vector<QString> fPool;
   std::vector<size_t> fFirst;
   const bool fRoundRobin;
+  bool fSilent = false;
   std::function<bool()> fBefore;
   std::vector<std::thread> fThreads;
   std::atomic<bool> fStop{false};
