@@ -589,6 +589,28 @@ void TNotificationPanel::updateVisibleRegion() {
 void TNotificationPanel::resizeEvent(QResizeEvent*) {
   QTimer::singleShot(kResizeDelayMs, this, [this] {
     adjustSize();
+    fitListToScreen();
+    updateVisibleRegion();
+    keepOnScreen();
+  });
+}
+
+void TNotificationPanel::fitListToScreen() {
+  TNotificationTreeWidget* tree = ui->twSessions;
+  if (!tree->isVisibleTo(this) || !ui->pnContent->isVisible()) return;
+  const QRect available = screen() ? screen()->availableGeometry() : QRect();
+  if (!available.isValid()) return;
+  // Measured on the panel as laid out: what it is taller than the screen comes off the list, which scrolls then.
+  const int over = frameGeometry().height() - available.height();
+  if (over <= 0) return;
+  const QRect first = tree->visualItemRect(tree->topLevelItem(0));
+  const int least = kLeastListRows * (first.height() > 0 ? first.height() : kSessionButtonSize.height()) + 2;
+  const int fitted = qMax(qMin(least, tree->height()), tree->height() - over);
+  if (fitted >= tree->height()) return;
+  tree->setFixedHeight(fitted);
+  // Once the layouts took the shorter list in, the panel shrinks to them and comes back onto the screen.
+  QTimer::singleShot(kResizeDelayMs, this, [this] {
+    adjustSize();
     updateVisibleRegion();
     keepOnScreen();
   });

@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QDomDocument>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -215,6 +216,8 @@ struct TSessionRow {
   QString ip;
   bool direct;
   QList<int> modes;
+  // Every other text of the viewer's version record, when it sent any.
+  QString texts = QString();
 };
 
 // A status document as the host's settings service writes it, wrapped in its reply message.
@@ -229,6 +232,9 @@ QByteArray statusReply(const QList<TSessionRow>& sessions, bool useInternetId = 
     session->r_version.device_name = row.device;
     session->ip = row.ip;
     session->is_direct_connection = row.direct;
+    for (QString* text : {&session->r_version.user_data, &session->r_version.product,
+                          &session->r_version.text_version, &session->r_version.id, &session->r_version.system_hash})
+      *text = row.texts;
     if (sessionIds) *sessionIds << session->fId;
     for (int kind : row.modes) {
       THostSessionMode& mode = channels.emplace_back();
@@ -318,29 +324,30 @@ TEST_F(NotificationPanel, StatusRepliesBuildTheSessionTree) {
   TNotificationTreeWidget* tree = ui.twSessions;
   ASSERT_TRUE(tree->isVisibleTo(panel.get()));
   ASSERT_EQ(tree->topLevelItemCount(), 3);
+  // In the host's order: the session with a remote desktop, then the newest.
   struct Row {
     QString text;
     QString address;
     QStringList children;
+    int session;     // its place in `sessions`
+    int firstMode;   // its first channel's place among all channels
   };
-  const Row rows[] = {{"alex-pc", "192.0.2.7", {"Remote desktop", "File transfer"}},
-                      {"sam-laptop", "Internet-ID", {"File transfer"}},
-                      {"kiosk", "192.0.2.9", {}}};
-  int modeIndex = 0;
+  const Row rows[] = {{"alex-pc", "192.0.2.7", {"Remote desktop", "File transfer"}, 0, 0},
+                      {"kiosk", "192.0.2.9", {}, 2, 3},
+                      {"sam-laptop", "Internet-ID", {"File transfer"}, 1, 2}};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(rows[i].text.toStdString());
     QTreeWidgetItem* item = tree->topLevelItem(i);
     EXPECT_EQ(item->type(), TNotificationPanel::kItemSession);
     EXPECT_EQ(item->text(TNotificationPanel::kColumnName), rows[i].text);
     EXPECT_EQ(item->text(TNotificationPanel::kColumnAddress), rows[i].address);
-    EXPECT_EQ(item->data(0, Qt::UserRole + 10).toString(), sessionIds[i]);
+    EXPECT_EQ(item->data(0, Qt::UserRole + 10).toString(), sessionIds[rows[i].session]);
     ASSERT_EQ(item->childCount(), rows[i].children.size());
     for (int c = 0; c < item->childCount(); ++c) {
       EXPECT_EQ(item->child(c)->type(), TNotificationPanel::kItemMode);
       EXPECT_EQ(item->child(c)->text(0), rows[i].children[c]);
-      EXPECT_EQ(item->child(c)->data(0, Qt::UserRole + 20).toString(), modeIds[modeIndex++]);
+      EXPECT_EQ(item->child(c)->data(0, Qt::UserRole + 20).toString(), modeIds[rows[i].firstMode + c]);
     }
-    if (i == 2) ++modeIndex;  // the kiosk's kind-7 channel
     EXPECT_TRUE(item->childCount() == 0 || item->isExpanded());
     EXPECT_TRUE(tree->itemWidget(item, TNotificationPanel::kColumnClose)) << "every session row has its close button";
   }
@@ -719,6 +726,28 @@ TEST_F(NotificationPanel, OnlyTheTabAndTheContentAreVisible) {
   EXPECT_FALSE(mask.contains(QPoint(tab.left() - 1, tab.center().y()))) << "left of the tab";
 }
 
+// Runs test `filter` of this program again in a child whose offscreen platform has `screens` (a JSON list), and
+// passes where it passes.
+void runWithScreens(const char* screens, const char* filter) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString config = folder.filePath("screens.json");
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(R"({"screens": )") + screens + "}");
+  file.close();
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+  ASSERT_TRUE(child.waitForFinished(240000));
+  const QString output = QString::fromUtf8(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
 // Slides out and back on the primary screen: the tab lands at the right edge (flush on one screen, one pixel short
 // with several), the panel comes back where it was.
 void slideOutAndBack(bool severalScreens) {
@@ -769,27 +798,75 @@ TEST(NotificationPanelScreens, StopsOnePixelShortWithTwoScreens) {
     return;
   }
   // The offscreen platform gets its screens from a file: this test runs again in a child with two of them.
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString config = folder.filePath("screens.json");
-  QFile file(config);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(R"({"screens": [
+  runWithScreens(R"([
     {"name": "left", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
     {"name": "right", "x": 1280, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96,
-     "dpr": 1}]})");
-  file.close();
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=NotificationPanelScreens.StopsOnePixelShortWithTwoScreens"});
-  ASSERT_TRUE(child.waitForFinished(120000));
-  const QString output = QString::fromUtf8(child.readAll());
-  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+     "dpr": 1}])",
+                 "NotificationPanelScreens.StopsOnePixelShortWithTwoScreens");
+}
+
+// Viewers log on, then one more opens the remote screen, on a 1280 x 800 screen: the controlling session's rows
+// (its end buttons) and the count of sessions left out of the list stay on the screen, the list scrolls, and the
+// panel fits. With few logons the list is only too tall; with many of full texts the host lists some only.
+TEST_F(NotificationPanel, ACrowdOfLogonsLeavesTheControllingSessionAndTheCountOnTheScreen) {
+  const QRect screen(0, 0, 1280, 800);
+  if (QGuiApplication::screens().size() != 1 || QGuiApplication::primaryScreen()->geometry() != screen) {
+    runWithScreens(R"([{"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96,
+                        "logicalBaseDpi": 96, "dpr": 1}])",
+                   "NotificationPanel.ACrowdOfLogonsLeavesTheControllingSessionAndTheCountOnTheScreen");
+    return;
+  }
+  struct Case {
+    const char* name;
+    int logons;
+    QString texts;
+    bool someNotListed;
+  };
+  // Each text as long as the host keeps it, three bytes a character in the status: the host lists about 200.
+  const QString full(kMaxPeerTextShown, QChar(0x4e2d));
+  const Case cases[] = {{"forty logons", 40, QString(), false}, {"four hundred logons of full texts", 400, full, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto panel = make(false);
+    panel->show();
+    TView ui(*panel);
+    auto* notListed = panel->findChild<QLabel*>("lbNotListed");
+    ASSERT_TRUE(notListed);
+    QList<TSessionRow> rows;
+    for (int i = 0; i < c.logons; ++i)
+      rows << TSessionRow{QStringLiteral("viewer-%1").arg(i), QStringLiteral("192.0.2.%1").arg(i % 250 + 1), true,
+                          {}, c.texts};
+    rows << TSessionRow{"controller", "198.51.100.7", true, {TNotificationPanel::kModeRemoteDesktop}, c.texts};
+    deliver(*panel, 20, statusReply(rows));
+    settle(*panel);
+
+    TNotificationTreeWidget* tree = ui.twSessions;
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    const QList<QTreeWidgetItem*> found = tree->findItems("controller", Qt::MatchExactly, TNotificationPanel::kColumnName);
+    ASSERT_EQ(found.size(), 1);
+    QTreeWidgetItem* controller = found.first();
+    EXPECT_EQ(tree->indexOfTopLevelItem(controller), 0) << "the controlling session leads";
+    ASSERT_EQ(controller->childCount(), 1);
+    EXPECT_EQ(notListed->isVisibleTo(panel.get()), c.someNotListed);
+    // Where a part shows on the screen: inside the list's view for a row, on the screen for all.
+    const auto rowOnScreen = [&](QTreeWidgetItem* item) {
+      const QRect row = tree->visualItemRect(item);
+      QWidget* button = tree->itemWidget(item, TNotificationPanel::kColumnClose);
+      return tree->viewport()->rect().contains(row) &&
+             screen.contains(QRect(tree->viewport()->mapToGlobal(row.topLeft()), row.size())) && button &&
+             screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    };
+    const auto settled = [&] {
+      return screen.contains(panel->frameGeometry()) && rowOnScreen(controller) &&
+             rowOnScreen(controller->child(0)) &&
+             (!c.someNotListed || screen.contains(QRect(notListed->mapToGlobal(QPoint(0, 0)), notListed->size()))) &&
+             tree->verticalScrollBar()->isVisible() && tree->verticalScrollBar()->maximum() > 0;
+    };
+    EXPECT_TRUE(waitFor(settled)) << "panel at " << panel->y() << " of height " << panel->height() << " for "
+                                  << tree->topLevelItemCount() << " sessions listed; the note's bottom at "
+                                  << notListed->mapToGlobal(QPoint(0, notListed->height())).y()
+                                  << "; the list scrolls by " << tree->verticalScrollBar()->maximum();
+  }
 }
 
 TEST_F(NotificationPanel, DragsOnlyByTheHeader) {
