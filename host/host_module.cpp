@@ -37,6 +37,7 @@
 #include "host/user_access.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
+#include "transport/listen_addresses.h"
 #include "transport/tcp_server.h"
 #include "transport/tcp_socket.h"
 
@@ -232,7 +233,7 @@ void THostModule::initTcpServers() {
   network::TTcpServer* server = nullptr;
   QString failure;
   try {
-    server = new network::TTcpServer(port, false, this);
+    server = new network::TTcpServer(port, network::kListenOnIPv6, this);
   } catch (const std::exception& e) {
     failure = QString::fromLocal8Bit(e.what());
     if (failure.isEmpty()) failure = QStringLiteral("unknown error");

@@ -10,11 +10,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHostAddress>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QNetworkInterface>
 #include <QPointer>
 #include <QProcess>
 #include <QPropertyAnimation>
@@ -35,6 +33,7 @@
 #include "host/objc_utils.h"
 #include "macos/process_utils.h"
 #include "transport/ipc_manager.h"
+#include "transport/listen_addresses.h"
 #include "ui/about_form.h"
 #include "ui/admin_command.h"
 #include "ui/bidi_text.h"
@@ -552,19 +551,7 @@ void TNotificationPanel::adjustSessionListUi() {
 // ---- addresses ----
 
 void TNotificationPanel::updateIpAddressInfo() {
-  fIpAddressList.clear();
-  const QList<QHostAddress> all = QNetworkInterface::allAddresses();
-  for (const QHostAddress& address : all) {
-    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
-      fIpAddressList << address.toString();
-    }
-  }
-  for (const QHostAddress& address : all) {
-    if (address.protocol() == QAbstractSocket::IPv6Protocol && !address.isLoopback()) {
-      // Rebuilt from the bare bytes: the scope suffix means nothing to a viewer elsewhere.
-      fIpAddressList << QHostAddress(address.toIPv6Address()).toString();
-    }
-  }
+  fIpAddressList = network::listenAddresses();
   if (fIpAddressList.size() < 3) {
     ui->lbIpAddress->setText(fIpAddressList.join(QStringLiteral(", ")));
   } else {

@@ -529,6 +529,20 @@ TEST_F(NotificationPanel, ShowsTheInternetIdOrTheAddressesAndThePasswordByMode) 
   }
 }
 
+// The addresses the panel offers, shown and copied, are ones a viewer can reach the host at: each takes a
+// connection on a listener made as the host's.
+TEST_F(NotificationPanel, OffersOnlyAddressesTheHostListensOn) {
+  auto panel = make(false);
+  auto* shown = panel->findChild<QLabel*>("lbIpAddress");
+  ASSERT_TRUE(shown);
+  const QStringList offered = panel->ipAddressList();
+  EXPECT_EQ(uitest::addressesNobodyListensOn(offered), QStringList()) << offered.join(", ").toStdString();
+  for (const QString& item : shown->text().split(QStringLiteral(", "), Qt::SkipEmptyParts))
+    EXPECT_TRUE(item == "..." || offered.contains(item)) << item.toStdString();
+  panel->findChild<QToolButton*>("sbCopyIp")->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), offered.join(QLatin1Char('\n')));
+}
+
 // ---- requests on the tray channel ----
 
 TEST_F(NotificationPanel, CloseButtonsEndTheSessionOrTheChannelOnce) {
