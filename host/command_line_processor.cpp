@@ -387,6 +387,20 @@ bool TCommandLineProcessor::parseCommandLine(const QStringList& arguments, TComm
     error = parser.errorText();
     return false;
   }
+  // Service commands the host does not carry out: ignored, any of them would start an agent that admits viewers
+  // in place of what the person asked for.
+  static const char* const kServiceCommands[] = {"install", "uninstall", "start",  "stop",
+                                                 "enable",  "disable",   "nocopy", "noremove"};
+  QStringList given;
+  for (const char* command : kServiceCommands) {
+    if (parser.isSet(QString::fromLatin1(command))) given << QLatin1Char('-') + QString::fromLatin1(command);
+  }
+  if (!given.isEmpty()) {
+    error = QStringLiteral("%1: this host does not carry out service commands; it runs as the agent without a role "
+                           "option, and as the daemon with -daemon, which Ctrl-C or kill -INT <pid> stops")
+                .arg(given.join(QLatin1Char(' ')));
+    return false;
+  }
   if (parser.isSet("daemon")) {
     out.role = TCommandLine::TRole::Daemon;
   } else if (parser.isSet("config")) {
