@@ -287,7 +287,7 @@ void TSafeFile::removeLeftovers(const QString& path) {
   }
 }
 
-TSafeFile::TRead TSafeFile::read(const QString& path, QByteArray& data, QString* error) {
+TSafeFile::TRead TSafeFile::read(const QString& path, QByteArray& data, QString* error, int* errorCode) {
   data.clear();
   if (path.isEmpty()) return TRead::Missing;
   // Non-blocking: a pipe in the file's place must not hold the reader up waiting for a writer.
@@ -296,6 +296,7 @@ TSafeFile::TRead TSafeFile::read(const QString& path, QByteArray& data, QString*
     const int code = errno;
     if (code == ENOENT || code == ENOTDIR) return TRead::Missing;
     setErrno(error, code);
+    if (errorCode) *errorCode = code;
     return TRead::Unreadable;
   }
   struct stat st {};
@@ -310,6 +311,7 @@ TSafeFile::TRead TSafeFile::read(const QString& path, QByteArray& data, QString*
   if (whole) return TRead::Read;
   data.clear();
   setErrno(error, code);
+  if (errorCode) *errorCode = code;
   return TRead::Unreadable;
 }
 
@@ -440,20 +442,28 @@ bool TOptBase::load() {
   return result;
 }
 
-QString TOptBase::unreadableFile(QByteArray* main) {
+QString TOptBase::unreadableFile(QByteArray* main, TUnreadable* cause) {
+  TUnreadable unused = TUnreadable::None;
+  TUnreadable& why = cause ? *cause : unused;
+  why = TUnreadable::None;
   if (fFileName.isEmpty()) return QString();
   QByteArray stored[2];
   const QString paths[2] = {fFileName, TSafeFile::backupFileName(fFileName)};
   for (int i = 0; i < 2; ++i) {
-    QString why;
-    if (TSafeFile::read(paths[i], stored[i], &why) == TSafeFile::TRead::Unreadable)
-      return QStringLiteral("%1: %2").arg(paths[i], why);
+    QString error;
+    int code = 0;
+    if (TSafeFile::read(paths[i], stored[i], &error, &code) == TSafeFile::TRead::Unreadable) {
+      why = code == EACCES || code == EPERM ? TUnreadable::NoRight : TUnreadable::Other;
+      return QStringLiteral("%1: %2").arg(paths[i], error);
+    }
   }
   // Bytes that hold no options (cut short, damaged) with no backup that does are as unreadable: they would load
   // as defaults, and the first save would replace them.
-  if (!stored[0].isEmpty() && !isValidStoredData(stored[0]) && !isValidStoredData(stored[1]))
+  if (!stored[0].isEmpty() && !isValidStoredData(stored[0]) && !isValidStoredData(stored[1])) {
+    why = TUnreadable::Damaged;
     return QStringLiteral("%1: %2").arg(
         fFileName, QStringLiteral("it holds no readable options (damaged or cut short), and no backup holds them"));
+  }
   if (main) *main = std::move(stored[0]);
   return QString();
 }

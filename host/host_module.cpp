@@ -93,12 +93,17 @@ bool THostModule::init() {
     // Options that are there but cannot be read would only read as defaults: a host on a new port, ID and password,
     // whose first save would replace them. Nothing starts; the person is told which file and why.
     THostOpt options;
-    const QString unreadable = options.unreadableFile();
+    TOptBase::TUnreadable cause = TOptBase::TUnreadable::None;
+    const QString unreadable = options.unreadableFile(nullptr, &cause);
     if (!unreadable.isEmpty()) {
-      std::fprintf(stderr, "%s\n",
-                   qPrintable(tr("kelvane-host: the options cannot be read (%1); they are left as they are and the "
-                                 "host does not start. Give this account the right to read them, or move them away.")
-                                  .arg(unreadable)));
+      // What helps depends on the cause: a right only where a right is missing.
+      const QString text =
+          cause == TOptBase::TUnreadable::NoRight
+              ? tr("kelvane-host: the options cannot be read (%1); they are left as they are and the host does not "
+                   "start. Give this account the right to read them, or move them away.")
+              : tr("kelvane-host: the options cannot be read (%1); they are left as they are and the host does not "
+                   "start. Put back a good copy of them, or move them away to start with new options.");
+      std::fprintf(stderr, "%s\n", qPrintable(text.arg(unreadable)));
       return false;
     }
     // A save killed before its renames left its temporaries; whatever runs now has its own.

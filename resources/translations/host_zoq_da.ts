@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: indstillingerne kunne ikke gemmes i &quot;%1&quot; (%2). Denne vært kører fra hukommelsen på det, den netop har lavet (sit certifikat og ved første start sit ID og sin adgangskode), og gemmer det, så snart den kan; indtil da laver en genstart nye.</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: indstillingerne kan ikke læses (%1); de forbliver uændrede, og værten starter ikke. Læg en god kopi af dem tilbage, eller flyt dem væk for at starte med nye indstillinger.</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>

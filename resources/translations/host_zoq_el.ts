@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: οι ρυθμίσεις δεν ήταν δυνατό να αποθηκευτούν στο «%1» (%2). Αυτός ο κεντρικός υπολογιστής λειτουργεί από τη μνήμη με ό,τι μόλις δημιούργησε (το πιστοποιητικό του και, στην πρώτη εκκίνηση, το ID και τον κωδικό του) και τα αποθηκεύει μόλις μπορέσει· μέχρι τότε μια επανεκκίνηση δημιουργεί νέα.</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: οι ρυθμίσεις δεν μπορούν να διαβαστούν (%1)· μένουν όπως είναι και ο κεντρικός υπολογιστής δεν ξεκινά. Επαναφέρετε ένα σωστό αντίγραφό τους ή μετακινήστε τις αλλού για να ξεκινήσετε με νέες ρυθμίσεις.</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>

@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: no se pudieron guardar las opciones en «%1» (%2). Este host funciona desde la memoria con lo que acaba de crear (su certificado y, en el primer inicio, su ID y su contraseña) y lo guarda en cuanto puede; hasta entonces, un reinicio crea otros nuevos.</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: no se pueden leer las opciones (%1); se dejan como están y el host no se inicia. Restaure una copia en buen estado o muévalas a otro lugar para empezar con opciones nuevas.</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>

@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host : les options n’ont pas pu être enregistrées dans « %1 » (%2). Cet hôte fonctionne avec ce qu’il vient de créer (son certificat et, au premier démarrage, son ID et son mot de passe) depuis la mémoire et les enregistre dès que possible ; d’ici là, un redémarrage en crée de nouveaux.</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host : les options ne peuvent pas être lues (%1) ; elles restent telles quelles et l’hôte ne démarre pas. Remettez-en une copie intacte, ou déplacez-les pour repartir avec de nouvelles options.</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>

@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: לא ניתן היה לשמור את האפשרויות אל &quot;%1&quot; (%2). מארח זה פועל מהזיכרון עם מה שיצר כעת (האישור שלו, ובהפעלה ראשונה גם המזהה והסיסמה שלו) ושומר אותם ברגע שיוכל; עד אז הפעלה מחדש יוצרת חדשים.</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: לא ניתן לקרוא את האפשרויות (%1); הן נשארות כפי שהן והמארח אינו מתחיל. החזירו עותק תקין שלהן, או העבירו אותן למקום אחר כדי להתחיל עם אפשרויות חדשות.</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>

@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: オプションを「%1」に保存できませんでした (%2)。このホストは今作成したもの (証明書、初回起動時は ID とパスワードも) をメモリ上で使って動作し、保存できるようになり次第保存します。それまでに再起動すると新しいものが作成されます。</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: オプションを読み取れません (%1)。オプションはそのまま残され、ホストは起動しません。正常なコピーを元に戻すか、ファイルを移動して新しいオプションで始めてください。</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>

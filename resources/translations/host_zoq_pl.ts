@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: nie udało się zapisać ustawień w „%1” (%2). Ten host działa z pamięci na tym, co właśnie utworzył (swoim certyfikacie, a przy pierwszym uruchomieniu także swoim ID i haśle), i zapisze je, gdy tylko będzie mógł; do tego czasu ponowne uruchomienie utworzy nowe.</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: nie można odczytać ustawień (%1); pozostają bez zmian, a host się nie uruchamia. Przywróć ich poprawną kopię albo przenieś je w inne miejsce, aby zacząć z nowymi ustawieniami.</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>

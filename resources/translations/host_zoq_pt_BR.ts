@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: não foi possível salvar as opções em &quot;%1&quot; (%2). Este host funciona a partir da memória com o que acabou de criar (seu certificado e, na primeira inicialização, seu ID e sua senha) e os salva assim que puder; até lá, uma reinicialização cria novos.</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: não é possível ler as opções (%1); elas ficam como estão e o host não inicia. Restaure uma cópia íntegra delas ou mova-as para outro lugar para começar com opções novas.</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>

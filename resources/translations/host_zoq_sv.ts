@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: inställningarna kunde inte sparas i ”%1” (%2). Den här värden körs från minnet med det den nyss skapade (sitt certifikat och vid första start sitt ID och lösenord) och sparar det så snart den kan; fram till dess skapar en omstart nya.</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: inställningarna kan inte läsas (%1); de lämnas som de är och värden startar inte. Lägg tillbaka en hel kopia av dem, eller flytta dem för att börja med nya inställningar.</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>

@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: ไม่สามารถบันทึกตัวเลือกลงใน &quot;%1&quot; ได้ (%2) โฮสต์นี้ทำงานจากหน่วยความจำด้วยสิ่งที่เพิ่งสร้างขึ้น (ใบรับรอง และในการเริ่มครั้งแรกคือ ID และรหัสผ่าน) และจะบันทึกทันทีที่ทำได้ ก่อนหน้านั้นการเริ่มใหม่จะสร้างค่าใหม่</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: ไม่สามารถอ่านตัวเลือกได้ (%1) ตัวเลือกจะคงไว้ตามเดิมและโฮสต์จะไม่เริ่มทำงาน นำสำเนาที่สมบูรณ์กลับมาวาง หรือย้ายไฟล์ไปที่อื่นเพื่อเริ่มด้วยตัวเลือกใหม่</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>

@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: không thể lưu các tùy chọn vào &quot;%1&quot; (%2). Máy chủ này chạy từ bộ nhớ với những gì vừa tạo (chứng chỉ của nó và, ở lần khởi động đầu tiên, ID và mật khẩu của nó) và sẽ lưu chúng ngay khi có thể; trước đó, khởi động lại sẽ tạo cái mới.</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: không thể đọc các tùy chọn (%1); chúng được giữ nguyên và máy chủ không khởi động. Hãy đặt lại một bản sao còn nguyên vẹn, hoặc chuyển chúng đi nơi khác để bắt đầu với các tùy chọn mới.</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>

@@ -108,6 +108,10 @@
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host：无法将选项保存到“%1” (%2)。此主机在内存中使用刚刚生成的内容（其证书，首次启动时还有其 ID 和密码）运行，并会在可以时尽快保存；在此之前重新启动会生成新的内容。</translation>
     </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host：无法读取选项 (%1)；选项保持原样，主机不会启动。请放回一份完好的副本，或将其移走以使用新选项重新开始。</translation>
+    </message>
 </context>
 <context>
     <name>THostSessionManager</name>
