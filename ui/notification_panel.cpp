@@ -63,14 +63,15 @@ const char* const kSessionPropertyMode = "session_mode";
 // the screen.
 constexpr qsizetype kToolTipLineChars = 40;
 
-// `text` in lines of at most kToolTipLineChars characters, never cutting a character in two.
+// `text` in lines of at most kToolTipLineChars characters, never cutting a character in two, each in the text's
+// own direction.
 QString toolTipLines(const QString& text) {
   QString lines;
   for (qsizetype at = 0; at < text.size();) {
     qsizetype end = qMin(at + kToolTipLineChars, text.size());
     if (end < text.size() && text.at(end).isLowSurrogate()) --end;
     if (at > 0) lines += QLatin1Char('\n');
-    lines += text.mid(at, end - at);
+    lines += ::ui::ownDirection(text.mid(at, end - at));
     at = end;
   }
   return lines;
@@ -451,10 +452,11 @@ void TNotificationPanel::syncList() {
     const QString closeImage = QStringLiteral(":/images/close.svg");
     for (THostSession* session : fStatus.sessions) {
       // The viewer names its device itself, in a logon message of up to 64 KiB, with whatever characters it
-      // likes: shown as one line of plain text, its line breaks and direction marks replaced.
+      // likes: shown as one line of plain text, its line breaks and direction marks replaced, and in its own
+      // direction (a Latin name's brackets and stops stay where they are in a right-to-left panel).
       const QString device = peerTextForWindow(session->r_version.device_name);
       auto* item = new QTreeWidgetItem(tree, kItemSession);
-      item->setText(kColumnName, device);
+      item->setText(kColumnName, ::ui::ownDirection(device));
       item->setToolTip(kColumnName, literalToolTip(toolTipLines(device)));
       item->setText(kColumnAddress,
                     session->is_direct_connection ? session->ip : QStringLiteral("Internet-ID"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -14,16 +15,19 @@
 #include <QMouseEvent>
 #include <QMutex>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QDomDocument>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QThread>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTranslator>
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
@@ -282,6 +286,12 @@ QString shownToolTip(const QString& tip) {
   return document.toPlainText();
 }
 
+// What a row or tooltip reads as: the direction isolates the panel puts around a name show nothing.
+QString readable(QString text) {
+  for (const char16_t isolate : {u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) text.remove(QChar(isolate));
+  return text;
+}
+
 bool isRed(const QIcon& icon) {
   const QImage image = icon.pixmap(32, 32).toImage();
   const QColor centre = image.pixelColor(16, 16);
@@ -339,7 +349,7 @@ TEST_F(NotificationPanel, StatusRepliesBuildTheSessionTree) {
     SCOPED_TRACE(rows[i].text.toStdString());
     QTreeWidgetItem* item = tree->topLevelItem(i);
     EXPECT_EQ(item->type(), TNotificationPanel::kItemSession);
-    EXPECT_EQ(item->text(TNotificationPanel::kColumnName), rows[i].text);
+    EXPECT_EQ(readable(item->text(TNotificationPanel::kColumnName)), rows[i].text);
     EXPECT_EQ(item->text(TNotificationPanel::kColumnAddress), rows[i].address);
     EXPECT_EQ(item->data(0, Qt::UserRole + 10).toString(), sessionIds[rows[i].session]);
     ASSERT_EQ(item->childCount(), rows[i].children.size());
@@ -370,16 +380,16 @@ TEST_F(NotificationPanel, AViewersLongDeviceNameIsCutInItsRow) {
   TView ui(*panel);
   ASSERT_EQ(ui.twSessions->topLevelItemCount(), 2);
   const QString shown = name.left(kMaxPeerTextShown) + QChar(0x2026);
-  EXPECT_EQ(ui.twSessions->topLevelItem(0)->text(TNotificationPanel::kColumnName), shown);
+  EXPECT_EQ(readable(ui.twSessions->topLevelItem(0)->text(TNotificationPanel::kColumnName)), shown);
   EXPECT_EQ(ui.twSessions->topLevelItem(0)->text(TNotificationPanel::kColumnAddress), "192.0.2.7");
-  EXPECT_EQ(ui.twSessions->topLevelItem(1)->text(TNotificationPanel::kColumnName), shown);
+  EXPECT_EQ(readable(ui.twSessions->topLevelItem(1)->text(TNotificationPanel::kColumnName)), shown);
   EXPECT_EQ(ui.twSessions->topLevelItem(1)->text(TNotificationPanel::kColumnAddress), "Internet-ID");
   // The row elides the name to the panel's width; its tooltip has the whole name in lines that fit on the screen.
   const int screenWidth = panel->screen()->availableGeometry().width();
   for (int row = 0; row < 2; ++row) {
     QTreeWidgetItem* item = ui.twSessions->topLevelItem(row);
     const QStringList lines = shownToolTip(item->toolTip(TNotificationPanel::kColumnName)).split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.join(QString()), item->text(TNotificationPanel::kColumnName));
+    EXPECT_EQ(readable(lines.join(QString())), readable(item->text(TNotificationPanel::kColumnName)));
     for (const QString& line : lines)
       EXPECT_LT(QFontMetrics(QToolTip::font()).horizontalAdvance(line), screenWidth) << line.toStdString();
   }
@@ -416,8 +426,8 @@ TEST_F(NotificationPanel, AViewersNameIsShownAsTextBesideTheAddressTheHostSaw) {
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     for (int row = 0; row < 2; ++row) {
       QTreeWidgetItem* item = tree->topLevelItem(row);
-      EXPECT_EQ(item->text(TNotificationPanel::kColumnName), c.shown);
-      EXPECT_EQ(shownToolTip(item->toolTip(TNotificationPanel::kColumnName)).remove(QLatin1Char('\n')), c.shown);
+      EXPECT_EQ(readable(item->text(TNotificationPanel::kColumnName)), c.shown);
+      EXPECT_EQ(readable(shownToolTip(item->toolTip(TNotificationPanel::kColumnName))).remove(QLatin1Char('\n')), c.shown);
       // The address, in its own column, is wide enough to be read whole.
       const QString address = row == 0 ? QStringLiteral("127.0.0.1") : QStringLiteral("Internet-ID");
       EXPECT_EQ(item->text(TNotificationPanel::kColumnAddress), address);
@@ -426,6 +436,63 @@ TEST_F(NotificationPanel, AViewersNameIsShownAsTextBesideTheAddressTheHostSaw) {
                 tree->fontMetrics().horizontalAdvance(address));
       EXPECT_GT(tree->visualItemRect(item).width(), 0);
     }
+  }
+}
+
+// The characters of `text` in the order a row of `direction` draws them from left to right (as the item
+// delegate lays a row's text out); characters that draw nothing are left out.
+QString drawnLeftToRight(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setTextDirection(direction);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QList<QPair<qreal, QChar>> drawn;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text.at(i).category() == QChar::Other_Format) continue;  // marks such as isolates: nothing to see
+    const QList<QGlyphRun> runs = layout.lineAt(0).glyphRuns(i, 1);
+    if (runs.isEmpty() || runs.first().positions().isEmpty()) continue;
+    drawn.append({runs.first().positions().first().x(), text.at(i)});
+  }
+  std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QString out;
+  for (const auto& [x, character] : drawn) out += character;
+  return out;
+}
+
+// With the panel in Arabic, right to left, a Latin device name keeps its own order in its row: its brackets,
+// marks and stops stay at the ends they were sent at.
+TEST_F(NotificationPanel, ALatinDeviceNameKeepsItsOrderInAnArabicPanel) {
+  QTranslator app;
+  QTranslator toolkit;
+  ASSERT_TRUE(app.load(TLanguageManager::qmResourcePath("host", "ar")));
+  ASSERT_TRUE(TLanguageManager::loadQtBaseTranslator(toolkit, "ar"));
+  QCoreApplication::installTranslator(&app);
+  QCoreApplication::installTranslator(&toolkit);
+  const auto english = qScopeGuard([&] {
+    QCoreApplication::removeTranslator(&toolkit);
+    QCoreApplication::removeTranslator(&app);
+  });
+  ASSERT_TRUE(QApplication::isRightToLeft());
+  const QStringList names = {"<b>Bob</b> (10.0.0.9)", "Bob's laptop.", "(office) pc-7", "-> kiosk <-"};
+  QList<TSessionRow> rows;
+  for (const QString& name : names) rows << TSessionRow{name, "10.0.0.9", true, {}};
+  auto panel = make(false);
+  panel->show();
+  deliver(*panel, 20, statusReply(rows));
+  settle(*panel);
+  TNotificationTreeWidget* tree = TView(*panel).twSessions;
+  ASSERT_EQ(tree->layoutDirection(), Qt::RightToLeft);
+  ASSERT_EQ(tree->topLevelItemCount(), names.size());
+  for (int row = 0; row < names.size(); ++row) {
+    QTreeWidgetItem* item = tree->topLevelItem(row);
+    const QString name = readable(item->text(TNotificationPanel::kColumnName));
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(names.contains(name));
+    EXPECT_EQ(drawnLeftToRight(item->text(TNotificationPanel::kColumnName), tree->font(), tree->layoutDirection()),
+              name);
   }
 }
 
@@ -856,7 +923,7 @@ TEST_F(NotificationPanel, ACrowdOfLogonsLeavesTheControllingSessionAndTheCountOn
 
     TNotificationTreeWidget* tree = ui.twSessions;
     ASSERT_GT(tree->topLevelItemCount(), 0);
-    const QList<QTreeWidgetItem*> found = tree->findItems("controller", Qt::MatchExactly, TNotificationPanel::kColumnName);
+    const QList<QTreeWidgetItem*> found = tree->findItems("controller", Qt::MatchContains, TNotificationPanel::kColumnName);
     ASSERT_EQ(found.size(), 1);
     QTreeWidgetItem* controller = found.first();
     EXPECT_EQ(tree->indexOfTopLevelItem(controller), 0) << "the controlling session leads";
