@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>نافذة الإعدادات مفتوحة بالفعل.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: لا يمكن لأي عارض تسجيل الدخول بعد: ليس لهذا المضيف كلمة مرور. بصفتك root، افتح إعداداته (%1 -config) وأنشئ واحدة ضمن الأمان، المصادقة، أو استخدم الإعدادات في قائمة أيقونة الدرج؛ وتسري بدءًا من تسجيل الدخول التالي.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

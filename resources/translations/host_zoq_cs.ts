@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Okno nastavení je již otevřené.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: zatím se nemůže přihlásit žádný prohlížeč: tento hostitel nemá heslo. Jako root otevřete jeho nastavení (%1 -config) a vytvořte je v části Zabezpečení, Ověřování, nebo použijte Nastavení v nabídce jeho ikony v oznamovací oblasti; platí od příštího přihlášení.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

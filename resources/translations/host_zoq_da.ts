@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Et indstillingsvindue er allerede åbent.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: ingen fremviser kan logge på endnu: denne vært har ingen adgangskode. Åbn som root dens indstillinger (%1 -config), og opret en under Sikkerhed, Godkendelse, eller brug Indstillinger i dens bakkemenu; den gælder fra næste logon.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

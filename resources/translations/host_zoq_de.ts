@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Ein Einstellungsfenster ist bereits geöffnet.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: Noch kann sich kein Betrachter anmelden: Dieser Host hat kein Passwort. Öffnen Sie als root seine Einstellungen (%1 -config) und legen Sie unter Sicherheit, Authentifizierung eines an, oder verwenden Sie Einstellungen im Menü seines Tray-Symbols; es gilt ab der nächsten Anmeldung.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Ένα παράθυρο ρυθμίσεων είναι ήδη ανοιχτό.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: κανένας θεατής δεν μπορεί ακόμη να συνδεθεί: αυτός ο κεντρικός υπολογιστής δεν έχει κωδικό πρόσβασης. Ως root, ανοίξτε τις ρυθμίσεις του (%1 -config) και δημιουργήστε έναν στην ενότητα Ασφάλεια, Έλεγχος ταυτότητας, ή χρησιμοποιήστε τις Ρυθμίσεις στο μενού του εικονιδίου του· ισχύει από την επόμενη σύνδεση.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>A settings window is already open.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

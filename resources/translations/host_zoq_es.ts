@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Ya hay una ventana de configuración abierta.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: ningún visor puede iniciar sesión todavía: este host no tiene contraseña. Como root, abra su configuración (%1 -config) y cree una en Seguridad, Autenticación, o use Configuración en el menú de su icono de la bandeja; se aplica a partir del siguiente inicio de sesión.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

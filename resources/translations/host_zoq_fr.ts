@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Une fenêtre de paramètres est déjà ouverte.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host : aucun visualiseur ne peut encore se connecter : cet hôte n’a pas de mot de passe. En tant que root, ouvrez ses paramètres (%1 -config) et créez-en un sous Sécurité, Authentification, ou utilisez Paramètres dans le menu de son icône de la zone de notification ; il s’applique dès la prochaine connexion.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>חלון הגדרות כבר פתוח.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: אף צופה אינו יכול להתחבר עדיין: למארח זה אין סיסמה. כ-root, פתחו את ההגדרות שלו (%1 -config) וצרו סיסמה תחת אבטחה, אימות, או השתמשו בהגדרות שבתפריט הסמל שלו במגש; היא חלה מההתחברות הבאה.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

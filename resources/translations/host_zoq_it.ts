@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Una finestra delle impostazioni è già aperta.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: nessun visualizzatore può ancora accedere: questo host non ha una password. Come root, apri le sue impostazioni (%1 -config) e creane una in Sicurezza, Autenticazione, oppure usa Impostazioni nel menu della sua icona nell’area di notifica; vale dal prossimo accesso.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

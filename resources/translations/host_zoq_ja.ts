@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>設定ウィンドウは既に開いています。</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: まだどのビューアーもログオンできません: このホストにはパスワードがありません。root としてその設定 (%1 -config) を開き、セキュリティ、認証 で作成するか、トレイ メニューの 設定 を使ってください。次のログオンから有効になります。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

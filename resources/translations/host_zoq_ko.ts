@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>설정 창이 이미 열려 있습니다.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: 아직 어떤 뷰어도 로그온할 수 없습니다: 이 호스트에는 암호가 없습니다. root로 설정(%1 -config)을 열어 보안, 인증에서 암호를 만들거나 트레이 메뉴의 설정을 사용하십시오. 다음 로그온부터 적용됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

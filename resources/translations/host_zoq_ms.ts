@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Tetingkap tetapan sudah dibuka.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: belum ada pemapar yang boleh log masuk: hos ini tiada kata laluan. Sebagai root, buka tetapannya (%1 -config) dan cipta satu di bawah Keselamatan, Pengesahan, atau gunakan Tetapan dalam menu dulang sistemnya; ia berkuat kuasa mulai log masuk seterusnya.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

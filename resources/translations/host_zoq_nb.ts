@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Et innstillingsvindu er allerede åpent.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: ingen visningsklient kan logge på ennå: denne verten har ikke noe passord. Som root åpner du innstillingene (%1 -config) og oppretter et under Sikkerhet, Autentisering, eller bruker Innstillinger i systemstatusfeltmenyen; det gjelder fra neste pålogging.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Er is al een instellingenvenster geopend.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: nog geen enkele viewer kan aanmelden: deze host heeft geen wachtwoord. Open als root de instellingen (%1 -config) en maak er een aan onder Beveiliging, Verificatie, of gebruik Instellingen in het menu van het systeemvakpictogram; het geldt vanaf de volgende aanmelding.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

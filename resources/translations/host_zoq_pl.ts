@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Okno ustawień jest już otwarte.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: żaden podgląd nie może się jeszcze zalogować: ten host nie ma hasła. Jako root otwórz jego ustawienia (%1 -config) i utwórz je w sekcji Bezpieczeństwo, Uwierzytelnianie albo użyj pozycji Ustawienia w menu jego ikony w zasobniku; obowiązuje od następnego logowania.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

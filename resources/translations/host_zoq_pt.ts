@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Já está aberta uma janela de definições.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: nenhum visualizador pode iniciar sessão ainda: este anfitrião não tem palavra-passe. Como root, abra as definições (%1 -config) e crie uma em Segurança, Autenticação, ou use Definições no menu do ícone da área de notificação; aplica-se a partir do próximo início de sessão.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

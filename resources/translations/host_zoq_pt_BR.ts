@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Uma janela de configurações já está aberta.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: nenhum visualizador pode fazer logon ainda: este host não tem senha. Como root, abra as configurações dele (%1 -config) e crie uma em Segurança, Autenticação, ou use Configurações no menu do ícone da bandeja; ela vale a partir do próximo logon.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

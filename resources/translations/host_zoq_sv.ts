@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Ett inställningsfönster är redan öppet.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: ingen visare kan logga in ännu: den här värden har inget lösenord. Öppna som root dess inställningar (%1 -config) och skapa ett under Säkerhet, Autentisering, eller använd Inställningar i dess meny i meddelandefältet; det gäller från nästa inloggning.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>หน้าต่างการตั้งค่าเปิดอยู่แล้ว</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: ยังไม่มีผู้ชมคนใดเข้าสู่ระบบได้: โฮสต์นี้ไม่มีรหัสผ่าน ในฐานะ root ให้เปิดการตั้งค่าของโฮสต์ (%1 -config) แล้วสร้างรหัสผ่านที่ ความปลอดภัย, การยืนยันตัวตน หรือใช้ การตั้งค่า ในเมนูถาดระบบ โดยมีผลตั้งแต่การเข้าสู่ระบบครั้งถัดไป</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Bir ayarlar penceresi zaten açık.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: henüz hiçbir görüntüleyici oturum açamaz: bu ana bilgisayarın parolası yok. root olarak ayarlarını açın (%1 -config) ve Güvenlik, Kimlik doğrulama altında bir parola oluşturun ya da sistem tepsisi menüsündeki Ayarlar'ı kullanın; bir sonraki oturum açmadan itibaren geçerlidir.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Một cửa sổ cài đặt đã được mở.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: chưa trình xem nào đăng nhập được: máy chủ này chưa có mật khẩu. Với quyền root, hãy mở phần cài đặt của nó (%1 -config) và tạo mật khẩu trong Bảo mật, Xác thực, hoặc dùng Cài đặt trong menu khay hệ thống; mật khẩu có hiệu lực từ lần đăng nhập tiếp theo.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>设置窗口已打开。</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host：目前还没有查看端能登录：此主机没有密码。请以 root 身份打开其设置 (%1 -config)，在“安全”、“身份验证”下创建密码，或使用托盘菜单中的“设置”；密码从下一次登录起生效。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

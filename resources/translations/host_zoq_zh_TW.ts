@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>設定視窗已開啟。</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host：目前還沒有檢視端能登入：此主機沒有密碼。請以 root 身分開啟其設定 (%1 -config)，在「安全性」、「驗證」下建立密碼，或使用系統匣選單中的「設定」；密碼自下一次登入起生效。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
