@@ -288,7 +288,7 @@ void TSafeFile::removeLeftovers(const QString& path) {
   }
 }
 
-TSafeFile::TRead TSafeFile::read(const QString& path, QByteArray& data, QString* error) {
+TSafeFile::TRead TSafeFile::read(const QString& path, QByteArray& data, QString* error, int* errorCode) {
   data.clear();
   if (path.isEmpty()) return TRead::Missing;
   // Non-blocking: a pipe in the file's place must not hold the reader up waiting for a writer.
@@ -297,6 +297,7 @@ TSafeFile::TRead TSafeFile::read(const QString& path, QByteArray& data, QString*
     const int code = errno;
     if (code == ENOENT || code == ENOTDIR) return TRead::Missing;
     setErrno(error, code);
+    if (errorCode) *errorCode = code;
     return TRead::Unreadable;
   }
   struct stat st {};
@@ -311,6 +312,7 @@ TSafeFile::TRead TSafeFile::read(const QString& path, QByteArray& data, QString*
   if (whole) return TRead::Read;
   data.clear();
   setErrno(error, code);
+  if (errorCode) *errorCode = code;
   return TRead::Unreadable;
 }
 
@@ -453,27 +455,38 @@ bool TOptBase::load() {
   return result;
 }
 
-QString TOptBase::unreadableFile(QByteArray* main) {
+QString TOptBase::unreadableFile(QByteArray* main, TUnreadable* cause) {
+  TUnreadable unused = TUnreadable::None;
+  TUnreadable& why = cause ? *cause : unused;
+  why = TUnreadable::None;
   if (fFileName.isEmpty()) return QString();
   QByteArray stored[2];
   const QString paths[2] = {fFileName, TSafeFile::backupFileName(fFileName)};
   TSafeFile::TRead read[2];
   for (int i = 0; i < 2; ++i) {
-    QString why;
-    read[i] = TSafeFile::read(paths[i], stored[i], &why);
-    if (read[i] == TSafeFile::TRead::Unreadable) return QStringLiteral("%1: %2").arg(paths[i], why);
+    QString error;
+    int code = 0;
+    read[i] = TSafeFile::read(paths[i], stored[i], &error, &code);
+    if (read[i] == TSafeFile::TRead::Unreadable) {
+      why = code == EACCES || code == EPERM ? TUnreadable::NoRight : TUnreadable::Other;
+      return QStringLiteral("%1: %2").arg(paths[i], error);
+    }
   }
   const int held[2] = {sectionsHeld(stored[0]), sectionsHeld(stored[1])};
   // Bytes that hold no options (cut short, damaged) with no backup that does are as unreadable: they would load
   // as defaults, and the first save would replace them.
-  if (held[0] < 0 && held[1] <= 0)
+  if (held[0] < 0 && held[1] <= 0) {
+    why = TUnreadable::Damaged;
     return QStringLiteral("%1: %2").arg(
         fFileName, QStringLiteral("it holds no readable options (damaged or cut short), and no backup holds them"));
+  }
   // The same for a backup that is there but damaged (or emptied) beside a main file with nothing in it: what it
   // held is all there is, and a start on defaults would replace it with the first save.
-  if (held[0] == 0 && read[1] == TSafeFile::TRead::Read && (held[1] < 0 || stored[1].isEmpty()))
+  if (held[0] == 0 && read[1] == TSafeFile::TRead::Read && (held[1] < 0 || stored[1].isEmpty())) {
+    why = TUnreadable::Damaged;
     return QStringLiteral("%1: %2").arg(paths[1], QStringLiteral("it holds no readable options (damaged or cut "
                                                                  "short), and the main file holds none"));
+  }
   if (main) *main = std::move(stored[0]);
   return QString();
 }

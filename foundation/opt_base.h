@@ -21,9 +21,9 @@ class TSafeFile {
   static QByteArray readAll(const QString& path);
   // Missing: nothing under that name (or no folder for it). Unreadable: something is there that this process
   // cannot read whole (no rights, an I/O error, a folder, a file beyond kMaxStoredOptionsBytes), with `error`
-  // saying why in the system's words.
+  // saying why in the system's words and `errorCode`, when given, the errno behind it.
   enum class TRead { Read, Missing, Unreadable };
-  static TRead read(const QString& path, QByteArray& data, QString* error = nullptr);
+  static TRead read(const QString& path, QByteArray& data, QString* error = nullptr, int* errorCode = nullptr);
   // Removes the temporary files a save of `path` (or of its backup) left when it was killed before its renames;
   // one whose save still runs is left alone.
   static void removeLeftovers(const QString& path);
@@ -66,8 +66,9 @@ class TOptBase : public TMyXmlBase {
   // when it holds bytes but no options and no backup holds them; the backup when it is there but damaged and the
   // main file holds no options (missing, empty, or a document without a section); empty when there is none. Such
   // a file is never replaced: save() refuses while there is one. With `main`, the main file's bytes as read (empty
-  // when it is missing).
-  QString unreadableFile(QByteArray* main = nullptr);
+  // when it is missing); with `cause`, why the file was named, so the person can be told what helps.
+  enum class TUnreadable { None, NoRight, Damaged, Other };
+  QString unreadableFile(QByteArray* main = nullptr, TUnreadable* cause = nullptr);
   // Writes at once when forced; otherwise, while saves are deferred, only marks a save as due.
   bool save(bool force);
   // How many of the kind's sections (fSections) the bytes hold, inflated first for a compressed record: -1 when

@@ -71,6 +71,26 @@ void printConnectionHint() {
   std::fflush(stdout);
 }
 
+// The daemon makes up no password on its first start, as the agent does: the machine's administrator gives it one.
+// Until then no viewer can log on, which whoever started it is told, with where the password is set. Not a secret,
+// so standard error, whatever it is.
+void printNoLogonHint() {
+  THostOpt options;
+  options.load();
+  THostOptSecurity& security = options.security;
+  const bool password =
+      security.isAuthKindActive(THostOptSecurity::akSinglePassword) && !security.pwd_hash.isEmpty();
+  if (password || security.isAuthKindActive(THostOptSecurity::akUserList) ||
+      security.isAuthKindActive(THostOptSecurity::akCustomServer))
+    return;
+  std::fprintf(stderr, "%s\n",
+               qPrintable(QObject::tr("kelvane-host: no viewer can log on yet: this host has no password. As root, "
+                                      "open its settings (%1 -config) and create one under Security, Authentication, "
+                                      "or use Settings in its tray menu; it applies from the next logon on.")
+                              .arg(QCoreApplication::applicationFilePath())));
+  std::fflush(stderr);
+}
+
 // Until this host listens, its port is not told: a viewer using it would reach whatever holds it. What holds it is
 // told instead, where this account can see it, and the connection line follows once the port is free.
 void printPortNotListening() {
@@ -387,6 +407,20 @@ bool TCommandLineProcessor::parseCommandLine(const QStringList& arguments, TComm
     error = parser.errorText();
     return false;
   }
+  // Service commands the host does not carry out: ignored, any of them would start an agent that admits viewers
+  // in place of what the person asked for.
+  static const char* const kServiceCommands[] = {"install", "uninstall", "start",  "stop",
+                                                 "enable",  "disable",   "nocopy", "noremove"};
+  QStringList given;
+  for (const char* command : kServiceCommands) {
+    if (parser.isSet(QString::fromLatin1(command))) given << QLatin1Char('-') + QString::fromLatin1(command);
+  }
+  if (!given.isEmpty()) {
+    error = QStringLiteral("%1: this host does not carry out service commands; it runs as the agent without a role "
+                           "option, and as the daemon with -daemon, which Ctrl-C or kill -INT <pid> stops")
+                .arg(given.join(QLatin1Char(' ')));
+    return false;
+  }
   if (parser.isSet("daemon")) {
     out.role = TCommandLine::TRole::Daemon;
   } else if (parser.isSet("config")) {
@@ -505,6 +539,7 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
     leaveProcess(1);
   }
   module->initMacOSSessionTracker();
+  printNoLogonHint();
   QCoreApplication::exec();
 
   // The record goes last: a daemon started meanwhile finds the port and the settings socket free once it may run.

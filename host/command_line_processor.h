@@ -58,7 +58,8 @@ class TCommandLineProcessor {
   static std::function<void()> fPrepareWindows;
 
   // Parses a command line (argv[0] first). False with the parser's message for an unknown option, a value
-  // after an option that takes none, or a value option without its value.
+  // after an option that takes none, or a value option without its value; false with a line of its own for a
+  // service command (install, uninstall, start, stop, enable, disable, nocopy, noremove), which no role carries out.
   static bool parseCommandLine(const QStringList& arguments, TCommandLine& out, QString& error);
 
   // The interface language a role starts in: "-lang" when given, else the one saved in the options of the host

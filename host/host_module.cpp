@@ -37,6 +37,7 @@
 #include "host/user_access.h"
 #include "transport/app_instance.h"
 #include "transport/ipc_channel.h"
+#include "transport/listen_addresses.h"
 #include "transport/msg_transport.h"
 #include "transport/openssl_msg_transport.h"
 #include "transport/tcp_server.h"
@@ -94,12 +95,17 @@ bool THostModule::init() {
     // Options that are there but cannot be read would only read as defaults: a host on a new port, ID and password,
     // whose first save would replace them. Nothing starts; the person is told which file and why.
     THostOpt options;
-    const QString unreadable = options.unreadableFile();
+    TOptBase::TUnreadable cause = TOptBase::TUnreadable::None;
+    const QString unreadable = options.unreadableFile(nullptr, &cause);
     if (!unreadable.isEmpty()) {
-      std::fprintf(stderr, "%s\n",
-                   qPrintable(tr("kelvane-host: the options cannot be read (%1); they are left as they are and the "
-                                 "host does not start. Give this account the right to read them, or move them away.")
-                                  .arg(unreadable)));
+      // What helps depends on the cause: a right only where a right is missing.
+      const QString text =
+          cause == TOptBase::TUnreadable::NoRight
+              ? tr("kelvane-host: the options cannot be read (%1); they are left as they are and the host does not "
+                   "start. Give this account the right to read them, or move them away.")
+              : tr("kelvane-host: the options cannot be read (%1); they are left as they are and the host does not "
+                   "start. Put back a good copy of them, or move them away to start with new options.");
+      std::fprintf(stderr, "%s\n", qPrintable(text.arg(unreadable)));
       return false;
     }
     // A save killed before its renames left its temporaries; whatever runs now has its own.
@@ -234,7 +240,7 @@ void THostModule::initTcpServers() {
   network::TTcpServer* server = nullptr;
   QString failure;
   try {
-    server = new network::TTcpServer(port, false, this);
+    server = new network::TTcpServer(port, network::kListenOnIPv6, this);
   } catch (const std::exception& e) {
     failure = QString::fromLocal8Bit(e.what());
     if (failure.isEmpty()) failure = QStringLiteral("unknown error");

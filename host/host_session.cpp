@@ -1,7 +1,6 @@
 #include "host/host_session.h"
 
 #include <QCoreApplication>
-#include <QMap>
 #include <QMutexLocker>
 
 #include "foundation/encryption.h"
@@ -218,7 +217,7 @@ void THostSessionManager::serializeToNode(QDomElement& el) {
   QDomDocument doc = el.ownerDocument();
   // The sessions that fit within kMaxListedSessionBytes: those with a remote desktop open first (the person must
   // be able to see and end them, however many others log on), then the newest; the others are only counted.
-  // Written in the list's order.
+  // Written in that order too: a window shows the rows as they come, so the ones that matter most lead.
   QList<qsizetype> candidates;
   for (int pass = 0; pass < 2 && fWriteSessions; ++pass) {
     for (qsizetype i = sessions.size() - 1; i >= 0; --i) {
@@ -227,7 +226,7 @@ void THostSessionManager::serializeToNode(QDomElement& el) {
       if (session->hasOpenMode(THostSessionMode::kRemoteDesktop) == (pass == 0)) candidates << i;
     }
   }
-  QMap<qsizetype, QDomElement> listed;
+  QList<QDomElement> listed;
   int notListed = 0;
   qint64 listedBytes = 0;
   for (qsizetype i : candidates) {
@@ -242,7 +241,7 @@ void THostSessionManager::serializeToNode(QDomElement& el) {
       continue;
     }
     listedBytes += bytes;
-    listed.insert(i, doc.importNode(child, true).toElement());
+    listed << doc.importNode(child, true).toElement();
   }
   for (const QDomElement& child : std::as_const(listed)) container.appendChild(child);
   if (notListed > 0) writeInt32NodeValue(el, QStringLiteral("sessions_not_listed"), notListed);

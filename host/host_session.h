@@ -146,8 +146,8 @@ class THostSessionManager : public TMyXmlBase {
   static constexpr qint64 kMaxListedSessionBytes = qint64(1) << 20;
 
   // Writes live sessions only, and none while fWriteSessions is false: those that fit within
-  // kMaxListedSessionBytes, sessions with a remote desktop open first, then the newest, written in the list's
-  // order; the number of the others as "sessions_not_listed".
+  // kMaxListedSessionBytes, sessions with a remote desktop open first, then the newest, written in that order
+  // (each group newest first); the number of the others as "sessions_not_listed".
   void serializeToNode(QDomElement& el) override;
   // Replaces the whole list.
   void unSerializeFromNode(QDomElement& el) override;

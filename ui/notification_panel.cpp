@@ -10,11 +10,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHostAddress>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QNetworkInterface>
 #include <QPointer>
 #include <QProcess>
 #include <QPropertyAnimation>
@@ -35,6 +33,7 @@
 #include "host/objc_utils.h"
 #include "macos/process_utils.h"
 #include "transport/ipc_manager.h"
+#include "transport/listen_addresses.h"
 #include "ui/about_form.h"
 #include "ui/admin_command.h"
 #include "ui/bidi_text.h"
@@ -64,14 +63,15 @@ const char* const kSessionPropertyMode = "session_mode";
 // the screen.
 constexpr qsizetype kToolTipLineChars = 40;
 
-// `text` in lines of at most kToolTipLineChars characters, never cutting a character in two.
+// `text` in lines of at most kToolTipLineChars characters, never cutting a character in two, each in the text's
+// own direction.
 QString toolTipLines(const QString& text) {
   QString lines;
   for (qsizetype at = 0; at < text.size();) {
     qsizetype end = qMin(at + kToolTipLineChars, text.size());
     if (end < text.size() && text.at(end).isLowSurrogate()) --end;
     if (at > 0) lines += QLatin1Char('\n');
-    lines += text.mid(at, end - at);
+    lines += ::ui::ownDirection(text.mid(at, end - at));
     at = end;
   }
   return lines;
@@ -452,10 +452,11 @@ void TNotificationPanel::syncList() {
     const QString closeImage = QStringLiteral(":/images/close.svg");
     for (THostSession* session : fStatus.sessions) {
       // The viewer names its device itself, in a logon message of up to 64 KiB, with whatever characters it
-      // likes: shown as one line of plain text, its line breaks and direction marks replaced.
+      // likes: shown as one line of plain text, its line breaks and direction marks replaced, and in its own
+      // direction (a Latin name's brackets and stops stay where they are in a right-to-left panel).
       const QString device = peerTextForWindow(session->r_version.device_name);
       auto* item = new QTreeWidgetItem(tree, kItemSession);
-      item->setText(kColumnName, device);
+      item->setText(kColumnName, ::ui::ownDirection(device));
       item->setToolTip(kColumnName, literalToolTip(toolTipLines(device)));
       item->setText(kColumnAddress,
                     session->is_direct_connection ? session->ip : QStringLiteral("Internet-ID"));
@@ -552,19 +553,7 @@ void TNotificationPanel::adjustSessionListUi() {
 // ---- addresses ----
 
 void TNotificationPanel::updateIpAddressInfo() {
-  fIpAddressList.clear();
-  const QList<QHostAddress> all = QNetworkInterface::allAddresses();
-  for (const QHostAddress& address : all) {
-    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
-      fIpAddressList << address.toString();
-    }
-  }
-  for (const QHostAddress& address : all) {
-    if (address.protocol() == QAbstractSocket::IPv6Protocol && !address.isLoopback()) {
-      // Rebuilt from the bare bytes: the scope suffix means nothing to a viewer elsewhere.
-      fIpAddressList << QHostAddress(address.toIPv6Address()).toString();
-    }
-  }
+  fIpAddressList = network::listenAddresses();
   if (fIpAddressList.size() < 3) {
     ui->lbIpAddress->setText(fIpAddressList.join(QStringLiteral(", ")));
   } else {
@@ -587,6 +576,28 @@ void TNotificationPanel::updateVisibleRegion() {
 }
 
 void TNotificationPanel::resizeEvent(QResizeEvent*) {
+  QTimer::singleShot(kResizeDelayMs, this, [this] {
+    adjustSize();
+    fitListToScreen();
+    updateVisibleRegion();
+    keepOnScreen();
+  });
+}
+
+void TNotificationPanel::fitListToScreen() {
+  TNotificationTreeWidget* tree = ui->twSessions;
+  if (!tree->isVisibleTo(this) || !ui->pnContent->isVisible()) return;
+  const QRect available = screen() ? screen()->availableGeometry() : QRect();
+  if (!available.isValid()) return;
+  // Measured on the panel as laid out: what it is taller than the screen comes off the list, which scrolls then.
+  const int over = frameGeometry().height() - available.height();
+  if (over <= 0) return;
+  const QRect first = tree->visualItemRect(tree->topLevelItem(0));
+  const int least = kLeastListRows * (first.height() > 0 ? first.height() : kSessionButtonSize.height()) + 2;
+  const int fitted = qMax(qMin(least, tree->height()), tree->height() - over);
+  if (fitted >= tree->height()) return;
+  tree->setFixedHeight(fitted);
+  // Once the layouts took the shorter list in, the panel shrinks to them and comes back onto the screen.
   QTimer::singleShot(kResizeDelayMs, this, [this] {
     adjustSize();
     updateVisibleRegion();

@@ -108,6 +108,8 @@ class TNotificationPanel : public QWidget {
   static const QSize kSessionButtonSize;
   // The least width the session list asks for its names; wider names are elided to what the panel gives.
   static constexpr int kLeastNameWidth = 120;
+  // Rows a list shortened to its screen still shows: a session's row and its channels' rows.
+  static constexpr int kLeastListRows = 3;
 
   // Whether the desktop shows tray icons (QSystemTrayIcon::isSystemTrayAvailable); tests put their own answer.
   static std::function<bool()> fSystemTrayAvailable;
@@ -177,6 +179,9 @@ class TNotificationPanel : public QWidget {
   void showAndActivate();
   // Moves the shown panel back inside its screen where a change of its size took part of it out.
   void keepOnScreen();
+  // Shortens a session list that would make the panel taller than its screen, so it scrolls within it and the
+  // parts below it (the count of sessions not listed) stay in sight.
+  void fitListToScreen();
   // Close and the close button: hides the panel where the tray icon can bring it back; without a system tray
   // nothing could, so the panel only minimises and the host stays in sight.
   void putAway();

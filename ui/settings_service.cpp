@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHostAddress>
 #include <QHostInfo>
 #include <QMessageBox>
-#include <QNetworkInterface>
 
 #include "foundation/common_utils.h"
 #include "foundation/global_const.h"
@@ -14,6 +12,7 @@
 #include "host/host_opt.h"
 #include "host/host_session.h"
 #include "macos/service_manager.h"
+#include "transport/listen_addresses.h"
 #include "ui/settings_dialog.h"
 #include "ui_settings_dialog.h"
 
@@ -24,18 +23,7 @@ const QString kNoValue = QStringLiteral("-");
 
 void TfmSettings::updateDashboard() {
   ui->lbDBCompName->setText(QHostInfo::localHostName());
-  QStringList v4;
-  QStringList v6;
-  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-    if (address.isLoopback()) continue;
-    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-      v4 << address.toString();
-    } else if (address.protocol() == QAbstractSocket::IPv6Protocol) {
-      // Rebuilt from the bare 16 bytes: a link-local address is shown without its scope suffix.
-      v6 << QHostAddress(address.toIPv6Address()).toString();
-    }
-  }
-  ui->lbDBAddress->setText((v4 + v6).join(QStringLiteral(", ")));
+  ui->lbDBAddress->setText(network::listenAddresses().join(QStringLiteral(", ")));
   QString port = QString::number(fOptions.general.port);
   if (fOptions.general.port == DefaultPort) port += tr(" (default)");
   // Options that could not be read have no port to show.

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>نافذة الإعدادات مفتوحة بالفعل.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: لا يمكن لأي عارض تسجيل الدخول بعد: ليس لهذا المضيف كلمة مرور. بصفتك root، افتح إعداداته (%1 -config) وأنشئ واحدة ضمن الأمان، المصادقة، أو استخدم الإعدادات في قائمة أيقونة الدرج؛ وتسري بدءًا من تسجيل الدخول التالي.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: تعذّر حفظ الخيارات في &quot;%1&quot; (%2). يعمل هذا المضيف من الذاكرة بما أنشأه الآن (شهادته، وفي التشغيل الأول معرّفه وكلمة مروره) ويحفظها حالما يستطيع؛ وحتى ذلك الحين تنشئ إعادة التشغيل قيمًا جديدة.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: تعذّرت قراءة الخيارات (%1)؛ تُترك كما هي ولا يبدأ المضيف. أعِد نسخة سليمة منها، أو انقلها إلى مكان آخر لتبدأ بخيارات جديدة.</translation>
     </message>
 </context>
 <context>

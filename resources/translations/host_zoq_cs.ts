@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Okno nastavení je již otevřené.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: zatím se nemůže přihlásit žádný prohlížeč: tento hostitel nemá heslo. Jako root otevřete jeho nastavení (%1 -config) a vytvořte je v části Zabezpečení, Ověřování, nebo použijte Nastavení v nabídce jeho ikony v oznamovací oblasti; platí od příštího přihlášení.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: nastavení se nepodařilo uložit do „%1“ (%2). Tento hostitel běží z paměti s tím, co právě vytvořil (svůj certifikát a při prvním spuštění své ID a heslo), a uloží to, jakmile to půjde; do té doby restart vytvoří nové.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: nastavení nelze přečíst (%1); zůstává beze změny a hostitel se nespustí. Vraťte na místo jejich neporušenou kopii, nebo je přesuňte jinam a začněte s novým nastavením.</translation>
     </message>
 </context>
 <context>

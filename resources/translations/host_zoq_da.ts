@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Et indstillingsvindue er allerede åbent.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: ingen fremviser kan logge på endnu: denne vært har ingen adgangskode. Åbn som root dens indstillinger (%1 -config), og opret en under Sikkerhed, Godkendelse, eller brug Indstillinger i dens bakkemenu; den gælder fra næste logon.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: indstillingerne kunne ikke gemmes i &quot;%1&quot; (%2). Denne vært kører fra hukommelsen på det, den netop har lavet (sit certifikat og ved første start sit ID og sin adgangskode), og gemmer det, så snart den kan; indtil da laver en genstart nye.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: indstillingerne kan ikke læses (%1); de forbliver uændrede, og værten starter ikke. Læg en god kopi af dem tilbage, eller flyt dem væk for at starte med nye indstillinger.</translation>
     </message>
 </context>
 <context>

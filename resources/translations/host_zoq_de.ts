@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Ein Einstellungsfenster ist bereits geöffnet.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: Noch kann sich kein Betrachter anmelden: Dieser Host hat kein Passwort. Öffnen Sie als root seine Einstellungen (%1 -config) und legen Sie unter Sicherheit, Authentifizierung eines an, oder verwenden Sie Einstellungen im Menü seines Tray-Symbols; es gilt ab der nächsten Anmeldung.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: Die Einstellungen konnten nicht in „%1“ gespeichert werden (%2). Dieser Host läuft mit dem, was er gerade erzeugt hat (seinem Zertifikat und beim ersten Start seiner ID und seinem Passwort), aus dem Speicher und speichert es, sobald er kann; bis dahin erzeugt ein Neustart neue Werte.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: Die Einstellungen können nicht gelesen werden (%1); sie bleiben unverändert, und der Host startet nicht. Stellen Sie eine einwandfreie Kopie davon wieder her, oder verschieben Sie sie, um mit neuen Einstellungen zu beginnen.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Ένα παράθυρο ρυθμίσεων είναι ήδη ανοιχτό.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: κανένας θεατής δεν μπορεί ακόμη να συνδεθεί: αυτός ο κεντρικός υπολογιστής δεν έχει κωδικό πρόσβασης. Ως root, ανοίξτε τις ρυθμίσεις του (%1 -config) και δημιουργήστε έναν στην ενότητα Ασφάλεια, Έλεγχος ταυτότητας, ή χρησιμοποιήστε τις Ρυθμίσεις στο μενού του εικονιδίου του· ισχύει από την επόμενη σύνδεση.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: οι ρυθμίσεις δεν ήταν δυνατό να αποθηκευτούν στο «%1» (%2). Αυτός ο κεντρικός υπολογιστής λειτουργεί από τη μνήμη με ό,τι μόλις δημιούργησε (το πιστοποιητικό του και, στην πρώτη εκκίνηση, το ID και τον κωδικό του) και τα αποθηκεύει μόλις μπορέσει· μέχρι τότε μια επανεκκίνηση δημιουργεί νέα.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: οι ρυθμίσεις δεν μπορούν να διαβαστούν (%1)· μένουν όπως είναι και ο κεντρικός υπολογιστής δεν ξεκινά. Επαναφέρετε ένα σωστό αντίγραφό τους ή μετακινήστε τις αλλού για να ξεκινήσετε με νέες ρυθμίσεις.</translation>
     </message>
 </context>
 <context>

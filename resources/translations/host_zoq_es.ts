@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Ya hay una ventana de configuración abierta.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: ningún visor puede iniciar sesión todavía: este host no tiene contraseña. Como root, abra su configuración (%1 -config) y cree una en Seguridad, Autenticación, o use Configuración en el menú de su icono de la bandeja; se aplica a partir del siguiente inicio de sesión.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: no se pudieron guardar las opciones en «%1» (%2). Este host funciona desde la memoria con lo que acaba de crear (su certificado y, en el primer inicio, su ID y su contraseña) y lo guarda en cuanto puede; hasta entonces, un reinicio crea otros nuevos.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: no se pueden leer las opciones (%1); se dejan como están y el host no se inicia. Restaure una copia en buen estado o muévalas a otro lugar para empezar con opciones nuevas.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Une fenêtre de paramètres est déjà ouverte.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host : aucun visualiseur ne peut encore se connecter : cet hôte n’a pas de mot de passe. En tant que root, ouvrez ses paramètres (%1 -config) et créez-en un sous Sécurité, Authentification, ou utilisez Paramètres dans le menu de son icône de la zone de notification ; il s’applique dès la prochaine connexion.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host : les options n’ont pas pu être enregistrées dans « %1 » (%2). Cet hôte fonctionne avec ce qu’il vient de créer (son certificat et, au premier démarrage, son ID et son mot de passe) depuis la mémoire et les enregistre dès que possible ; d’ici là, un redémarrage en crée de nouveaux.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host : les options ne peuvent pas être lues (%1) ; elles restent telles quelles et l’hôte ne démarre pas. Remettez-en une copie intacte, ou déplacez-les pour repartir avec de nouvelles options.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>חלון הגדרות כבר פתוח.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: אף צופה אינו יכול להתחבר עדיין: למארח זה אין סיסמה. כ-root, פתחו את ההגדרות שלו (%1 -config) וצרו סיסמה תחת אבטחה, אימות, או השתמשו בהגדרות שבתפריט הסמל שלו במגש; היא חלה מההתחברות הבאה.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: לא ניתן היה לשמור את האפשרויות אל &quot;%1&quot; (%2). מארח זה פועל מהזיכרון עם מה שיצר כעת (האישור שלו, ובהפעלה ראשונה גם המזהה והסיסמה שלו) ושומר אותם ברגע שיוכל; עד אז הפעלה מחדש יוצרת חדשים.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: לא ניתן לקרוא את האפשרויות (%1); הן נשארות כפי שהן והמארח אינו מתחיל. החזירו עותק תקין שלהן, או העבירו אותן למקום אחר כדי להתחיל עם אפשרויות חדשות.</translation>
     </message>
 </context>
 <context>

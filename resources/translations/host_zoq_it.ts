@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Una finestra delle impostazioni è già aperta.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: nessun visualizzatore può ancora accedere: questo host non ha una password. Come root, apri le sue impostazioni (%1 -config) e creane una in Sicurezza, Autenticazione, oppure usa Impostazioni nel menu della sua icona nell’area di notifica; vale dal prossimo accesso.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: impossibile salvare le opzioni in «%1» (%2). Questo host funziona dalla memoria con ciò che ha appena creato (il suo certificato e, al primo avvio, il suo ID e la sua password) e li salva appena possibile; fino ad allora un riavvio ne crea di nuovi.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: impossibile leggere le opzioni (%1); restano come sono e l’host non si avvia. Rimetti al loro posto una copia integra, oppure spostale altrove per ripartire con nuove opzioni.</translation>
     </message>
 </context>
 <context>

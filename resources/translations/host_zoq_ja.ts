@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>設定ウィンドウは既に開いています。</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: まだどのビューアーもログオンできません: このホストにはパスワードがありません。root としてその設定 (%1 -config) を開き、セキュリティ、認証 で作成するか、トレイ メニューの 設定 を使ってください。次のログオンから有効になります。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: オプションを「%1」に保存できませんでした (%2)。このホストは今作成したもの (証明書、初回起動時は ID とパスワードも) をメモリ上で使って動作し、保存できるようになり次第保存します。それまでに再起動すると新しいものが作成されます。</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: オプションを読み取れません (%1)。オプションはそのまま残され、ホストは起動しません。正常なコピーを元に戻すか、ファイルを移動して新しいオプションで始めてください。</translation>
     </message>
 </context>
 <context>

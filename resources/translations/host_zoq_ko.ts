@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>설정 창이 이미 열려 있습니다.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: 아직 어떤 뷰어도 로그온할 수 없습니다: 이 호스트에는 암호가 없습니다. root로 설정(%1 -config)을 열어 보안, 인증에서 암호를 만들거나 트레이 메뉴의 설정을 사용하십시오. 다음 로그온부터 적용됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: 옵션을 &quot;%1&quot;에 저장할 수 없습니다 (%2). 이 호스트는 방금 만든 것(인증서, 첫 시작 시에는 ID와 비밀번호)을 메모리에서 사용하여 실행되며, 가능해지는 즉시 저장합니다. 그 전에 다시 시작하면 새로 만들어집니다.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: 옵션을 읽을 수 없습니다 (%1). 옵션은 그대로 두며 호스트는 시작하지 않습니다. 정상적인 사본을 되돌려 놓거나, 파일을 다른 곳으로 옮겨 새 옵션으로 시작하십시오.</translation>
     </message>
 </context>
 <context>

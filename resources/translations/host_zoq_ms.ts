@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Tetingkap tetapan sudah dibuka.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: belum ada pemapar yang boleh log masuk: hos ini tiada kata laluan. Sebagai root, buka tetapannya (%1 -config) dan cipta satu di bawah Keselamatan, Pengesahan, atau gunakan Tetapan dalam menu dulang sistemnya; ia berkuat kuasa mulai log masuk seterusnya.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: pilihan tidak dapat disimpan ke &quot;%1&quot; (%2). Hos ini berjalan daripada memori dengan apa yang baru dibuatnya (sijilnya, dan pada permulaan pertama ID dan kata laluannya) dan menyimpannya sebaik sahaja boleh; sehingga itu, mula semula akan membuat yang baharu.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: pilihan tidak dapat dibaca (%1); pilihan dibiarkan seperti sedia ada dan hos tidak dimulakan. Kembalikan salinan yang baik, atau alihkannya ke tempat lain untuk bermula dengan pilihan baharu.</translation>
     </message>
 </context>
 <context>

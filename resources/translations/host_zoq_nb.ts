@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Et innstillingsvindu er allerede åpent.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: ingen visningsklient kan logge på ennå: denne verten har ikke noe passord. Som root åpner du innstillingene (%1 -config) og oppretter et under Sikkerhet, Autentisering, eller bruker Innstillinger i systemstatusfeltmenyen; det gjelder fra neste pålogging.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: innstillingene kunne ikke lagres i «%1» (%2). Denne verten kjører fra minnet på det den nettopp laget (sertifikatet sitt og ved første start ID-en og passordet sitt), og lagrer det så snart den kan; inntil da lager en omstart nye.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: innstillingene kan ikke leses (%1); de blir stående som de er, og verten starter ikke. Legg tilbake en god kopi av dem, eller flytt dem bort for å starte med nye innstillinger.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Er is al een instellingenvenster geopend.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: nog geen enkele viewer kan aanmelden: deze host heeft geen wachtwoord. Open als root de instellingen (%1 -config) en maak er een aan onder Beveiliging, Verificatie, of gebruik Instellingen in het menu van het systeemvakpictogram; het geldt vanaf de volgende aanmelding.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: de opties konden niet worden opgeslagen in &quot;%1&quot; (%2). Deze host draait vanuit het geheugen op wat hij zojuist heeft gemaakt (zijn certificaat en bij een eerste start zijn ID en wachtwoord) en slaat dat op zodra het kan; tot dan maakt een herstart nieuwe aan.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: de opties kunnen niet worden gelezen (%1); ze blijven zoals ze zijn en de host start niet. Zet een goede kopie ervan terug, of verplaats ze om met nieuwe opties te beginnen.</translation>
     </message>
 </context>
 <context>

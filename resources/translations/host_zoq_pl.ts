@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Okno ustawień jest już otwarte.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: żaden podgląd nie może się jeszcze zalogować: ten host nie ma hasła. Jako root otwórz jego ustawienia (%1 -config) i utwórz je w sekcji Bezpieczeństwo, Uwierzytelnianie albo użyj pozycji Ustawienia w menu jego ikony w zasobniku; obowiązuje od następnego logowania.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: nie udało się zapisać ustawień w „%1” (%2). Ten host działa z pamięci na tym, co właśnie utworzył (swoim certyfikacie, a przy pierwszym uruchomieniu także swoim ID i haśle), i zapisze je, gdy tylko będzie mógł; do tego czasu ponowne uruchomienie utworzy nowe.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: nie można odczytać ustawień (%1); pozostają bez zmian, a host się nie uruchamia. Przywróć ich poprawną kopię albo przenieś je w inne miejsce, aby zacząć z nowymi ustawieniami.</translation>
     </message>
 </context>
 <context>

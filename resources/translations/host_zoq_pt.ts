@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Já está aberta uma janela de definições.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: nenhum visualizador pode iniciar sessão ainda: este anfitrião não tem palavra-passe. Como root, abra as definições (%1 -config) e crie uma em Segurança, Autenticação, ou use Definições no menu do ícone da área de notificação; aplica-se a partir do próximo início de sessão.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: não foi possível guardar as opções em «%1» (%2). Este anfitrião funciona a partir da memória com o que acabou de criar (o seu certificado e, no primeiro arranque, o seu ID e a sua palavra-passe) e guarda-os assim que puder; até lá, um reinício cria novos.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: não é possível ler as opções (%1); ficam como estão e o anfitrião não arranca. Reponha uma cópia íntegra delas, ou mova-as para outro sítio para começar com opções novas.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Uma janela de configurações já está aberta.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: nenhum visualizador pode fazer logon ainda: este host não tem senha. Como root, abra as configurações dele (%1 -config) e crie uma em Segurança, Autenticação, ou use Configurações no menu do ícone da bandeja; ela vale a partir do próximo logon.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: não foi possível salvar as opções em &quot;%1&quot; (%2). Este host funciona a partir da memória com o que acabou de criar (seu certificado e, na primeira inicialização, seu ID e sua senha) e os salva assim que puder; até lá, uma reinicialização cria novos.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: não é possível ler as opções (%1); elas ficam como estão e o host não inicia. Restaure uma cópia íntegra delas ou mova-as para outro lugar para começar com opções novas.</translation>
     </message>
 </context>
 <context>

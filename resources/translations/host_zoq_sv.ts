@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Ett inställningsfönster är redan öppet.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: ingen visare kan logga in ännu: den här värden har inget lösenord. Öppna som root dess inställningar (%1 -config) och skapa ett under Säkerhet, Autentisering, eller använd Inställningar i dess meny i meddelandefältet; det gäller från nästa inloggning.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: inställningarna kunde inte sparas i ”%1” (%2). Den här värden körs från minnet med det den nyss skapade (sitt certifikat och vid första start sitt ID och lösenord) och sparar det så snart den kan; fram till dess skapar en omstart nya.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: inställningarna kan inte läsas (%1); de lämnas som de är och värden startar inte. Lägg tillbaka en hel kopia av dem, eller flytta dem för att börja med nya inställningar.</translation>
     </message>
 </context>
 <context>

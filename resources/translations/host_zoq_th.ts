@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>หน้าต่างการตั้งค่าเปิดอยู่แล้ว</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: ยังไม่มีผู้ชมคนใดเข้าสู่ระบบได้: โฮสต์นี้ไม่มีรหัสผ่าน ในฐานะ root ให้เปิดการตั้งค่าของโฮสต์ (%1 -config) แล้วสร้างรหัสผ่านที่ ความปลอดภัย, การยืนยันตัวตน หรือใช้ การตั้งค่า ในเมนูถาดระบบ โดยมีผลตั้งแต่การเข้าสู่ระบบครั้งถัดไป</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: ไม่สามารถบันทึกตัวเลือกลงใน &quot;%1&quot; ได้ (%2) โฮสต์นี้ทำงานจากหน่วยความจำด้วยสิ่งที่เพิ่งสร้างขึ้น (ใบรับรอง และในการเริ่มครั้งแรกคือ ID และรหัสผ่าน) และจะบันทึกทันทีที่ทำได้ ก่อนหน้านั้นการเริ่มใหม่จะสร้างค่าใหม่</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: ไม่สามารถอ่านตัวเลือกได้ (%1) ตัวเลือกจะคงไว้ตามเดิมและโฮสต์จะไม่เริ่มทำงาน นำสำเนาที่สมบูรณ์กลับมาวาง หรือย้ายไฟล์ไปที่อื่นเพื่อเริ่มด้วยตัวเลือกใหม่</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Bir ayarlar penceresi zaten açık.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: henüz hiçbir görüntüleyici oturum açamaz: bu ana bilgisayarın parolası yok. root olarak ayarlarını açın (%1 -config) ve Güvenlik, Kimlik doğrulama altında bir parola oluşturun ya da sistem tepsisi menüsündeki Ayarlar'ı kullanın; bir sonraki oturum açmadan itibaren geçerlidir.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: seçenekler &quot;%1&quot; dosyasına kaydedilemedi (%2). Bu ana bilgisayar şimdi oluşturduklarıyla (sertifikası ve ilk başlatmada kimliği ile parolası) bellekten çalışır ve bunları ilk fırsatta kaydeder; o zamana kadar yeniden başlatma yenilerini oluşturur.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: seçenekler okunamıyor (%1); olduğu gibi bırakılıyor ve ana bilgisayar başlamıyor. Sağlam bir kopyasını geri koyun ya da yeni seçeneklerle başlamak için başka bir yere taşıyın.</translation>
     </message>
 </context>
 <context>

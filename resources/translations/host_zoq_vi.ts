@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>Một cửa sổ cài đặt đã được mở.</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host: chưa trình xem nào đăng nhập được: máy chủ này chưa có mật khẩu. Với quyền root, hãy mở phần cài đặt của nó (%1 -config) và tạo mật khẩu trong Bảo mật, Xác thực, hoặc dùng Cài đặt trong menu khay hệ thống; mật khẩu có hiệu lực từ lần đăng nhập tiếp theo.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host: không thể lưu các tùy chọn vào &quot;%1&quot; (%2). Máy chủ này chạy từ bộ nhớ với những gì vừa tạo (chứng chỉ của nó và, ở lần khởi động đầu tiên, ID và mật khẩu của nó) và sẽ lưu chúng ngay khi có thể; trước đó, khởi động lại sẽ tạo cái mới.</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host: không thể đọc các tùy chọn (%1); chúng được giữ nguyên và máy chủ không khởi động. Hãy đặt lại một bản sao còn nguyên vẹn, hoặc chuyển chúng đi nơi khác để bắt đầu với các tùy chọn mới.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>设置窗口已打开。</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host：目前还没有查看端能登录：此主机没有密码。请以 root 身份打开其设置 (%1 -config)，在“安全”、“身份验证”下创建密码，或使用托盘菜单中的“设置”；密码从下一次登录起生效。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host：无法将选项保存到“%1” (%2)。此主机在内存中使用刚刚生成的内容（其证书，首次启动时还有其 ID 和密码）运行，并会在可以时尽快保存；在此之前重新启动会生成新的内容。</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host：无法读取选项 (%1)；选项保持原样，主机不会启动。请放回一份完好的副本，或将其移走以使用新选项重新开始。</translation>
     </message>
 </context>
 <context>

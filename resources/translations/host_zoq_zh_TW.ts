@@ -23,6 +23,10 @@
         <source>A settings window is already open.</source>
         <translation>設定視窗已開啟。</translation>
     </message>
+    <message>
+        <source>kelvane-host: no viewer can log on yet: this host has no password. As root, open its settings (%1 -config) and create one under Security, Authentication, or use Settings in its tray menu; it applies from the next logon on.</source>
+        <translation>kelvane-host：目前還沒有檢視端能登入：此主機沒有密碼。請以 root 身分開啟其設定 (%1 -config)，在「安全性」、「驗證」下建立密碼，或使用系統匣選單中的「設定」；密碼自下一次登入起生效。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -107,6 +111,10 @@
     <message>
         <source>kelvane-host: the options could not be saved to &quot;%1&quot; (%2). This host runs on what it made now (its certificate, and on a first start its ID and password) from memory and saves them as soon as it can; until then a restart makes new ones.</source>
         <translation>kelvane-host：無法將選項儲存到「%1」(%2)。此主機在記憶體中使用剛剛產生的內容（其憑證，首次啟動時還有其 ID 和密碼）執行，並會在可以時儘快儲存；在此之前重新啟動會產生新的內容。</translation>
+    </message>
+    <message>
+        <source>kelvane-host: the options cannot be read (%1); they are left as they are and the host does not start. Put back a good copy of them, or move them away to start with new options.</source>
+        <translation>kelvane-host：無法讀取選項 (%1)；選項保持原樣，主機不會啟動。請放回一份完好的副本，或將其移走以使用新選項重新開始。</translation>
     </message>
 </context>
 <context>

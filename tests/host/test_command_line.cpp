@@ -1,5 +1,5 @@
-// The command line: role precedence, value forms, options accepted and ignored, the lines the parser rejects,
-// and the language each role starts in.
+// The command line: role precedence, value forms, options accepted and ignored, the lines the parser rejects
+// (service commands among them), and the language each role starts in.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -27,8 +27,6 @@ TEST(CommandLine, RoleChoiceAndValues) {
   const Case kCases[] = {
       {"nothing", {}, Role::Agent, "", 0},
       {"session agent", {"-session_agent"}, Role::Agent, "", 0},
-      {"install only", {"-install"}, Role::Agent, "", 0},
-      {"uninstall, start, stop", {"-uninstall", "-start", "-stop"}, Role::Agent, "", 0},
       {"agent flag alone", {"-agent"}, Role::Agent, "", 0},
       {"daemon wins over all", {"-work", "-tray", "-config", "-daemon"}, Role::Daemon, "", 0},
       {"config over tray", {"-tray", "-config"}, Role::Settings, "", 0},
@@ -41,7 +39,7 @@ TEST(CommandLine, RoleChoiceAndValues) {
       {"capture-res out of range", {"-work", "-capture-res", "2147483648"}, Role::Work, "", 0},
       {"capture-res negative", {"-work", "-capture-res=-3"}, Role::Work, "", -3},
       {"ignored options",
-       {"-id", "x", "-capture", "y", "-qpa", "z", "-setupx11", "-enable", "-disable", "-nocopy", "-noremove"},
+       {"-id", "x", "-capture", "y", "-qpa", "z", "-setupx11"},
        Role::Agent, "", 0},
       {"positional arguments", {"stray", "-daemon", "words"}, Role::Daemon, "", 0},
   };
@@ -77,6 +75,17 @@ TEST(CommandLine, RejectedLines) {
       {"h", "-tray", "-ipc"},
       {"h", "-h"},
       {"h", "-version"},
+      // Service commands the host does not carry out, alone or beside a role.
+      {"h", "-install"},
+      {"h", "-uninstall"},
+      {"h", "-start"},
+      {"h", "-stop"},
+      {"h", "-enable"},
+      {"h", "-disable"},
+      {"h", "-nocopy"},
+      {"h", "-noremove"},
+      {"h", "-daemon", "-stop"},
+      {"h", "-session_agent", "--install"},
   };
   for (const QStringList& args : kLines) {
     SCOPED_TRACE(qPrintable(args.join(' ')));

@@ -273,7 +273,7 @@ TEST_F(HostSessions, SerializedListHoldsLiveSessionsOnly) {
 }
 
 // However many sessions there are and whatever their viewers sent, the status record stays within its bound for
-// the settings clients: the newest sessions are listed, in the list's order, and the others counted.
+// the settings clients: the newest sessions are listed, newest first, and the others counted.
 TEST_F(HostSessions, StatusListsTheNewestSessionsWithinItsBound) {
   const QString large(60000, QChar(0x4e2d));  // three bytes each in UTF-8
   constexpr int kSessions = 200;
@@ -286,8 +286,7 @@ TEST_F(HostSessions, StatusListsTheNewestSessionsWithinItsBound) {
   const int listed = back.sessionCount();
   ASSERT_GT(listed, 0);
   EXPECT_EQ(listed + back.sessions_not_listed, kSessions);
-  for (int k = 0; k < listed; ++k)
-    EXPECT_EQ(back.sessions.at(k)->fId, QStringLiteral("{s%1}").arg(kSessions - listed + k));
+  for (int k = 0; k < listed; ++k) EXPECT_EQ(back.sessions.at(k)->fId, QStringLiteral("{s%1}").arg(kSessions - 1 - k));
   // With room for all, none is counted as left out.
   THostSessionManager few;
   for (int i = 0; i < 3; ++i) {
@@ -332,13 +331,13 @@ TEST_F(HostSessions, StatusListsTheSessionsWithTheDesktopFirstThenTheNewest) {
   ASSERT_GT(listed, 2);
   ASSERT_LT(listed, kSessions / 2);
   EXPECT_EQ(listed + back.sessions_not_listed, kSessions);
-  // In the list's order: the two with a desktop, then the newest that had room.
-  QStringList expected{QStringLiteral("{s0}"), QStringLiteral("{s90}")};
-  for (int k = kSessions - (listed - 2); k < kSessions; ++k) expected << QStringLiteral("{s%1}").arg(k);
+  // The two with a desktop, then the newest that had room, each newest first: a window shows them in this order.
+  QStringList expected{QStringLiteral("{s90}"), QStringLiteral("{s0}")};
+  for (int k = kSessions - 1; k >= kSessions - (listed - 2); --k) expected << QStringLiteral("{s%1}").arg(k);
   QStringList ids;
   for (THostSession* s : back.sessions) ids << s->fId;
   EXPECT_EQ(ids, expected);
-  ASSERT_EQ(back.sessions.at(0)->modeCount(), 1);
+  ASSERT_EQ(back.sessions.at(1)->modeCount(), 1);
   for (THostSession* s : manager.sessions) s->clearModes();
 }
 

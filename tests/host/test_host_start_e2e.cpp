@@ -311,6 +311,65 @@ TEST_F(HostStart, TerminalShowsPortAndPasswordAndAViewerLogsOnWithThem) {
   }
 }
 
+// The daemon's first start makes up no password: it says on its standard error that no viewer can log on yet and
+// where the password is set, and a viewer is refused; once the administrator sets one (the settings window saves
+// the options), the next logon takes it, and a start with a password says nothing of the kind.
+TEST_F(HostStart, TheDaemonsFirstStartSaysNoViewerCanLogOnUntilItHasAPassword) {
+  TOwnRoot root(QStringLiteral("daemon-first"));
+  const int port = hosttest::freePort();
+  const QString file = root.daemonFolder() + "/" + THostOpt::OptionsFileName;
+  {
+    THostOpt options(file);
+    options.general.port = port;
+    ASSERT_TRUE(options.save(true));
+  }
+  const QString said = QStringLiteral("no viewer can log on yet");
+  const auto logOn = [&](const QString& password, int& error) {
+    TScriptedViewer v;
+    viewer::TPlainReply reply;
+    TWireMessage offer;
+    QByteArray key;
+    error = 0;
+    return v.connectTo(QStringLiteral("127.0.0.1"), quint16(port)) && v.sendPreamble(viewer::kChannelLogon, newId()) &&
+           v.logonPlainExchange(777, reply) && v.startTls() && v.waitFor(2, offer) &&
+           v.logon(1, password, QString(), key, error);
+  };
+  const auto listening = [&] { return QFile::exists(root.socket(TAppInstanceThread::Ipc_VYX_Host)); };
+  {
+    THost daemon(root, {"-daemon"});
+    QString errors;
+    ASSERT_TRUE(daemon.waitUntil([&] {
+      errors += QString::fromLocal8Bit(daemon.fProcess.readAllStandardError());
+      return errors.contains(said);
+    })) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(kHostExe + " -config")) << qPrintable(errors);
+    ASSERT_TRUE(daemon.waitUntil(listening));
+    int error = 0;
+    EXPECT_FALSE(logOn(QStringLiteral("anything"), error)) << "logged on with no password set";
+
+    // The administrator creates one: it holds from the next logon on, without a restart.
+    {
+      THostOpt options(file);
+      ASSERT_TRUE(options.load());
+      options.security.setAuthKindActive(THostOptSecurity::akSinglePassword, true);
+      options.security.pwd_hash = THostOptSecurity::makePasswordHash(QStringLiteral("Given-by-root-7"));
+      ASSERT_TRUE(options.save(true));
+    }
+    EXPECT_TRUE(logOn(QStringLiteral("Given-by-root-7"), error)) << "error " << error;
+    daemon.signal(SIGINT);
+    EXPECT_TRUE(daemon.finish());
+    errors += QString::fromLocal8Bit(daemon.fProcess.readAllStandardError());
+    EXPECT_EQ(errors.count(said), 1) << qPrintable(errors);
+  }
+  THost daemon(root, {"-daemon"});
+  ASSERT_TRUE(daemon.waitUntil(listening));
+  int error = 0;
+  EXPECT_TRUE(testsupport::eventually([&] { return logOn(QStringLiteral("Given-by-root-7"), error); }));
+  daemon.signal(SIGINT);
+  EXPECT_TRUE(daemon.finish());
+  EXPECT_FALSE(QString::fromLocal8Bit(daemon.fProcess.readAllStandardError()).contains(said));
+}
+
 // Standard output that is no terminal (a pipe, a file, a service's journal) never gets the password.
 TEST_F(HostStart, NoTerminalNoPassword) {
   TOwnRoot root(QStringLiteral("no-terminal"));

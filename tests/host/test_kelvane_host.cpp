@@ -287,8 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoleCase{"TrayWithTwoDashes", {"--tray", "-ipc=77"}, Seen::Tray},
                       RoleCase{"Work", {"-work", "-id", "1", "-ipc", "9", "-capture-res", "x"}, Seen::Work},
                       RoleCase{"NoOptions", {}, Seen::Agent},
-                      RoleCase{"SessionAgent", {"-session_agent"}, Seen::Agent},
-                      RoleCase{"InstallOnly", {"-install"}, Seen::Agent}),
+                      RoleCase{"SessionAgent", {"-session_agent"}, Seen::Agent}),
     [](const ::testing::TestParamInfo<RoleCase>& info) { return std::string(info.param.name); });
 
 TEST(KelvaneHost, RejectedCommandLinesEndWithStatus1AndStartNothing) {
@@ -303,6 +302,37 @@ TEST(KelvaneHost, RejectedCommandLinesEndWithStatus1AndStartNothing) {
   }
   EXPECT_FALSE(QDir(agentFolder()).exists());
   EXPECT_FALSE(QDir(globalFolder()).exists());
+}
+
+// The service commands are not this host's to carry out: each is refused with one line on standard error and
+// status 1, alone or beside a role, and no host starts (nothing listens on the port of the options).
+TEST(KelvaneHost, ServiceCommandsAreRefusedAndStartNoHost) {
+  const int port = hosttest::freePort();
+  ASSERT_GT(port, 0);
+  writeOptions(port);
+  struct Case {
+    QStringList args;
+    const char* said;  // how the refusal names what it refuses
+  };
+  const Case kCases[] = {{{"-stop"}, "-stop"},           {{"-install"}, "-install"},   {{"-uninstall"}, "-uninstall"},
+                         {{"-start"}, "-start"},         {{"-enable"}, "-enable"},     {{"-disable"}, "-disable"},
+                         {{"-nocopy"}, "-nocopy"},       {{"-noremove"}, "-noremove"}, {{"-daemon", "-stop"}, "-stop"},
+                         {{"--stop"}, "-stop"},          {{"-install", "-nocopy"}, "-install -nocopy"}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(qPrintable(c.args.join(' ')));
+    THostProcess host(c.args);
+    const bool ended = host.finish();
+    EXPECT_TRUE(ended) << (portListens(port) ? "it runs and listens on the port" : "it runs");
+    if (!ended) continue;
+    EXPECT_EQ(host.fProcess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.fProcess.exitCode(), 1);
+    const QString errors = host.errors();
+    EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << qPrintable(errors);
+    EXPECT_TRUE(errors.startsWith(QLatin1String(c.said) + QLatin1Char(':'))) << qPrintable(errors);
+    EXPECT_TRUE(host.fProcess.readAllStandardOutput().isEmpty());
+    EXPECT_FALSE(portListens(port));
+    expectNothingLeft();
+  }
 }
 
 // ---- single instances ----

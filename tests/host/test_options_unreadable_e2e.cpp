@@ -1,7 +1,8 @@
 // The real kelvane-host meeting options that are there but that it cannot read: the agent of a user whose options
 // became root's own (root ran it once with the user's home, or copied options in), the daemon with a folder where
-// its backup belongs. It says which file and why on its standard error, ends with an error and leaves both files
-// byte for byte as they were; it neither listens nor makes new options.
+// its backup belongs, options cut short. It says which file and why on its standard error, with what helps for
+// that cause, ends with an error and leaves both files byte for byte as they were; it neither listens nor makes new
+// options.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -83,6 +84,9 @@ TEST(UnreadableOptions, TheHostSaysWhichFileAndWhyEndsWithAnErrorAndChangesNothi
     bool agent;  // the agent as nobody; else the daemon
     TDamage damage;
   };
+  // What the line advises: a right only where a right is missing.
+  const QString giveRight = QStringLiteral("Give this account the right to read them");
+  const QString putBack = QStringLiteral("Put back a good copy of them");
   const Case kCases[] = {{"the agent, its options root's own", true, TDamage::RootsOwn},
                          {"the daemon, a folder for its backup", false, TDamage::FolderForBackup},
                          {"the agent, its options cut short, no backup", true, TDamage::CutNoBackup},
@@ -180,6 +184,9 @@ TEST(UnreadableOptions, TheHostSaysWhichFileAndWhyEndsWithAnErrorAndChangesNothi
     EXPECT_EQ(host.exitCode(), 1) << errors.toStdString();
     EXPECT_TRUE(errors.contains(unreadable + ": " + why)) << errors.toStdString();
     EXPECT_TRUE(errors.contains("cannot be read")) << errors.toStdString();
+    const bool rightMissing = c.damage == TDamage::RootsOwn;
+    EXPECT_EQ(errors.contains(giveRight), rightMissing) << errors.toStdString();
+    EXPECT_EQ(errors.contains(putBack), !rightMissing) << errors.toStdString();
     EXPECT_EQ(TStored::of(file), fileBefore);
     EXPECT_EQ(TStored::of(backup), backupBefore);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entriesBefore);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -14,15 +15,19 @@
 #include <QMouseEvent>
 #include <QMutex>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QDomDocument>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QThread>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTranslator>
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
@@ -215,6 +220,8 @@ struct TSessionRow {
   QString ip;
   bool direct;
   QList<int> modes;
+  // Every other text of the viewer's version record, when it sent any.
+  QString texts = QString();
 };
 
 // A status document as the host's settings service writes it, wrapped in its reply message.
@@ -229,6 +236,9 @@ QByteArray statusReply(const QList<TSessionRow>& sessions, bool useInternetId = 
     session->r_version.device_name = row.device;
     session->ip = row.ip;
     session->is_direct_connection = row.direct;
+    for (QString* text : {&session->r_version.user_data, &session->r_version.product,
+                          &session->r_version.text_version, &session->r_version.id, &session->r_version.system_hash})
+      *text = row.texts;
     if (sessionIds) *sessionIds << session->fId;
     for (int kind : row.modes) {
       THostSessionMode& mode = channels.emplace_back();
@@ -276,6 +286,12 @@ QString shownToolTip(const QString& tip) {
   return document.toPlainText();
 }
 
+// What a row or tooltip reads as: the direction isolates the panel puts around a name show nothing.
+QString readable(QString text) {
+  for (const char16_t isolate : {u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) text.remove(QChar(isolate));
+  return text;
+}
+
 bool isRed(const QIcon& icon) {
   const QImage image = icon.pixmap(32, 32).toImage();
   const QColor centre = image.pixelColor(16, 16);
@@ -318,29 +334,30 @@ TEST_F(NotificationPanel, StatusRepliesBuildTheSessionTree) {
   TNotificationTreeWidget* tree = ui.twSessions;
   ASSERT_TRUE(tree->isVisibleTo(panel.get()));
   ASSERT_EQ(tree->topLevelItemCount(), 3);
+  // In the host's order: the session with a remote desktop, then the newest.
   struct Row {
     QString text;
     QString address;
     QStringList children;
+    int session;     // its place in `sessions`
+    int firstMode;   // its first channel's place among all channels
   };
-  const Row rows[] = {{"alex-pc", "192.0.2.7", {"Remote desktop", "File transfer"}},
-                      {"sam-laptop", "Internet-ID", {"File transfer"}},
-                      {"kiosk", "192.0.2.9", {}}};
-  int modeIndex = 0;
+  const Row rows[] = {{"alex-pc", "192.0.2.7", {"Remote desktop", "File transfer"}, 0, 0},
+                      {"kiosk", "192.0.2.9", {}, 2, 3},
+                      {"sam-laptop", "Internet-ID", {"File transfer"}, 1, 2}};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(rows[i].text.toStdString());
     QTreeWidgetItem* item = tree->topLevelItem(i);
     EXPECT_EQ(item->type(), TNotificationPanel::kItemSession);
-    EXPECT_EQ(item->text(TNotificationPanel::kColumnName), rows[i].text);
+    EXPECT_EQ(readable(item->text(TNotificationPanel::kColumnName)), rows[i].text);
     EXPECT_EQ(item->text(TNotificationPanel::kColumnAddress), rows[i].address);
-    EXPECT_EQ(item->data(0, Qt::UserRole + 10).toString(), sessionIds[i]);
+    EXPECT_EQ(item->data(0, Qt::UserRole + 10).toString(), sessionIds[rows[i].session]);
     ASSERT_EQ(item->childCount(), rows[i].children.size());
     for (int c = 0; c < item->childCount(); ++c) {
       EXPECT_EQ(item->child(c)->type(), TNotificationPanel::kItemMode);
       EXPECT_EQ(item->child(c)->text(0), rows[i].children[c]);
-      EXPECT_EQ(item->child(c)->data(0, Qt::UserRole + 20).toString(), modeIds[modeIndex++]);
+      EXPECT_EQ(item->child(c)->data(0, Qt::UserRole + 20).toString(), modeIds[rows[i].firstMode + c]);
     }
-    if (i == 2) ++modeIndex;  // the kiosk's kind-7 channel
     EXPECT_TRUE(item->childCount() == 0 || item->isExpanded());
     EXPECT_TRUE(tree->itemWidget(item, TNotificationPanel::kColumnClose)) << "every session row has its close button";
   }
@@ -363,16 +380,16 @@ TEST_F(NotificationPanel, AViewersLongDeviceNameIsCutInItsRow) {
   TView ui(*panel);
   ASSERT_EQ(ui.twSessions->topLevelItemCount(), 2);
   const QString shown = name.left(kMaxPeerTextShown) + QChar(0x2026);
-  EXPECT_EQ(ui.twSessions->topLevelItem(0)->text(TNotificationPanel::kColumnName), shown);
+  EXPECT_EQ(readable(ui.twSessions->topLevelItem(0)->text(TNotificationPanel::kColumnName)), shown);
   EXPECT_EQ(ui.twSessions->topLevelItem(0)->text(TNotificationPanel::kColumnAddress), "192.0.2.7");
-  EXPECT_EQ(ui.twSessions->topLevelItem(1)->text(TNotificationPanel::kColumnName), shown);
+  EXPECT_EQ(readable(ui.twSessions->topLevelItem(1)->text(TNotificationPanel::kColumnName)), shown);
   EXPECT_EQ(ui.twSessions->topLevelItem(1)->text(TNotificationPanel::kColumnAddress), "Internet-ID");
   // The row elides the name to the panel's width; its tooltip has the whole name in lines that fit on the screen.
   const int screenWidth = panel->screen()->availableGeometry().width();
   for (int row = 0; row < 2; ++row) {
     QTreeWidgetItem* item = ui.twSessions->topLevelItem(row);
     const QStringList lines = shownToolTip(item->toolTip(TNotificationPanel::kColumnName)).split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.join(QString()), item->text(TNotificationPanel::kColumnName));
+    EXPECT_EQ(readable(lines.join(QString())), readable(item->text(TNotificationPanel::kColumnName)));
     for (const QString& line : lines)
       EXPECT_LT(QFontMetrics(QToolTip::font()).horizontalAdvance(line), screenWidth) << line.toStdString();
   }
@@ -409,8 +426,8 @@ TEST_F(NotificationPanel, AViewersNameIsShownAsTextBesideTheAddressTheHostSaw) {
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     for (int row = 0; row < 2; ++row) {
       QTreeWidgetItem* item = tree->topLevelItem(row);
-      EXPECT_EQ(item->text(TNotificationPanel::kColumnName), c.shown);
-      EXPECT_EQ(shownToolTip(item->toolTip(TNotificationPanel::kColumnName)).remove(QLatin1Char('\n')), c.shown);
+      EXPECT_EQ(readable(item->text(TNotificationPanel::kColumnName)), c.shown);
+      EXPECT_EQ(readable(shownToolTip(item->toolTip(TNotificationPanel::kColumnName))).remove(QLatin1Char('\n')), c.shown);
       // The address, in its own column, is wide enough to be read whole.
       const QString address = row == 0 ? QStringLiteral("127.0.0.1") : QStringLiteral("Internet-ID");
       EXPECT_EQ(item->text(TNotificationPanel::kColumnAddress), address);
@@ -419,6 +436,63 @@ TEST_F(NotificationPanel, AViewersNameIsShownAsTextBesideTheAddressTheHostSaw) {
                 tree->fontMetrics().horizontalAdvance(address));
       EXPECT_GT(tree->visualItemRect(item).width(), 0);
     }
+  }
+}
+
+// The characters of `text` in the order a row of `direction` draws them from left to right (as the item
+// delegate lays a row's text out); characters that draw nothing are left out.
+QString drawnLeftToRight(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setTextDirection(direction);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QList<QPair<qreal, QChar>> drawn;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text.at(i).category() == QChar::Other_Format) continue;  // marks such as isolates: nothing to see
+    const QList<QGlyphRun> runs = layout.lineAt(0).glyphRuns(i, 1);
+    if (runs.isEmpty() || runs.first().positions().isEmpty()) continue;
+    drawn.append({runs.first().positions().first().x(), text.at(i)});
+  }
+  std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QString out;
+  for (const auto& [x, character] : drawn) out += character;
+  return out;
+}
+
+// With the panel in Arabic, right to left, a Latin device name keeps its own order in its row: its brackets,
+// marks and stops stay at the ends they were sent at.
+TEST_F(NotificationPanel, ALatinDeviceNameKeepsItsOrderInAnArabicPanel) {
+  QTranslator app;
+  QTranslator toolkit;
+  ASSERT_TRUE(app.load(TLanguageManager::qmResourcePath("host", "ar")));
+  ASSERT_TRUE(TLanguageManager::loadQtBaseTranslator(toolkit, "ar"));
+  QCoreApplication::installTranslator(&app);
+  QCoreApplication::installTranslator(&toolkit);
+  const auto english = qScopeGuard([&] {
+    QCoreApplication::removeTranslator(&toolkit);
+    QCoreApplication::removeTranslator(&app);
+  });
+  ASSERT_TRUE(QApplication::isRightToLeft());
+  const QStringList names = {"<b>Bob</b> (10.0.0.9)", "Bob's laptop.", "(office) pc-7", "-> kiosk <-"};
+  QList<TSessionRow> rows;
+  for (const QString& name : names) rows << TSessionRow{name, "10.0.0.9", true, {}};
+  auto panel = make(false);
+  panel->show();
+  deliver(*panel, 20, statusReply(rows));
+  settle(*panel);
+  TNotificationTreeWidget* tree = TView(*panel).twSessions;
+  ASSERT_EQ(tree->layoutDirection(), Qt::RightToLeft);
+  ASSERT_EQ(tree->topLevelItemCount(), names.size());
+  for (int row = 0; row < names.size(); ++row) {
+    QTreeWidgetItem* item = tree->topLevelItem(row);
+    const QString name = readable(item->text(TNotificationPanel::kColumnName));
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(names.contains(name));
+    EXPECT_EQ(drawnLeftToRight(item->text(TNotificationPanel::kColumnName), tree->font(), tree->layoutDirection()),
+              name);
   }
 }
 
@@ -520,6 +594,20 @@ TEST_F(NotificationPanel, ShowsTheInternetIdOrTheAddressesAndThePasswordByMode) 
       EXPECT_EQ(QGuiApplication::clipboard()->text(), "4711");
     }
   }
+}
+
+// The addresses the panel offers, shown and copied, are ones a viewer can reach the host at: each takes a
+// connection on a listener made as the host's.
+TEST_F(NotificationPanel, OffersOnlyAddressesTheHostListensOn) {
+  auto panel = make(false);
+  auto* shown = panel->findChild<QLabel*>("lbIpAddress");
+  ASSERT_TRUE(shown);
+  const QStringList offered = panel->ipAddressList();
+  EXPECT_EQ(uitest::addressesNobodyListensOn(offered), QStringList()) << offered.join(", ").toStdString();
+  for (const QString& item : shown->text().split(QStringLiteral(", "), Qt::SkipEmptyParts))
+    EXPECT_TRUE(item == "..." || offered.contains(item)) << item.toStdString();
+  panel->findChild<QToolButton*>("sbCopyIp")->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), offered.join(QLatin1Char('\n')));
 }
 
 // ---- requests on the tray channel ----
@@ -719,6 +807,28 @@ TEST_F(NotificationPanel, OnlyTheTabAndTheContentAreVisible) {
   EXPECT_FALSE(mask.contains(QPoint(tab.left() - 1, tab.center().y()))) << "left of the tab";
 }
 
+// Runs test `filter` of this program again in a child whose offscreen platform has `screens` (a JSON list), and
+// passes where it passes.
+void runWithScreens(const char* screens, const char* filter) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString config = folder.filePath("screens.json");
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(R"({"screens": )") + screens + "}");
+  file.close();
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+  ASSERT_TRUE(child.waitForFinished(240000));
+  const QString output = QString::fromUtf8(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
 // Slides out and back on the primary screen: the tab lands at the right edge (flush on one screen, one pixel short
 // with several), the panel comes back where it was.
 void slideOutAndBack(bool severalScreens) {
@@ -769,27 +879,75 @@ TEST(NotificationPanelScreens, StopsOnePixelShortWithTwoScreens) {
     return;
   }
   // The offscreen platform gets its screens from a file: this test runs again in a child with two of them.
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString config = folder.filePath("screens.json");
-  QFile file(config);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(R"({"screens": [
+  runWithScreens(R"([
     {"name": "left", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
     {"name": "right", "x": 1280, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96,
-     "dpr": 1}]})");
-  file.close();
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=NotificationPanelScreens.StopsOnePixelShortWithTwoScreens"});
-  ASSERT_TRUE(child.waitForFinished(120000));
-  const QString output = QString::fromUtf8(child.readAll());
-  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+     "dpr": 1}])",
+                 "NotificationPanelScreens.StopsOnePixelShortWithTwoScreens");
+}
+
+// Viewers log on, then one more opens the remote screen, on a 1280 x 800 screen: the controlling session's rows
+// (its end buttons) and the count of sessions left out of the list stay on the screen, the list scrolls, and the
+// panel fits. With few logons the list is only too tall; with many of full texts the host lists some only.
+TEST_F(NotificationPanel, ACrowdOfLogonsLeavesTheControllingSessionAndTheCountOnTheScreen) {
+  const QRect screen(0, 0, 1280, 800);
+  if (QGuiApplication::screens().size() != 1 || QGuiApplication::primaryScreen()->geometry() != screen) {
+    runWithScreens(R"([{"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96,
+                        "logicalBaseDpi": 96, "dpr": 1}])",
+                   "NotificationPanel.ACrowdOfLogonsLeavesTheControllingSessionAndTheCountOnTheScreen");
+    return;
+  }
+  struct Case {
+    const char* name;
+    int logons;
+    QString texts;
+    bool someNotListed;
+  };
+  // Each text as long as the host keeps it, three bytes a character in the status: the host lists about 200.
+  const QString full(kMaxPeerTextShown, QChar(0x4e2d));
+  const Case cases[] = {{"forty logons", 40, QString(), false}, {"four hundred logons of full texts", 400, full, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto panel = make(false);
+    panel->show();
+    TView ui(*panel);
+    auto* notListed = panel->findChild<QLabel*>("lbNotListed");
+    ASSERT_TRUE(notListed);
+    QList<TSessionRow> rows;
+    for (int i = 0; i < c.logons; ++i)
+      rows << TSessionRow{QStringLiteral("viewer-%1").arg(i), QStringLiteral("192.0.2.%1").arg(i % 250 + 1), true,
+                          {}, c.texts};
+    rows << TSessionRow{"controller", "198.51.100.7", true, {TNotificationPanel::kModeRemoteDesktop}, c.texts};
+    deliver(*panel, 20, statusReply(rows));
+    settle(*panel);
+
+    TNotificationTreeWidget* tree = ui.twSessions;
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    const QList<QTreeWidgetItem*> found = tree->findItems("controller", Qt::MatchContains, TNotificationPanel::kColumnName);
+    ASSERT_EQ(found.size(), 1);
+    QTreeWidgetItem* controller = found.first();
+    EXPECT_EQ(tree->indexOfTopLevelItem(controller), 0) << "the controlling session leads";
+    ASSERT_EQ(controller->childCount(), 1);
+    EXPECT_EQ(notListed->isVisibleTo(panel.get()), c.someNotListed);
+    // Where a part shows on the screen: inside the list's view for a row, on the screen for all.
+    const auto rowOnScreen = [&](QTreeWidgetItem* item) {
+      const QRect row = tree->visualItemRect(item);
+      QWidget* button = tree->itemWidget(item, TNotificationPanel::kColumnClose);
+      return tree->viewport()->rect().contains(row) &&
+             screen.contains(QRect(tree->viewport()->mapToGlobal(row.topLeft()), row.size())) && button &&
+             screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    };
+    const auto settled = [&] {
+      return screen.contains(panel->frameGeometry()) && rowOnScreen(controller) &&
+             rowOnScreen(controller->child(0)) &&
+             (!c.someNotListed || screen.contains(QRect(notListed->mapToGlobal(QPoint(0, 0)), notListed->size()))) &&
+             tree->verticalScrollBar()->isVisible() && tree->verticalScrollBar()->maximum() > 0;
+    };
+    EXPECT_TRUE(waitFor(settled)) << "panel at " << panel->y() << " of height " << panel->height() << " for "
+                                  << tree->topLevelItemCount() << " sessions listed; the note's bottom at "
+                                  << notListed->mapToGlobal(QPoint(0, notListed->height())).y()
+                                  << "; the list scrolls by " << tree->verticalScrollBar()->maximum();
+  }
 }
 
 TEST_F(NotificationPanel, DragsOnlyByTheHeader) {

@@ -546,27 +546,19 @@ TEST_F(SettingsDialog, InternetIdRowsFollowTheStatus) {
   }
 }
 
-TEST_F(SettingsDialog, DirectConnectionRowsListTheAddressesWithoutScopes) {
+// The dashboard offers the addresses a viewer can reach the host at: each takes a connection on a listener made
+// as the host's (IPv6 ones, scoped or not, would send the viewer nowhere).
+TEST_F(SettingsDialog, DirectConnectionRowsOfferOnlyAddressesTheHostListensOn) {
   writeOptions(optionsFile(false, fEnv), [](THostOpt& o) { o.general.port = 6200; });
   TfmSettings dialog(false);
   EXPECT_EQ(child<QLabel>(&dialog, "lbDBCompName")->text(), QHostInfo::localHostName());
   // Filled once from the options as loaded: a later edit of the port page does not show here.
   child<QSpinBox>(&dialog, "sbPort")->setValue(5650);
   EXPECT_EQ(child<QLabel>(&dialog, "lbDBPort")->text(), QStringLiteral("6200"));
-  const QString text = child<QLabel>(&dialog, "lbDBAddress")->text();
-  bool sawV6 = false;
-  for (const QString& item : text.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
-    SCOPED_TRACE(item.toStdString());
-    QHostAddress address;
-    ASSERT_TRUE(address.setAddress(item));
-    EXPECT_FALSE(address.isLoopback());
-    EXPECT_TRUE(address.scopeId().isEmpty());
-    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
-      sawV6 = true;
-    } else {
-      EXPECT_FALSE(sawV6) << "IPv4 addresses come first";
-    }
-  }
+  const QStringList offered =
+      child<QLabel>(&dialog, "lbDBAddress")->text().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+  EXPECT_EQ(uitest::addressesNobodyListensOn(offered), QStringList()) << offered.join(", ").toStdString();
+  for (const QString& item : offered) EXPECT_FALSE(QHostAddress(item).isLoopback()) << item.toStdString();
 }
 
 TEST_F(SettingsDialog, LinksOpenTheLogsFolderAndTheAboutBox) {
