@@ -2,6 +2,7 @@
 // One short errand in the console user's graphical session: start a work process there, connect to its IPC
 // socket, run one request on that connection, then stop the process. Power actions that need the session (the
 // lock), text-message windows and the permission dialogs go this way from the daemon, each with its own rules.
+#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <atomic>
@@ -35,6 +36,26 @@ struct TRunningWork {
   std::shared_ptr<std::atomic<bool>> ended;
 
   bool running() const { return ended && !ended->load(); }
+};
+
+// What came of an errand run on a thread of its own, shared: the thread may outlive the wait for it (and be
+// freed by a reaper). Empty when it was done; otherwise why not.
+class TErrandResult {
+ public:
+  // `unanswered`: what read() says when the errand never set anything (its wait ran out first).
+  explicit TErrandResult(QString unanswered) : fNotDone(std::move(unanswered)) {}
+  void set(const QString& notDone) {
+    QMutexLocker locker(&fMutex);
+    fNotDone = notDone;
+  }
+  QString read() {
+    QMutexLocker locker(&fMutex);
+    return fNotDone;
+  }
+
+ private:
+  QMutex fMutex;
+  QString fNotDone;
 };
 
 class TWorkSessionExchange {
