@@ -70,6 +70,9 @@ class TWorkSessionExchange {
   // The socket is closed before the work process is stopped (or left running, as the rules say).
   // With rules.leaveRunningAfterExchange, `left` (when given) describes the process left running.
   static TOutcome run(const TWorkSessionRules& rules, const TExchange& exchange, TRunningWork* left = nullptr);
+  // Why an errand that never reached its exchange came to nothing, said of `what` it started (a work process, a
+  // message window); empty for Exchanged.
+  static QString whyNotExchanged(TOutcome outcome, const QString& what);
   // Runs the exchange with a process left running earlier, as long as it runs and the console session is still
   // the one it was started for; NoSession or NotConnected otherwise (nothing is started).
   static TOutcome runWith(const TRunningWork& work, const TWorkSessionRules& rules, const TExchange& exchange);

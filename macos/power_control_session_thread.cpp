@@ -40,19 +40,9 @@ void TPowerControlSessionThread::run() {
       why.clear();
     return true;
   });
-  switch (outcome) {
-    case TWorkSessionExchange::TOutcome::NoSession:
-      fResult->set(QStringLiteral("nobody is at the console"));
-      return;
-    case TWorkSessionExchange::TOutcome::NotStarted:
-      fResult->set(QStringLiteral("no work process started in the console session (is the console user's session "
-                                  "agent running?)"));
-      return;
-    case TWorkSessionExchange::TOutcome::NotConnected:
-      fResult->set(QStringLiteral("the work process in the console session did not answer"));
-      return;
-    case TWorkSessionExchange::TOutcome::Exchanged:
-      break;
+  if (outcome != TWorkSessionExchange::TOutcome::Exchanged) {
+    fResult->set(TWorkSessionExchange::whyNotExchanged(outcome, QStringLiteral("work process")));
+    return;
   }
   if (reply == TPowerControl::kReplyDone) {
     fResult->set(QString());

@@ -35,17 +35,8 @@ struct TDialogState {
 
 // Why the dialog brought back no answer of its own, said as the person at the computer's side of it.
 QString notAskedReason(TWorkSessionExchange::TOutcome outcome, bool sent) {
-  switch (outcome) {
-    case TWorkSessionExchange::TOutcome::NoSession:
-      return QStringLiteral("nobody is logged on at the console");
-    case TWorkSessionExchange::TOutcome::NotStarted:
-      return QStringLiteral("no dialog could be started in the console session (is the console user's session agent "
-                            "running?)");
-    case TWorkSessionExchange::TOutcome::NotConnected:
-      return QStringLiteral("the dialog's process in the console session did not answer");
-    case TWorkSessionExchange::TOutcome::Exchanged:
-      break;
-  }
+  if (outcome != TWorkSessionExchange::TOutcome::Exchanged)
+    return TWorkSessionExchange::whyNotExchanged(outcome, QStringLiteral("dialog"));
   return sent ? QStringLiteral("the dialog in the console session ended without an answer")
               : QStringLiteral("the dialog could not be handed to the console session");
 }

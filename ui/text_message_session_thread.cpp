@@ -127,21 +127,10 @@ void TTextMessageSessionThread::run() {
   // None runs for this console session (or it has just ended): this message starts it.
   TRunningWork left;
   const TWorkSessionExchange::TOutcome outcome = TWorkSessionExchange::run(rules, exchange, &left);
-  switch (outcome) {
-    case TWorkSessionExchange::TOutcome::NoSession:
-      fResult->set(QStringLiteral("nobody is logged on at the console"));
-      break;
-    case TWorkSessionExchange::TOutcome::NotStarted:
-      fResult->set(QStringLiteral("no message window could be started in the console session (is the console "
-                                  "user's session agent running?)"));
-      break;
-    case TWorkSessionExchange::TOutcome::NotConnected:
-      fResult->set(QStringLiteral("the message process in the console session did not answer"));
-      break;
-    case TWorkSessionExchange::TOutcome::Exchanged:
-      fResult->set(taken ? QString() : QStringLiteral("the message process in the console session took no message"));
-      break;
-  }
+  if (outcome != TWorkSessionExchange::TOutcome::Exchanged)
+    fResult->set(TWorkSessionExchange::whyNotExchanged(outcome, QStringLiteral("message window")));
+  else
+    fResult->set(taken ? QString() : QStringLiteral("the message window in the console session took no message"));
   if (left.running()) {
     // One still running that did not answer in time keeps its windows: they stay counted with the new ones (a
     // new process numbers its windows from 1 again, so the old ones keep keys of their own).
