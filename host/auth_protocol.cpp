@@ -503,10 +503,9 @@ bool TAuthProtocol::authKindSinglePasswordHandler(TMyMessage& message) {
   // The next relayed check need not wait for the local user's answer.
   endRelayedTurn();
   if (!doAskPermissionStep(fSecurity.user_permissions_ask, fSecurity.user_permissions_only_if_user_logged_on,
-                           fSecurity.user_permissions_allow_default, fSecurity.user_permissions_interval)) {
-    if (!fStopRequested.load()) logUser(QStringLiteral("Access denied by user. IP: %1"));
+                           fSecurity.user_permissions_allow_default, fSecurity.user_permissions_interval,
+                           QStringLiteral("IP: %1")))
     return false;
-  }
   fAuthorized.store(true);
   doOTPStep();
   return true;
@@ -538,10 +537,9 @@ bool TAuthProtocol::authKindUsernamePasswordHandler(TMyMessage& message) {
   fThrottle->recordSuccess(sourceKey());
   endRelayedTurn();
   if (!doAskPermissionStep(item.user_permissions_ask, item.user_permissions_only_if_user_logged_on,
-                           item.user_permissions_allow_default, item.user_permissions_interval)) {
-    if (!fStopRequested.load()) logUser(QStringLiteral("Access denied by user. IP: %1, user: %2"), user);
+                           item.user_permissions_allow_default, item.user_permissions_interval,
+                           QStringLiteral("IP: %1, user: %2"), user))
     return false;
-  }
   fAuthorized.store(true);
   doOTPStep();
   return true;
@@ -677,10 +675,9 @@ bool TAuthProtocol::msgAuthCustomPhraseHandler(TMyMessage& message) {
   fThrottle->recordSuccess(sourceKey());
   logUser(QStringLiteral("Authorized by server. IP: %1, user: %2"), name);
   if (!doAskPermissionStep(fSecurity.user_permissions_ask, fSecurity.user_permissions_only_if_user_logged_on,
-                           fSecurity.user_permissions_allow_default, fSecurity.user_permissions_interval)) {
-    if (!fStopRequested.load()) logUser(QStringLiteral("Access denied by user. IP: %1, user: %2"), name);
+                           fSecurity.user_permissions_allow_default, fSecurity.user_permissions_interval,
+                           QStringLiteral("IP: %1, user: %2"), name))
     return false;
-  }
   fAuthorized.store(true);
   doOTPStep();
   return true;
@@ -715,7 +712,8 @@ void TAuthProtocol::clearCustomServerAuth() {
 
 // ---- permission step and acceptance ----
 
-bool TAuthProtocol::doAskPermissionStep(bool ask, bool onlyIfUserLoggedOn, bool allowDefault, int intervalMs) {
+bool TAuthProtocol::doAskPermissionStep(bool ask, bool onlyIfUserLoggedOn, bool allowDefault, int intervalMs,
+                                        const QString& who, const QString& user) {
   if (!ask) return true;
   if (onlyIfUserLoggedOn) {
     TTermSessionManager& terminals = TGlobalHost::fTermSessionManager;
@@ -732,18 +730,37 @@ bool TAuthProtocol::doAskPermissionStep(bool ask, bool onlyIfUserLoggedOn, bool 
       qint64(TInteractDialogThread::kWorkStartWaitMs) + TInteractDialogThread::kWorkConnectWaitMs;
   if (fDeadline) fDeadline->extend(qint64(qMax(0, intervalMs)) + kDialogStartMarginMs);
   bool timedOut = false;
-  const bool allowed = askUserPermission(allowDefault, intervalMs, timedOut);
+  QString notAsked;
+  const bool allowed = askUserPermission(allowDefault, intervalMs, timedOut, notAsked);
+  // Nobody could be asked (no session agent, nobody at the console): the default decided, as at the end of a
+  // count-down, and that is what the viewer and the log are told, never a refusal the person did not make.
   if (!allowed) {
     TMyMessage error;
     error.code = kMsgError;
     error.int_32_param = kErrDeniedByUser;
-    error.int_param = timedOut ? 1 : 0;
+    error.int_param = timedOut || !notAsked.isEmpty() ? 1 : 0;
     sendMsg(error);
+    if (fStopRequested.load()) return false;
+    if (notAsked.isEmpty()) {
+      logUser(QStringLiteral("Access denied by user. ") + who, user);
+    } else {
+      logUser(QStringLiteral("Access denied without asking: the person at the computer could not be asked (%3), "
+                             "and the default answer refuses. ")
+                      .replace(QStringLiteral("%3"), notAsked) +
+                  who,
+              user);
+    }
+  } else if (!notAsked.isEmpty()) {
+    logUser(QStringLiteral("Access allowed without asking: the person at the computer could not be asked (%3), "
+                           "and the default answer allows. ")
+                    .replace(QStringLiteral("%3"), notAsked) +
+                who,
+            user);
   }
   return allowed;
 }
 
-bool TAuthProtocol::askUserPermission(bool allowDefault, int intervalMs, bool& timedOut) {
+bool TAuthProtocol::askUserPermission(bool allowDefault, int intervalMs, bool& timedOut, QString& notAsked) {
   const int defaultAnswer = allowDefault ? TInteractDialogMessage::kAnswerAllow : TInteractDialogMessage::kAnswerRefuse;
   std::unique_ptr<TInteractDialogThread> dialog = TInteractDialogThread::create(false);
   dialog->fRequest.mode = TInteractDialogMessage::kModeAskPermission;
@@ -769,6 +786,7 @@ bool TAuthProtocol::askUserPermission(bool allowDefault, int intervalMs, bool& t
     return false;
   }
   timedOut = dialog->fAnswer.time_out > 0;
+  notAsked = dialog->fNotAsked;
   return dialog->fAnswer.int_param_1 == TInteractDialogMessage::kAnswerAllow;
 }
 

@@ -108,10 +108,12 @@ class TAuthProtocol : public QObject {
   bool msgAuthNeedSessionKeyHandler(TMyMessage& message);
   bool msgAuthSuccessHandler(TMyMessage& message);
 
-  // True means go on (not asked, or allowed).
-  bool doAskPermissionStep(bool ask, bool onlyIfUserLoggedOn, bool allowDefault, int intervalMs);
-  // True means allowed.
-  bool askUserPermission(bool allowDefault, int intervalMs, bool& timedOut);
+  // True means go on (not asked, or allowed). A refusal, and a default that decided because nobody could be
+  // asked, go to the user log with `who` (the logon's "IP: %1" or "IP: %1, user: %2") naming `user`.
+  bool doAskPermissionStep(bool ask, bool onlyIfUserLoggedOn, bool allowDefault, int intervalMs, const QString& who,
+                           const QString& user = QString());
+  // True means allowed. `notAsked`: empty when the dialog gave its own answer, otherwise why nobody was asked.
+  bool askUserPermission(bool allowDefault, int intervalMs, bool& timedOut, QString& notAsked);
   // Accepts the credentials: the pending session is made and message 6 queued.
   void doOTPStep();
   void fillSession(THostSession& session);

@@ -325,6 +325,13 @@ void THostCmdProcessorThread::textMessage(THostSession& session) {
   }
   const QString text = lines->join(QLatin1Char('\n'));
   if (text.trimmed().isEmpty()) return;
-  logUser(QStringLiteral("Text message. From: %1. IP: %2").arg(peerTextForLog(sender), session.ip));
-  TTextMessage::perform(text, sender, session.fId, session.source.isEmpty() ? session.ip : session.source);
+  // Logged as shown only once a window has taken it.
+  const QString notShown =
+      TTextMessage::perform(text, sender, session.fId, session.source.isEmpty() ? session.ip : session.source);
+  if (notShown.isEmpty()) {
+    logUser(QStringLiteral("Text message. From: %1. IP: %2").arg(peerTextForLog(sender), session.ip));
+  } else {
+    logUser(QStringLiteral("Text message not shown (%1). From: %2. IP: %3")
+                .arg(notShown, peerTextForLog(sender), session.ip));
+  }
 }

@@ -544,9 +544,14 @@ void THostWorkModule::processIpcPowerControl(TIpcChannel& channel) {
   int action = 0;
   int param = 0;
   if (!socket.readInt32(action, kBigEndian) || !socket.readInt32(param, kBigEndian)) return;
-  // Why it was not done is in this process's log; the daemon is told whether it was.
+  // The daemon is told whether it was done and, if not, why: this process may have no log the daemon's line
+  // could point to (the machine-wide options are root's alone, or its user turned the log off).
   const QString notDone = TPowerControl::applyAction(action, param);
-  socket.writeInt32(notDone.isEmpty() ? TPowerControl::kReplyDone : TPowerControl::kReplyNotDone, kBigEndian);
+  if (!socket.writeInt32(notDone.isEmpty() ? TPowerControl::kReplyDone : TPowerControl::kReplyNotDone, kBigEndian))
+    return;
+  if (notDone.isEmpty()) return;
+  const QByteArray why = notDone.toUtf8().left(TPowerControl::kMaxNotDoneReasonBytes);
+  if (socket.writeSize32(why.size(), kBigEndian)) socket.writeData(why);
 }
 
 void THostWorkModule::processIpcTextMessage(TIpcChannel& channel) {

@@ -63,6 +63,7 @@ void TInteractDialogThread::setFactory(TFactory factory) {
 }
 
 void TInteractDialogThread::run() {
+  fNotAsked = QStringLiteral("this host has no way to show the dialog");
   if (fNoAnswer || fRequest.mode != TInteractDialogMessage::kModeAskPermission) return;
   fAnswer.int_param_1 = fRequest.int_param_1;
   fAnswer.time_out = 1;

@@ -66,9 +66,12 @@ class TInteractDialogThread : public QThread {
   TInteractDialogMessage fRequest;
   TInteractDialogMessage fAnswer;
   const bool fNoAnswer;
+  // Empty once the dialog's own answer came back (the person's, or its count-down's); otherwise why nobody could
+  // be asked, and fAnswer is as preset. Read after the thread has ended.
+  QString fNotAsked = QStringLiteral("the dialog was not shown");
 
  protected:
-  // The stand-in: nobody can be asked, so the count-down decides. An ask-permission request is answered with
-  // its default answer and a count-down mark.
+  // The stand-in: nobody can be asked, so the default decides as a count-down would. An ask-permission request is
+  // answered with its default answer and a count-down mark; fNotAsked says no dialog can be shown.
   void run() override;
 };

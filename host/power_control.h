@@ -19,6 +19,9 @@ class TPowerControl {
   // The work process's reply to a power request: whether the action was carried out in its session.
   static constexpr int kReplyDone = 1;
   static constexpr int kReplyNotDone = 2;
+  // After kReplyNotDone comes why, as a 32-bit length and UTF-8. The reason names a tool and its output's end:
+  // a few hundred bytes; what the user's process sends past this goes into root's log no further.
+  static constexpr int kMaxNotDoneReasonBytes = 1024;
 
   // Empty when the action was carried out; otherwise why it was not.
   using TAction = std::function<QString(int action, int param)>;

@@ -13,13 +13,14 @@ namespace {
 TServiceHook<TTextMessage::TPerform> gPerformer;
 TServiceHook<TTextMessage::TShow> gShower;
 
-void note(const char* where, const QString& text, const QString& from) {
+QString note(const char* where, const QString& text, const QString& from) {
   TSimpleLogTech::log(QStringLiteral("%1: message windows are not available in this build; a text of %2 "
                                      "characters from \"%3\" was not shown")
                           .arg(QString::fromLatin1(where))
                           .arg(text.size())
                           .arg(peerTextForLog(from))
                           .toStdString());
+  return QStringLiteral("message windows are not available in this build");
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ qint64 TTextMessage::utf8Bytes(const QString& text) {
   return bytes;
 }
 
-void TTextMessage::perform(const QString& text, const QString& from, const QString& viewerSession,
+QString TTextMessage::perform(const QString& text, const QString& from, const QString& viewerSession,
                            const QString& source) {
   // A longer text cannot have come in one request; nothing beyond it is shown anywhere.
   if (text.size() > kMaxTextBytes || from.size() > kMaxTextBytes || utf8Bytes(text) > kMaxTextBytes ||
@@ -45,13 +46,10 @@ void TTextMessage::perform(const QString& text, const QString& from, const QStri
                             .arg(from.size())
                             .arg(kMaxTextBytes)
                             .toStdString());
-    return;
+    return QStringLiteral("the text or its sender is too long");
   }
-  if (TPerform performer = gPerformer.get()) {
-    performer(text, from, viewerSession, source);
-    return;
-  }
-  note("TTextMessage::perform", text, from);
+  if (TPerform performer = gPerformer.get()) return performer(text, from, viewerSession, source);
+  return note("TTextMessage::perform", text, from);
 }
 
 void TTextMessage::showInCurrentProcess(const QString& text, const QString& sender,

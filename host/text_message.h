@@ -18,12 +18,14 @@ class TTextMessage {
   using TShow = std::function<void(const QString& text, const QString& from, const std::function<void()>& closed)>;
   // `viewerSession`: the id of the viewer's session that sent it, and `source`: where that viewer is (its address,
   // or the relay's key for a relayed one); the windows open at once are counted by both.
-  using TPerform = std::function<void(const QString& text, const QString& from, const QString& viewerSession,
-                                      const QString& source)>;
+  // Empty when a window took the message; otherwise why none did.
+  using TPerform = std::function<QString(const QString& text, const QString& from, const QString& viewerSession,
+                                         const QString& source)>;
 
-  // Shows the message from the host service (daemon or agent); returns when it was handed over or given up. A
-  // text or sender over kMaxTextBytes is dropped with a technical-log line.
-  static void perform(const QString& text, const QString& from, const QString& viewerSession = QString(),
+  // Shows the message from the host service (daemon or agent); returns when it was handed over or given up:
+  // empty when a window took it, otherwise why none did. A text or sender over kMaxTextBytes is dropped with a
+  // technical-log line.
+  static QString perform(const QString& text, const QString& from, const QString& viewerSession = QString(),
                       const QString& source = QString());
   // Shows the message in this process's own session without waiting for the window; `closed` runs once the
   // window is gone.

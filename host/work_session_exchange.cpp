@@ -161,3 +161,19 @@ void TWorkSessionExchange::setWorkProgram(const QString& program) {
   QMutexLocker locker(&gProgramLock);
   gProgram = program;
 }
+
+QString TWorkSessionExchange::whyNotExchanged(TOutcome outcome, const QString& what) {
+  switch (outcome) {
+    case TOutcome::NoSession:
+      return QStringLiteral("nobody is logged on at the console");
+    case TOutcome::NotStarted:
+      return QStringLiteral("no %1 could be started in the console session (is the console user's session agent "
+                            "running?)")
+          .arg(what);
+    case TOutcome::NotConnected:
+      return QStringLiteral("the %1 in the console session did not answer").arg(what);
+    case TOutcome::Exchanged:
+      break;
+  }
+  return QString();
+}

@@ -2,6 +2,7 @@
 // One short errand in the console user's graphical session: start a work process there, connect to its IPC
 // socket, run one request on that connection, then stop the process. Power actions that need the session (the
 // lock), text-message windows and the permission dialogs go this way from the daemon, each with its own rules.
+#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <atomic>
@@ -37,6 +38,26 @@ struct TRunningWork {
   bool running() const { return ended && !ended->load(); }
 };
 
+// What came of an errand run on a thread of its own, shared: the thread may outlive the wait for it (and be
+// freed by a reaper). Empty when it was done; otherwise why not.
+class TErrandResult {
+ public:
+  // `unanswered`: what read() says when the errand never set anything (its wait ran out first).
+  explicit TErrandResult(QString unanswered) : fNotDone(std::move(unanswered)) {}
+  void set(const QString& notDone) {
+    QMutexLocker locker(&fMutex);
+    fNotDone = notDone;
+  }
+  QString read() {
+    QMutexLocker locker(&fMutex);
+    return fNotDone;
+  }
+
+ private:
+  QMutex fMutex;
+  QString fNotDone;
+};
+
 class TWorkSessionExchange {
  public:
   enum class TOutcome { NoSession, NotStarted, NotConnected, Exchanged };
@@ -49,6 +70,9 @@ class TWorkSessionExchange {
   // The socket is closed before the work process is stopped (or left running, as the rules say).
   // With rules.leaveRunningAfterExchange, `left` (when given) describes the process left running.
   static TOutcome run(const TWorkSessionRules& rules, const TExchange& exchange, TRunningWork* left = nullptr);
+  // Why an errand that never reached its exchange came to nothing, said of `what` it started (a work process, a
+  // message window); empty for Exchanged.
+  static QString whyNotExchanged(TOutcome outcome, const QString& what);
   // Runs the exchange with a process left running earlier, as long as it runs and the console session is still
   // the one it was started for; NoSession or NotConnected otherwise (nothing is started).
   static TOutcome runWith(const TRunningWork& work, const TWorkSessionRules& rules, const TExchange& exchange);

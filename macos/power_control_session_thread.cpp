@@ -7,6 +7,9 @@
 
 namespace {
 constexpr bool kBigEndian = true;
+// The reason is written right after the reply: a work process that sends the reply and stalls holds the
+// daemon no longer than this.
+constexpr int kReasonWaitMs = 5000;
 }
 
 TPowerControlSessionThread::TPowerControlSessionThread(int action, int param, QObject* parent)
@@ -18,7 +21,8 @@ void TPowerControlSessionThread::run() {
   rules.startWaitMs = TPowerActions::kSessionStartWaitMs;
   rules.connectWaitMs = TPowerActions::kSessionConnectWaitMs;
   int reply = 0;
-  const TWorkSessionExchange::TOutcome outcome = TWorkSessionExchange::run(rules, [this, &reply](TIpcSocket& socket) {
+  QByteArray why;
+  const TWorkSessionExchange::TOutcome outcome = TWorkSessionExchange::run(rules, [&](TIpcSocket& socket) {
     if (!socket.writeInt32(kRequestKind, kBigEndian) || !socket.writeInt32(fAction, kBigEndian) ||
         !socket.writeInt32(fParam, kBigEndian))
       return false;
@@ -26,26 +30,26 @@ void TPowerControlSessionThread::run() {
     // The reply comes once the tool has ended, which may take its whole time limit: the work process (and with
     // it the tool) is stopped only after that.
     socket.fReadTimeoutMs = TPowerActions::kSessionReplyWaitMs;
-    return socket.readInt32(reply, kBigEndian);
+    if (!socket.readInt32(reply, kBigEndian)) return false;
+    if (reply != TPowerControl::kReplyNotDone) return true;
+    // Why follows at once; a length out of bounds or a reason cut short leaves it unsaid, never unbounded.
+    socket.fReadTimeoutMs = kReasonWaitMs;
+    int size = 0;
+    if (socket.readInt32(size, kBigEndian) && size >= 0 && size <= TPowerControl::kMaxNotDoneReasonBytes &&
+        !socket.readData(size, why))
+      why.clear();
+    return true;
   });
-  switch (outcome) {
-    case TWorkSessionExchange::TOutcome::NoSession:
-      fResult->set(QStringLiteral("nobody is at the console"));
-      return;
-    case TWorkSessionExchange::TOutcome::NotStarted:
-      fResult->set(QStringLiteral("no work process started in the console session (is the console user's session "
-                                  "agent running?)"));
-      return;
-    case TWorkSessionExchange::TOutcome::NotConnected:
-      fResult->set(QStringLiteral("the work process in the console session did not answer"));
-      return;
-    case TWorkSessionExchange::TOutcome::Exchanged:
-      break;
+  if (outcome != TWorkSessionExchange::TOutcome::Exchanged) {
+    fResult->set(TWorkSessionExchange::whyNotExchanged(outcome, QStringLiteral("work process")));
+    return;
   }
   if (reply == TPowerControl::kReplyDone) {
     fResult->set(QString());
   } else if (reply == TPowerControl::kReplyNotDone) {
-    fResult->set(QStringLiteral("the console session could not carry it out (its log says why)"));
+    const QString reason = QString::fromUtf8(why).trimmed();
+    fResult->set(reason.isEmpty() ? QStringLiteral("the console session could not carry it out and did not say why")
+                                  : QStringLiteral("the console session could not carry it out: ") + reason);
   } else {
     fResult->set(QStringLiteral("the work process in the console session gave no answer"));
   }

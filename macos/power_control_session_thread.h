@@ -1,10 +1,11 @@
 #pragma once
 // The daemon's errand for a power action that needs the console user's graphical session: a work process is
 // started there and asked, over IPC request kind 11, to carry the action out in that session.
-#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <memory>
+
+#include "host/work_session_exchange.h"
 
 class TPowerControlSessionThread : public QThread {
   Q_OBJECT
@@ -13,25 +14,8 @@ class TPowerControlSessionThread : public QThread {
 
   TPowerControlSessionThread(int action, int param, QObject* parent = nullptr);
 
-  // What came of the errand, shared: the thread may outlive the wait for it (and be freed by a reaper).
-  class TResult {
-   public:
-    void set(const QString& notDone) {
-      QMutexLocker locker(&fMutex);
-      fNotDone = notDone;
-      fSet = true;
-    }
-    // Empty when the action was carried out; otherwise why not.
-    QString read() {
-      QMutexLocker locker(&fMutex);
-      return fSet ? fNotDone : QStringLiteral("the console session did not answer in time");
-    }
-
-   private:
-    QMutex fMutex;
-    QString fNotDone;
-    bool fSet = false;
-  };
+  // Empty when the action was carried out; otherwise why not.
+  using TResult = TErrandResult;
   std::shared_ptr<TResult> result() const { return fResult; }
 
  protected:
@@ -40,5 +24,6 @@ class TPowerControlSessionThread : public QThread {
  private:
   const int fAction;
   const int fParam;  // passed on unchanged
-  const std::shared_ptr<TResult> fResult = std::make_shared<TResult>();
+  const std::shared_ptr<TResult> fResult =
+      std::make_shared<TResult>(QStringLiteral("the console session did not answer in time"));
 };

@@ -240,7 +240,9 @@ void TX11InputInjector::loadKeymap() {
     XFreeModifiermap(modifiers);
   }
   if (fXkb) XkbFreeKeyboard(fXkb, 0, True);
-  fXkb = XkbGetMap(fDisplay, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+  fXkb = XkbGetMap(fDisplay, XkbKeyTypesMask | XkbKeySymsMask | XkbKeyActionsMask | XkbModifierMapMask,
+                   XkbUseCoreKbd);
+  findModifierKeys();
   const TKeyPlace shift = findKey(fKeymap, fMinKeycode, fPerKeycode, XK_Shift_L, {});
   fShiftKeycode = shift.keycode;
   fNumLockMask = XkbKeysymToModifiers(fDisplay, XK_Num_Lock);
@@ -303,27 +305,83 @@ void TX11InputInjector::fakeKey(int keycode, bool down) {
   XTestFakeKeyEvent(fDisplay, unsigned(keycode), down, CurrentTime);
 }
 
+void TX11InputInjector::findModifierKeys() {
+  fLiftKeycodes = fModifierKeycodes;
+  fLockKeycodes.clear();
+  if (!fXkb || !fXkb->server || !fXkb->map) return;
+  for (int keycode = fXkb->min_key_code; keycode <= fXkb->max_key_code; ++keycode) {
+    if (!XkbKeyHasActions(fXkb, keycode)) continue;
+    const XkbAction* actions = XkbKeyActionsPtr(fXkb, keycode);
+    bool setsOrLatches = false;
+    unsigned locks = 0;
+    for (int i = 0; i < XkbKeyNumActions(fXkb, keycode); ++i) {
+      const XkbModAction& action = actions[i].mods;
+      if (action.type != XkbSA_SetMods && action.type != XkbSA_LatchMods && action.type != XkbSA_LockMods) continue;
+      const unsigned mask = (action.flags & XkbSA_UseModMapMods) && fXkb->map->modmap ? fXkb->map->modmap[keycode]
+                                                                                      : action.mask | action.real_mods;
+      if (action.type == XkbSA_LockMods)
+        locks |= mask;
+      else
+        setsOrLatches = true;
+    }
+    // A lock key is let go of and pressed again its own way: its release and press change the locks.
+    if (locks != 0) {
+      fLockKeycodes.insert(keycode, locks);
+      fLiftKeycodes.remove(keycode);
+    } else if (setsOrLatches) {
+      fLiftKeycodes.insert(keycode);
+    }
+  }
+}
+
 TX11InputInjector::TLifted TX11InputInjector::liftModifiers() {
   TLifted lifted;
-  // Held keys first: a key held with a locking action would change the locks it is let go of.
   char down[32] = {};
   XQueryKeymap(fDisplay, down);
-  for (int keycode : std::as_const(fModifierKeycodes))
-    if (keycode > 0 && keycode < 256 && (down[keycode / 8] & (1 << (keycode % 8)))) lifted.keycodes.append(keycode);
+  const auto isDown = [&down](int keycode) {
+    return keycode > 0 && keycode < 256 && (down[keycode / 8] & (1 << (keycode % 8)));
+  };
+  XkbStateRec before{};
+  lifted.stateKnown = XkbGetState(fDisplay, XkbUseCoreKbd, &before) == Success;
+  // Held lock keys first, alone: what their release unlocks tells which of their modifiers were locked before the
+  // person pressed them (the press locks them all while the key is down).
+  unsigned heldLocks = 0;
+  for (auto it = fLockKeycodes.cbegin(); it != fLockKeycodes.cend(); ++it) {
+    if (!isDown(it.key())) continue;
+    lifted.lockKeycodes.append(it.key());
+    heldLocks |= it.value();
+  }
+  std::sort(lifted.lockKeycodes.begin(), lifted.lockKeycodes.end());
+  for (int keycode : std::as_const(lifted.lockKeycodes)) fakeKey(keycode, false);
+  XkbStateRec state{};
+  if (!lifted.lockKeycodes.isEmpty() && XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success)
+    lifted.lockedBeforeLockKeys =
+        (before.locked_mods & ~heldLocks) | (before.locked_mods & ~state.locked_mods & heldLocks);
+  // Then the keys that set or latch a modifier while down.
+  for (int keycode : std::as_const(fLiftKeycodes))
+    if (isDown(keycode)) lifted.keycodes.append(keycode);
   std::sort(lifted.keycodes.begin(), lifted.keycodes.end());
   for (int keycode : std::as_const(lifted.keycodes)) fakeKey(keycode, false);
-  XkbStateRec state{};
   if (XkbGetState(fDisplay, XkbUseCoreKbd, &state) == Success) {
-    lifted.locked = state.locked_mods;
-    lifted.latched = state.latched_mods;
-    if (lifted.latched) XkbLatchModifiers(fDisplay, XkbUseCoreKbd, lifted.latched, 0);
-    if (lifted.locked) XkbLockModifiers(fDisplay, XkbUseCoreKbd, lifted.locked, 0);
+    // What goes back is the state before any key went up: a release may latch or unlock on its own.
+    lifted.locked = lifted.stateKnown ? before.locked_mods : state.locked_mods;
+    lifted.latched = lifted.stateKnown ? before.latched_mods : state.latched_mods;
+    lifted.stateKnown = true;
+    if (state.latched_mods) XkbLatchModifiers(fDisplay, XkbUseCoreKbd, state.latched_mods, 0);
+    if (state.locked_mods) XkbLockModifiers(fDisplay, XkbUseCoreKbd, state.locked_mods, 0);
   }
   return lifted;
 }
 
 void TX11InputInjector::restoreModifiers(const TLifted& lifted) {
-  if (lifted.locked) XkbLockModifiers(fDisplay, XkbUseCoreKbd, lifted.locked, lifted.locked);
+  constexpr unsigned kAllModifiers = 0xff;
+  if (!lifted.lockKeycodes.isEmpty()) {
+    XkbLockModifiers(fDisplay, XkbUseCoreKbd, kAllModifiers, lifted.lockedBeforeLockKeys);
+    for (int keycode : std::as_const(lifted.lockKeycodes)) fakeKey(keycode, true);
+  }
+  if (lifted.stateKnown && (lifted.locked != 0 || !lifted.lockKeycodes.isEmpty())) {
+    XkbLockModifiers(fDisplay, XkbUseCoreKbd, kAllModifiers, lifted.locked);
+  }
   if (lifted.latched) XkbLatchModifiers(fDisplay, XkbUseCoreKbd, lifted.latched, lifted.latched);
   for (int keycode : std::as_const(lifted.keycodes)) fakeKey(keycode, true);
 }

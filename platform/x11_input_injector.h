@@ -24,6 +24,7 @@
 // keycodes it filled and used last, once they are old enough. The keypad's digit keys type digits whatever the Num Lock
 // state, held or repeated; the wheel turns five lines into one X click.
 #include <QList>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QVector>
@@ -96,6 +97,9 @@ class TX11InputInjector : public TInputInjector {
   bool open();
   // Reads the core keyboard map and the modifier keycodes again.
   void loadKeymap();
+  // Finds the keys that put a modifier in effect by their keyboard-extension actions (fLiftKeycodes,
+  // fLockKeycodes), from fXkb and the core modifier keycodes.
+  void findModifierKeys();
   // Takes the events of this connection (the server sends every client the map changes) and reloads the map
   // when it changed.
   void takeEvents();
@@ -105,11 +109,18 @@ class TX11InputInjector : public TInputInjector {
   // What liftModifiers took away, for restoreModifiers to put back.
   struct TLifted {
     QList<int> keycodes;
+    // Lock keys held down (their press put their modifiers in the base state too), and the locked modifiers as
+    // they were before the person pressed them: a lock key pressed again with those locked ends the same way
+    // when the person lets it go.
+    QList<int> lockKeycodes;
+    unsigned lockedBeforeLockKeys = 0;
+    bool stateKnown = false;
     unsigned locked = 0;
     unsigned latched = 0;
   };
-  // With the server grabbed: lets go of every modifier key down (whoever pressed it) and clears the locked and
-  // latched modifiers, so a key gives its type's first level, or its second with Shift; the group stays.
+  // With the server grabbed: lets go of every modifier key down (whoever pressed it), held lock keys included,
+  // and clears the locked and latched modifiers, so a key gives its type's first level, or its second with Shift;
+  // the group stays. restoreModifiers puts it all back, the locks as the person left them.
   TLifted liftModifiers();
   void restoreModifiers(const TLifted& lifted);
   // Where text finds a keysym with the group in effect (`group`, 0 for the first): the keycode and whether Shift
@@ -159,6 +170,11 @@ class TX11InputInjector : public TInputInjector {
   int fPerKeycode = 0;
   // Keycodes that carry a modifier, the keycode of Shift_L and the modifier mask of Num Lock.
   QSet<int> fModifierKeycodes;
+  // Keys that put a modifier in effect while down: those of the core modifier map and those whose keyboard-
+  // extension action sets or latches one (AltGr on most layouts is in no core row). Lock keys apart, with the
+  // modifiers they lock.
+  QSet<int> fLiftKeycodes;
+  QHash<int, unsigned> fLockKeycodes;
   int fShiftKeycode = 0;
   unsigned fNumLockMask = 0;
   // Keycodes this injector holds down, in the order pressed.

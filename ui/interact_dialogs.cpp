@@ -33,6 +33,14 @@ struct TDialogState {
   QPointer<TConfirmConnectionDialog> dialog;  // GUI thread only
 };
 
+// Why the dialog brought back no answer of its own, said as the person at the computer's side of it.
+QString notAskedReason(TWorkSessionExchange::TOutcome outcome, bool sent) {
+  if (outcome != TWorkSessionExchange::TOutcome::Exchanged)
+    return TWorkSessionExchange::whyNotExchanged(outcome, QStringLiteral("dialog"));
+  return sent ? QStringLiteral("the dialog in the console session ended without an answer")
+              : QStringLiteral("the dialog could not be handed to the console session");
+}
+
 }  // namespace
 
 TInteractDialogSessionThread::TInteractDialogSessionThread(bool noAnswer, QObject* parent)
@@ -54,14 +62,19 @@ void TInteractDialogSessionThread::showDialog() {
   rules.startWaitMs = kWorkStartWaitMs;
   rules.connectWaitMs = kWorkConnectWaitMs;
   rules.withdrawn = [this] { return isInterruptionRequested(); };
-  TWorkSessionExchange::run(rules, [&](TIpcSocket& socket) {
+  bool sent = false;
+  const TWorkSessionExchange::TOutcome outcome = TWorkSessionExchange::run(rules, [&](TIpcSocket& socket) {
     // Withdrawn while the work process was starting: the dialog is never shown.
     if (isInterruptionRequested()) return false;
     if (!socket.writeInt32(kRequestKind, kBigEndian) || !socket.writeInt32(fNoAnswer ? 1 : 0, kBigEndian) ||
         !socket.writeSize32(request.size(), kBigEndian) || !socket.writeData(request))
       return false;
     socket.flush();
-    if (fNoAnswer) return true;
+    sent = true;
+    if (fNoAnswer) {
+      fNotAsked.clear();
+      return true;
+    }
     // Zero or below is a keep-alive; the first positive word is the answer's length. A dead work process makes
     // the read fail at the latest after the socket's read time-out.
     int length = 0;
@@ -75,8 +88,10 @@ void TInteractDialogSessionThread::showDialog() {
     TInteractDialogMessage received;
     if (!received.unSerialize(answer)) return false;
     fAnswer.assign(received);
+    fNotAsked.clear();
     return true;
   });
+  if (!fNotAsked.isEmpty()) fNotAsked = notAskedReason(outcome, sent);
 }
 
 TInteractDialogFrontEnd::TInteractDialogFrontEnd(std::shared_ptr<TIpcSocket> socket, QObject* parent)

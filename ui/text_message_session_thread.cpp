@@ -82,6 +82,7 @@ void TTextMessageSessionThread::run() {
                             .arg(sender.size())
                             .arg(THostWorkModule::kMaxTextBytes)
                             .toStdString());
+    fResult->set(QStringLiteral("the text or its sender is too long"));
     return;
   }
   TWorkSessionRules rules;
@@ -91,6 +92,7 @@ void TTextMessageSessionThread::run() {
   rules.leaveRunningAfterExchange = true;
   // The answer, the window's id, comes once the window is queued; without it nothing was shown.
   qint32 windowId = 0;
+  bool taken = false;
   const auto exchange = [&](TIpcSocket& socket) {
     if (!socket.writeInt32(kRequestKind, kBigEndian) || !writeField(socket, text) || !writeField(socket, sender))
       return false;
@@ -98,27 +100,37 @@ void TTextMessageSessionThread::run() {
     int reply = 0;
     if (!socket.readInt32(reply, kBigEndian)) return false;
     windowId = reply;
+    taken = true;
     return true;
   };
 
   QMutexLocker locker(&gMessageProcessLock);
-  if (isInterruptionRequested()) return;
+  if (isInterruptionRequested()) {
+    fResult->set(QStringLiteral("the console session did not take it in time"));
+    return;
+  }
   TMessageProcess& current = gMessageProcess;
   if (current.work.running()) {
     forgetClosedWindows(current, rules);
     const ui::TMessageWindowCounts::TCap cap = current.counts().capReached(fViewerSession, fSource);
     if (cap != ui::TMessageWindowCounts::TCap::None) {
-      ui::logDroppedTextMessage(cap, fViewerSession, fSource);
+      fResult->set(ui::logDroppedTextMessage(cap, fViewerSession, fSource));
       return;
     }
-    if (TWorkSessionExchange::runWith(current.work, rules, exchange) == TWorkSessionExchange::TOutcome::Exchanged) {
+    if (TWorkSessionExchange::runWith(current.work, rules, exchange) == TWorkSessionExchange::TOutcome::Exchanged &&
+        taken) {
       current.open.insert(windowId, {fViewerSession, fSource});
+      fResult->set(QString());
       return;
     }
   }
   // None runs for this console session (or it has just ended): this message starts it.
   TRunningWork left;
-  TWorkSessionExchange::run(rules, exchange, &left);
+  const TWorkSessionExchange::TOutcome outcome = TWorkSessionExchange::run(rules, exchange, &left);
+  if (outcome != TWorkSessionExchange::TOutcome::Exchanged)
+    fResult->set(TWorkSessionExchange::whyNotExchanged(outcome, QStringLiteral("message window")));
+  else
+    fResult->set(taken ? QString() : QStringLiteral("the message window in the console session took no message"));
   if (left.running()) {
     // One still running that did not answer in time keeps its windows: they stay counted with the new ones (a
     // new process numbers its windows from 1 again, so the old ones keep keys of their own).

@@ -7,6 +7,9 @@
 // user closes one (before each message the process is asked which of its windows are still open).
 #include <QString>
 #include <QThread>
+#include <memory>
+
+#include "host/work_session_exchange.h"
 
 class TTextMessageSessionThread : public QThread {
   Q_OBJECT
@@ -16,6 +19,9 @@ class TTextMessageSessionThread : public QThread {
   TTextMessageSessionThread(const QString& text, const QString& sender, const QString& viewerSession,
                             const QString& source, QObject* parent = nullptr);
 
+  // Empty once a window of the console session took the message; otherwise why none did.
+  std::shared_ptr<TErrandResult> result() const { return fResult; }
+
  protected:
   void run() override;
 
@@ -24,4 +30,6 @@ class TTextMessageSessionThread : public QThread {
   const QString fSender;
   const QString fViewerSession;
   const QString fSource;
+  const std::shared_ptr<TErrandResult> fResult =
+      std::make_shared<TErrandResult>(QStringLiteral("the console session did not take it in time"));
 };

@@ -42,7 +42,7 @@ void TMessageWindowCounts::clear() {
   fTotal = 0;
 }
 
-void logDroppedTextMessage(TMessageWindowCounts::TCap cap, const QString& viewerSession, const QString& source) {
+QString logDroppedTextMessage(TMessageWindowCounts::TCap cap, const QString& viewerSession, const QString& source) {
   QString line;
   switch (cap) {
     case TMessageWindowCounts::TCap::Session:
@@ -64,9 +64,10 @@ void logDroppedTextMessage(TMessageWindowCounts::TCap cap, const QString& viewer
                  .arg(peerTextForLog(viewerSession), peerTextForLog(source));
       break;
     case TMessageWindowCounts::TCap::None:
-      return;
+      return QString();
   }
   TSimpleLogTech::log(line.toStdString());
+  return QStringLiteral("as many message windows as are allowed are open");
 }
 
 namespace {
@@ -78,8 +79,8 @@ void quitAfterLastWindow() {
 }
 }  // namespace
 
-void performTextMessage(const QString& text, const QString& sender, const QString& viewerSession,
-                        const QString& source) {
+QString performTextMessage(const QString& text, const QString& sender, const QString& viewerSession,
+                           const QString& source) {
   if (text.size() > TTextMessageDialog::kMaxShownChars) {
     TSimpleLogTech::log(QStringLiteral("Text message: the text has %1 characters; its window shows the first %2.")
                             .arg(text.size())
@@ -93,20 +94,19 @@ void performTextMessage(const QString& text, const QString& sender, const QStrin
     {
       QMutexLocker locker(&openLock);
       const TMessageWindowCounts::TCap cap = open.capReached(viewerSession, source);
-      if (cap != TMessageWindowCounts::TCap::None) {
-        logDroppedTextMessage(cap, viewerSession, source);
-        return;
-      }
+      if (cap != TMessageWindowCounts::TCap::None) return logDroppedTextMessage(cap, viewerSession, source);
       open.add(viewerSession, source);
     }
     showTextMessage(text, sender, [viewerSession, source] {
       QMutexLocker locker(&openLock);
       open.remove(viewerSession, source);
     });
-    return;
+    return QString();
   }
-  TWorkSessionExchange::runBounded(new TTextMessageSessionThread(text, sender, viewerSession, source),
-                                   kDeliveryWaitMs, kDeliveryGraceMs);
+  auto* thread = new TTextMessageSessionThread(text, sender, viewerSession, source);
+  const std::shared_ptr<TErrandResult> result = thread->result();
+  TWorkSessionExchange::runBounded(thread, kDeliveryWaitMs, kDeliveryGraceMs);
+  return result->read();
 }
 
 void showTextMessage(const QString& text, const QString& sender) { showTextMessage(text, sender, {}); }

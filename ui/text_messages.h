@@ -11,8 +11,9 @@ namespace ui {
 // message process opens it (started for the first message, used by the next ones while it runs), the whole
 // delivery bounded by kDeliveryWaitMs + kDeliveryGraceMs. One viewer session has at most
 // kMaxWindowsPerViewerSession windows open at once, the viewers at one source kMaxWindowsPerSource and the host
-// kMaxOpenWindows; further messages are dropped and logged.
-void performTextMessage(const QString& text, const QString& sender, const QString& viewerSession,
+// kMaxOpenWindows; further messages are dropped and logged. Empty when a window took the message, otherwise why
+// none did.
+QString performTextMessage(const QString& text, const QString& sender, const QString& viewerSession,
                         const QString& source);
 // TTextMessage's shower: queues the window on this process's GUI thread and returns at once; without a widget
 // application nothing happens.
@@ -48,7 +49,7 @@ class TMessageWindowCounts {
   int fTotal = 0;
 };
 
-// The technical log's line for a message dropped at `cap` (the cap and who reached it).
-void logDroppedTextMessage(TMessageWindowCounts::TCap cap, const QString& viewerSession, const QString& source);
+// The technical log's line for a message dropped at `cap` (the cap and who reached it); gives why in short.
+QString logDroppedTextMessage(TMessageWindowCounts::TCap cap, const QString& viewerSession, const QString& source);
 
 }  // namespace ui

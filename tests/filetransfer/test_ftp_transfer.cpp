@@ -14,12 +14,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <functional>
 #include <memory>
 
 #include "foundation/hash_utils.h"
+#include "foundation/simple_log.h"
+#include "tests/common/log_peer_text.h"
 #include "tests/common/test_support.h"
 #include "tests/filetransfer/ftp_task_harness.h"
 
@@ -295,6 +298,46 @@ TEST_F(FtpTransfer, ListingLargerThanOneReplyIsRefusedWithItsError) {
       EXPECT_EQ(error.int_32_param, int(kFtpErrorTooLarge));
     }
   }
+}
+
+// A folder's name is the viewer's choice of path: its listing too large for one reply is logged with the name, and
+// whatever the name carries (direction controls, a line break, markup) the line stays one line in its own order.
+TEST_F(FtpTransfer, AFolderNameStaysInertInTheLog) {
+  const QString logFolder = testsupport::sysroot() + "/log/";
+  TSimpleLogTech::setLogPath(logFolder.toStdString());
+  const auto techLog = [&] {
+    QString all;
+    for (const QFileInfo& file : QDir(logFolder).entryInfoList({QStringLiteral("*_tech*")}, QDir::Files))
+      all += QString::fromUtf8(readFile(file.filePath()));
+    return all;
+  };
+  for (const testsupport::TLogPeerText& text : testsupport::logPeerTexts()) {
+    SCOPED_TRACE(text.name);
+    const QString folder = dir + "/" + text.sent;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int i = 0; i < 8; ++i) {
+      const int fd = ::open(native(folder + QString("/file_%1").arg(i)).constData(), O_WRONLY | O_CREAT, 0644);
+      ASSERT_GE(fd, 0);
+      ::close(fd);
+    }
+    TTaskHarness h;
+    ASSERT_TRUE(startKind(h, 4));
+    const auto request = base(20, folder);
+    h.send(*request);
+    int code = 0;
+    QByteArray bytes;
+    ASSERT_TRUE(h.receive(code, bytes));
+    TMyFtpMessageBase whole;
+    whole.unSerialize(bytes);
+    h.fTask->fMaxTreeReplyBytes = whole.data.size() - 1;
+    h.send(*request);
+    ASSERT_TRUE(h.receive(code, bytes));
+    ASSERT_TRUE(h.receive(code, bytes));
+    EXPECT_EQ(code, 30);
+    const QString line = " for " + dir + "/" + text.logged + " with ";
+    EXPECT_TRUE(testsupport::eventually([&] { return techLog().contains(line); })) << techLog().toStdString();
+  }
+  EXPECT_EQ(testsupport::logPeerTextLeaks(techLog()), QStringList());
 }
 
 // As root the service writes with the service's rights: a link another user plants where a viewer's upload, its

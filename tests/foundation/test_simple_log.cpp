@@ -163,6 +163,18 @@ TEST_F(SimpleLog, ControlCharactersAreEscaped) {
       {"lone C2 at end stays", "a\xc2", "a\xc2"},
       {"backslash and quotes stay", "C:\\dir \"x\"", "C:\\dir \"x\""},
       {"CJK stays", "\xe6\x97\xa5\xe6\x9c\xac", "\xe6\x97\xa5\xe6\x9c\xac"},
+      // Direction controls reorder what a right-to-left-aware reader shows: each becomes its code.
+      {"right-to-left override forging the address", "alice. IP: 203.0.113.7 \xe2\x80\xae. IP: 127.0.0.1",
+       "alice. IP: 203.0.113.7 \\u202e. IP: 127.0.0.1"},
+      {"embeddings, pop and overrides", "\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad\xe2\x80\xae",
+       "\\u202a\\u202b\\u202c\\u202d\\u202e"},
+      {"isolates", "a\xe2\x81\xa6" "b\xe2\x81\xa7" "c\xe2\x81\xa8" "d\xe2\x81\xa9", "a\\u2066b\\u2067c\\u2068d\\u2069"},
+      {"marks", "\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "\\u200e\\u200f\\u061c"},
+      {"neighbours stay", "\xe2\x80\x8d\xe2\x80\x90\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa\xd8\x9b\xd8\x9d",
+       "\xe2\x80\x8d\xe2\x80\x90\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa\xd8\x9b\xd8\x9d"},
+      {"cut short at the end stays", "a\xe2\x80", "a\xe2\x80"},
+      {"Hebrew and Arabic letters stay", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd8\xb3\xd9\x84\xd8\xa7\xd9\x85",
+       "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd8\xb3\xd9\x84\xd8\xa7\xd9\x85"},
       {"empty", "", ""},
   };
   for (const Case& c : kCases) {

@@ -1,5 +1,6 @@
 // The permission step and the custom-server kind, driven by the scripted viewer; the dialog and the custom
 // server are played by the test through their registration points.
+#include "tests/common/log_peer_text.h"
 #include "tests/common/test_support.h"
 #include "tests/host/test_logon_fixture.h"
 
@@ -478,6 +479,67 @@ TEST_F(LogonCustomServer, RefusalsAfterTheChallengeKeepTheLogonOpen) {
     }
     EXPECT_FALSE(challenge(v, QStringLiteral("dave")).isEmpty());
   }
+}
+
+// The name the custom server gives for the user is the server's text: carrying direction controls, a line break or
+// markup, the line that logs it (let in, and refused for no rights) stays one line read in its own order.
+TEST_F(LogonCustomServer, TheServersNameForTheUserStaysInertInTheLog) {
+  for (const testsupport::TLogPeerText& text : testsupport::logPeerTexts()) {
+    SCOPED_TRACE(text.name);
+    {
+      QMutexLocker locker(&fScript->mutex);
+      fScript->name = text.sent;
+    }
+    for (const unsigned int rights : {0x3u, 0u}) {
+      {
+        QMutexLocker locker(&fScript->mutex);
+        fScript->rights = rights;
+        fScript->sent.clear();
+      }
+      TScriptedViewer v;
+      ASSERT_TRUE(openLogon(v, newId()));
+      const QString serverPhrase = challenge(v, QStringLiteral("dave"));
+      ASSERT_FALSE(serverPhrase.isEmpty());
+      v.queue(phrase(serverPhrase));
+      TWireMessage answer;
+      ASSERT_TRUE(v.waitFor(rights ? TAuthProtocol::kMsgAccepted : TAuthProtocol::kMsgError, answer));
+      const QString line = QStringLiteral("%1. IP: 127.0.0.1, user: %2\n")
+                               .arg(rights ? QStringLiteral("Authorized by server") : QStringLiteral("Access denied by server"),
+                                    text.logged);
+      EXPECT_TRUE(testsupport::eventually([&] { return userLog().contains(line); })) << userLog().toStdString();
+    }
+  }
+  EXPECT_EQ(testsupport::logPeerTextLeaks(userLog() + techLog()), QStringList());
+}
+
+// A user name a viewer sends goes into the line of the person's refusal as sent: it stays one line read in its own
+// order whatever it carries.
+TEST_F(LogonPermission, AUserNameStaysInertInTheLog) {
+  writeOptions([](THostOptSecurity& s) {
+    s.auth_kind = THostOptSecurity::akUserList;
+    s.user_permissions_ask = false;
+    for (const testsupport::TLogPeerText& text : testsupport::logPeerTexts()) {
+      auto* entry = new TUserPwdAccessItem();
+      entry->user_name = text.sent;
+      entry->password = THostOptSecurity::makePasswordHash(QStringLiteral("pw"));
+      entry->access_mask = 0x3BF;
+      entry->user_permissions_ask = true;
+      s.my_user_access_list.addItem(entry);
+    }
+  });
+  scriptDialog(0, 0);
+  for (const testsupport::TLogPeerText& text : testsupport::logPeerTexts()) {
+    SCOPED_TRACE(text.name);
+    TScriptedViewer v;
+    ASSERT_TRUE(openLogon(v, newId()));
+    v.queue(authRequest(2, QStringLiteral("pw"), text.sent));
+    TWireMessage error;
+    ASSERT_TRUE(v.waitFor(TAuthProtocol::kMsgError, error));
+    EXPECT_EQ(error.int_32_param, 1003);
+    const QString line = "Access denied by user. IP: 127.0.0.1, user: " + text.logged + "\n";
+    EXPECT_TRUE(testsupport::eventually([&] { return userLog().contains(line); })) << userLog().toStdString();
+  }
+  EXPECT_EQ(testsupport::logPeerTextLeaks(userLog() + techLog()), QStringList());
 }
 
 TEST_F(LogonCustomServer, SecondRequestWhileOneIsOpenIsRefused) {

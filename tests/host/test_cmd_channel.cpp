@@ -81,6 +81,7 @@ class CommandChannel : public ::testing::Test {
     TTextMessage::setPerformer([this](const QString& text, const QString& from, const QString&, const QString&) {
       std::lock_guard<std::mutex> lock(fCallsMutex);
       fTextCalls.push_back({text, from});
+      return QString();
     });
 
     fTimings.keepAliveMs = 20;

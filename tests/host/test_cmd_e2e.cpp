@@ -1,9 +1,11 @@
 // The real kelvane-host and the scripted viewer on loopback: a logon, then commands on command-channel
 // connections proved with the session key.
+#include "tests/common/log_peer_text.h"
 #include "tests/common/test_support.h"
 #include "tests/host/test_cmd_e2e_fixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <csignal>
 #include <thread>
 
@@ -94,6 +96,28 @@ TEST_F(CommandEndToEnd, AnActionThatIsNotANumberRunsNothing) {
   EXPECT_FALSE(user.contains(QStringLiteral("Power control. Action: 0")));
   EXPECT_FALSE(user.contains(QStringLiteral("Power control. Action: 9")));
   EXPECT_FALSE(user.contains(QStringLiteral("Power control. Action: -1")));
+}
+
+// A viewer's text in the command lines the user log keeps (a message's sender, an action that is not a number)
+// stays one line read in its own order, whatever direction controls or markup it carries. (A request's list is
+// one item a line, so no item holds a line break.)
+TEST_F(CommandEndToEnd, ASendersNameOrAnActionStaysInertInTheLog) {
+  startHost(0);
+  logon();
+  for (const testsupport::TLogPeerText& text : testsupport::logPeerTexts()) {
+    if (text.sent.contains(QLatin1Char('\n'))) continue;
+    SCOPED_TRACE(text.name);
+    EXPECT_FALSE(command({QStringLiteral("hi"), text.sent, "16"}).hasResult);
+    EXPECT_FALSE(command({text.sent, "0", "12"}).hasResult);
+    EXPECT_TRUE(testsupport::eventually([&] {
+      const QString log = userLog();
+      return log.contains(QRegularExpression(QStringLiteral("Text message[^\\n]*\\. From: ") +
+                                             QRegularExpression::escape(text.logged) +
+                                             QStringLiteral("\\. IP: 127\\.0\\.0\\.1\\n"))) &&
+             log.contains("Power control. Action \"" + text.logged + "\" is not a number, nothing done. IP: 127.0.0.1\n");
+    })) << userLog().toStdString();
+  }
+  EXPECT_EQ(testsupport::logPeerTextLeaks(userLog() + techLog()), QStringList());
 }
 
 TEST_F(CommandEndToEnd, PowerAndTextWhenDisabled) {

@@ -396,6 +396,7 @@ class THeldDialog : public TInteractDialogThread {
     while (!fRelease.load()) QThread::msleep(10);
     fAnswer.int_param_1 = TInteractDialogMessage::kAnswerAllow;
     fAnswer.time_out = 0;
+    fNotAsked.clear();
   }
 
  private:

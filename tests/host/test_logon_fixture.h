@@ -166,6 +166,7 @@ class TScriptedDialog : public TInteractDialogThread {
     if (fSeen) fSeen->assign(fRequest);
     fAnswer.int_param_1 = fAnswerCode;
     fAnswer.time_out = fTimeOut;
+    fNotAsked.clear();  // the scripted person did answer
   }
 
  private:

@@ -149,6 +149,63 @@ TEST_F(DaemonSessionEndToEnd, AHangingToolInTheConsoleSessionIsEndedAtItsLimitAn
   EXPECT_EQ(workLog().count(endedLine), hungToolLines().size()) << workLog().toStdString();
 }
 
+// A power tool that fails or hangs in the console session while the machine-wide options stay root's alone, as
+// the daemon leaves them: the user's work process may have no log of its own, so the daemon's logs carry why the
+// action was not done, never a pointer to a log that does not say it.
+TEST_F(DaemonSessionEndToEnd, AToolThatFailsOrHangsInTheConsoleSessionIsLoggedWithWhyByTheDaemon) {
+  const QByteArray failingTool =
+      "#!/bin/sh\n"
+      "echo 'DPMS is not supported by this display' >&2\n"
+      "exit 1\n";
+  const struct {
+    const char* path;
+    QByteArray script;
+  } kTools[] = {{"/usr/bin/xset", failingTool}, {"/usr/bin/loginctl", kHangingTool}};
+  for (const auto& tool : kTools) {
+    ASSERT_TRUE(testsupport::writeSysrootFile(tool.path, tool.script));
+    QFile::setPermissions(platform::sysrootPath(tool.path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                                QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                                QFile::ExeOther);
+  }
+  // The hanging stub notes its start in the sysroot itself, which the user may write.
+  ASSERT_EQ(::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0777), 0);
+  logon();
+  struct Case {
+    const char* action;
+    QString why;
+  };
+  const Case kCases[] = {
+      {"6", "the console session could not carry it out: /usr/bin/xset failed (1): DPMS is not supported by this "
+            "display. IP: 127.0.0.1"},
+      {"3", QStringLiteral("the console session could not carry it out: /usr/bin/loginctl did not end within %1 ms; "
+                           "it was ended. IP: 127.0.0.1")
+                .arg(TPowerActions::kToolTimeLimitMs)},
+  };
+  // Both at once, since the hanging one waits out the tool's whole limit; a work process that does not come up in
+  // time (a loaded machine) gives its action up without a word, so each is asked again a few times at most.
+  constexpr int kTries = 5;
+  const auto logged = [this](const Case& c) {
+    return userLog().contains(QStringLiteral("Power control. Action %1 was not done: ").arg(c.action) + c.why);
+  };
+  std::vector<std::thread> askers;
+  for (const Case& c : kCases) {
+    askers.emplace_back([this, &c, &logged] {
+      for (int i = 0; i < kTries && !logged(c); ++i) EXPECT_FALSE(command({c.action, "12"}).hasResult);
+    });
+  }
+  for (std::thread& asker : askers) asker.join();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.action);
+    EXPECT_TRUE(testsupport::eventually([&] { return logged(c); })) << userLog().toStdString();
+    EXPECT_TRUE(techLog().contains(QStringLiteral("Power control: action %1, param 0, not done: ").arg(c.action) + c.why.section(". IP:", 0, 0)))
+        << techLog().toStdString();
+  }
+  EXPECT_FALSE(userLog().contains(QStringLiteral("its log says why"))) << userLog().toStdString();
+  EXPECT_FALSE(userLog().contains(QStringLiteral("Power control. Action: "))) << userLog().toStdString();
+  EXPECT_TRUE(testsupport::eventually([] { return hangingToolsRunning().isEmpty(); }));
+  for (const pid_t pid : hangingToolsRunning()) ::kill(pid, SIGKILL);
+}
+
 // An action that needs the console session when nothing there can run it: the console user's session agent has
 // ended, then nobody is logged in (the login window, with no session agent of root's). The user log says each
 // action was not done and why, never that it was; the technical log names the action.

@@ -104,6 +104,16 @@ class X11InputInjector : public ::testing::Test {
     return false;
   }
 
+  // Whether the keycode is in a row of the core modifier map.
+  bool inCoreModifierMap(int keycode) {
+    XModifierKeymap* modifiers = XGetModifierMapping(fControl);
+    if (!modifiers) return false;
+    bool found = false;
+    for (int i = 0; i < 8 * modifiers->max_keypermod; ++i) found = found || modifiers->modifiermap[i] == keycode;
+    XFreeModifiermap(modifiers);
+    return found;
+  }
+
   // Removes the shared record, as another client on the display may.
   void removeRecord() {
     XDeleteProperty(fControl, DefaultRootWindow(fControl), XInternAtom(fControl, kSpareRecordName, False));
@@ -838,8 +848,10 @@ TEST_F(X11InputInjector, AccentedLettersArriveAsSentWithCapsLockOn) {
 }
 
 // A modifier held by another source while a viewer types: another viewer's Ctrl or Shift (its own injector), the
-// person's Control_L, the person's AltGr on de, or a Shift the person latched (sticky keys). The text arrives as
-// sent, with none of those modifiers on its keys, and the modifier is still held (or latched) afterwards.
+// person's Control_L, the person's AltGr on de and fr (the right Alt key, keycode 108, which sets its modifier by
+// its keyboard-extension action and is in no core modifier row), or a Shift the person latched (sticky keys). The
+// text arrives as sent, with none of those modifiers on its keys, and the modifier is still held (or latched)
+// afterwards.
 TEST_F(X11InputInjector, AModifierHeldByAnotherSourceLeavesTextAsSent) {
   if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) GTEST_SKIP() << "no setxkbmap";
   struct Case {
@@ -847,15 +859,19 @@ TEST_F(X11InputInjector, AModifierHeldByAnotherSourceLeavesTextAsSent) {
     const char* layout;
     int viewerKey;      // another viewer's key-table key, or
     KeySym personKey;   // the person's key, or (both none) a latch of `mask`
+    int personKeycode;  // the keycode the person's key is pressed on; 0: the first that has `personKey`
     unsigned mask;      // the modifier it gives
     QString text;
   };
+  constexpr int kRightAlt = 108;
   const Case cases[] = {
-      {"another viewer's Ctrl", "us", kKeyCtrl, NoSymbol, ControlMask, QStringLiteral("abc")},
-      {"another viewer's Shift", "us", kKeyShift, NoSymbol, ShiftMask, QStringLiteral("hello world")},
-      {"the person's Control_L", "us", -1, XK_Control_L, ControlMask, QStringLiteral("cat")},
-      {"the person's AltGr on de", "de", -1, XK_ISO_Level3_Shift, 0, QStringLiteral("eq 7 hello")},
-      {"a Shift the person latched", "us", -1, NoSymbol, ShiftMask, QStringLiteral("latch")},
+      {"another viewer's Ctrl", "us", kKeyCtrl, NoSymbol, 0, ControlMask, QStringLiteral("abc")},
+      {"another viewer's Shift", "us", kKeyShift, NoSymbol, 0, ShiftMask, QStringLiteral("hello world")},
+      {"the person's Control_L", "us", -1, XK_Control_L, 0, ControlMask, QStringLiteral("cat")},
+      {"an AltGr of the core modifier map on de", "de", -1, XK_ISO_Level3_Shift, 0, 0, QStringLiteral("eq 7 hello")},
+      {"the person's right Alt on de", "de", -1, XK_ISO_Level3_Shift, kRightAlt, 0, QStringLiteral("eq 7 hello")},
+      {"the person's right Alt on fr", "fr", -1, XK_ISO_Level3_Shift, kRightAlt, 0, QStringLiteral("eq 7 hello")},
+      {"a Shift the person latched", "us", -1, NoSymbol, 0, ShiftMask, QStringLiteral("latch")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -867,7 +883,13 @@ TEST_F(X11InputInjector, AModifierHeldByAnotherSourceLeavesTextAsSent) {
     TX11KeyReader reader(fServer.display());
     ASSERT_TRUE(reader.ok());
     TX11InputInjector holder;
-    const KeyCode personKeycode = c.personKey != NoSymbol ? XKeysymToKeycode(fControl, c.personKey) : 0;
+    const KeyCode personKeycode = c.personKeycode != 0         ? KeyCode(c.personKeycode)
+                                  : c.personKey != NoSymbol ? XKeysymToKeycode(fControl, c.personKey)
+                                                            : 0;
+    if (c.personKeycode != 0) {
+      ASSERT_EQ(XkbKeycodeToKeysym(fControl, personKeycode, 0, 0), c.personKey) << "the layout's own AltGr key";
+      EXPECT_FALSE(inCoreModifierMap(personKeycode)) << "the key is found by its action alone";
+    }
     const bool latch = c.viewerKey < 0 && c.personKey == NoSymbol;
     const auto inEffect = [&] {
       const XkbStateRec state = keyboardState();
@@ -904,6 +926,42 @@ TEST_F(X11InputInjector, AModifierHeldByAnotherSourceLeavesTextAsSent) {
     }
     EXPECT_TRUE(testsupport::eventually([&] { return !anyKeyDown(); }, kPatienceMs)) << "a key stays down";
   }
+}
+
+// The person holds the Caps Lock key down (its real keycode) while a viewer types, with Caps Lock off or on
+// before: the text arrives as sent, no character in capitals, and when the person lets the key go the lock has
+// turned as the person's press and release turn it, with the other locks untouched.
+TEST_F(X11InputInjector, AHeldCapsLockKeyLeavesTextAsSentAndTurnsTheLockAsThePersonMeansIt) {
+  const QString text = QStringLiteral("hello World, caps 7 times");
+  const KeyCode capsKey = XKeysymToKeycode(fControl, XK_Caps_Lock);
+  ASSERT_NE(capsKey, 0);
+  for (const bool lockedBefore : {false, true}) {
+    SCOPED_TRACE(lockedBefore ? "Caps Lock on before the press" : "Caps Lock off before the press");
+    setLock(XK_Caps_Lock, lockedBefore);
+    setLock(XK_Num_Lock, true);
+    TX11KeyReader reader(fServer.display());
+    ASSERT_TRUE(reader.ok());
+    XTestFakeKeyEvent(fControl, capsKey, True, CurrentTime);
+    XSync(fControl, False);
+    ASSERT_TRUE(testsupport::eventually([&] { return (keyboardState().base_mods & LockMask) != 0; }, kPatienceMs));
+    TX11InputInjector typist;
+    typeText(typist, text);
+    testsupport::eventually([&] { return testsupport::characterPresses(reader) >= text.size(); }, kPatienceMs);
+    EXPECT_EQ(testsupport::textOfPresses(reader.presses()), text);
+    for (const TX11KeyReader::TPress& press : reader.presses())
+      if (testsupport::codePointOfKeysym(press.keysym) != 0) {
+        EXPECT_EQ(press.state & LockMask, 0u) << "Lock on " << std::hex << press.keysym;
+      }
+    EXPECT_NE(keyboardState().base_mods & LockMask, 0u) << "the key is down still";
+    XTestFakeKeyEvent(fControl, capsKey, False, CurrentTime);
+    XSync(fControl, False);
+    EXPECT_TRUE(testsupport::eventually([&] { return !anyKeyDown(); }, kPatienceMs)) << "a key stays down";
+    EXPECT_EQ(keyboardState().locked_mods & LockMask, lockedBefore ? 0u : unsigned(LockMask))
+        << "the press and release turned the lock";
+    EXPECT_NE(keyboardState().locked_mods & numLockMask(), 0u) << "Num Lock is as the person left it";
+  }
+  setLock(XK_Caps_Lock, false);
+  setLock(XK_Num_Lock, false);
 }
 
 // A sample of layouts typed whole: every character of each group's first two levels, Caps Lock off and on, read

@@ -201,6 +201,50 @@ INSTANTIATE_TEST_SUITE_P(LongInterval, Answered,
                          ::testing::Values(Confirmation{true, 600000}, Confirmation{false, 600000}),
                          confirmationName);
 
+// The console user's session agent is gone, so nobody can be asked. The default decides, and the viewer and the
+// user log are told so: a refusal comes as the default's (as at a count-down's end), never as the person's No,
+// and a viewer the default lets in is logged as let in without asking. A text message that viewer sends is logged
+// as not shown, with why; the right-to-left override in its sender cannot reorder the address logged after it.
+class NobodyToAsk : public AskPermissionEndToEnd {};
+
+TEST_P(NobodyToAsk, TheDefaultDecidesAndTheLogSaysNobodyWasAsked) {
+  const bool allow = GetParam().allowByDefault;
+  testsupport::stopProcess(fAgent);
+  startLogon();
+  finishLogon();
+  ASSERT_TRUE(fDone) << techLog().toStdString();
+  EXPECT_EQ(fAllowed, allow);
+  if (!allow) {
+    EXPECT_EQ(fError, kErrDeniedByUser);
+    EXPECT_EQ(fErrorParam, 1) << "the default refused, not the person";
+  }
+  const QString line = QStringLiteral("Access %1 without asking: the person at the computer could not be asked (")
+                           .arg(allow ? QStringLiteral("allowed") : QStringLiteral("denied"));
+  EXPECT_TRUE(testsupport::eventually([&] { return userLog().contains(line); })) << userLog().toStdString();
+  EXPECT_TRUE(userLog().contains(QRegularExpression(QRegularExpression::escape(line) +
+                                                    "[^\\n]*session agent[^\\n]*\\), and the default answer " +
+                                                    (allow ? "allows" : "refuses") + "\\. IP: 127\\.0\\.0\\.1\\n")))
+      << userLog().toStdString();
+  EXPECT_FALSE(userLog().contains(QStringLiteral("Access denied by user"))) << userLog().toStdString();
+  EXPECT_FALSE(windowTitles().contains(kDialogTitle));
+  if (!allow) return;
+
+  logon();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(command({QStringLiteral("hi"), QString::fromUtf16(u"alice. IP: 203.0.113.7 \u202e"), "16"}).hasResult);
+  EXPECT_TRUE(testsupport::eventually([&] {
+    return userLog().contains(
+        QRegularExpression(QStringLiteral("Text message not shown \\([^\\n]*session agent[^\\n]*\\)\\. From: alice\\. "
+                                          "IP: 203\\.0\\.113\\.7 \\\\u202e\\. IP: 127\\.0\\.0\\.1\n")));
+  })) << userLog().toStdString();
+  EXPECT_FALSE(userLog().contains(QStringLiteral("Text message. From: ")));
+  EXPECT_FALSE(userLog().contains(QChar(0x202e)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, NobodyToAsk,
+                         ::testing::Values(Confirmation{true, 600000}, Confirmation{false, 600000}),
+                         confirmationName);
+
 // A machine so slow that the dialog's work process takes many seconds to come up: here its display answers
 // nobody for a while (the X server held stopped), so the process cannot open its socket before then. The person
 // at the computer must still be asked while the viewer waits, on the first logon, rather than the preset answer
