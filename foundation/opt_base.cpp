@@ -439,11 +439,15 @@ bool TOptBase::isValidStoredData(const QByteArray& data) { return sectionsHeld(d
 bool TOptBase::load() {
   QMutexLocker locker(&fMutex);
   const QByteArray main = TSafeFile::readAll(fFileName);
+  const int heldByMain = sectionsHeld(main);
   bool result = false;
-  if (isValidStoredData(main)) {
+  // Every save writes all the sections, so a main file holding fewer than its backup was not written by one: the
+  // backup's options win over defaults for the sections missing (and a save then never lets those replace it).
+  const QByteArray backup = TSafeFile::readAll(TSafeFile::backupFileName(fFileName));
+  const int heldByBackup = sectionsHeld(backup);
+  if (heldByMain > 0 && heldByMain >= heldByBackup) {
     result = unSerialize(main);
-  } else if (const QByteArray backup = TSafeFile::readAll(TSafeFile::backupFileName(fFileName));
-             isValidStoredData(backup)) {
+  } else if (heldByBackup > 0) {
     qWarning("%s", qPrintable(QStringLiteral("TOptBase: options file is missing or corrupt, restored from backup: \"") +
                               fFileName + QStringLiteral("\"")));
     result = unSerialize(backup);

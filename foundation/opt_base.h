@@ -59,8 +59,8 @@ class TOptBase : public TMyXmlBase {
   explicit TOptBase(const QString& fileName = QString());
   ~TOptBase() override;
 
-  // The main file when it holds options, else its backup when that does, else nothing found (values stay as they
-  // are).
+  // The main file when it holds options and no fewer sections than its backup, else the backup when that holds
+  // options, else nothing found (values stay as they are).
   bool load();
   // The first of the main file and its backup that is there but cannot be read, as "file: why"; the main file
   // when it holds bytes but no options and no backup holds them; the backup when it is there but damaged and the

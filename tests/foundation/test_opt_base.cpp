@@ -1013,3 +1013,40 @@ TEST_F(OptBaseTest, OptionsAreADocumentOfTheKindWithOneOfItsSections) {
     EXPECT_EQ(opt.isValidStoredData(c.bytes), c.held > 0);
   }
 }
+
+// A main file holding fewer sections than its backup was not written by a save (every save writes them all): a
+// start runs on the backup's options rather than on defaults for the sections missing, and no later save lets the
+// defaults take the backup's place.
+TEST_F(OptBaseTest, AMainFileWithFewerSectionsThanItsBackupRunsOnTheBackup) {
+  TSectionedOpt made(folder + "/made.xml");
+  made.section.value = "B";
+  made.extra.value = "B too";
+  QByteArray backup;
+  made.serialize(backup);
+  const struct {
+    const char* name;
+    QByteArray main;
+  } kCases[] = {
+      {"one empty section", "<?xml version=\"1.0\"?><test_settings><extra/></test_settings>"},
+      {"one section of another value", "<test_settings><extra><value>P</value></extra></test_settings>"},
+      {"one section after unknown ones", "<test_settings><future/><section/></test_settings>"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(put(path, c.main));
+    ASSERT_TRUE(put(bak, backup));
+    TSectionedOpt opt(path);
+    EXPECT_TRUE(opt.unreadableFile().isEmpty());
+    opt.load();
+    EXPECT_EQ(opt.section.value, "B");
+    EXPECT_EQ(opt.extra.value, "B too");
+    // Two saves: the first replaces the partial main file, the second makes that one the backup.
+    for (int save = 0; save < 2; ++save) ASSERT_TRUE(opt.save(true)) << qPrintable(opt.fSaveError);
+    for (const QString& p : {path, bak}) {
+      TSectionedOpt after(folder + "/read.xml");
+      after.unSerialize(read(p));
+      EXPECT_EQ(after.section.value, "B") << qPrintable(p);
+      EXPECT_EQ(after.extra.value, "B too") << qPrintable(p);
+    }
+  }
+}

@@ -193,12 +193,13 @@ TEST(UnreadableOptions, TheHostSaysWhichFileAndWhyEndsWithAnErrorAndChangesNothi
   }
 }
 
-// The daemon beside options whose main file holds none (missing, empty, a bare root) and whose backup B (another
-// port and password than the main file's A had) is cut short or good. With a cut backup it refuses, naming the
-// backup, and changes nothing; with a good one it listens on B's port, and B stays the backup.
+// The daemon beside options whose main file holds none (missing, empty, a bare root) or fewer sections than a save
+// writes (one empty section), and whose backup B (another port and password than the main file's A had) is cut
+// short or good. With a cut backup it refuses, naming the backup, and changes nothing; with a good one it listens on
+// B's port, and B stays the backup.
 TEST(UnreadableOptions, AMainFileWithoutOptionsBesideABackupRunsOnTheBackupOrRefusesNamingIt) {
   if (!kHaveHost) GTEST_SKIP() << "the host program is not built";
-  enum class TMain { Missing, Empty, Stub };
+  enum class TMain { Missing, Empty, Stub, OneSection };
   struct Case {
     const char* name;
     TMain main;
@@ -208,7 +209,8 @@ TEST(UnreadableOptions, AMainFileWithoutOptionsBesideABackupRunsOnTheBackupOrRef
                          {"main missing, backup cut", TMain::Missing, true},
                          {"main a bare root, backup cut", TMain::Stub, true},
                          {"main a bare root, backup good", TMain::Stub, false},
-                         {"main empty, backup good", TMain::Empty, false}};
+                         {"main empty, backup good", TMain::Empty, false},
+                         {"main one empty section, backup good", TMain::OneSection, false}};
   const QString folder = hosttest::globalFolder();
   const QString file = folder + THostOpt::OptionsFileName;
   const QString backup = TSafeFile::backupFileName(file);
@@ -232,6 +234,7 @@ TEST(UnreadableOptions, AMainFileWithoutOptionsBesideABackupRunsOnTheBackupOrRef
       QFile f(file);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       if (c.main == TMain::Stub) f.write("<?xml version=\"1.0\"?><host_settings/>");
+      if (c.main == TMain::OneSection) f.write("<?xml version=\"1.0\"?><host_settings><host_general/></host_settings>");
       f.close();
       ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0600), 0);
     }
