@@ -49,13 +49,15 @@ inline int lockFile(const std::string& path, bool wait = false) {
 
 // Holds the port `port` for this test process until it ends (a test takes a port, hands it to a program it starts
 // and may take another; a port given out once is never given to a test running beside it). False when another
-// test process holds it.
-inline bool reservePortForThisProcess(int port) {
+// test process holds it, unless `wait` (a program's fixed default port, which every test of that default needs):
+// then it waits until that process has ended.
+inline bool reservePortForThisProcess(int port, bool wait = false) {
   static std::mutex lock;
   static std::vector<int> held;  // never closed: the reservation lasts as long as the process
   if (!reservation_detail::ensureFolder()) return true;  // nowhere to reserve: the listen probe alone decides
   const int fd = reservation_detail::lockFile(std::string(reservation_detail::kFolder) + "/port-" +
-                                              std::to_string(port));
+                                              std::to_string(port),
+                                              wait);
   if (fd < 0) return false;
   std::lock_guard<std::mutex> guard(lock);
   held.push_back(fd);
