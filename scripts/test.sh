@@ -12,6 +12,10 @@ set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/install-deps.sh" || exit 1
 jobs=$(nproc)
+# Test processes run two per core: most of a test's time is spent waiting on another process (a host starting, a
+# viewer's turn, a time-out running out), and on a 2-core machine one test per core left the cores idle most of
+# the run (a run's processes used about a fifth of the cores' time).
+test_jobs=$((jobs * 2))
 logs="$top/build/test-logs"
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -21,12 +25,24 @@ if command -v ccache > /dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   # Paths below the checkout are hashed relative to it, so a clone in another folder reuses the compiled objects.
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  # The test build's files are compiled with precompiled headers; ccache caches such a compile only when told that
+  # the header's own time stamps and definitions may be left out of the hash (its contents are hashed).
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 fi
 
 # Each stage's result, in order: "name|passed|failed|summary file". A stage that could not run (its build failed)
 # counts as one failure.
 results=()
 record() { results+=("$1|$2|$3|${4:-}"); }
+
+# Each stage's wall time, in order: "name|seconds", for the closing summary (a slow stage shows where it grew).
+timings=()
+stage_start=$SECONDS
+# Records the time since the previous mark as the stage $1.
+mark() {
+  timings+=("$1|$((SECONDS - stage_start))")
+  stage_start=$SECONDS
+}
 
 # Runs ctest in the folder $1 with the options after $3, its output also kept in $2; records the stage $3 from
 # ctest's own summary line.
@@ -55,15 +71,18 @@ echo "==> Configuring sanitizer test build in $build"
 if cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON -DKELVANE_BUILD_BENCH=OFF \
      -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 "${launcher[@]}" &&
    echo "==> Building" && cmake --build "$build" --parallel "$jobs"; then
+  mark "build"
   echo "==> Running tests"
   # The allocation-pair check is named, so a caller's own options cannot leave it off: memory allocated in one file
   # and freed by another's function (asio's, chosen by include order) showed only at the first outgoing connection,
   # which the Internet-ID tests make to their own server.
   ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}:alloc_dealloc_mismatch=1" \
   UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
-    run_ctest "$build" "$logs/ctest.log" "tests (AddressSanitizer, UBSan)" --output-on-failure --parallel "$jobs" \
-      --timeout 600
+    run_ctest "$build" "$logs/ctest.log" "tests (AddressSanitizer, UBSan)" --output-on-failure \
+      --parallel "$test_jobs" --timeout 600
+  mark "tests"
 else
+  mark "build"
   echo "==> The sanitizer test build failed; its tests are not run"
   record "tests (AddressSanitizer, UBSan): build" 0 1
 fi
@@ -81,6 +100,7 @@ if [ "${KELVANE_SKIP_FUZZ:-0}" != 1 ]; then
        -DKELVANE_FUZZ=ON -DKELVANE_BUILD_BENCH=OFF &&
      echo "==> Building the fuzz targets" &&
      cmake --build "$fuzz_build" --target kelvane_fuzzers --parallel "$jobs"; then
+    mark "fuzz build"
     work="$fuzz_build/fuzz-run"
     rm -rf "$work"
     mkdir -p "$work"
@@ -122,7 +142,9 @@ if [ "${KELVANE_SKIP_FUZZ:-0}" != 1 ]; then
       printf '%s\n' "${found[@]}" > "$logs/fuzz.failed"
     fi
     record "fuzzing" "$clean" "${#found[@]}" "$logs/fuzz.failed"
+    mark "fuzz run"
   else
+    mark "fuzz build"
     echo "==> The fuzz build failed; no target is run"
     record "fuzzing: build" 0 1
   fi
@@ -169,12 +191,15 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
        -DKELVANE_TSAN=ON -DKELVANE_BUILD_BENCH=OFF &&
      echo "==> Building the threaded tests under ThreadSanitizer: ${tsan_targets[*]}" &&
      cmake --build "$tsan_build" --target "${tsan_targets[@]}" --parallel "$jobs"; then
+    mark "tsan build"
     echo "==> Running the threaded tests under ThreadSanitizer (any report fails its test)"
     # Only the programs built above have tests to list; the others show up as *_NOT_BUILT and are left out.
     TSAN_OPTIONS=${TSAN_OPTIONS:-ignore_noninstrumented_modules=1:second_deadlock_stack=1} \
       run_ctest "$tsan_build" "$logs/tsan.log" "threaded tests (ThreadSanitizer)" --output-on-failure \
-        --parallel "$jobs" --timeout 900 -E "$tsan_exclude"
+        --parallel "$test_jobs" --timeout 900 -E "$tsan_exclude"
+    mark "tsan tests"
   else
+    mark "tsan build"
     echo "==> The ThreadSanitizer build failed; its tests are not run"
     record "threaded tests (ThreadSanitizer): build" 0 1
   fi
@@ -203,6 +228,15 @@ for r in "${results[@]}"; do
     esac
   fi
 done
+echo
+echo "==> Stage times"
+total=0
+for t in "${timings[@]}"; do
+  IFS='|' read -r stage seconds <<< "$t"
+  total=$((total + seconds))
+  printf '    %-11s %3dm %02ds\n' "$stage:" $((seconds / 60)) $((seconds % 60))
+done
+printf '    %-11s %3dm %02ds\n' "all:" $((total / 60)) $((total % 60))
 echo
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

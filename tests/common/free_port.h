@@ -1,8 +1,10 @@
 #pragma once
-// A port nobody listens on right now, for a program under test to listen on.
+// A port nobody listens on right now and no other test has been given, for a program under test to listen on.
 #include <QHostAddress>
 #include <QRandomGenerator>
 #include <QTcpServer>
+
+#include "tests/common/reservation.h"
 
 namespace testsupport {
 
@@ -14,6 +16,8 @@ inline int freePort() {
   constexpr int kCount = 12000;
   for (int attempt = 0; attempt < 200; ++attempt) {
     const int port = kFirst + int(QRandomGenerator::global()->bounded(kCount));
+    // Reserved first: two tests probing at once would both find the same port free.
+    if (!reservePortForThisProcess(port)) continue;
     QTcpServer probe;
     if (probe.listen(QHostAddress::AnyIPv4, quint16(port))) return port;
   }

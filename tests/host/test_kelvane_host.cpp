@@ -38,6 +38,7 @@
 #include "host/host_opt.h"
 #include "tests/common/host_programs.h"
 #include "tests/common/test_support.h"
+#include "tests/common/reservation.h"
 #include "tests/common/xvfb_server.h"
 #include "tests/host/host_test_support.h"
 #include "internetid/internet_id_settings_client.h"
@@ -1347,16 +1348,6 @@ TEST(KelvaneHost, TheDaemonCatchesTheStopSignalsButAHangUpIgnoredAtStart) {
   }
 }
 
-// A display number no X server serves here.
-QString unservedDisplay() {
-  for (int n = 900; n < 1000; ++n) {
-    if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-        !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-      return QStringLiteral(":%1").arg(n);
-  }
-  return QStringLiteral(":999");
-}
-
 // Every role with windows, started with no display (as from `su -` or ssh: DISPLAY unset, or naming a display no
 // server serves), says so in one line and ends with status 1, never the toolkit's abort; the agent takes no record.
 TEST(KelvaneHost, EveryRoleWithWindowsButNoDisplaySaysSoInOneLineAndEndsWithStatusOne) {
@@ -1371,7 +1362,10 @@ TEST(KelvaneHost, EveryRoleWithWindowsButNoDisplaySaysSoInOneLineAndEndsWithStat
                          {"the tray", {"-tray", "-ipc", "1"}},
                          {"the tray", {"-tray", "-agent", "-ipc", "1"}},
                          {"the work process", {"-work", "-ipc", "1"}}};
-  for (const QString& display : {QString(), unservedDisplay()}) {
+  // A display name nothing serves, and that no other test (serving one of its own) or X server takes meanwhile.
+  const testsupport::TDisplayReservation unserved;
+  ASSERT_TRUE(unserved.valid());
+  for (const QString& display : {QString(), unserved.name()}) {
     for (const Role& role : kRoles) {
       SCOPED_TRACE(("DISPLAY=" + display + " " + role.arguments.join(' ')).toStdString());
       QProcessEnvironment env = testsupport::hostEnvironment();
@@ -1508,7 +1502,10 @@ TEST(KelvaneHost, ARoleWhoseToolkitCannotConnectToTheDisplaySaysSoInOneLineAndEn
   writeOptions(hosttest::freePort());
   for (const QStringList& arguments : {QStringList{}, QStringList{"-config", "-agent"}}) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
-    const QString name = unservedDisplay();
+    // Held while this test serves the name, so no test expecting nothing there is given it.
+    const testsupport::TDisplayReservation reserved;
+    ASSERT_TRUE(reserved.valid());
+    const QString name = reserved.name();
     TFirstClientOnlyDisplay display(xvfb.display(), name);
     ASSERT_TRUE(display.running());
     QProcessEnvironment env = testsupport::hostEnvironment();

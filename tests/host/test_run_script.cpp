@@ -188,6 +188,8 @@ class RunScript : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(home));
     env_.insert(QStringLiteral("HOME"), home);
     env_.remove(QStringLiteral("XDG_DATA_HOME"));
+    // Every fresh-home case listens on the default port: one at a time, whichever test processes run beside.
+    ASSERT_TRUE(testsupport::reservePortForThisProcess(kDefaultPort, true));
     port_ = kDefaultPort;
   }
 
