@@ -974,6 +974,102 @@ TEST(KelvaneHost, AStartOnAFullDiskRunsAndItsRecordFollowsOnceThereIsRoom) {
   }
 }
 
+// Another account holds every kind of lock it can (flock, shared flock, POSIX write and read locks, OFD locks) on
+// files of file systems of its own whose inode numbers run through those of every role's lock file: root's run folder
+// and the user's home are small tmpfs of their own, numbered from the start as /run and /run/user are on a real
+// system. No role's start is refused because of it (the daemon, the console user's agent, a tray, a settings window),
+// and once a role is killed outright no window takes those locks for it: the windows find no host, and the user's
+// tray gives its gone agent up.
+TEST(KelvaneHost, LocksAnotherAccountHoldsOnItsOwnFilesNeitherKeepARoleOutNorShowAGoneHost) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount small disks and act as other accounts";
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  ::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0711);
+  constexpr qint64 kFolderBytes = 1024 * 1024;  // records, sockets and options with room to spare
+  testsupport::TSmallDisk run(platform::sysrootPath("/run"), kFolderBytes, 0755);
+  ASSERT_TRUE(run.mounted()) << qPrintable(run.error());
+  const std::optional<TTestUser> probe = TTestUser::make(hosttest::freePort());
+  ASSERT_TRUE(probe);
+  testsupport::TSmallDisk home(probe->home, kFolderBytes, 0700);
+  ASSERT_TRUE(home.mounted()) << qPrintable(home.error());
+  const int userPort = hosttest::freePort();
+  const std::optional<TTestUser> user = TTestUser::make(userPort);
+  ASSERT_TRUE(user);
+  ASSERT_TRUE(testsupport::writeSysrootFile("/run/kelvane/console_user",
+                                            QStringLiteral("%1 %2\n").arg(user->name).arg(user->uid).toUtf8()));
+
+  constexpr int kLockedFiles = 64;  // more than the lock files of both folders' numbers reach
+  std::vector<std::unique_ptr<testsupport::TSmallDisk>> theirDisks;
+  std::vector<std::unique_ptr<QProcess>> strangers;
+  for (const char* kind : {"flock", "flock-shared", "posix", "posix-read", "ofd", "ofd-read"}) {
+    theirDisks.push_back(std::make_unique<testsupport::TSmallDisk>(
+        platform::sysrootPath(QStringLiteral("/strangers-") + kind), testsupport::TSmallDisk::kDefaultBytes, 01777));
+    ASSERT_TRUE(theirDisks.back()->mounted()) << qPrintable(theirDisks.back()->error());
+    strangers.push_back(std::make_unique<QProcess>());
+    testsupport::startAsStranger(*strangers.back(),
+                                 {"lock", kind, theirDisks.back()->folder(), QString::number(kLockedFiles)});
+    ASSERT_EQ(testsupport::readLineOf(*strangers.back()), QStringLiteral("locked %1").arg(kLockedFiles)) << kind;
+  }
+  const QString agentRecord = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Agent + user->name);
+  const QString trayRecord = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Tray + user->name);
+  const QString configRecord =
+      TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Config + user->name);
+  const auto daemonListens = [&] { return portListens(port); };
+  const auto agentListens = [&] { return portListens(userPort) && socketListens(user->agentSocket()); };
+
+  // The daemon starts, and once killed no window of root's or the user's takes it for running.
+  {
+    THostProcess daemon({"-daemon"});
+    ASSERT_TRUE(daemon.waitUntil(daemonListens, kJudgeWaitMs)) << qPrintable(daemon.errors());
+    EXPECT_TRUE(TInternetIdSettingsClient::isDaemonRunning());
+    daemon.signal(SIGKILL);
+    ASSERT_TRUE(daemon.finish());
+  }
+  EXPECT_FALSE(TInternetIdSettingsClient::isDaemonRunning()) << "a window takes a killed daemon for running";
+  EXPECT_EQ(windowOfUserSees(user->uid, globalMutex()), "dead") << "a user's window takes a killed daemon for running";
+  // The console user's agent starts beside the killed daemon's record, and its tray beside it; once the agent is
+  // killed its windows find no host, and the tray gives it up.
+  {
+    THostProcess agent({}, user->environment(), user->become());
+    ASSERT_TRUE(agent.waitUntil(agentListens, kJudgeWaitMs)) << qPrintable(agent.errors());
+    THostProcess tray({"-tray"}, user->environment(), user->become());
+    ASSERT_TRUE(testsupport::eventually([&] { return windowOfUserSees(user->uid, trayRecord) == "alive"; }))
+        << qPrintable(tray.errors());
+    agent.signal(SIGKILL);
+    ASSERT_TRUE(agent.finish());
+    EXPECT_EQ(windowOfUserSees(user->uid, agentRecord), "dead") << "a window takes a killed agent for running";
+    EXPECT_EQ(windowOfUserSees(user->uid, globalMutex()), "dead") << "a window takes a killed agent for running";
+    EXPECT_TRUE(tray.finish(kJudgeWaitMs)) << "the tray keeps showing a host that is gone";
+  }
+  // The daemon starts beside the killed console agent's records; so does a settings window of the user's.
+  {
+    THostProcess daemon({"-daemon"});
+    EXPECT_TRUE(daemon.waitUntil(daemonListens, kJudgeWaitMs)) << qPrintable(daemon.errors());
+    daemon.signal(SIGTERM);
+    ASSERT_TRUE(daemon.finish());
+  }
+  {
+    THostProcess settings({"-config"}, user->environment(), user->become());
+    EXPECT_TRUE(testsupport::eventually([&] { return windowOfUserSees(user->uid, configRecord) == "alive"; }))
+        << qPrintable(settings.errors());
+    settings.signal(SIGTERM);
+    ASSERT_TRUE(settings.finish());
+  }
+  // Every lock file the roles made is among the numbers the other account's files have.
+  for (const QString& folder : {TRoleLock::placeOf(0), TRoleLock::placeOf(user->uid)}) {
+    for (const QFileInfo& lock : QDir(folder).entryInfoList({"*.lock"}, QDir::Files | QDir::Hidden)) {
+      struct stat st {};
+      ASSERT_EQ(::stat(QFile::encodeName(lock.filePath()).constData(), &st), 0);
+      EXPECT_LT(st.st_ino, ino_t(kLockedFiles)) << qPrintable(lock.filePath());
+    }
+  }
+  for (const auto& stranger : strangers) {
+    stranger->closeWriteChannel();
+    stranger->waitForFinished(kStartWaitMs);
+  }
+  sweepRecords();
+}
+
 // Whether process `pid` holds an flock on the file at `path`, as the kernel lists it in /proc/locks.
 bool holdsFlockOn(qint64 pid, const QString& path) {
   struct stat st {};
