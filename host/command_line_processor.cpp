@@ -222,9 +222,10 @@ void showAttention(const QString& text, const char* englishLine = nullptr) {
   QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
 }
 
-// The box's text for a role that cannot take its single-instance lock: which folder, and why.
+// The box's text for a role that cannot take its single-instance lock: the translated line, then which folder and
+// why in the system's words.
 QString lockProblemText(const QString& why) {
-  return QObject::tr("Unable to open. The single-instance lock cannot be taken: %1.").arg(why);
+  return QObject::tr("Unable to open. Mutex problem.") + QLatin1Char(' ') + why + QLatin1Char('.');
 }
 
 // How long the application object of a stopped agent, tray or settings window may take to go once its records

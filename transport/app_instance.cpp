@@ -673,14 +673,15 @@ void TAppInstanceThread::stop() {
 
 void TAppInstanceThread::run() {
   // Started without a claim, the thread claims the lock itself where it is free: its record counts as alive only
-  // while the lock is held. Without the lock an existing record is never taken over.
+  // while the lock is held.
   if (!fShm && !fLock.held()) fLock.take();
   // With the lock held the role runs whether or not its record could be written (a full disk): the record
   // follows once there is room, and until then its windows find no host to reach.
   while (!fShm && !isInterruptionRequested()) {
     const TPosixSharedMemory::TCreate created = take();
     if (created == TPosixSharedMemory::TCreate::Placed) break;
-    if (!fLock.held() || created == TPosixSharedMemory::TCreate::Occupied) {
+    // Without the lock an existing record is never taken over.
+    if (!fLock.held()) {
       requestInterruption();
       return;
     }

@@ -662,6 +662,31 @@ class TStrangerAtNames {
   bool fReady = false;
 };
 
+// The daemon's options naming a fresh port, a user whose options name another, and the sysroot open for the user
+// to pass through.
+struct TDaemonAndUser {
+  int port = 0;
+  int userPort = 0;
+  TTestUser user;
+};
+std::optional<TDaemonAndUser> daemonAndUser() {
+  TDaemonAndUser both;
+  both.port = hosttest::freePort();
+  writeOptions(both.port);
+  both.userPort = hosttest::freePort();
+  const std::optional<TTestUser> user = TTestUser::make(both.userPort);
+  if (!user) return std::nullopt;
+  both.user = *user;
+  ::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0711);
+  return both;
+}
+
+// Names `user` as the one at the console, as the system's stand-in file does.
+bool makeConsoleUser(const TTestUser& user) {
+  return testsupport::writeSysrootFile("/run/kelvane/console_user",
+                                       QStringLiteral("%1 %2\n").arg(user.name).arg(user.uid).toUtf8());
+}
+
 // What another account can do at every name and folder the host once read, locked or removed (the shared-memory
 // names of every record and semaphore, root's and a user's), and at those it reads now that it can reach (root's
 // instance folder and the folders above it, the daemon's options folder, the daemon's readable record): a FIFO
@@ -801,12 +826,11 @@ TEST(KelvaneHost, AUsersAgentIsTheOnlyCopyWhateverItsRuntimeFolderDoes) {
 // holds the lock: it is never told a host runs when none does.
 TEST(KelvaneHost, AUsersAgentStartsOnceTheDaemonWasKilled) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the daemon and a user's agent";
-  const int port = hosttest::freePort();
-  writeOptions(port);
-  const int userPort = hosttest::freePort();
-  const std::optional<TTestUser> user = TTestUser::make(userPort);
-  ASSERT_TRUE(user);
-  ::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0711);
+  const std::optional<TDaemonAndUser> both = daemonAndUser();
+  ASSERT_TRUE(both) << "no user account to run a user's agent as";
+  const int port = both->port;
+  const int userPort = both->userPort;
+  const TTestUser* user = &both->user;
   {
     THostProcess daemon({"-daemon"});
     ASSERT_TRUE(daemon.waitUntil([&] { return portListens(port); })) << qPrintable(daemon.errors());
@@ -838,19 +862,17 @@ int startRaceRounds() {
 // start: exactly one of them runs every time, and the other says which one does and ends.
 TEST(KelvaneHost, TheDaemonAndTheConsoleUsersAgentStartedAtOnceEndWithExactlyOneRunning) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the daemon and a user's agent";
-  const int port = hosttest::freePort();
-  writeOptions(port);
-  const int userPort = hosttest::freePort();
-  const std::optional<TTestUser> user = TTestUser::make(userPort);
-  ASSERT_TRUE(user);
-  ::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0711);
-  ASSERT_TRUE(testsupport::writeSysrootFile("/run/kelvane/console_user",
-                                            QStringLiteral("%1 %2\n").arg(user->name).arg(user->uid).toUtf8()));
+  const std::optional<TDaemonAndUser> both = daemonAndUser();
+  ASSERT_TRUE(both) << "no user account to run a user's agent as";
+  const int port = both->port;
+  const int userPort = both->userPort;
+  const TTestUser* user = &both->user;
+  ASSERT_TRUE(makeConsoleUser(*user));
   const int rounds = startRaceRounds();
   int daemonRan = 0;
   int agentRan = 0;
   int neither = 0;
-  int both = 0;
+  int bothRan = 0;
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     THostProcess daemon({"-daemon"});
@@ -868,11 +890,15 @@ TEST(KelvaneHost, TheDaemonAndTheConsoleUsersAgentStartedAtOnceEndWithExactlyOne
     daemonRan += daemonRuns && !agentRuns;
     agentRan += agentRuns && !daemonRuns;
     neither += !daemonRuns && !agentRuns;
-    both += daemonRuns && agentRuns;
+    bothRan += daemonRuns && agentRuns;
     EXPECT_NE(daemonRuns, agentRuns) << "daemon: " << qPrintable(daemon.errors()) << "\nagent: "
                                      << qPrintable(agent.errors());
-    if (!daemonRuns) EXPECT_TRUE(daemon.errors().contains("A user's agent")) << qPrintable(daemon.errors());
-    if (!agentRuns) EXPECT_TRUE(agent.errors().contains("Host or Agent is already running.")) << qPrintable(agent.errors());
+    if (!daemonRuns) {
+      EXPECT_TRUE(daemon.errors().contains("A user's agent")) << qPrintable(daemon.errors());
+    }
+    if (!agentRuns) {
+      EXPECT_TRUE(agent.errors().contains("Host or Agent is already running.")) << qPrintable(agent.errors());
+    }
     for (THostProcess* process : {&daemon, &agent}) {
       if (!process->running()) continue;
       process->signal(SIGTERM);
@@ -881,7 +907,28 @@ TEST(KelvaneHost, TheDaemonAndTheConsoleUsersAgentStartedAtOnceEndWithExactlyOne
     sweepRecords();
   }
   std::printf("[ figures ] %d rounds: the daemon ran alone %d, the agent alone %d, neither %d, both %d\n", rounds,
-              daemonRan, agentRan, neither, both);
+              daemonRan, agentRan, neither, bothRan);
+}
+
+// A role that truly cannot run, since its instance folder is not root's alone (another account owns it), says which
+// folder and why, and ends without listening.
+TEST(KelvaneHost, ARoleWithoutAFolderForItsLockNamesTheFolderAndWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the folder away";
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  const QString folder = TRoleLock::placeOf(0).chopped(1);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), testsupport::kStrangerUid, testsupport::kStrangerUid), 0);
+  for (const TListeningRole& role : listeningRoles()) {
+    SCOPED_TRACE(role.name);
+    THostProcess refused(role.args);
+    ASSERT_TRUE(refused.finish());
+    EXPECT_TRUE(refused.errors().contains("Unable to open")) << qPrintable(refused.errors());
+    EXPECT_TRUE(refused.errors().contains(folder + "/ is missing or another account can write it"))
+        << qPrintable(refused.errors());
+    EXPECT_FALSE(portListens(port));
+  }
+  ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, 0), 0);
 }
 
 // What a window of `uid` makes of `name`'s record (through the single-instance helper run as that account):
@@ -995,8 +1042,7 @@ TEST(KelvaneHost, LocksAnotherAccountHoldsOnItsOwnFilesNeitherKeepARoleOutNorSho
   const int userPort = hosttest::freePort();
   const std::optional<TTestUser> user = TTestUser::make(userPort);
   ASSERT_TRUE(user);
-  ASSERT_TRUE(testsupport::writeSysrootFile("/run/kelvane/console_user",
-                                            QStringLiteral("%1 %2\n").arg(user->name).arg(user->uid).toUtf8()));
+  ASSERT_TRUE(makeConsoleUser(*user));
 
   constexpr int kLockedFiles = 64;  // more than the lock files of both folders' numbers reach
   std::vector<std::unique_ptr<testsupport::TSmallDisk>> theirDisks;
