@@ -828,22 +828,20 @@ TEST(KelvaneHost, AUsersAgentStartsOnceTheDaemonWasKilled) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the daemon and a user's agent";
   const std::optional<TDaemonAndUser> both = daemonAndUser();
   ASSERT_TRUE(both) << "no user account to run a user's agent as";
-  const int port = both->port;
-  const int userPort = both->userPort;
-  const TTestUser* user = &both->user;
+  const auto& [port, userPort, user] = *both;
   {
     THostProcess daemon({"-daemon"});
     ASSERT_TRUE(daemon.waitUntil([&] { return portListens(port); })) << qPrintable(daemon.errors());
     // While it runs, the user's agent is told so.
-    THostProcess refused({}, user->environment(), user->become());
+    THostProcess refused({}, user.environment(), user.become());
     ASSERT_TRUE(refused.finish(kJudgeWaitMs));
     EXPECT_TRUE(refused.errors().contains("Host or Agent is already running.")) << qPrintable(refused.errors());
     daemon.signal(SIGKILL);
     ASSERT_TRUE(daemon.finish());
   }
   ASSERT_TRUE(TAppInstanceThread::isMutexExists(globalMutex()));  // what it left
-  THostProcess agent({}, user->environment(), user->become());
-  EXPECT_TRUE(agent.waitUntil([&] { return portListens(userPort) && socketListens(user->agentSocket()); }, kJudgeWaitMs))
+  THostProcess agent({}, user.environment(), user.become());
+  EXPECT_TRUE(agent.waitUntil([&] { return portListens(userPort) && socketListens(user.agentSocket()); }, kJudgeWaitMs))
       << qPrintable(agent.errors());
   EXPECT_FALSE(agent.errors().contains("already running")) << qPrintable(agent.errors());
   agent.signal(SIGTERM);
@@ -864,10 +862,8 @@ TEST(KelvaneHost, TheDaemonAndTheConsoleUsersAgentStartedAtOnceEndWithExactlyOne
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the daemon and a user's agent";
   const std::optional<TDaemonAndUser> both = daemonAndUser();
   ASSERT_TRUE(both) << "no user account to run a user's agent as";
-  const int port = both->port;
-  const int userPort = both->userPort;
-  const TTestUser* user = &both->user;
-  ASSERT_TRUE(makeConsoleUser(*user));
+  const auto& [port, userPort, user] = *both;
+  ASSERT_TRUE(makeConsoleUser(user));
   const int rounds = startRaceRounds();
   int daemonRan = 0;
   int agentRan = 0;
@@ -876,7 +872,7 @@ TEST(KelvaneHost, TheDaemonAndTheConsoleUsersAgentStartedAtOnceEndWithExactlyOne
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     THostProcess daemon({"-daemon"});
-    THostProcess agent({}, user->environment(), user->become());
+    THostProcess agent({}, user.environment(), user.become());
     // Each has decided once it listens or has ended.
     const auto decided = [&](THostProcess& process, int listenPort) {
       process.finish(10);  // the end of a process is noticed only while waiting for it
