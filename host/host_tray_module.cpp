@@ -121,7 +121,7 @@ void THostTrayModule::startInstanceControlThread() {
       // with it for the record.
       const bool alive = TAppInstanceThread::isMutexAlive(configMutex, kMutexAliveWaitMs) ||
                          TAppInstanceThread::isMutexAlive(hostMutex, kMutexAliveWaitMs) ||
-                         TRoleLock::heldHere(hostMutex);
+                         TRoleLock::holderPid(hostMutex) > 0;
       misses = alive ? 0 : misses + 1;
       if (misses >= kInstanceMissLimit) {
         if (!self->isInterruptionRequested()) quitApplicationLater();

@@ -276,10 +276,28 @@ struct THolder {
   bool decided = false;
 };
 
+// Whether /proc/locks lists a held lock (flock, or a POSIX lock as a network file system may list one) on `inode` of
+// `device`, by `pid` (any pid when negative); that pid, or -1.
+qint64 listedHolder(quint32 device, quint64 inode, qint64 pid) {
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    const std::optional<TListedLock> lock = parseListedLock(line);
+    if (lock && (lock->kind == "FLOCK" || lock->kind == "POSIX") && (pid < 0 || lock->pid == pid) &&
+        lock->inode == inode && lock->device == device) {
+      return lock->pid;
+    }
+  }
+  return -1;
+}
+
 // The holder of `name`'s lock of account `uid`: the pid the record in that account's folder names, held only when
 // /proc/locks lists a lock of that very pid on the lock file's inode, on the device the record names (the one stat()
 // gives when the record names none). The record is the account's own and the lock file is in a folder nobody else
-// can write: a lock another process holds on any other file, however it is numbered, is not this one.
+// can write: a lock another process holds on any other file, however it is numbered, is not this one. Without a
+// record (one the disk had no room for yet) the lock file itself is matched by the device and inode stat() gives,
+// which only a lock on that very file has (only the account and root can open it); such a holder counts as
+// undecided, and where the kernel lists another device (a stacked file system) it is not found.
 std::optional<THolder> verifiedHolder(const QString& name, uid_t uid) {
   const QString place = recordFolder(uid, false);
   if (place.isEmpty()) return std::nullopt;
@@ -288,27 +306,21 @@ std::optional<THolder> verifiedHolder(const QString& name, uid_t uid) {
       !S_ISREG(st.st_mode) || st.st_uid != uid) {
     return std::nullopt;
   }
+  const quint32 statDevice = packDevice(major(st.st_dev), minor(st.st_dev));
   TPosixSharedMemory record(toName(name), uid);
   alignas(8) unsigned char bytes[TAppInstanceThread::kRecordSize] = {};
-  if (!record.attach() || !record.read(bytes, sizeof bytes)) return std::nullopt;
+  if (!record.attach() || !record.read(bytes, sizeof bytes)) {
+    const qint64 pid = listedHolder(statDevice, quint64(st.st_ino), -1);
+    return pid > 0 ? std::optional<THolder>(THolder{pid, false}) : std::nullopt;
+  }
   qint32 pid = 0;
   quint32 device = 0;
   std::memcpy(&pid, bytes + TAppInstanceThread::kStampedSize, sizeof pid);
   std::memcpy(&device, bytes + TAppInstanceThread::kStampedSize + 4, sizeof device);
   if (pid == 0 || pid == std::numeric_limits<qint32>::min()) return std::nullopt;
   const THolder holder{pid < 0 ? -qint64(pid) : qint64(pid), pid > 0};
-  if (device == 0) device = packDevice(major(st.st_dev), minor(st.st_dev));
-  QFile locks(QStringLiteral("/proc/locks"));
-  if (!locks.open(QIODevice::ReadOnly)) return std::nullopt;
-  for (const QByteArray& line : locks.readAll().split('\n')) {
-    const std::optional<TListedLock> lock = parseListedLock(line);
-    // A home on a network file system may list the flock as a POSIX lock.
-    if (lock && (lock->kind == "FLOCK" || lock->kind == "POSIX") && lock->pid == holder.pid &&
-        lock->inode == quint64(st.st_ino) && lock->device == device) {
-      return holder;
-    }
-  }
-  return std::nullopt;
+  if (listedHolder(device != 0 ? device : statDevice, quint64(st.st_ino), holder.pid) < 0) return std::nullopt;
+  return holder;
 }
 
 // The record of `name` of `uid` is there (written, when `written`) and its owner holds the role's lock.
@@ -497,26 +509,6 @@ TRoleLock::TResult TRoleLock::take() {
   // stat() gives.
   fListedDevice = listedDeviceOfOwnLock(fd);
   return TResult::Held;
-}
-
-bool TRoleLock::heldHere(const QString& name) {
-  const QString place = recordFolder(::geteuid(), false);
-  struct stat st {};
-  if (place.isEmpty() || ::lstat(QFile::encodeName(place + name + QStringLiteral(".lock")).constData(), &st) != 0 ||
-      !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
-    return false;
-  }
-  const quint32 device = packDevice(major(st.st_dev), minor(st.st_dev));
-  QFile locks(QStringLiteral("/proc/locks"));
-  if (!locks.open(QIODevice::ReadOnly)) return false;
-  for (const QByteArray& line : locks.readAll().split('\n')) {
-    const std::optional<TListedLock> lock = parseListedLock(line);
-    if (lock && (lock->kind == "FLOCK" || lock->kind == "POSIX") && lock->inode == quint64(st.st_ino) &&
-        lock->device == device) {
-      return true;
-    }
-  }
-  return false;
 }
 
 qint64 TRoleLock::holderPid(const QString& name, qint64 uid) {

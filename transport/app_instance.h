@@ -73,14 +73,10 @@ class TRoleLock {
   static QString placeOf(quint32 uid);
   // The process that holds `name`'s lock of account `uid` (this process's by default); -1 when none does. Only the
   // holder its own record names counts, and only with its line of /proc/locks for the lock file's inode on the
-  // device the record names: another file's lock, whatever its number, never counts. Anyone may look: the folder
-  // is searchable, root's records readable and /proc/locks readable.
+  // device the record names: another file's lock, whatever its number, never counts. Without a record (one a full
+  // disk holds back) only a lock on the lock file itself, by the device and inode stat() gives, counts. Anyone may
+  // look: the folder is searchable, root's records readable and /proc/locks readable.
   static qint64 holderPid(const QString& name, qint64 uid = -1);
-  // Whether any process holds `name`'s lock in this account's own folder, also one whose record could not be
-  // written yet (a full disk). Only this account and root can open that file, so its line of /proc/locks is told
-  // apart by the device and inode stat() gives; where the kernel lists another device (a stacked file system) the
-  // answer is false.
-  static bool heldHere(const QString& name);
   // The device of the held lock as the kernel lists it (major << 20 | minor, read from this process's own
   // descriptor); 0 when not held or not listed.
   quint32 listedDevice() const { return fListedDevice; }

@@ -994,6 +994,13 @@ TEST(KelvaneHost, AStartOnAFullDiskRunsAndItsRecordFollowsOnceThereIsRoom) {
         << qPrintable(agent.errors());
     EXPECT_FALSE(agent.errors().contains("Unable to open")) << qPrintable(agent.errors());
     EXPECT_EQ(windowOfUserSees(user->uid, record), "dead") << "a window reaches a record never written";
+    // At the console, it keeps the daemon out all the same: its lock tells.
+    ASSERT_TRUE(makeConsoleUser(*user));
+    {
+      THostProcess daemon({"-daemon"});
+      ASSERT_TRUE(daemon.finish(kJudgeWaitMs)) << "the daemon runs beside the console user's agent";
+      EXPECT_TRUE(daemon.errors().contains("A user's agent")) << qPrintable(daemon.errors());
+    }
     // Its tray, started meanwhile, waits with it for the room through more than the checks after which a tray
     // without a host ends.
     THostProcess tray({"-tray"}, user->environment(), user->become());

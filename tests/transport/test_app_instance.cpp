@@ -416,6 +416,8 @@ TEST(AppInstanceProcesses, LocksAnotherAccountHoldsOnOtherFilesNeverCountAsARole
                                         : QStringList{"--as-uid", "1", "own", role.name, "2000", "500"}),
                 "owner") << qPrintable(role.name);
     }
+    // Nor without the records those starts took with them: only the lock files are left.
+    for (const TRole& role : roles) EXPECT_EQ(TRoleLock::holderPid(role.name, role.uid), -1) << qPrintable(role.name);
     // A real holder beside those locks is still seen.
     QProcess agent;
     agent.start(APP_INSTANCE_HELPER, {"--as-uid", "1", "own", global, "2000", "500"});
