@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -153,39 +154,52 @@ struct THeartbeatGuard {
   }
 };
 
-// Takes the role's lock and publishes its record: Taken only when this process holds the lock (no other copy of
-// the role of this account runs) and its record stands in this account's folder, with the heartbeat running in
-// `guard`. Alive: another copy holds the lock, or a trusted other account's copy of the machine-wide role holds
-// its own (root's daemon for an agent, the console user's agent for the daemon). NotRemovable: no folder of our
-// own, or the record could not be written there (a full disk); said on the standard error with the reason.
-TMutexTake takeMutex(const QString& name, THeartbeatGuard& guard, const TRecordOwners& owners = {}) {
+// Takes the role's lock and publishes its record: Taken when this process holds the lock (no other copy of the
+// role of this account runs) and no trusted other account's copy runs (root's daemon for an agent, the console
+// user's agent for the daemon), with the heartbeat running in `guard`; a record the disk has no room for yet follows
+// from the heartbeat thread once it can be written. Alive: another copy runs (`how` says whose). NotRemovable: no
+// folder or lock file of our own to use; said on the standard error, and `why` names the folder and the reason.
+TMutexTake takeMutex(const QString& name, THeartbeatGuard& guard, const TRecordOwners& owners = {},
+                     TAppInstanceThread::TStart* how = nullptr, QString* why = nullptr) {
   auto thread = std::make_unique<TAppInstanceThread>(name, GlobalConst::VersionNumber);
-  switch (thread->claim()) {
-    case TRoleLock::TResult::Held:
+  const TAppInstanceThread::TStart start = thread->startRole(owners);
+  if (how) *how = start;
+  switch (start) {
+    case TAppInstanceThread::TStart::Runs:
       break;
-    case TRoleLock::TResult::Busy:
+    case TAppInstanceThread::TStart::Busy:
+    case TAppInstanceThread::TStart::OtherAccount:
       return TMutexTake::Alive;
-    case TRoleLock::TResult::NoFolder:
-      qWarning().noquote() << "Single-instance lock" << name << "has no folder only this account can write ("
-                               << TRoleLock::placeOf(::geteuid()) << ").";
+    case TAppInstanceThread::TStart::NoFolder:
+      qWarning().noquote() << "Single-instance lock" << name << "cannot be taken:" << thread->lockProblem();
+      if (why) *why = thread->lockProblem();
       return TMutexTake::NotRemovable;
   }
-  // Looked at with our own lock held: of two starts at once, at least one sees the other's.
-  if (TAppInstanceThread::heldByOtherAccount(name, owners)) return TMutexTake::Alive;
-  if (thread->take() != TPosixSharedMemory::TCreate::Placed) {
-    const int code = errno;
+  if (!thread->taken()) {
     qWarning().noquote() << "Single-instance record" << name << "could not be written in"
-                         << TRoleLock::placeOf(::geteuid()) + QStringLiteral(":") << QString::fromLocal8Bit(std::strerror(code));
-    return TMutexTake::NotRemovable;
+                         << TRoleLock::placeOf(::geteuid()) + QStringLiteral(":")
+                         << QString::fromLocal8Bit(std::strerror(thread->publishFailure()))
+                         << "(running on; it is written once there is room).";
   }
   thread->start(QThread::InheritPriority);
   guard.thread = thread.release();
   return TMutexTake::Taken;
 }
 
+// A root copy still starting publishes the record that names it moments after taking the lock; its kind is
+// told once it has, within this bound.
+constexpr int kHolderRecordWaitMs = 3000;
+constexpr int kHolderRecordPollMs = 20;
+
 // Whether root's lock of `name` is held by a daemon (a process whose command line has "-daemon").
 bool lockHeldByDaemon(const QString& name) {
-  const qint64 pid = TRoleLock::holderPid(name);
+  QElapsedTimer waited;
+  waited.start();
+  qint64 pid = TRoleLock::holderPid(name);
+  while (pid <= 0 && waited.elapsed() < kHolderRecordWaitMs) {
+    QThread::msleep(kHolderRecordPollMs);
+    pid = TRoleLock::holderPid(name);
+  }
   if (pid <= 0) return false;
   QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
   if (!commandLine.open(QIODevice::ReadOnly)) return false;
@@ -226,6 +240,12 @@ void showAttention(const QString& text, const char* englishLine = nullptr) {
   if (englishLine && text != QLatin1String(englishLine)) qWarning("%s", englishLine);
   if (!displayVisible()) return;
   QMessageBox::critical(nullptr, QObject::tr("Attention"), text, QMessageBox::Ok);
+}
+
+// The box's text for a role that cannot take its single-instance lock: the translated line, then which folder and
+// why in the system's words.
+QString lockProblemText(const QString& why) {
+  return QObject::tr("Unable to open. Mutex problem.") + QLatin1Char(' ') + why + QLatin1Char('.');
 }
 
 // How long the application object of a stopped agent, tray or settings window may take to go once its records
@@ -511,13 +531,16 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
   new platform::TStopSignalWatcher();
   const QString name = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_Global_Host_Agent);
   THeartbeatGuard heartbeat;
-  const TMutexTake take = takeMutex(name, heartbeat, daemonRecordOwners());
+  TAppInstanceThread::TStart how = TAppInstanceThread::TStart::Runs;
+  QString why;
+  const TMutexTake take = takeMutex(name, heartbeat, daemonRecordOwners(), &how, &why);
   if (take == TMutexTake::Alive) {
     // The console user's agent holds the machine-wide record too; only a daemon listens on the daemon's socket (a
     // file a killed daemon left there answers nobody), and a daemon still starting is told by its lock's holder.
-    if (localSocketAnswers(
-            TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host))) ||
-        lockHeldByDaemon(name)) {
+    if (how == TAppInstanceThread::TStart::Busy &&
+        (localSocketAnswers(
+             TIpcChannel::prepareIpcName(TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host))) ||
+         lockHeldByDaemon(name))) {
       qWarning("Daemon is already running.");
       leaveProcess(0);
     }
@@ -527,7 +550,7 @@ int TCommandLineProcessor::processDaemonMac(QTranslator& translator, int argc, c
     leaveProcess(1);
   }
   if (take == TMutexTake::NotRemovable) {
-    qWarning() << "Unable to open mutex:" << name;
+    qWarning().noquote() << "Unable to open:" << why;
     leaveProcess(1);
   }
 
@@ -585,7 +608,8 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
 
   const QString name = userMutexName(TAppInstanceThread::Mutex_VYX_User_Config);
   THeartbeatGuard heartbeat;
-  const TMutexTake take = takeMutex(name, heartbeat);
+  QString why;
+  const TMutexTake take = takeMutex(name, heartbeat, {}, nullptr, &why);
   if (take == TMutexTake::Alive) {
     // The open window is this user's settings already; a second one would only race it for the same file.
     qWarning().noquote() << "Settings: a settings window of this user is already open.";
@@ -596,8 +620,7 @@ int TCommandLineProcessor::processSettings(const TCommandLine& line, QTranslator
     return 0;
   }
   if (take == TMutexTake::NotRemovable) {
-    QMessageBox::critical(nullptr, QObject::tr("Attention"), QObject::tr("Unable to open. Mutex problem."),
-                          QMessageBox::Ok);
+    showAttention(lockProblemText(why));
     return 0;
   }
 
@@ -650,8 +673,7 @@ int TCommandLineProcessor::processTray(const TCommandLine& line, QTranslator& tr
       return 0;
     }
     if (take == TMutexTake::NotRemovable) {
-      // Another tray may hold it: a second tray would answer the same host twice.
-      qWarning().noquote() << "Tray: unable to reset mutex:" << name;
+      // Another tray may hold it: a second tray would answer the same host twice. Said by takeMutex.
       return 0;
     }
     TObjCUtils::hideTaskbarIconMac();
@@ -790,12 +812,13 @@ int TCommandLineProcessor::processAgent(const TCommandLine& line, QTranslator& t
   const QString aliveTexts[2] = {QObject::tr("Is already running."), QObject::tr("Host or Agent is already running.")};
   const char* const aliveEnglish[2] = {"Is already running.", "Host or Agent is already running."};
   for (int i = 0; i < 2; ++i) {
-    const TMutexTake take = takeMutex(names[i], taken[takenCount].heartbeat);
+    QString why;
+    const TMutexTake take = takeMutex(names[i], taken[takenCount].heartbeat, {}, nullptr, &why);
     if (take != TMutexTake::Taken) {
       // Nothing of ours stays taken while the user reads why this start does not run (the box waits for OK).
       for (int j = 0; j < takenCount; ++j) taken[j].heartbeat.release();
       if (take == TMutexTake::Alive) showAttention(aliveTexts[i], aliveEnglish[i]);
-      else showAttention(QObject::tr("Unable to open. Mutex problem."));
+      else showAttention(lockProblemText(why));
       unplanned.reset();
       return 0;
     }

@@ -117,8 +117,11 @@ void THostTrayModule::startInstanceControlThread() {
       // Asleep until the next check; the module's end wakes it.
       stop->tryAcquire(1, kInstanceCheckMs);
       if (self->isInterruptionRequested()) return;
+      // A host of this account whose record waits for room on a full disk still holds its lock: the tray waits
+      // with it for the record.
       const bool alive = TAppInstanceThread::isMutexAlive(configMutex, kMutexAliveWaitMs) ||
-                         TAppInstanceThread::isMutexAlive(hostMutex, kMutexAliveWaitMs);
+                         TAppInstanceThread::isMutexAlive(hostMutex, kMutexAliveWaitMs) ||
+                         TRoleLock::holderPid(hostMutex) > 0;
       misses = alive ? 0 : misses + 1;
       if (misses >= kInstanceMissLimit) {
         if (!self->isInterruptionRequested()) quitApplicationLater();

@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <ctime>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
 #include <random>
 #include <stdio.h>
 #include <pwd.h>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -227,6 +229,100 @@ std::vector<uid_t> trustedAccounts(const QString& name, const TRecordOwners& own
   return accounts;
 }
 
+// A device number as the kernel lists locks ("%02x:%02x", major and minor), packed as the kernel packs it.
+quint32 packDevice(quint32 major, quint32 minor) { return (major << 20) | (minor & 0xfffffu); }
+
+// One held lock as /proc/locks (or a descriptor's "lock:" line in /proc/<pid>/fdinfo) lists it:
+// "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF". A waiter's line ("1: -> FLOCK ...") holds nothing.
+struct TListedLock {
+  QByteArray kind;
+  qint64 pid = -1;
+  quint32 device = 0;
+  quint64 inode = 0;
+};
+
+std::optional<TListedLock> parseListedLock(QByteArray line) {
+  if (line.startsWith("lock:")) line = line.mid(5);
+  const QList<QByteArray> fields = line.simplified().split(' ');
+  if (fields.size() < 6 || fields[1] == "->") return std::nullopt;
+  const QList<QByteArray> place = fields[5].split(':');
+  if (place.size() != 3) return std::nullopt;
+  bool ok[4] = {};
+  TListedLock lock;
+  lock.kind = fields[1];
+  lock.pid = fields[4].toLongLong(&ok[0]);
+  const uint major = place[0].toUInt(&ok[1], 16);
+  const uint minor = place[1].toUInt(&ok[2], 16);
+  lock.inode = place[2].toULongLong(&ok[3]);
+  if (!ok[0] || !ok[1] || !ok[2] || !ok[3]) return std::nullopt;
+  lock.device = packDevice(major, minor);
+  return lock;
+}
+
+// The device this process's lock on `fd` is listed under; 0 when the kernel does not list it there.
+quint32 listedDeviceOfOwnLock(int fd) {
+  QFile info(QStringLiteral("/proc/self/fdinfo/%1").arg(fd));
+  if (!info.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : info.readAll().split('\n')) {
+    if (!line.startsWith("lock:")) continue;
+    if (const std::optional<TListedLock> lock = parseListedLock(line)) return lock->device;
+  }
+  return 0;
+}
+
+// Who holds a role's lock, as its own record names it and the kernel confirms.
+struct THolder {
+  qint64 pid = -1;
+  bool decided = false;
+};
+
+// Whether /proc/locks lists a held lock (flock, or a POSIX lock as a network file system may list one) on `inode` of
+// `device`, by `pid` (any pid when negative); that pid, or -1.
+qint64 listedHolder(quint32 device, quint64 inode, qint64 pid) {
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    const std::optional<TListedLock> lock = parseListedLock(line);
+    if (lock && (lock->kind == "FLOCK" || lock->kind == "POSIX") && (pid < 0 || lock->pid == pid) &&
+        lock->inode == inode && lock->device == device) {
+      return lock->pid;
+    }
+  }
+  return -1;
+}
+
+// The holder of `name`'s lock of account `uid`: the pid the record in that account's folder names, held only when
+// /proc/locks lists a lock of that very pid on the lock file's inode, on the device the record names (the one stat()
+// gives when the record names none). The record is the account's own and the lock file is in a folder nobody else
+// can write: a lock another process holds on any other file, however it is numbered, is not this one. Without a
+// record (one the disk had no room for yet) the lock file itself is matched by the device and inode stat() gives,
+// which only a lock on that very file has (only the account and root can open it); such a holder counts as
+// undecided, and where the kernel lists another device (a stacked file system) it is not found.
+std::optional<THolder> verifiedHolder(const QString& name, uid_t uid) {
+  const QString place = recordFolder(uid, false);
+  if (place.isEmpty()) return std::nullopt;
+  struct stat st {};
+  if (::lstat(QFile::encodeName(place + name + QStringLiteral(".lock")).constData(), &st) != 0 ||
+      !S_ISREG(st.st_mode) || st.st_uid != uid) {
+    return std::nullopt;
+  }
+  const quint32 statDevice = packDevice(major(st.st_dev), minor(st.st_dev));
+  TPosixSharedMemory record(toName(name), uid);
+  alignas(8) unsigned char bytes[TAppInstanceThread::kRecordSize] = {};
+  if (!record.attach() || !record.read(bytes, sizeof bytes)) {
+    const qint64 pid = listedHolder(statDevice, quint64(st.st_ino), -1);
+    return pid > 0 ? std::optional<THolder>(THolder{pid, false}) : std::nullopt;
+  }
+  qint32 pid = 0;
+  quint32 device = 0;
+  std::memcpy(&pid, bytes + TAppInstanceThread::kStampedSize, sizeof pid);
+  std::memcpy(&device, bytes + TAppInstanceThread::kStampedSize + 4, sizeof device);
+  if (pid == 0 || pid == std::numeric_limits<qint32>::min()) return std::nullopt;
+  const THolder holder{pid < 0 ? -qint64(pid) : qint64(pid), pid > 0};
+  if (listedHolder(device != 0 ? device : statDevice, quint64(st.st_ino), holder.pid) < 0) return std::nullopt;
+  return holder;
+}
+
 // The record of `name` of `uid` is there (written, when `written`) and its owner holds the role's lock.
 bool aliveIn(const QString& name, uid_t uid, bool written, std::optional<TRecordIdentity>* judged) {
   TPosixSharedMemory record(toName(name), uid);
@@ -321,6 +417,10 @@ bool TPosixSharedMemory::write(const void* data, size_t size) {
   return fOwner && fFd >= 0 && size <= fSize && writeWhole(fFd, data, size);
 }
 
+bool TPosixSharedMemory::read(void* data, size_t size) const {
+  return fFd >= 0 && ::pread(fFd, data, size, 0) == ssize_t(size);
+}
+
 size_t TPosixSharedMemory::currentSize() const {
   struct stat st {};
   if (fFd < 0 || ::fstat(fFd, &st) != 0 || st.st_size < 0) return 0;
@@ -373,56 +473,54 @@ QString TRoleLock::placeOf(quint32 uid) {
 
 TRoleLock::TResult TRoleLock::take() {
   if (fFd >= 0) return TResult::Held;
+  fProblem.clear();
   const QString place = folder();
-  if (place.isEmpty()) return TResult::NoFolder;
+  if (place.isEmpty()) {
+    const QString where = placeOf(::geteuid());
+    fProblem = QStringLiteral("%1 is missing or another account can write it")
+                   .arg(where.isEmpty() ? QStringLiteral("this account's folder") : where);
+    return TResult::NoFolder;
+  }
   const QByteArray path = QFile::encodeName(place + fName + QStringLiteral(".lock"));
+  const auto fail = [&](int code) {
+    fProblem = QStringLiteral("%1: %2").arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(code)));
+    errno = code;
+    return TResult::NoFolder;
+  };
   // Never removed: a lock file unlinked while another start opens it would give two starts two locks.
   const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
-  if (fd < 0) return TResult::NoFolder;
+  if (fd < 0) return fail(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
     ::close(fd);
-    return TResult::NoFolder;
+    return fail(EPERM);
   }
   int locked;
   do {
     locked = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (locked != 0 && errno == EINTR);
   if (locked != 0) {
-    const bool busy = errno == EWOULDBLOCK;
+    const int code = errno;
     ::close(fd);
-    return busy ? TResult::Busy : TResult::NoFolder;
+    return code == EWOULDBLOCK ? TResult::Busy : fail(code);
   }
   fFd = fd;
+  // Readers match the holder's line of /proc/locks by this device, which on a stacked file system is not the one
+  // stat() gives.
+  fListedDevice = listedDeviceOfOwnLock(fd);
   return TResult::Held;
 }
 
 qint64 TRoleLock::holderPid(const QString& name, qint64 uid) {
-  const QString place = folderOf(quint32(accountOf(uid)));
-  if (place.isEmpty()) return -1;
-  struct stat st {};
-  if (::lstat(QFile::encodeName(place + name + QStringLiteral(".lock")).constData(), &st) != 0 ||
-      !S_ISREG(st.st_mode) || st.st_uid != accountOf(uid)) {
-    return -1;
-  }
-  // The kernel's own list: "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF"; a waiter's line has
-  // "->" after the number. A home on a network file system may list it as a POSIX lock.
-  QFile locks(QStringLiteral("/proc/locks"));
-  if (!locks.open(QIODevice::ReadOnly)) return -1;
-  // By inode number alone: a stacked file system may name another device there than stat() does.
-  const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino));
-  for (const QByteArray& line : locks.readAll().split('\n')) {
-    const QList<QByteArray> fields = line.simplified().split(' ');
-    if (fields.size() >= 6 && (fields[1] == "FLOCK" || fields[1] == "POSIX") && fields[5].endsWith(inode))
-      return fields[4].toLongLong();
-  }
-  return -1;
+  const std::optional<THolder> holder = verifiedHolder(name, accountOf(uid));
+  return holder ? holder->pid : -1;
 }
 
 void TRoleLock::release() {
   if (fFd < 0) return;
   ::close(fFd);
   fFd = -1;
+  fListedDevice = 0;
 }
 
 const QString TAppInstanceThread::Mutex_VYX_Global_Host_Agent = QStringLiteral("vyx_global_host_agent");
@@ -453,15 +551,87 @@ TPosixSharedMemory::TCreate TAppInstanceThread::take() {
   auto shm = std::make_unique<TPosixSharedMemory>(toName(fName));
   const qint32 marker = fMarker;
   const TMutexTiming& timing = fTiming;
+  const qint32 pid = fDecided ? qint32(::getpid()) : -qint32(::getpid());
+  const quint32 device = fLock.listedDevice();
   // Only the lock's holder may take the place of what stands at the name: a dead copy's record, or its debris.
   const bool locked = fLock.held();
   const auto mayReplace = [locked](uid_t) { return locked; };
-  // The first stamp goes in before the record can be seen.
+  // The first stamp and the holder go in before the record can be seen.
   const auto created = shm->create(
-      kRecordSize, recordMode(fName), [marker, &timing](void* data, size_t) { writeRecord(data, marker, timing.nowMs()); },
+      kRecordSize, recordMode(fName),
+      [marker, &timing, pid, device](void* data, size_t) {
+        writeRecord(data, marker, timing.nowMs());
+        writeHolder(data, pid, device);
+      },
       mayReplace);
+  fPublishFailure = created == TPosixSharedMemory::TCreate::Placed ? 0 : (errno != 0 ? errno : EIO);
   if (created == TPosixSharedMemory::TCreate::Placed) fShm = std::move(shm);
   return created;
+}
+
+namespace {
+
+// An undecided start of the other account's copy decides moments after publishing its record; the root side waits
+// this long at most for that, so a copy stopped in the middle (SIGSTOP) keeps it waiting no longer.
+constexpr int kTieWaitMs = 5000;
+// Between two looks at an undecided other copy.
+constexpr int kTiePollMs = 10;
+// Between two tries to publish a record the disk had no room for.
+constexpr int kPublishRetryMs = 500;
+
+enum class TOtherCopy { None, Undecided, Decided };
+
+// The most decided copy of the machine-wide role that a trusted other account runs.
+TOtherCopy otherAccountsCopy(const QString& name, const TRecordOwners& owners) {
+  const std::vector<uid_t> accounts = trustedAccounts(name, owners);
+  TOtherCopy found = TOtherCopy::None;
+  for (size_t i = 1; i < accounts.size(); ++i) {
+    const std::optional<THolder> holder = verifiedHolder(name, accounts[i]);
+    if (!holder) continue;
+    if (holder->decided) return TOtherCopy::Decided;
+    found = TOtherCopy::Undecided;
+  }
+  return found;
+}
+
+}  // namespace
+
+TAppInstanceThread::TStart TAppInstanceThread::startRole(const TRecordOwners& owners) {
+  switch (claim()) {
+    case TRoleLock::TResult::Held:
+      break;
+    case TRoleLock::TResult::Busy:
+      return TStart::Busy;
+    case TRoleLock::TResult::NoFolder:
+      return TStart::NoFolder;
+  }
+  const bool looks = trustedAccounts(fName, owners).size() > 1;
+  // Published undecided first, looked only then: of two starts at once at least one sees the other's record.
+  fDecided = !looks;
+  take();
+  if (!looks) return TStart::Runs;
+  // The side that waits on a tie is root's: the other side declines on seeing it, undecided or not, so one runs.
+  const bool waitsOnTie = ::geteuid() == 0;
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const TOtherCopy other = otherAccountsCopy(fName, owners);
+    if (other == TOtherCopy::None) break;
+    if (other == TOtherCopy::Decided || !waitsOnTie || waited.elapsed() >= kTieWaitMs) {
+      releaseRecord();
+      fLock.release();
+      return TStart::OtherAccount;
+    }
+    QThread::msleep(kTiePollMs);
+  }
+  fDecided = true;
+  if (fShm) {
+    alignas(8) unsigned char record[kRecordSize] = {};
+    writeRecord(record, fMarker, fTiming.nowMs());
+    writeHolder(record, qint32(::getpid()), fLock.listedDevice());
+    fShm->write(record, sizeof record);
+  }
+  return TStart::Runs;
 }
 
 void TAppInstanceThread::releaseRecord() { fShm.reset(); }
@@ -471,6 +641,12 @@ void TAppInstanceThread::writeRecord(void* data, int marker, qint64 stampMs) {
   std::atomic_ref<std::int32_t>(*reinterpret_cast<std::int32_t*>(bytes)).store(kRecordSize);
   std::atomic_ref<std::int32_t>(*reinterpret_cast<std::int32_t*>(bytes + 4)).store(marker);
   std::atomic_ref<std::int64_t>(*reinterpret_cast<std::int64_t*>(bytes + 8)).store(stampMs);
+}
+
+void TAppInstanceThread::writeHolder(void* data, qint32 pid, quint32 listedDevice) {
+  auto* bytes = static_cast<unsigned char*>(data) + kStampedSize;
+  std::memcpy(bytes, &pid, sizeof pid);
+  std::memcpy(bytes + 4, &listedDevice, sizeof listedDevice);
 }
 
 qint64 TAppInstanceThread::readStamp(const void* data) {
@@ -489,12 +665,21 @@ void TAppInstanceThread::stop() {
 
 void TAppInstanceThread::run() {
   // Started without a claim, the thread claims the lock itself where it is free: its record counts as alive only
-  // while the lock is held. Without the lock an existing record is never taken over.
+  // while the lock is held.
   if (!fShm && !fLock.held()) fLock.take();
-  if (!fShm && take() != TPosixSharedMemory::TCreate::Placed) {
-    requestInterruption();
-    return;
+  // With the lock held the role runs whether or not its record could be written (a full disk): the record
+  // follows once there is room, and until then its windows find no host to reach.
+  while (!fShm && !isInterruptionRequested()) {
+    const TPosixSharedMemory::TCreate created = take();
+    if (created == TPosixSharedMemory::TCreate::Placed) break;
+    // Without the lock an existing record is never taken over.
+    if (!fLock.held()) {
+      requestInterruption();
+      return;
+    }
+    fStopSignal.tryAcquire(1, kPublishRetryMs);
   }
+  if (!fShm) return;
   TPosixSharedMemory& shm = *fShm;
   QElapsedTimer sinceStamp;
   sinceStamp.start();
@@ -505,7 +690,8 @@ void TAppInstanceThread::run() {
     if (isInterruptionRequested()) break;
     if (sinceStamp.elapsed() < fTiming.heartbeatMs) continue;
     // Rewritten in place through the descriptor: its room was taken when the record was written first.
-    alignas(8) unsigned char record[kRecordSize] = {};
+    // Only the stamped part: the holder's part stays as the start wrote it.
+    alignas(8) unsigned char record[kStampedSize] = {};
     writeRecord(record, fMarker, fTiming.nowMs());
     shm.write(record, sizeof record);
     sinceStamp.restart();
@@ -550,11 +736,7 @@ bool TAppInstanceThread::isMutexAliveWithin(QString name, int, const TMutexTimin
 }
 
 bool TAppInstanceThread::heldByOtherAccount(QString name, const TRecordOwners& owners) {
-  const std::vector<uid_t> accounts = trustedAccounts(name, owners);
-  for (size_t i = 1; i < accounts.size(); ++i) {
-    if (TRoleLock::holderPid(name, accounts[i]) > 0) return true;
-  }
-  return false;
+  return otherAccountsCopy(name, owners) != TOtherCopy::None;
 }
 
 bool TAppInstanceThread::killMutex(QString name, const std::optional<TRecordIdentity>& judged) {

@@ -71,13 +71,23 @@ class TRoleLock {
   static QString folderOf(quint32 uid);
   // Where `uid`'s instance folder is (whether it exists or not), ending in "/"; empty when the account is unknown.
   static QString placeOf(quint32 uid);
-  // The process that holds `name`'s lock of account `uid` (this process's by default), as the kernel lists it; -1
-  // when none does. Anyone may look: the folder is searchable and /proc/locks readable.
+  // The process that holds `name`'s lock of account `uid` (this process's by default); -1 when none does. Only the
+  // holder its own record names counts, and only with its line of /proc/locks for the lock file's inode on the
+  // device the record names: another file's lock, whatever its number, never counts. Without a record (one a full
+  // disk holds back) only a lock on the lock file itself, by the device and inode stat() gives, counts. Anyone may
+  // look: the folder is searchable, root's records readable and /proc/locks readable.
   static qint64 holderPid(const QString& name, qint64 uid = -1);
+  // The device of the held lock as the kernel lists it (major << 20 | minor, read from this process's own
+  // descriptor); 0 when not held or not listed.
+  quint32 listedDevice() const { return fListedDevice; }
+  // Why the last take() found no folder or lock file to use, in words for the person; empty after Held or Busy.
+  const QString& problem() const { return fProblem; }
 
  private:
   QString fName;
   int fFd = -1;
+  quint32 fListedDevice = 0;
+  QString fProblem;
 };
 
 // One published record: the file "<name>" (uid-suffixed for every name but the machine-wide record's, and made
@@ -110,6 +120,8 @@ class TPosixSharedMemory {
   bool detach();
   // Rewrites the owner's record in place (its room was written at creation, so this never needs new room).
   bool write(const void* data, size_t size);
+  // Reads `size` bytes from the record's start through the descriptor; false when it holds fewer.
+  bool read(void* data, size_t size) const;
   // The stamp of the record now (a read through the descriptor); 0 when it has none.
   qint64 stamp() const;
   // The record's size now.
@@ -145,7 +157,8 @@ class TPosixSharedMemory {
 
 // The owner's exclusion lock and heartbeat thread, plus the static operations everybody else uses to look at a
 // mutex. claim() takes the lock: only a process that holds it runs on. take() then publishes the record (on the
-// caller's thread, or by the thread when it starts without). The thread removes its record when it ends unless the
+// caller's thread, or by the thread when it starts without; the thread keeps trying while the lock is held and the
+// record cannot be written, as on a full disk). The thread removes its record when it ends unless the
 // owner holds it (holdRecord); a held record goes with the object, and only while the name still stands for it.
 // The lock goes last, with the object.
 class TAppInstanceThread : public QThread {
@@ -156,6 +169,20 @@ class TAppInstanceThread : public QThread {
 
   // Takes the exclusion lock of this role of this account (see TRoleLock).
   TRoleLock::TResult claim();
+  // How start() went: Runs (the lock is ours and no trusted other account's copy runs), Busy (another copy of this
+  // account holds the lock), OtherAccount (a trusted other account's copy of the machine-wide role runs), NoFolder
+  // (see TRoleLock::take; errno says why when it can).
+  enum class TStart { Runs, Busy, OtherAccount, NoFolder };
+  // A role's whole start: claims the lock, publishes the record (a record that cannot be written yet, on a full
+  // disk, follows from the thread once it can be: publishFailure() says why), and only then looks at the other
+  // account's copy of the machine-wide role, so of two starts at once at least one sees the other. On a tie the
+  // root side waits for the other's decision (the other declines on seeing it) and looks again. Ends with the lock
+  // and record given up unless the result is Runs; the thread is not started.
+  TStart startRole(const TRecordOwners& owners = {});
+  // The errno of the last record that could not be published; 0 when it was.
+  int publishFailure() const { return fPublishFailure; }
+  // Why the lock could not be taken (NoFolder), naming the folder.
+  const QString& lockProblem() const { return fLock.problem(); }
   // Publishes the record with its first stamp in this account's folder. Whatever stands at the name there is a
   // dead copy's once the lock is held, and is replaced; without the lock nothing is (Occupied). Failed: no folder,
   // or the record could not be written (errno says why). Called before start().
@@ -180,7 +207,10 @@ class TAppInstanceThread : public QThread {
   static const QString Ipc_VYX_Config_Settings;
   static const QString Ipc_VYX_Session_Agent;
 
-  static constexpr int kRecordSize = 16;
+  // Size, marker and stamp (16 bytes, rewritten by the heartbeat), then the holder: its pid (negative while its
+  // start still looks whether it may run) and the device its lock is listed under.
+  static constexpr int kRecordSize = 24;
+  static constexpr int kStampedSize = 16;
   static constexpr int kMarker = 70884;
 
   // Each look counts only records of the accounts `owners` trusts: this account's, and for the machine-wide name
@@ -210,8 +240,10 @@ class TAppInstanceThread : public QThread {
   // The machine-wide record is readable by every user (trays and settings clients of all users look at it);
   // per-user records are private to their user.
   static mode_t recordMode(const QString& name);
-  // The 16-byte record: size, marker, stamp (host byte order).
+  // The stamped part of the record: size, marker, stamp (host byte order).
   static void writeRecord(void* data, int marker, qint64 stampMs);
+  // The holder part (bytes 16 to 24): pid, negative while the start is undecided, and the lock's listed device.
+  static void writeHolder(void* data, qint32 pid, quint32 listedDevice);
   static qint64 readStamp(const void* data);
 
  protected:
@@ -225,4 +257,6 @@ class TAppInstanceThread : public QThread {
   TRoleLock fLock;
   std::unique_ptr<TPosixSharedMemory> fShm;
   std::atomic<bool> fHoldRecord{false};
+  bool fDecided = true;
+  int fPublishFailure = 0;
 };

@@ -34,6 +34,11 @@
 //                                    descriptor to it, prints "filling", and makes those files again in it, wherever
 //                                    it has been moved, until its standard input closes ("stopped by request") or
 //                                    <seconds> have passed ("stopped at the bound")
+//   stranger lock <kind> <folder> <files>
+//                                    makes <files> files in <folder> (their inode numbers follow each other from the
+//                                    file system's first free one) and holds a lock of <kind> on each: flock,
+//                                    flock-shared, posix, posix-read, ofd or ofd-read; prints "locked <n>" (the locks
+//                                    it holds), keeps them until its standard input closes
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +47,7 @@
 #include <poll.h>
 #include <string>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -328,6 +334,27 @@ int listenOnPort(int port, const char* name) {
   return 0;
 }
 
+int holdLocks(const std::string& kind, const std::string& folder, int files) {
+  int held = 0;
+  for (int i = 0; i < files; ++i) {
+    const std::string path = folder + "/lock" + std::to_string(i);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0) continue;
+    struct flock range {};
+    range.l_whence = SEEK_SET;
+    range.l_type = kind == "posix-read" || kind == "ofd-read" ? F_RDLCK : F_WRLCK;
+    int done = -1;
+    if (kind == "flock") done = ::flock(fd, LOCK_EX | LOCK_NB);
+    else if (kind == "flock-shared") done = ::flock(fd, LOCK_SH | LOCK_NB);
+    else if (kind == "posix" || kind == "posix-read") done = ::fcntl(fd, F_SETLK, &range);
+    else if (kind == "ofd" || kind == "ofd-read") done = ::fcntl(fd, F_OFD_SETLK, &range);
+    if (done == 0) ++held;
+  }
+  say("locked " + std::to_string(held));
+  waitForEndOfInput();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -338,6 +365,7 @@ int main(int argc, char** argv) {
   if (command == "write" && argc == 3) return writeFile(argv[2]);
   if (command == "read" && argc == 3) return readFile(argv[2]);
   if (command == "setxattr" && argc == 5) return setAttribute(argv[2], argv[3], argv[4]);
+  if (command == "lock" && argc == 5) return holdLocks(argv[2], argv[3], std::atoi(argv[4]));
   if (command == "refill" && argc == 5) return refill(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
   if (command == "race" && argc == 5) return race(argv[2], std::atoi(argv[3]), std::string(argv[4]) == "inotify");
   if (command == "connect" && (argc == 4 || argc == 5)) {

@@ -44,6 +44,7 @@
 #include "internetid/internet_id_settings_client.h"
 #include "tests/common/account_home.h"
 #include "tests/common/full_disk.h"
+#include "host/host_tray_module.h"
 #include "transport/app_instance.h"
 #include "platform/local_peer.h"
 #include "platform/process_list.h"
@@ -692,6 +693,31 @@ class TStrangerAtNames {
   bool fReady = false;
 };
 
+// The daemon's options naming a fresh port, a user whose options name another, and the sysroot open for the user
+// to pass through.
+struct TDaemonAndUser {
+  int port = 0;
+  int userPort = 0;
+  TTestUser user;
+};
+std::optional<TDaemonAndUser> daemonAndUser() {
+  TDaemonAndUser both;
+  both.port = hosttest::freePort();
+  writeOptions(both.port);
+  both.userPort = hosttest::freePort();
+  const std::optional<TTestUser> user = TTestUser::make(both.userPort);
+  if (!user) return std::nullopt;
+  both.user = *user;
+  ::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0711);
+  return both;
+}
+
+// Names `user` as the one at the console, as the system's stand-in file does.
+bool makeConsoleUser(const TTestUser& user) {
+  return testsupport::writeSysrootFile("/run/kelvane/console_user",
+                                       QStringLiteral("%1 %2\n").arg(user.name).arg(user.uid).toUtf8());
+}
+
 // What another account can do at every name and folder the host once read, locked or removed (the shared-memory
 // names of every record and semaphore, root's and a user's), and at those it reads now that it can reach (root's
 // instance folder and the folders above it, the daemon's options folder, the daemon's readable record): a FIFO
@@ -869,25 +895,22 @@ TEST(KelvaneHost, AUsersWindowsReachItsOnlyAgentWhateverItsRuntimeFolderDoes) {
 // holds the lock: it is never told a host runs when none does.
 TEST(KelvaneHost, AUsersAgentStartsOnceTheDaemonWasKilled) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the daemon and a user's agent";
-  const int port = hosttest::freePort();
-  writeOptions(port);
-  const int userPort = hosttest::freePort();
-  const std::optional<TTestUser> user = TTestUser::make(userPort);
-  ASSERT_TRUE(user);
-  ::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0711);
+  const std::optional<TDaemonAndUser> both = daemonAndUser();
+  ASSERT_TRUE(both) << "no user account to run a user's agent as";
+  const auto& [port, userPort, user] = *both;
   {
     THostProcess daemon({"-daemon"});
     ASSERT_TRUE(daemon.waitUntil([&] { return portListens(port); })) << qPrintable(daemon.errors());
     // While it runs, the user's agent is told so.
-    THostProcess refused({}, user->environment(), user->become());
+    THostProcess refused({}, user.environment(), user.become());
     ASSERT_TRUE(refused.finish(kJudgeWaitMs));
     EXPECT_TRUE(refused.errors().contains("Host or Agent is already running.")) << qPrintable(refused.errors());
     daemon.signal(SIGKILL);
     ASSERT_TRUE(daemon.finish());
   }
   ASSERT_TRUE(TAppInstanceThread::isMutexExists(globalMutex()));  // what it left
-  THostProcess agent({}, user->environment(), user->become());
-  EXPECT_TRUE(agent.waitUntil([&] { return portListens(userPort) && socketListens(user->agentSocket()); }, kJudgeWaitMs))
+  THostProcess agent({}, user.environment(), user.become());
+  EXPECT_TRUE(agent.waitUntil([&] { return portListens(userPort) && socketListens(user.agentSocket()); }, kJudgeWaitMs))
       << qPrintable(agent.errors());
   EXPECT_FALSE(agent.errors().contains("already running")) << qPrintable(agent.errors());
   agent.signal(SIGTERM);
@@ -895,10 +918,100 @@ TEST(KelvaneHost, AUsersAgentStartsOnceTheDaemonWasKilled) {
   sweepRecords();
 }
 
-// A full disk under root's instance folder: the start fails writing its record, says why and ends with an error,
-// never by SIGBUS, and leaves nothing at the record's name; with room again the next start runs.
-TEST(KelvaneHost, AStartOnAFullDiskForTheRecordsSaysWhyAndEnds) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small disk";
+// Rounds of the simultaneous start below; KELVANE_START_RACE_ROUNDS asks for more in a one-off run.
+int startRaceRounds() {
+  constexpr int kDefaultRounds = 8;
+  const int asked = qEnvironmentVariableIntValue("KELVANE_START_RACE_ROUNDS");
+  return asked > 0 ? asked : kDefaultRounds;
+}
+
+// The daemon and the console user's agent exclude each other. Started at the same moment, each sees the other's
+// start: exactly one of them runs every time, and the other says which one does and ends.
+TEST(KelvaneHost, TheDaemonAndTheConsoleUsersAgentStartedAtOnceEndWithExactlyOneRunning) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the daemon and a user's agent";
+  const std::optional<TDaemonAndUser> both = daemonAndUser();
+  ASSERT_TRUE(both) << "no user account to run a user's agent as";
+  const auto& [port, userPort, user] = *both;
+  ASSERT_TRUE(makeConsoleUser(user));
+  const int rounds = startRaceRounds();
+  int daemonRan = 0;
+  int agentRan = 0;
+  int neither = 0;
+  int bothRan = 0;
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    THostProcess daemon({"-daemon"});
+    THostProcess agent({}, user.environment(), user.become());
+    // Each has decided once it listens or has ended.
+    const auto decided = [&](THostProcess& process, int listenPort) {
+      process.finish(10);  // the end of a process is noticed only while waiting for it
+      return !process.running() || portListens(listenPort);
+    };
+    ASSERT_TRUE(testsupport::eventually([&] { return decided(daemon, port) && decided(agent, userPort); },
+                                        kJudgeWaitMs))
+        << qPrintable(daemon.errors()) << qPrintable(agent.errors());
+    const bool daemonRuns = daemon.running();
+    const bool agentRuns = agent.running();
+    daemonRan += daemonRuns && !agentRuns;
+    agentRan += agentRuns && !daemonRuns;
+    neither += !daemonRuns && !agentRuns;
+    bothRan += daemonRuns && agentRuns;
+    EXPECT_NE(daemonRuns, agentRuns) << "daemon: " << qPrintable(daemon.errors()) << "\nagent: "
+                                     << qPrintable(agent.errors());
+    if (!daemonRuns) {
+      EXPECT_TRUE(daemon.errors().contains("A user's agent")) << qPrintable(daemon.errors());
+    }
+    if (!agentRuns) {
+      EXPECT_TRUE(agent.errors().contains("Host or Agent is already running.")) << qPrintable(agent.errors());
+    }
+    for (THostProcess* process : {&daemon, &agent}) {
+      if (!process->running()) continue;
+      process->signal(SIGTERM);
+      ASSERT_TRUE(process->finish());
+    }
+    sweepRecords();
+  }
+  std::printf("[ figures ] %d rounds: the daemon ran alone %d, the agent alone %d, neither %d, both %d\n", rounds,
+              daemonRan, agentRan, neither, bothRan);
+}
+
+// A role that truly cannot run, since its instance folder is not root's alone (another account owns it), says which
+// folder and why, and ends without listening.
+TEST(KelvaneHost, ARoleWithoutAFolderForItsLockNamesTheFolderAndWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the folder away";
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  const QString folder = TRoleLock::placeOf(0).chopped(1);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), testsupport::kStrangerUid, testsupport::kStrangerUid), 0);
+  for (const TListeningRole& role : listeningRoles()) {
+    SCOPED_TRACE(role.name);
+    THostProcess refused(role.args);
+    ASSERT_TRUE(refused.finish());
+    EXPECT_TRUE(refused.errors().contains("Unable to open")) << qPrintable(refused.errors());
+    EXPECT_TRUE(refused.errors().contains(folder + "/ is missing or another account can write it"))
+        << qPrintable(refused.errors());
+    EXPECT_FALSE(portListens(port));
+  }
+  ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, 0), 0);
+}
+
+// What a window of `uid` makes of `name`'s record (through the single-instance helper run as that account):
+// "alive" while its host can be reached, "dead" while not.
+QString windowOfUserSees(uid_t uid, const QString& name) {
+  QProcess window;
+  window.start(APP_INSTANCE_HELPER, {"--as-uid", QString::number(uid), "alive", name, "0"});
+  window.closeWriteChannel();
+  if (!window.waitForFinished(kStartWaitMs)) return QStringLiteral("hung");
+  return QString::fromLocal8Bit(window.readAllStandardOutput()).trimmed();
+}
+
+// A full disk under a role's instance folder (root's run folder, a user's home), as the host meets one: the role
+// runs all the same, since its lock says it is the only copy, and says that its record waits for room; meanwhile
+// its windows find no host to reach and a second start is still refused; once there is room the record follows and
+// the windows find it. Never a SIGBUS, and nothing half-made at the record's name.
+TEST(KelvaneHost, AStartOnAFullDiskRunsAndItsRecordFollowsOnceThereIsRoom) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small disk and run a user's agent";
   const int port = hosttest::freePort();
   writeOptions(port);
   for (const TListeningRole& role : listeningRoles()) {
@@ -907,24 +1020,172 @@ TEST(KelvaneHost, AStartOnAFullDiskForTheRecordsSaysWhyAndEnds) {
     testsupport::TSmallDisk disk(folder, testsupport::TSmallDisk::kDefaultBytes, 0755);
     ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
     ASSERT_TRUE(disk.fill());
+    const QString record = role.args.isEmpty() ? userMutex(TAppInstanceThread::Mutex_VYX_User_Agent) : globalMutex();
+    const QString host = role.args.isEmpty() ? userMutex(TAppInstanceThread::Ipc_VYX_User_Agent)
+                                             : TAppInstanceThread::correctMutexName(TAppInstanceThread::Ipc_VYX_Host);
+    THostProcess first(role.args);
+    ASSERT_TRUE(first.waitUntil([&] { return portListens(port) && socketListens(role.settingsSocket); }))
+        << qPrintable(first.errors());
+    EXPECT_TRUE(first.errors().contains("No space left on device")) << qPrintable(first.errors());
+    EXPECT_FALSE(first.errors().contains("Unable to open")) << qPrintable(first.errors());
+    EXPECT_FALSE(TAppInstanceThread::isMutexExists(record));
+    EXPECT_TRUE(TInternetIdSettingsClient::findHostIpc().isEmpty()) << "a window reaches a record never written";
     {
-      THostProcess failed(role.args);
-      ASSERT_TRUE(failed.finish());
-      EXPECT_EQ(failed.fProcess.exitStatus(), QProcess::NormalExit) << "ended by a signal";
-      EXPECT_TRUE(failed.errors().contains("No space left on device")) << qPrintable(failed.errors());
-      EXPECT_TRUE(failed.errors().contains("Unable to open")) << qPrintable(failed.errors());
+      THostProcess second(role.args);
+      ASSERT_TRUE(second.finish(kJudgeWaitMs)) << "a second copy runs";
+      EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
     }
     for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
       EXPECT_TRUE(entry == testsupport::TSmallDisk::fillerName() || entry.endsWith(".lock")) << qPrintable(entry);
     }
     ASSERT_TRUE(disk.makeRoom());
-    THostProcess next(role.args);
-    EXPECT_TRUE(next.waitUntil([&] { return portListens(port) && socketListens(role.settingsSocket); }))
-        << qPrintable(next.errors());
-    next.signal(SIGTERM);
-    ASSERT_TRUE(next.finish());
+    EXPECT_TRUE(testsupport::eventually([&] { return TInternetIdSettingsClient::findHostIpc() == host; }))
+        << "the windows never find the host once there is room";
+    EXPECT_TRUE(first.running());
+    first.signal(SIGTERM);
+    ASSERT_TRUE(first.finish());
+    EXPECT_EQ(first.fProcess.exitStatus(), QProcess::NormalExit) << qPrintable(first.errors());
     expectNothingLeft();
   }
+  {
+    SCOPED_TRACE("a user's agent on a full home");
+    const std::optional<TTestUser> probe = TTestUser::make(hosttest::freePort());
+    ASSERT_TRUE(probe);
+    testsupport::TSmallDisk home(probe->home, 256 * 1024, 0700);
+    ASSERT_TRUE(home.mounted()) << qPrintable(home.error());
+    const int userPort = hosttest::freePort();
+    const std::optional<TTestUser> user = TTestUser::make(userPort);
+    ASSERT_TRUE(user);
+    ASSERT_TRUE(home.fill());
+    const QString record = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Agent + user->name);
+    THostProcess agent({}, user->environment(), user->become());
+    EXPECT_TRUE(agent.waitUntil([&] { return portListens(userPort) && socketListens(user->agentSocket()); }, kJudgeWaitMs))
+        << qPrintable(agent.errors());
+    EXPECT_FALSE(agent.errors().contains("Unable to open")) << qPrintable(agent.errors());
+    EXPECT_EQ(windowOfUserSees(user->uid, record), "dead") << "a window reaches a record never written";
+    // At the console, it keeps the daemon out all the same: its lock tells.
+    ASSERT_TRUE(makeConsoleUser(*user));
+    {
+      THostProcess daemon({"-daemon"});
+      ASSERT_TRUE(daemon.finish(kJudgeWaitMs)) << "the daemon runs beside the console user's agent";
+      EXPECT_TRUE(daemon.errors().contains("A user's agent")) << qPrintable(daemon.errors());
+    }
+    // Its tray, started meanwhile, waits with it for the room through more than the checks after which a tray
+    // without a host ends.
+    THostProcess tray({"-tray"}, user->environment(), user->become());
+    QElapsedTimer trayUp;
+    trayUp.start();
+    while (tray.running() && trayUp.elapsed() < THostTrayModule::kInstanceCheckMs * (THostTrayModule::kInstanceMissLimit + 1))
+      tray.finish(100);
+    EXPECT_TRUE(tray.running()) << "the tray gave the agent up: " << qPrintable(tray.errors());
+    ASSERT_TRUE(home.makeRoom());
+    EXPECT_TRUE(testsupport::eventually([&] { return windowOfUserSees(user->uid, record) == "alive"; }))
+        << "the user's windows never find the agent once there is room";
+    EXPECT_TRUE(testsupport::eventually([&] {
+      return windowOfUserSees(user->uid, TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Tray +
+                                                                               user->name)) == "alive";
+    })) << qPrintable(tray.errors());
+    EXPECT_TRUE(tray.running());
+    agent.signal(SIGTERM);
+    ASSERT_TRUE(agent.finish());
+    tray.signal(SIGTERM);
+    ASSERT_TRUE(tray.finish());
+  }
+}
+
+// Another account holds every kind of lock it can (flock, shared flock, POSIX write and read locks, OFD locks) on
+// files of file systems of its own whose inode numbers run through those of every role's lock file: root's run folder
+// and the user's home are small tmpfs of their own, numbered from the start as /run and /run/user are on a real
+// system. No role's start is refused because of it (the daemon, the console user's agent, a tray, a settings window),
+// and once a role is killed outright no window takes those locks for it: the windows find no host, and the user's
+// tray gives its gone agent up.
+TEST(KelvaneHost, LocksAnotherAccountHoldsOnItsOwnFilesNeitherKeepARoleOutNorShowAGoneHost) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount small disks and act as other accounts";
+  const int port = hosttest::freePort();
+  writeOptions(port);
+  ::chmod(QFile::encodeName(testsupport::sysroot()).constData(), 0711);
+  constexpr qint64 kFolderBytes = 1024 * 1024;  // records, sockets and options with room to spare
+  testsupport::TSmallDisk run(platform::sysrootPath("/run"), kFolderBytes, 0755);
+  ASSERT_TRUE(run.mounted()) << qPrintable(run.error());
+  const std::optional<TTestUser> probe = TTestUser::make(hosttest::freePort());
+  ASSERT_TRUE(probe);
+  testsupport::TSmallDisk home(probe->home, kFolderBytes, 0700);
+  ASSERT_TRUE(home.mounted()) << qPrintable(home.error());
+  const int userPort = hosttest::freePort();
+  const std::optional<TTestUser> user = TTestUser::make(userPort);
+  ASSERT_TRUE(user);
+  ASSERT_TRUE(makeConsoleUser(*user));
+
+  constexpr int kLockedFiles = 64;  // more than the lock files of both folders' numbers reach
+  std::vector<std::unique_ptr<testsupport::TSmallDisk>> theirDisks;
+  std::vector<std::unique_ptr<QProcess>> strangers;
+  for (const char* kind : {"flock", "flock-shared", "posix", "posix-read", "ofd", "ofd-read"}) {
+    theirDisks.push_back(std::make_unique<testsupport::TSmallDisk>(
+        platform::sysrootPath(QStringLiteral("/strangers-") + kind), testsupport::TSmallDisk::kDefaultBytes, 01777));
+    ASSERT_TRUE(theirDisks.back()->mounted()) << qPrintable(theirDisks.back()->error());
+    strangers.push_back(std::make_unique<QProcess>());
+    testsupport::startAsStranger(*strangers.back(),
+                                 {"lock", kind, theirDisks.back()->folder(), QString::number(kLockedFiles)});
+    ASSERT_EQ(testsupport::readLineOf(*strangers.back()), QStringLiteral("locked %1").arg(kLockedFiles)) << kind;
+  }
+  const QString agentRecord = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Agent + user->name);
+  const QString trayRecord = TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Tray + user->name);
+  const QString configRecord =
+      TAppInstanceThread::correctMutexName(TAppInstanceThread::Mutex_VYX_User_Config + user->name);
+  const auto daemonListens = [&] { return portListens(port); };
+  const auto agentListens = [&] { return portListens(userPort) && socketListens(user->agentSocket()); };
+
+  // The daemon starts, and once killed no window of root's or the user's takes it for running.
+  {
+    THostProcess daemon({"-daemon"});
+    ASSERT_TRUE(daemon.waitUntil(daemonListens, kJudgeWaitMs)) << qPrintable(daemon.errors());
+    EXPECT_TRUE(TInternetIdSettingsClient::isDaemonRunning());
+    daemon.signal(SIGKILL);
+    ASSERT_TRUE(daemon.finish());
+  }
+  EXPECT_FALSE(TInternetIdSettingsClient::isDaemonRunning()) << "a window takes a killed daemon for running";
+  EXPECT_EQ(windowOfUserSees(user->uid, globalMutex()), "dead") << "a user's window takes a killed daemon for running";
+  // The console user's agent starts beside the killed daemon's record, and its tray beside it; once the agent is
+  // killed its windows find no host, and the tray gives it up.
+  {
+    THostProcess agent({}, user->environment(), user->become());
+    ASSERT_TRUE(agent.waitUntil(agentListens, kJudgeWaitMs)) << qPrintable(agent.errors());
+    THostProcess tray({"-tray"}, user->environment(), user->become());
+    ASSERT_TRUE(testsupport::eventually([&] { return windowOfUserSees(user->uid, trayRecord) == "alive"; }))
+        << qPrintable(tray.errors());
+    agent.signal(SIGKILL);
+    ASSERT_TRUE(agent.finish());
+    EXPECT_EQ(windowOfUserSees(user->uid, agentRecord), "dead") << "a window takes a killed agent for running";
+    EXPECT_EQ(windowOfUserSees(user->uid, globalMutex()), "dead") << "a window takes a killed agent for running";
+    EXPECT_TRUE(tray.finish(kJudgeWaitMs)) << "the tray keeps showing a host that is gone";
+  }
+  // The daemon starts beside the killed console agent's records; so does a settings window of the user's.
+  {
+    THostProcess daemon({"-daemon"});
+    EXPECT_TRUE(daemon.waitUntil(daemonListens, kJudgeWaitMs)) << qPrintable(daemon.errors());
+    daemon.signal(SIGTERM);
+    ASSERT_TRUE(daemon.finish());
+  }
+  {
+    THostProcess settings({"-config"}, user->environment(), user->become());
+    EXPECT_TRUE(testsupport::eventually([&] { return windowOfUserSees(user->uid, configRecord) == "alive"; }))
+        << qPrintable(settings.errors());
+    settings.signal(SIGTERM);
+    ASSERT_TRUE(settings.finish());
+  }
+  // Every lock file the roles made is among the numbers the other account's files have.
+  for (const QString& folder : {TRoleLock::placeOf(0), TRoleLock::placeOf(user->uid)}) {
+    for (const QFileInfo& lock : QDir(folder).entryInfoList({"*.lock"}, QDir::Files | QDir::Hidden)) {
+      struct stat st {};
+      ASSERT_EQ(::stat(QFile::encodeName(lock.filePath()).constData(), &st), 0);
+      EXPECT_LT(st.st_ino, ino_t(kLockedFiles)) << qPrintable(lock.filePath());
+    }
+  }
+  for (const auto& stranger : strangers) {
+    stranger->closeWriteChannel();
+    stranger->waitForFinished(kStartWaitMs);
+  }
+  sweepRecords();
 }
 
 // Whether process `pid` holds an flock on the file at `path`, as the kernel lists it in /proc/locks.
@@ -986,10 +1247,10 @@ TEST(KelvaneHost, ARoleHeldUpWhileASecondStartsStaysTheOnlyCopy) {
   }
 }
 
-// A start that fails while it sizes its record (here under a file-size limit, at that very step) ends without running
-// and leaves nothing at the record's name, since the record is put there only once it is whole, and its lock goes
-// with it: the next start runs.
-TEST(KelvaneHost, AStartThatCannotSizeItsRecordLeavesNothingInTheWay) {
+// A start whose record cannot be written at all (here a file-size limit fails that very write) runs all the same,
+// since its lock says it is the only copy: nothing half-made is ever at the record's name, a second start is
+// refused, and its stop leaves nothing behind.
+TEST(KelvaneHost, AStartThatCannotWriteItsRecordRunsAsTheOnlyCopyAndLeavesNothingHalfMade) {
   const int port = hosttest::freePort();
   writeOptions(port);
   const QList<TListeningRole> roles = listeningRoles();
@@ -997,25 +1258,23 @@ TEST(KelvaneHost, AStartThatCannotSizeItsRecordLeavesNothingInTheWay) {
   for (int i = 0; i < roles.size(); ++i) {
     const TListeningRole& role = roles[i];
     SCOPED_TRACE(role.name);
-    {
-      THostProcess failed(role.args, testsupport::hostEnvironment(), [] {
-        const rlimit oneByteFiles{1, 1};  // sizing a record past one byte fails (EFBIG)
-        const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_FSIZE, &oneByteFiles);
-        ::setrlimit(RLIMIT_CORE, &noCore);
-      });
-      ASSERT_TRUE(failed.finish());
-      ASSERT_EQ(failed.fProcess.exitStatus(), QProcess::NormalExit) << qPrintable(failed.errors());
-      EXPECT_TRUE(failed.errors().contains("Unable to open")) << qPrintable(failed.errors());
-    }
+    THostProcess first(role.args, testsupport::hostEnvironment(), [] {
+      const rlimit oneByteFiles{1, 1};  // writing a record past one byte fails (EFBIG)
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_FSIZE, &oneByteFiles);
+      ::setrlimit(RLIMIT_CORE, &noCore);
+    });
+    ASSERT_TRUE(first.waitUntil([&] { return portListens(port) && socketListens(role.settingsSocket); }))
+        << qPrintable(first.errors());
+    EXPECT_TRUE(first.errors().contains("could not be written")) << qPrintable(first.errors());
     struct stat st {};
     EXPECT_NE(::stat(QFile::encodeName(recordFile(firstRecords[i])).constData(), &st), 0);
-    THostProcess next(role.args);
-    ASSERT_TRUE(next.waitUntil([&] { return portListens(port) && socketListens(role.settingsSocket); }))
-        << qPrintable(next.errors());
-    EXPECT_TRUE(TAppInstanceThread::isMutexAlive(firstRecords[i], 5000));
-    next.signal(SIGTERM);
-    ASSERT_TRUE(next.finish());
+    THostProcess second(role.args);
+    ASSERT_TRUE(second.finish(kJudgeWaitMs)) << "a second copy runs";
+    EXPECT_TRUE(second.errors().contains(role.declined)) << qPrintable(second.errors());
+    first.signal(SIGTERM);
+    ASSERT_TRUE(first.finish());
+    EXPECT_EQ(first.fProcess.exitStatus(), QProcess::NormalExit) << qPrintable(first.errors());
     expectNothingLeft();
   }
 }

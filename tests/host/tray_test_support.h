@@ -127,20 +127,23 @@ class THostSide {
 // Keeps one single-instance mutex alive from this test process, as a running host or settings dialog does.
 class TMutexOwner {
  public:
-  explicit TMutexOwner(const QString& name) : fName(name), fThread(name, TAppInstanceThread::kMarker) {
-    fThread.start();
+  explicit TMutexOwner(const QString& name)
+      : fName(name), fThread(std::make_unique<TAppInstanceThread>(name, TAppInstanceThread::kMarker)) {
+    fThread->start();
   }
   ~TMutexOwner() { release(); }
+  // The owner goes as a host does: its record, then its lock (a host whose lock is held still runs).
   void release() {
-    if (!fThread.isRunning()) return;
-    fThread.requestInterruption();
-    fThread.wait();
+    if (!fThread) return;
+    fThread->requestInterruption();
+    fThread->wait();
+    fThread.reset();
     TAppInstanceThread::killMutex(fName);
   }
 
  private:
   QString fName;
-  TAppInstanceThread fThread;
+  std::unique_ptr<TAppInstanceThread> fThread;
 };
 
 inline QString hostMutexName() {

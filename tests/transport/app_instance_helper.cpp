@@ -37,17 +37,17 @@ int say(const char* word) {
 int own(const QString& name, int heartbeatMs, int windowMs) {
   const TMutexTiming timing = timingFor(heartbeatMs);
   TAppInstanceThread heartbeat(name, TAppInstanceThread::kMarker, timing);
-  switch (heartbeat.claim()) {
-    case TRoleLock::TResult::Held:
+  Q_UNUSED(windowMs);
+  switch (heartbeat.startRole()) {
+    case TAppInstanceThread::TStart::Runs:
       break;
-    case TRoleLock::TResult::Busy:
+    case TAppInstanceThread::TStart::Busy:
+    case TAppInstanceThread::TStart::OtherAccount:
       return say("declined");
-    case TRoleLock::TResult::NoFolder:
+    case TAppInstanceThread::TStart::NoFolder:
       return say("no lock folder"), 1;
   }
-  Q_UNUSED(windowMs);
-  if (TAppInstanceThread::heldByOtherAccount(name)) return say("declined");
-  if (heartbeat.take() != TPosixSharedMemory::TCreate::Placed) return say("failed"), 1;
+  if (!heartbeat.taken()) return say("failed"), 1;
   heartbeat.start(QThread::InheritPriority);
   say("owner");
   char buffer[64];

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,20 +139,29 @@ TEST(AppInstanceRecord, IsWrittenWholeWithItsStampInTheAccountsOwnFolder) {
 
   TPosixSharedMemory reader(name.toStdString());
   ASSERT_TRUE(reader.attach());
-  ASSERT_EQ(reader.size(), 16u);
-  unsigned char bytes[16] = {};
+  ASSERT_EQ(reader.size(), 24u);
+  unsigned char bytes[24] = {};
   {
     const int fd = ::open(recordFile(name).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::pread(fd, bytes, sizeof bytes, 0), 16);
+    ASSERT_EQ(::pread(fd, bytes, sizeof bytes, 0), 24);
     ::close(fd);
   }
-  const unsigned char head[8] = {16, 0, 0, 0, 0xE4, 0x14, 0x01, 0x00};  // 16 and 70884, little-endian
+  const unsigned char head[8] = {24, 0, 0, 0, 0xE4, 0x14, 0x01, 0x00};  // 24 and 70884, little-endian
   EXPECT_EQ(std::memcmp(bytes, head, 8), 0);
   qint64 stamp = 0;
   for (int i = 0; i < 8; ++i) stamp |= qint64(bytes[8 + i]) << (8 * i);
   EXPECT_GE(stamp, before);
   EXPECT_LE(stamp, QDateTime::currentMSecsSinceEpoch());
+  // The holder: this process, decided, and the device its lock is listed under.
+  qint32 pid = 0;
+  std::memcpy(&pid, bytes + 16, sizeof pid);
+  EXPECT_EQ(pid, qint32(::getpid()));
+  struct stat lock {};
+  ASSERT_EQ(::stat((TRoleLock::placeOf(::geteuid()) + name + ".lock").toLocal8Bit().constData(), &lock), 0);
+  quint32 device = 0;
+  std::memcpy(&device, bytes + 20, sizeof device);
+  EXPECT_EQ(device, (quint32(major(lock.st_dev)) << 20) | quint32(minor(lock.st_dev)));
   EXPECT_EQ(reader.stamp(), stamp);
   EXPECT_TRUE(TAppInstanceThread::isMutexAliveWithin(name, 5000));
 }
@@ -317,6 +328,110 @@ TEST(AppInstanceProcesses, AnOwnerKilledOutrightIsDeadAtOnceAndTheNextTakesItsPl
 }
 
 // ---- other accounts --------------------------------------------------------------------------------------------
+
+namespace {
+
+// The lock kinds any account can hold on a file of its own (shared ones also on a file it may only read).
+const char* const kForeignLockKinds[] = {"flock", "flock-shared", "posix", "posix-read", "ofd", "ofd-read"};
+// More files than the roles' folders below hold, so every inode number theirs have is among them.
+constexpr int kForeignLockedFiles = 64;
+
+// A killed owner of `name` (run as `uid`; root when 0): its lock file and record stay, its lock is gone. Says
+// what went wrong; empty when nothing did.
+QString leaveDeadOwner(const QString& name, uid_t uid) {
+  QProcess owner;
+  QStringList arguments = {"own", name, "2000", "500"};
+  if (uid != 0) arguments = QStringList{"--as-uid", QString::number(uid)} + arguments;
+  owner.start(APP_INSTANCE_HELPER, arguments);
+  if (!owner.waitForStarted()) return "not started";
+  const QString line = readLine(owner);
+  if (line != "owner") return line;
+  owner.kill();
+  if (!owner.waitForFinished() || !fileExists(recordFile(name, uid))) return "no record left";
+  return QString();
+}
+
+}  // namespace
+
+// Another account holds every kind of lock on files of a file system of its own whose inode numbers run through
+// those of every role's lock file (root's and a user's folder on small tmpfs of their own, numbered from the start,
+// as /run is on a real system), while each role's last owner was killed outright: no start is refused, no window
+// sees a host, and a real owner is still seen beside those locks.
+TEST(AppInstanceProcesses, LocksAnotherAccountHoldsOnOtherFilesNeverCountAsARolesLock) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount small disks and act as other accounts";
+  const uid_t user = 1;
+  ASSERT_TRUE(testsupport::settleHomeOf(user));
+  ::chmod(QFile::encodeName(platform::sysroot()).constData(), 0711);
+  testsupport::TSmallDisk rootDisk(TRoleLock::placeOf(0).chopped(1), testsupport::TSmallDisk::kDefaultBytes, 0755);
+  ASSERT_TRUE(rootDisk.mounted()) << qPrintable(rootDisk.error());
+  ASSERT_TRUE(QDir().mkpath(TRoleLock::placeOf(user)));
+  testsupport::TSmallDisk userDisk(TRoleLock::placeOf(user).chopped(1), testsupport::TSmallDisk::kDefaultBytes, 0700);
+  ASSERT_TRUE(userDisk.mounted()) << qPrintable(userDisk.error());
+  ASSERT_EQ(::chown(QFile::encodeName(userDisk.folder()).constData(), user, user), 0);
+
+  const QString global = TAppInstanceThread::Mutex_VYX_Global_Host_Agent;
+  const QStringList perUser = {TAppInstanceThread::Mutex_VYX_User_Agent, TAppInstanceThread::Mutex_VYX_User_Config,
+                               TAppInstanceThread::Mutex_VYX_User_Tray};
+  struct TRole {
+    QString name;
+    uid_t uid;
+  };
+  QList<TRole> roles = {{global, 0}, {global, user}};
+  for (const QString& prefix : perUser) roles << TRole{prefix + "root", 0} << TRole{prefix + "daemon", user};
+  const TRecordOwners console{qint64(user)};
+
+  for (const char* kind : kForeignLockKinds) {
+    SCOPED_TRACE(kind);
+    quint64 highest = 0;
+    for (const TRole& role : roles) {
+      EXPECT_EQ(leaveDeadOwner(role.name, role.uid), QString()) << qPrintable(role.name) << " of uid " << role.uid;
+      struct stat st {};
+      ASSERT_EQ(::stat(QFile::encodeName(TRoleLock::placeOf(role.uid) + role.name + ".lock").constData(), &st), 0);
+      highest = std::max<quint64>(highest, st.st_ino);
+    }
+    ASSERT_LT(highest, quint64(kForeignLockedFiles)) << "a lock file the other account's files do not reach";
+    // A fresh file system of the other account's: its files are numbered from the first number after its root's.
+    testsupport::TSmallDisk strangers(platform::sysrootPath(QStringLiteral("/strangers-") + kind),
+                                      testsupport::TSmallDisk::kDefaultBytes, 01777);
+    ASSERT_TRUE(strangers.mounted()) << qPrintable(strangers.error());
+    QProcess stranger;
+    testsupport::startAsStranger(stranger, {"lock", kind, strangers.folder(), QString::number(kForeignLockedFiles)});
+    ASSERT_EQ(testsupport::readLineOf(stranger), QString("locked %1").arg(kForeignLockedFiles));
+    int seen = 0;
+    for (const TRole& role : roles) {
+      SCOPED_TRACE(role.name.toStdString() + (role.uid == 0 ? " of root" : " of the user"));
+      seen += TRoleLock::holderPid(role.name, role.uid) > 0;
+      // Its windows: the user's own, and root's settings window (which also looks at root's).
+      if (role.uid == 0) EXPECT_FALSE(TAppInstanceThread::isMutexAlive(role.name, 0)) << "a window sees a host";
+      EXPECT_EQ(runHelper(role.uid == 0 ? QStringList{"alive", role.name, "500"}
+                                        : QStringList{"--as-uid", "1", "alive", role.name, "500"}),
+                "dead") << "a window sees a host";
+    }
+    EXPECT_EQ(seen, 0) << "locks on other files taken for roles' locks";
+    // The starts: the daemon beside the console user, the user's agent beside root's copy, each role's own copy.
+    EXPECT_FALSE(TAppInstanceThread::heldByOtherAccount(global, console)) << "the daemon would decline";
+    EXPECT_EQ(runHelper({"--as-uid", "1", "own", global, "2000", "500"}), "owner") << "the user's agent declines";
+    for (const TRole& role : roles) {
+      EXPECT_EQ(runHelper(role.uid == 0 ? QStringList{"own", role.name, "2000", "500"}
+                                        : QStringList{"--as-uid", "1", "own", role.name, "2000", "500"}),
+                "owner") << qPrintable(role.name);
+    }
+    // Nor without the records those starts took with them: only the lock files are left.
+    for (const TRole& role : roles) EXPECT_EQ(TRoleLock::holderPid(role.name, role.uid), -1) << qPrintable(role.name);
+    // A real holder beside those locks is still seen.
+    QProcess agent;
+    agent.start(APP_INSTANCE_HELPER, {"--as-uid", "1", "own", global, "2000", "500"});
+    EXPECT_EQ(readLine(agent), "owner");
+    EXPECT_TRUE(TAppInstanceThread::heldByOtherAccount(global, console));
+    EXPECT_GT(TRoleLock::holderPid(global, user), 0);
+    agent.closeWriteChannel();
+    EXPECT_TRUE(agent.waitForFinished(30000));
+    std::printf("[ figures ] %s: %d of %d roles' locks taken as held\n", kind, seen, int(roles.size()));
+    stranger.closeWriteChannel();
+    EXPECT_TRUE(stranger.waitForFinished(30000));
+  }
+}
+
 
 // A user reads root's machine-wide record in root's folder (the daemon's, for its windows), can neither remove nor
 // change it, and does not see root's per-user records as its own.
