@@ -336,7 +336,8 @@ void TUnauthenticatedConnections::clear() {
   fPlaces.clear();
 }
 
-bool TUnauthenticatedConnections::tryEnter(const QString& source) {
+bool TUnauthenticatedConnections::tryEnter(const QString& address) {
+  const QString source = TSourcePenalties::groupOf(address);
   std::lock_guard<std::mutex> lock(fMutex);
   if (fTotal >= fTotalCap) return false;
   if (!source.isEmpty()) {
@@ -348,8 +349,11 @@ bool TUnauthenticatedConnections::tryEnter(const QString& source) {
   return true;
 }
 
-uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function<void()> evict,
+uint64_t TUnauthenticatedConnections::enter(const QString& address, std::function<void()> evict,
                                            std::function<qint64()> lastHeard, QString& taken) {
+  // Counted as the penalties count it: one machine holds a whole IPv6 prefix, and would otherwise spread a
+  // crowd over as many sources as it likes.
+  const QString source = TSourcePenalties::groupOf(address);
   std::lock_guard<std::mutex> lock(fMutex);
   taken.clear();
   const qint64 now = fClock ? fClock() : TTickCount::getTickCount();
@@ -494,7 +498,8 @@ int TUnauthenticatedConnections::total() {
   return fTotal;
 }
 
-void TUnauthenticatedConnections::leave(const QString& source) {
+void TUnauthenticatedConnections::leave(const QString& address) {
+  const QString source = TSourcePenalties::groupOf(address);
   std::lock_guard<std::mutex> lock(fMutex);
   countOutLocked(source);
 }

@@ -161,7 +161,7 @@ class TSourcePenalties {
 };
 
 // Connections that have not yet proved a session or finished a logon, counted per source (the viewer's
-// address, or the relay's key of that viewer) and in total. Both caps sit below the server's connection cap,
+// address grouped as TSourcePenalties groups it, or the relay's key of that viewer) and in total. Both caps sit below the server's connection cap,
 // so a crowd of silent peers leaves room for authenticated channels and for other viewers. When the total is
 // full, a new connection takes the place of another (it closes that one's socket), never of one that is waiting
 // on the host (a password check queued or running, the local user's answer). Places of penalised sources go
@@ -232,7 +232,7 @@ class TUnauthenticatedConnections {
     TPlace(const TPlace&) = delete;
     TPlace& operator=(const TPlace&) = delete;
     bool held() const { return fId.load() != 0; }
-    // The source of the connection whose place this one took; empty when none was taken.
+    // The source (grouped) of the connection whose place this one took; empty when none was taken.
     const QString& takenFrom() const { return fTaken; }
     // The connection proved itself: its place goes to the next one.
     void release() {
