@@ -347,6 +347,10 @@ void THostModule::clearIpCheckMap() {
 
 void THostModule::sessionExpireTimerHandler() {
   TGlobalHost::fSessionManager.expireSessions();
+  // A live session may open or reopen a channel at any hour: its address stays proved while it lives, whatever
+  // others behind the same address earn.
+  for (const QString& address : TGlobalHost::fSessionManager.liveDirectAddresses())
+    TSourcePenalties::global().noteProof(address);
   // The last counts of a churn that has stopped are logged here.
   logCounts();
   for (network::TTcpServer* server : std::as_const(fTcpServers)) server->logRefusals();
