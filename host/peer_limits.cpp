@@ -370,6 +370,7 @@ uint64_t TUnauthenticatedConnections::enter(const QString& address, std::functio
   // 3. newcomers still on their way before the conversation, then those just in it (4), the one on its way
   //    longest first. A newcomer thus never loses its place to newer arrivals while places of the kinds above
   //    are held, and a stream of arrivals that come and go quickly takes one another's places first.
+  // 5. Only among one address's own places: peers that conversed owing nothing, after its newcomers.
   // Nothing here penalises the source of the place that goes: it did nothing.
   std::map<QString, bool> recorded;
   auto hasRecord = [&](const QString& from) {
@@ -405,7 +406,10 @@ uint64_t TUnauthenticatedConnections::enter(const QString& address, std::functio
         // A turn answered within kSlowAnswerMs is no silence: every peer owes now and then, for a moment.
         const bool owes = place.owedSinceMs >= 0 && now - place.owedSinceMs >= kSlowAnswerMs;
         const bool newestFirst = !owes && !place.source.isEmpty();
-        key = TKey{recordFirst, mostFirst, 2, owes ? place.owedSinceMs : now,
+        // Among one address's own places (a proved address past its cap) the newcomers are that address's too:
+        // they go before a peer there that answers its turns (its person typing the password).
+        const int stage = owes || only.isEmpty() ? 2 : 5;
+        key = TKey{recordFirst, mostFirst, stage, owes ? place.owedSinceMs : now,
                    newestFirst ? -oldestFirst : oldestFirst};
       } else {
         key = TKey{recordFirst, mostFirst, 4, 0, oldestFirst};

@@ -622,7 +622,8 @@ TEST_F(CrowdOnTheTable, ACrowdSpreadOverTheAddressesOfFewIPv6PrefixesGivesWayBef
   // As the three-address crowd above, but member k takes an address of its own inside prefix k mod 3.
   fTable.setLimits(3, 7);
   std::vector<std::string> addresses;
-  for (int k = 0; k < 10; ++k) addresses.push_back("2001:db8:0:" + std::to_string(k % 3) + "::" + std::to_string(k + 1));
+  for (int k = 0; k < 10; ++k)
+    addresses.push_back("2001:db8:0:" + std::to_string(k % 3) + "::" + std::to_string(k + 1));
   std::vector<TMember> crowd;
   for (const std::string& a : addresses) crowd.push_back({a.c_str()});
   for (TMember& m : crowd) comeBack(m);
@@ -641,4 +642,27 @@ TEST_F(PenalisedPlaces, AnEndWithoutALogonFromAnIPv6AddressCountsAgainstItsWhole
   fPlaces[0]->endWithoutLogon();
   EXPECT_TRUE(fPenalties.refuses(QStringLiteral("2001:db8:0:1::9")));
   EXPECT_FALSE(fPenalties.refuses(QStringLiteral("2001:db8:0:2::1")));
+}
+
+TEST_F(CrowdOnTheTable, ACrowdBehindAProvedAddressDoesNotPushOutAViewerTypingFromIt) {
+  // A viewer behind a NAT logged on earlier, so the address is proved; someone else behind it churns trickling
+  // connections past the address's cap, each taking the place of one of the address's own.
+  TSourcePenalties penalties;
+  penalties.setClock([this] { return fNow; });
+  fTable.setPenalties(&penalties);
+  fTable.setLimits(3, 7);
+  penalties.noteProof(QStringLiteral("10.0.0.1"));
+  std::vector<TMember> crowd(6, TMember{"10.0.0.1"});
+  for (TMember& m : crowd) comeBack(m);
+  // The person opens a second logon from there and types its password for 30 s.
+  ASSERT_TRUE(arrive(0, "10.0.0.1", true));
+  fNow += 200;
+  fPlaces[0]->setOwesTurn(false);
+  qint64 held = 0;
+  for (; held < 30000 && press(crowd, 1000, 2500, 0); held += 1000) {
+  }
+  EXPECT_EQ(held, 30000) << "the viewer typing its password was closed after about " << held << " ms";
+  // The crowd takes its own places meanwhile; nobody else's.
+  EXPECT_GT(fTable.evictionsToLog(), 0);
+  fTable.setPenalties(nullptr);
 }
