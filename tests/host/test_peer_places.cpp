@@ -507,6 +507,18 @@ class CrowdOnTheTable : public PeerPlaces {
     return true;
   }
 
+  // Connection `viewer` from `source` reaches the offer and answers its turns while its person types for 30 s
+  // under the crowd (trickling, each member leaving after 2.5 s); how long it kept its place, to the second.
+  qint64 typeUnder(std::vector<TMember>& crowd, int viewer, const char* source) {
+    if (!arrive(viewer, source, true)) return 0;
+    fNow += 200;
+    fPlaces[size_t(viewer)]->setOwesTurn(false);
+    qint64 held = 0;
+    while (held < kTypingMs && press(crowd, 1000, 2500, viewer)) held += 1000;
+    return held;
+  }
+  static constexpr qint64 kTypingMs = 30000;
+
   int fNextCrowd = 100;
 };
 
@@ -628,13 +640,8 @@ TEST_F(CrowdOnTheTable, ACrowdSpreadOverTheAddressesOfFewIPv6PrefixesGivesWayBef
   for (const std::string& a : addresses) crowd.push_back({a.c_str()});
   for (TMember& m : crowd) comeBack(m);
   press(crowd, 3000, 2500, -1);
-  ASSERT_TRUE(arrive(0, "2001:db8:1::1", true));
-  fNow += 200;
-  fPlaces[0]->setOwesTurn(false);
-  qint64 held = 0;
-  for (; held < 30000 && press(crowd, 1000, 2500, 0); held += 1000) {
-  }
-  EXPECT_EQ(held, 30000) << "the viewer typing its password was closed after about " << held << " ms";
+  const qint64 held = typeUnder(crowd, 0, "2001:db8:1::1");
+  EXPECT_EQ(held, kTypingMs) << "the viewer typing its password was closed after about " << held << " ms";
 }
 
 TEST_F(PenalisedPlaces, AnEndWithoutALogonFromAnIPv6AddressCountsAgainstItsWholePrefix) {
@@ -655,13 +662,8 @@ TEST_F(CrowdOnTheTable, ACrowdBehindAProvedAddressDoesNotPushOutAViewerTypingFro
   std::vector<TMember> crowd(6, TMember{"10.0.0.1"});
   for (TMember& m : crowd) comeBack(m);
   // The person opens a second logon from there and types its password for 30 s.
-  ASSERT_TRUE(arrive(0, "10.0.0.1", true));
-  fNow += 200;
-  fPlaces[0]->setOwesTurn(false);
-  qint64 held = 0;
-  for (; held < 30000 && press(crowd, 1000, 2500, 0); held += 1000) {
-  }
-  EXPECT_EQ(held, 30000) << "the viewer typing its password was closed after about " << held << " ms";
+  const qint64 held = typeUnder(crowd, 0, "10.0.0.1");
+  EXPECT_EQ(held, kTypingMs) << "the viewer typing its password was closed after about " << held << " ms";
   // The crowd takes its own places meanwhile; nobody else's.
   EXPECT_GT(fTable.evictionsToLog(), 0);
   fTable.setPenalties(nullptr);
