@@ -74,8 +74,18 @@ THostModule::~THostModule() {
   internetId.stopIdConnection();
   internetId.endRelayedConnections();
   // Connection threads run this module's handlers: the servers (which wait for them) go before the members.
+  for (network::TTcpServer* server : std::as_const(fTcpServers)) server->stopListening();
+  {
+    const TIntervalTally::TAllDue allDue;
+    for (network::TTcpServer* server : std::as_const(fTcpServers)) server->logRefusals();
+  }
   qDeleteAll(fTcpServers);
   fTcpServers.clear();
+  // No connection is left to add to them: the counts of the last interval go to the log now, not with the process.
+  {
+    const TIntervalTally::TAllDue allDue;
+    logCounts();
+  }
   QMutexLocker locker(&fTrayLaunchMutex);
   fTrayLaunchPending.clear();
 }
@@ -343,13 +353,21 @@ void THostModule::clearIpCheckMap() {
 
 void THostModule::sessionExpireTimerHandler() {
   TGlobalHost::fSessionManager.expireSessions();
+  // A live session may open or reopen a channel at any hour: its address stays proved while it lives, whatever
+  // others behind the same address earn.
+  for (const QString& address : TGlobalHost::fSessionManager.liveDirectAddresses())
+    TSourcePenalties::global().noteProof(address);
   // The last counts of a churn that has stopped are logged here.
+  logCounts();
+  for (network::TTcpServer* server : std::as_const(fTcpServers)) server->logRefusals();
+}
+
+void THostModule::logCounts() {
   logEvictions();
   logConnectionCounts();
   TAuthProtocol::logCountedRefusals(TLogonThrottle::global().nowMs());
   TOpenSSLMsgTransportThread::logDropCounts();
   TMsgTransportThread::logRefusalCounts();
-  for (network::TTcpServer* server : std::as_const(fTcpServers)) server->logRefusals();
 }
 
 void THostModule::logEvictions() {

@@ -197,6 +197,8 @@ class THostModule : public QObject {
   };
   static void noteEarlyEnd(TEarlyEnd end, const QString& peer);
   static void logConnectionCounts();
+  // Every count due now but the servers' own (logEvictions, logConnectionCounts and the transports' and logons').
+  static void logCounts();
 
  signals:
   // The TCP listener is up on `port`: at start, or once a port another program held has come free.

@@ -386,6 +386,17 @@ int THostSessionManager::purgeDeletedSessions(qint64 now) {
   return purged;
 }
 
+QStringList THostSessionManager::liveDirectAddresses() {
+  QMutexLocker locker(&fMutex);
+  QStringList addresses;
+  for (THostSession* session : std::as_const(sessions)) {
+    if (session->isDeleted()) continue;
+    QMutexLocker sessionLocker(&session->fMutex);
+    if (session->is_direct_connection && !session->ip.isEmpty()) addresses.append(session->ip);
+  }
+  return addresses;
+}
+
 int THostSessionManager::sessionCount() {
   QMutexLocker locker(&fMutex);
   return int(sessions.size());

@@ -4,6 +4,7 @@
 // still use them; marked sessions without open channels are purged (with their keys) after a while.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <cstdint>
 
@@ -178,6 +179,8 @@ class THostSessionManager : public TMyXmlBase {
   // channel left, unregistering their keys. Returns how many went.
   int purgeDeletedSessions(qint64 now);
   int sessionCount();
+  // The addresses of the live sessions whose viewer came directly, not through a relay.
+  QStringList liveDirectAddresses();
 
   QList<THostSession*> sessions;
   // Set under fMutex around one serialization for a reader who may not see the sessions.

@@ -1,6 +1,10 @@
 #include "host/logon_refusals.h"
 
-bool TLogonRefusals::dueLocked(qint64 nowMs) const { return !fReported || nowMs - fLastReportMs >= fIntervalMs; }
+#include "foundation/interval_tally.h"
+
+bool TLogonRefusals::dueLocked(qint64 nowMs) const {
+  return !fReported || nowMs - fLastReportMs >= fIntervalMs || TIntervalTally::allDue();
+}
 
 bool TLogonRefusals::note(const QString& source, qint64 nowMs) {
   std::lock_guard<std::mutex> lock(fMutex);

@@ -336,7 +336,8 @@ void TUnauthenticatedConnections::clear() {
   fPlaces.clear();
 }
 
-bool TUnauthenticatedConnections::tryEnter(const QString& source) {
+bool TUnauthenticatedConnections::tryEnter(const QString& address) {
+  const QString source = TSourcePenalties::groupOf(address);
   std::lock_guard<std::mutex> lock(fMutex);
   if (fTotal >= fTotalCap) return false;
   if (!source.isEmpty()) {
@@ -348,8 +349,11 @@ bool TUnauthenticatedConnections::tryEnter(const QString& source) {
   return true;
 }
 
-uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function<void()> evict,
+uint64_t TUnauthenticatedConnections::enter(const QString& address, std::function<void()> evict,
                                            std::function<qint64()> lastHeard, QString& taken) {
+  // Counted as the penalties count it: one machine holds a whole IPv6 prefix, and would otherwise spread a
+  // crowd over as many sources as it likes.
+  const QString source = TSourcePenalties::groupOf(address);
   std::lock_guard<std::mutex> lock(fMutex);
   taken.clear();
   const qint64 now = fClock ? fClock() : TTickCount::getTickCount();
@@ -366,6 +370,7 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
   // 3. newcomers still on their way before the conversation, then those just in it (4), the one on its way
   //    longest first. A newcomer thus never loses its place to newer arrivals while places of the kinds above
   //    are held, and a stream of arrivals that come and go quickly takes one another's places first.
+  // 5. Only among one address's own places: peers that conversed owing nothing, after its newcomers.
   // Nothing here penalises the source of the place that goes: it did nothing.
   std::map<QString, bool> recorded;
   auto hasRecord = [&](const QString& from) {
@@ -401,7 +406,10 @@ uint64_t TUnauthenticatedConnections::enter(const QString& source, std::function
         // A turn answered within kSlowAnswerMs is no silence: every peer owes now and then, for a moment.
         const bool owes = place.owedSinceMs >= 0 && now - place.owedSinceMs >= kSlowAnswerMs;
         const bool newestFirst = !owes && !place.source.isEmpty();
-        key = TKey{recordFirst, mostFirst, 2, owes ? place.owedSinceMs : now,
+        // Among one address's own places (a proved address past its cap) the newcomers are that address's too:
+        // they go before a peer there that answers its turns (its person typing the password).
+        const int stage = owes || only.isEmpty() ? 2 : 5;
+        key = TKey{recordFirst, mostFirst, stage, owes ? place.owedSinceMs : now,
                    newestFirst ? -oldestFirst : oldestFirst};
       } else {
         key = TKey{recordFirst, mostFirst, 4, 0, oldestFirst};
@@ -494,7 +502,8 @@ int TUnauthenticatedConnections::total() {
   return fTotal;
 }
 
-void TUnauthenticatedConnections::leave(const QString& source) {
+void TUnauthenticatedConnections::leave(const QString& address) {
+  const QString source = TSourcePenalties::groupOf(address);
   std::lock_guard<std::mutex> lock(fMutex);
   countOutLocked(source);
 }

@@ -161,18 +161,18 @@ class TSourcePenalties {
 };
 
 // Connections that have not yet proved a session or finished a logon, counted per source (the viewer's
-// address, or the relay's key of that viewer) and in total. Both caps sit below the server's connection cap,
-// so a crowd of silent peers leaves room for authenticated channels and for other viewers. When the total is
-// full, a new connection takes the place of another (it closes that one's socket), never of one that is waiting
-// on the host (a password check queued or running, the local user's answer). Places of penalised sources go
-// first; then those of the source holding most places, whatever stage they are at, so a viewer from its own
-// address keeps its place while any source holds more than one. Among sources holding equally many: peers
-// stalled before the logon conversation (idle, or trickling past the time a handshake takes); then peers that
-// have conversed without logging on (judged by the turns they owe: in the conversation a peer may send only in
-// the turns the host gives it); newcomers still on their way last. A place whose peer owes the host its proof or
-// answer is the peer's and gives way like any other. Once the host has answered, a peer that stopped answering
-// (one that sent a wrong password and idles, say) is like any other. A source that proved itself lately may
-// take the place of one of its own past the per-source cap.
+// address grouped as TSourcePenalties groups it, or the relay's key of that viewer) and in total. Both caps sit below
+// the server's connection cap, so a crowd of silent peers leaves room for authenticated channels and for other viewers.
+// When the total is full, a new connection takes the place of another (it closes that one's socket), never of one that
+// is waiting on the host (a password check queued or running, the local user's answer). Places of penalised sources go
+// first; then those of the source holding most places, whatever stage they are at, so a viewer from its own address
+// keeps its place while any source holds more than one. Among sources holding equally many: peers stalled before the
+// logon conversation (idle, or trickling past the time a handshake takes); then peers that have conversed without
+// logging on (judged by the turns they owe: in the conversation a peer may send only in the turns the host gives it);
+// newcomers still on their way last. A place whose peer owes the host its proof or answer is the peer's and gives way
+// like any other. Once the host has answered, a peer that stopped answering (one that sent a wrong password and idles,
+// say) is like any other. A source that proved itself lately may take the place of one of its own past the per-source
+// cap (its newcomers before its peers answering their turns).
 class TUnauthenticatedConnections {
  public:
   using TClock = std::function<qint64()>;
@@ -232,7 +232,7 @@ class TUnauthenticatedConnections {
     TPlace(const TPlace&) = delete;
     TPlace& operator=(const TPlace&) = delete;
     bool held() const { return fId.load() != 0; }
-    // The source of the connection whose place this one took; empty when none was taken.
+    // The source (grouped) of the connection whose place this one took; empty when none was taken.
     const QString& takenFrom() const { return fTaken; }
     // The connection proved itself: its place goes to the next one.
     void release() {

@@ -292,6 +292,36 @@ TEST_F(HostModuleTest, TrayCloseOfAModeWhoseChannelEndsRightAfter) {
   module.processXmlMsgTray(channel, THostModule::kTrayMsgModeClosed, bytes);
 }
 
+// A live session's channels come from its address for as long as it lives: the host module's timer keeps that
+// address proved, so penalties a crowd behind the same address earns do not keep out a channel the session opens
+// after its last proof's trust alone would have run out; once the session is gone the trust runs out as before.
+TEST_F(HostModuleTest, ALiveDirectSessionsAddressStaysProvedWhileItLives) {
+  const QString address = QStringLiteral("10.1.2.3");
+  qint64 now = 1000000;
+  TSourcePenalties& penalties = TSourcePenalties::global();
+  penalties.clear();
+  penalties.setClock([&now] { return now; });
+  THostSession* session = addSession(QStringLiteral("{Session-L}"));
+  session->ip = address;
+  session->is_direct_connection = true;
+  penalties.noteProof(address);
+  THostModule module;
+  for (qint64 t = 0; t <= TSourcePenalties::kTrustAfterProofMs + 60000; t += THostModule::kSessionExpireTimerMs) {
+    now += THostModule::kSessionExpireTimerMs;
+    session->updateLastActivity();
+    penalties.penalize(address);
+    module.sessionExpireTimerHandler();
+  }
+  EXPECT_FALSE(penalties.refuses(address));
+  TGlobalHost::fSessionManager.deleteSession(session->fId, true);
+  module.sessionExpireTimerHandler();
+  now += TSourcePenalties::kTrustAfterProofMs + 1;
+  penalties.penalize(address);
+  EXPECT_TRUE(penalties.refuses(address));
+  penalties.setClock({});
+  penalties.clear();
+}
+
 TEST(HostModuleProof, TestPhraseComparison) {
   EXPECT_TRUE(THostModule::isTestPhrase(GlobalConst::R_AUTH_TEST_PHRASE));
   EXPECT_FALSE(THostModule::isTestPhrase(GlobalConst::R_AUTH_TEST_PHRASE.toLower()));

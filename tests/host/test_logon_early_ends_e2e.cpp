@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <atomic>
@@ -199,6 +200,24 @@ TEST_F(EarlyEndLogCounts, EveryPathRepeatedFromOneAddressIsLoggedAsAFewLinesAndC
             << std::endl;
   // The host served all of it.
   EXPECT_EQ(fProcess.state(), QProcess::Running);
+}
+
+// A few ends inside one interval, then the host stops: the count of those after the first line reaches the log
+// before the process ends, and no end is counted twice.
+TEST_F(EarlyEndLogCounts, TheLastIntervalsCountIsLoggedWhenTheHostStops) {
+  constexpr int kEnds = 5;
+  for (int i = 0; i < kEnds; ++i) {
+    TScriptedViewer v;
+    qint32 found = -1;
+    ASSERT_TRUE(v.connectTo(QStringLiteral("127.0.0.1"), quint16(fPort)) &&
+                v.sendPreamble(viewer::kChannelCommand, newId()) && v.readInt32(found, true) && found == 0);
+  }
+  testsupport::stopProcess(fProcess, 30000);
+  ASSERT_EQ(fProcess.exitStatus(), QProcess::NormalExit);
+  const QRegularExpression count(QStringLiteral("THostModule: (\\d+) connection\\(s\\) named no session"));
+  int counted = 0;
+  for (auto it = count.globalMatch(techLog()); it.hasNext();) counted += it.next().captured(1).toInt();
+  EXPECT_EQ(counted, kEnds) << techLog().toStdString();
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 // being checked); nobody is penalised for losing a place; the per-source cap still holds, and the closings are
 // logged as one count per interval. Before any stage, the source holding most places gives way: crowds played on
 // the table's clock never push out a viewer from an address of its own, nor, among relay links, a relayed viewer
-// that came after them; a proved address past its cap takes the place of one of its own.
+// that came after them; a proved address past its cap takes the place of one of its own. An IPv6 prefix is one
+// source, however many of its addresses a crowd uses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/internet_id_manager.h"
@@ -505,6 +507,18 @@ class CrowdOnTheTable : public PeerPlaces {
     return true;
   }
 
+  // Connection `viewer` from `source` reaches the offer and answers its turns while its person types for 30 s
+  // under the crowd (trickling, each member leaving after 2.5 s); how long it kept its place, to the second.
+  qint64 typeUnder(std::vector<TMember>& crowd, int viewer, const char* source) {
+    if (!arrive(viewer, source, true)) return 0;
+    fNow += 200;
+    fPlaces[size_t(viewer)]->setOwesTurn(false);
+    qint64 held = 0;
+    while (held < kTypingMs && press(crowd, 1000, 2500, viewer)) held += 1000;
+    return held;
+  }
+  static constexpr qint64 kTypingMs = 30000;
+
   int fNextCrowd = 100;
 };
 
@@ -588,4 +602,69 @@ TEST_F(PenalisedPlaces, AProvedSourceAtItsCapTakesThePlaceOfOneOfItsOwn) {
   fPlaces[4]->setWaitingOnHost(true);
   EXPECT_FALSE(arrive(6, "10.0.0.1", true));
   EXPECT_EQ(fTable.total(), 4);
+}
+
+// One machine holds a whole IPv6 prefix: its addresses there are one source for the caps and the give-way order,
+// as an IPv4 address and its mapped form are; distinct IPv4 addresses stay distinct.
+TEST_F(PeerPlaces, AnIPv6PrefixIsOneSourceHoweverManyAddressesItUses) {
+  struct Case {
+    const char* what;
+    const char* sources[3];
+    bool thirdHeld;  // the per-source cap is 2
+  };
+  const Case cases[] = {
+      {"three addresses of one /64", {"2001:db8:0:1::1", "2001:db8:0:1::2", "2001:db8:0:1:ffff::3"}, false},
+      {"the third from the next /64", {"2001:db8:0:1::1", "2001:db8:0:1::2", "2001:db8:0:2::1"}, true},
+      {"an IPv4 address and its mapped form", {"::ffff:10.0.0.1", "10.0.0.1", "::ffff:10.0.0.1"}, false},
+      {"three IPv4 addresses", {"10.0.0.1", "10.0.0.2", "10.0.0.3"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fPlaces.clear();
+    fTable.clear();
+    ASSERT_TRUE(arrive(0, c.sources[0]));
+    ASSERT_TRUE(arrive(1, c.sources[1]));
+    EXPECT_EQ(arrive(2, c.sources[2]), c.thirdHeld);
+    // Full, or the source at its cap: the never-given-away places count alike.
+    EXPECT_FALSE(fTable.tryEnter(QString::fromLatin1(c.sources[2])));
+  }
+}
+
+TEST_F(CrowdOnTheTable, ACrowdSpreadOverTheAddressesOfFewIPv6PrefixesGivesWayBeforeAViewer) {
+  // As the three-address crowd above, but member k takes an address of its own inside prefix k mod 3.
+  fTable.setLimits(3, 7);
+  std::vector<std::string> addresses;
+  for (int k = 0; k < 10; ++k)
+    addresses.push_back("2001:db8:0:" + std::to_string(k % 3) + "::" + std::to_string(k + 1));
+  std::vector<TMember> crowd;
+  for (const std::string& a : addresses) crowd.push_back({a.c_str()});
+  for (TMember& m : crowd) comeBack(m);
+  press(crowd, 3000, 2500, -1);
+  const qint64 held = typeUnder(crowd, 0, "2001:db8:1::1");
+  EXPECT_EQ(held, kTypingMs) << "the viewer typing its password was closed after about " << held << " ms";
+}
+
+TEST_F(PenalisedPlaces, AnEndWithoutALogonFromAnIPv6AddressCountsAgainstItsWholePrefix) {
+  ASSERT_TRUE(arrive(0, "2001:db8:0:1::1"));
+  fPlaces[0]->endWithoutLogon();
+  EXPECT_TRUE(fPenalties.refuses(QStringLiteral("2001:db8:0:1::9")));
+  EXPECT_FALSE(fPenalties.refuses(QStringLiteral("2001:db8:0:2::1")));
+}
+
+TEST_F(CrowdOnTheTable, ACrowdBehindAProvedAddressDoesNotPushOutAViewerTypingFromIt) {
+  // A viewer behind a NAT logged on earlier, so the address is proved; someone else behind it churns trickling
+  // connections past the address's cap, each taking the place of one of the address's own.
+  TSourcePenalties penalties;
+  penalties.setClock([this] { return fNow; });
+  fTable.setPenalties(&penalties);
+  fTable.setLimits(3, 7);
+  penalties.noteProof(QStringLiteral("10.0.0.1"));
+  std::vector<TMember> crowd(6, TMember{"10.0.0.1"});
+  for (TMember& m : crowd) comeBack(m);
+  // The person opens a second logon from there and types its password for 30 s.
+  const qint64 held = typeUnder(crowd, 0, "10.0.0.1");
+  EXPECT_EQ(held, kTypingMs) << "the viewer typing its password was closed after about " << held << " ms";
+  // The crowd takes its own places meanwhile; nobody else's.
+  EXPECT_GT(fTable.evictionsToLog(), 0);
+  fTable.setPenalties(nullptr);
 }
