@@ -47,6 +47,7 @@
 #include "platform/privileged_launch.h"
 #include "platform/sysroot.h"
 #include "tests/common/full_disk.h"
+#include "tests/common/listen_probe.h"
 #include "tests/common/test_support.h"
 #include "tests/macos/stub_tools.h"
 #include "tests/ui/widget_test_kit.h"
@@ -603,7 +604,7 @@ TEST_F(NotificationPanel, OffersOnlyAddressesTheHostListensOn) {
   auto* shown = panel->findChild<QLabel*>("lbIpAddress");
   ASSERT_TRUE(shown);
   const QStringList offered = panel->ipAddressList();
-  EXPECT_EQ(uitest::addressesNobodyListensOn(offered), QStringList()) << offered.join(", ").toStdString();
+  EXPECT_EQ(testsupport::addressesNobodyListensOn(offered), QStringList()) << offered.join(", ").toStdString();
   for (const QString& item : shown->text().split(QStringLiteral(", "), Qt::SkipEmptyParts))
     EXPECT_TRUE(item == "..." || offered.contains(item)) << item.toStdString();
   panel->findChild<QToolButton*>("sbCopyIp")->click();

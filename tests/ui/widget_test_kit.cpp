@@ -11,13 +11,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QWidget>
 
 #include "foundation/global_const.h"
 #include "platform/system_info.h"
-#include "transport/listen_addresses.h"
-#include "transport/tcp_server.h"
 
 namespace uitest {
 
@@ -154,19 +151,6 @@ void typeInto(QLineEdit* field, const QString& text) {
   }
   QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
   QApplication::sendEvent(field, &press);
-}
-
-QStringList addressesNobodyListensOn(const QStringList& offered) {
-  // The kernel completes a connection to a listening socket by itself: nothing needs to accept it.
-  constexpr int kConnectWaitMs = 20000;
-  network::TTcpServer listener(0, network::kListenOnIPv6);
-  QStringList nobody;
-  for (const QString& address : offered) {
-    QTcpSocket probe;
-    probe.connectToHost(address, listener.localPort());
-    if (!probe.waitForConnected(kConnectWaitMs)) nobody << address;
-  }
-  return nobody;
 }
 
 }  // namespace uitest

@@ -91,9 +91,4 @@ QImage renderWindow(QWidget* window);
 // an empty text is one Backspace.
 void typeInto(QLineEdit* field, const QString& text);
 
-// The addresses of `offered` (as a window offers them to be passed on to a viewer) on which a listener made as the
-// host makes its own does not take a connection. Each is one of this machine's own addresses, so the tries never
-// leave it.
-QStringList addressesNobodyListensOn(const QStringList& offered);
-
 }  // namespace uitest
