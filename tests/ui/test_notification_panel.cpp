@@ -951,6 +951,60 @@ TEST_F(NotificationPanel, ACrowdOfLogonsLeavesTheControllingSessionAndTheCountOn
   }
 }
 
+// A panel fitted to a tall screen is dragged onto a short one beside it: there too the controlling session's row
+// and the panel stay on the screen, the list scrolling, without waiting for the next change of the sessions.
+TEST_F(NotificationPanel, APanelMovedOntoAShorterScreenFitsThatOne) {
+  const QRect tall(0, 0, 1280, 1600);
+  const QRect shortScreen(1280, 0, 1280, 600);
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const auto has = [&screens](const QRect& geometry) {
+    return std::any_of(screens.cbegin(), screens.cend(), [&](QScreen* s) { return s->geometry() == geometry; });
+  };
+  if (screens.size() != 2 || !has(tall) || !has(shortScreen)) {
+    // Already the child with its own screens: they are not the ones asked for, and a child of its own would start
+    // another, without end.
+    ASSERT_FALSE(qEnvironmentVariable("QT_QPA_PLATFORM").contains(QStringLiteral("configfile")))
+        << screens.size() << " screens, the last at " << screens.last()->geometry().x() << ","
+        << screens.last()->geometry().y() << " " << screens.last()->geometry().width() << "x"
+        << screens.last()->geometry().height();
+    runWithScreens(R"([{"name": "tall", "x": 0, "y": 0, "width": 1280, "height": 1600, "logicalDpi": 96,
+                        "logicalBaseDpi": 96, "dpr": 1},
+                       {"name": "short", "x": 1280, "y": 0, "width": 1280, "height": 600, "logicalDpi": 96,
+                        "logicalBaseDpi": 96, "dpr": 1}])",
+                   "NotificationPanel.APanelMovedOntoAShorterScreenFitsThatOne");
+    return;
+  }
+  auto panel = make(false);
+  panel->show();
+  TView ui(*panel);
+  panel->move(100, 50);
+  QList<TSessionRow> rows;
+  for (int i = 0; i < 30; ++i)
+    rows << TSessionRow{QStringLiteral("viewer-%1").arg(i), QStringLiteral("192.0.2.%1").arg(i + 1), true, {}, {}};
+  rows << TSessionRow{"controller", "198.51.100.7", true, {TNotificationPanel::kModeRemoteDesktop}, {}};
+  deliver(*panel, 20, statusReply(rows));
+  settle(*panel);
+  if (HasFatalFailure()) return;
+  TNotificationTreeWidget* tree = ui.twSessions;
+  ASSERT_EQ(panel->screen()->geometry(), tall);
+  ASSERT_TRUE(tall.contains(panel->frameGeometry()));
+  ASSERT_GT(panel->frameGeometry().height(), shortScreen.height()) << "the whole list shows on the tall screen";
+  const QList<QTreeWidgetItem*> found = tree->findItems("controller", Qt::MatchContains, TNotificationPanel::kColumnName);
+  ASSERT_EQ(found.size(), 1);
+  QTreeWidgetItem* controller = found.first();
+
+  panel->move(shortScreen.left() + 100, 0);
+  ASSERT_TRUE(waitFor([&] { return panel->screen()->geometry() == shortScreen; })) << "the panel is on the short screen";
+  const auto rowOnScreen = [&](QTreeWidgetItem* item) {
+    const QRect row = tree->visualItemRect(item);
+    return tree->viewport()->rect().contains(row) &&
+           shortScreen.contains(QRect(tree->viewport()->mapToGlobal(row.topLeft()), row.size()));
+  };
+  EXPECT_TRUE(waitFor([&] {
+    return shortScreen.contains(panel->frameGeometry()) && rowOnScreen(controller) && rowOnScreen(controller->child(0));
+  })) << "panel at " << panel->y() << " of height " << panel->frameGeometry().height();
+}
+
 TEST_F(NotificationPanel, DragsOnlyByTheHeader) {
   auto panel = make(true);
   panel->show();
