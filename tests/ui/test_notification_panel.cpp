@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGlyphRun>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -21,7 +20,6 @@
 #include <QDomDocument>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QThread>
 #include <QToolButton>
 #include <QToolTip>
@@ -440,42 +438,11 @@ TEST_F(NotificationPanel, AViewersNameIsShownAsTextBesideTheAddressTheHostSaw) {
   }
 }
 
-// The characters of `text` in the order a row of `direction` draws them from left to right (as the item
-// delegate lays a row's text out); characters that draw nothing are left out.
-QString drawnLeftToRight(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setTextDirection(direction);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
-  QList<QPair<qreal, QChar>> drawn;
-  for (int i = 0; i < text.size(); ++i) {
-    if (text.at(i).category() == QChar::Other_Format) continue;  // marks such as isolates: nothing to see
-    const QList<QGlyphRun> runs = layout.lineAt(0).glyphRuns(i, 1);
-    if (runs.isEmpty() || runs.first().positions().isEmpty()) continue;
-    drawn.append({runs.first().positions().first().x(), text.at(i)});
-  }
-  std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  QString out;
-  for (const auto& [x, character] : drawn) out += character;
-  return out;
-}
-
 // With the panel in Arabic, right to left, a Latin device name keeps its own order in its row: its brackets,
 // marks and stops stay at the ends they were sent at.
 TEST_F(NotificationPanel, ALatinDeviceNameKeepsItsOrderInAnArabicPanel) {
-  QTranslator app;
-  QTranslator toolkit;
-  ASSERT_TRUE(app.load(TLanguageManager::qmResourcePath("host", "ar")));
-  ASSERT_TRUE(TLanguageManager::loadQtBaseTranslator(toolkit, "ar"));
-  QCoreApplication::installTranslator(&app);
-  QCoreApplication::installTranslator(&toolkit);
-  const auto english = qScopeGuard([&] {
-    QCoreApplication::removeTranslator(&toolkit);
-    QCoreApplication::removeTranslator(&app);
-  });
+  const uitest::TLanguageInstalled arabic(QStringLiteral("ar"));
+  ASSERT_TRUE(arabic.ok());
   ASSERT_TRUE(QApplication::isRightToLeft());
   const QStringList names = {"<b>Bob</b> (10.0.0.9)", "Bob's laptop.", "(office) pc-7", "-> kiosk <-"};
   QList<TSessionRow> rows;
@@ -492,7 +459,7 @@ TEST_F(NotificationPanel, ALatinDeviceNameKeepsItsOrderInAnArabicPanel) {
     const QString name = readable(item->text(TNotificationPanel::kColumnName));
     SCOPED_TRACE(name.toStdString());
     EXPECT_TRUE(names.contains(name));
-    EXPECT_EQ(drawnLeftToRight(item->text(TNotificationPanel::kColumnName), tree->font(), tree->layoutDirection()),
+    EXPECT_EQ(uitest::drawnLeftToRight(item->text(TNotificationPanel::kColumnName), tree->font(), tree->layoutDirection()),
               name);
   }
 }

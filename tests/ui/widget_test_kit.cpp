@@ -8,12 +8,17 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "foundation/global_const.h"
+#include "foundation/language_manager.h"
 #include "platform/system_info.h"
 
 namespace uitest {
@@ -151,6 +156,39 @@ void typeInto(QLineEdit* field, const QString& text) {
   }
   QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
   QApplication::sendEvent(field, &press);
+}
+
+TLanguageInstalled::TLanguageInstalled(const QString& language) {
+  fOk = fApp.load(TLanguageManager::qmResourcePath(QStringLiteral("host"), language)) &&
+        TLanguageManager::loadQtBaseTranslator(fToolkit, language);
+  QCoreApplication::installTranslator(&fApp);
+  QCoreApplication::installTranslator(&fToolkit);
+}
+
+TLanguageInstalled::~TLanguageInstalled() {
+  QCoreApplication::removeTranslator(&fToolkit);
+  QCoreApplication::removeTranslator(&fApp);
+}
+
+QString drawnLeftToRight(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setTextDirection(direction);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QList<QPair<qreal, QChar>> drawn;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text.at(i).category() == QChar::Other_Format) continue;  // marks such as isolates: nothing to see
+    const QList<QGlyphRun> runs = layout.lineAt(0).glyphRuns(i, 1);
+    if (runs.isEmpty() || runs.first().positions().isEmpty()) continue;
+    drawn.append({runs.first().positions().first().x(), text.at(i)});
+  }
+  std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QString out;
+  for (const auto& [x, character] : drawn) out += character;
+  return out;
 }
 
 }  // namespace uitest

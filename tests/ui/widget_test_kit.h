@@ -2,6 +2,7 @@
 // The desktop-interface test kit: what a widget test needs to drive windows offscreen without a person at the
 // screen. Modal dialogs are answered by a driver, links are recorded instead of opened, options live in a
 // temporary folder, and a window can be rendered to an image.
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <functional>
 
@@ -90,5 +92,25 @@ QImage renderWindow(QWidget* window);
 // outside the basic plane arrive whole, and the field's edited signal and modified flag behave as at the keyboard);
 // an empty text is one Backspace.
 void typeInto(QLineEdit* field, const QString& text);
+
+// The host's and the toolkit's translations of `language` installed for as long as it lives (the windows made
+// meanwhile speak it, and a right-to-left one turns the application's direction).
+class TLanguageInstalled {
+ public:
+  explicit TLanguageInstalled(const QString& language);
+  ~TLanguageInstalled();
+  TLanguageInstalled(const TLanguageInstalled&) = delete;
+  TLanguageInstalled& operator=(const TLanguageInstalled&) = delete;
+  bool ok() const { return fOk; }
+
+ private:
+  QTranslator fApp;
+  QTranslator fToolkit;
+  bool fOk = false;
+};
+
+// The characters of `text` in the order a line of `direction` draws them from left to right (as an item delegate
+// or a title bar lays the text out); characters that draw nothing are left out.
+QString drawnLeftToRight(const QString& text, const QFont& font, Qt::LayoutDirection direction);
 
 }  // namespace uitest
