@@ -106,16 +106,16 @@ TAppended appendLine(int fd, std::string line, bool startOnNewLine) {
   return result;
 }
 
-// The code point of the direction control whose UTF-8 starts at text[i] (U+061C, U+200E/F, U+202A-202E,
-// U+2066-2069), or 0.
-unsigned int directionControlAt(const std::string& text, size_t i) {
+// The code point of the direction control (U+061C, U+200E/F, U+202A-202E, U+2066-2069) or the line or paragraph
+// separator (U+2028/9) whose UTF-8 starts at text[i], or 0.
+unsigned int layoutControlAt(const std::string& text, size_t i) {
   const auto byte = [&](size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
   if (byte(i) == 0xd8 && byte(i + 1) == 0x9c) return 0x061c;
   if (byte(i) != 0xe2) return 0;
   const unsigned int code = 0x2000u | ((byte(i + 1) & 0x3fu) << 6) | (byte(i + 2) & 0x3fu);
   if ((byte(i + 1) & 0xc0) != 0x80 || (byte(i + 2) & 0xc0) != 0x80) return 0;
-  const bool control = code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e) ||
-                       (code >= 0x2066 && code <= 0x2069);
+  const bool control = code == 0x200e || code == 0x200f || code == 0x2028 || code == 0x2029 ||
+                       (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
   return control ? code : 0;
 }
 
@@ -213,9 +213,10 @@ std::string TSimpleLogBase::escapeControlChars(const std::string& text) {
       out += "\\u00";
       out += kHex[c1 >> 4];
       out += kHex[c1 & 0xf];
-    } else if (const unsigned int mark = directionControlAt(text, i); mark != 0) {
+    } else if (const unsigned int mark = layoutControlAt(text, i); mark != 0) {
       // A direction control would reorder what a right-to-left-aware reader shows of the line, so a peer's text
-      // could make a forged address read as the real one: it is written as its code instead.
+      // could make a forged address read as the real one, and a line or paragraph separator starts a new line in
+      // editors that follow Unicode's line breaks: either is written as its code instead.
       out += "\\u";
       out += kHex[(mark >> 12) & 0xf];
       out += kHex[(mark >> 8) & 0xf];

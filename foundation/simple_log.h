@@ -29,7 +29,8 @@ class TSimpleLogBase {
   // Control characters would let text from a viewer forge or split log lines (or drive a terminal that shows
   // the log): CR, LF and TAB become \r \n \t, other C0 bytes and DEL become \xHH, C1 characters (UTF-8
   // C2 80..C2 9F) become \u00HH, and direction controls (U+061C, U+200E/F, U+202A-202E, U+2066-2069), which
-  // reorder what a reader sees, become \uHHHH. Everything else, including invalid UTF-8, passes through unchanged.
+  // reorder what a reader sees, and the line and paragraph separators (U+2028/9), which some editors break a line
+  // at, become \uHHHH. Everything else, including invalid UTF-8, passes through unchanged.
   static std::string escapeControlChars(const std::string& text);
   // "folder/stem_YYYY-MM.ext" for the month of `local`.
   static std::string monthlyFilePath(const std::string& filePath, const std::tm& local);

@@ -1,9 +1,7 @@
 #include "internetid/internet_id_work_thread.h"
 
 #include <QCryptographicHash>
-#include <QHostAddress>
 #include <QMutexLocker>
-#include <QNetworkInterface>
 
 #include <memory>
 #include <system_error>
@@ -17,6 +15,7 @@
 #include "host/connection_preamble.h"
 #include "host/internet_id_manager.h"
 #include "internetid/internet_id_wire.h"
+#include "transport/listen_addresses.h"
 #include "transport/proxy_settings.h"
 #include "transport/tcp_socket.h"
 
@@ -66,18 +65,8 @@ void TInternetIdWorkThread::releaseSlot() {
 }
 
 QStringList TInternetIdWorkThread::getLocalIpAddressList() {
-  QStringList v4;
-  QStringList v6;
-  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-    if (address.isLoopback()) continue;
-    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-      v4.append(address.toString());
-    } else if (address.protocol() == QAbstractSocket::IPv6Protocol) {
-      // Rebuilt from its bytes, so the text carries no scope suffix.
-      v6.append(QHostAddress(address.toIPv6Address()).toString());
-    }
-  }
-  return v4 + v6;
+  // The server hands these to viewers as the host's direct addresses: only the ones the listener answers on.
+  return network::listenAddresses();
 }
 
 QString TInternetIdWorkThread::relaySourceKey(const QString& relayAddress, const QString& lookupKey) {

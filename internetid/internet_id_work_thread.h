@@ -41,7 +41,7 @@ class TInternetIdWorkThread : public TInternetIdLinkThread {
 
   ~TInternetIdWorkThread() override;
 
-  // Every address of this machine but loopback: IPv4 first, then IPv6 without scope, in interface order.
+  // The addresses the host listens on, told to the server to pass to viewers as the direct ones.
   static QStringList getLocalIpAddressList();
   // The relay's key of a viewer as the relayed socket carries it (the relay's address and its lookup key): the
   // host counts that viewer's connections and failures under it, never under the relay's address alone.

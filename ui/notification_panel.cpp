@@ -167,6 +167,12 @@ TNotificationPanel::TNotificationPanel(bool agentMode, TIpcManager& trayChannel,
   ui->lbTitleText->installEventFilter(this);
   ui->pnHeader->installEventFilter(this);
   fSeveralScreens = QGuiApplication::screens().size() > 1;
+  // A screen made smaller (its resolution changed) would leave the fitted list's last rows past its edge.
+  const auto watchScreen = [this](QScreen* added) {
+    connect(added, &QScreen::availableGeometryChanged, this, &TNotificationPanel::refitToScreen);
+  };
+  for (QScreen* each : QGuiApplication::screens()) watchScreen(each);
+  connect(qGuiApp, &QGuiApplication::screenAdded, this, watchScreen);
   auto* blur = new QGraphicsBlurEffect(this);
   blur->setBlurRadius(0);
   blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
@@ -605,6 +611,17 @@ void TNotificationPanel::fitListToScreen() {
   });
 }
 
+void TNotificationPanel::refitToScreen() {
+  if (!ui->pnContent->isVisible() || ui->twSessions->topLevelItemCount() == 0) return;
+  adjustSessionListUi();
+  // A list whose full height is the one it had leaves the panel's size as it was, and with it the resize that
+  // would fit it: so it is fitted here, once the full height is in.
+  QTimer::singleShot(2 * kResizeDelayMs, this, [this] {
+    fitListToScreen();
+    if (!fDragging) keepOnScreen();
+  });
+}
+
 void TNotificationPanel::keepOnScreen() {
   // The tab sits at the screen's edge by itself, and a slide in progress ends where it should.
   if (!isVisible() || !ui->pnContent->isVisible()) return;
@@ -630,6 +647,9 @@ void TNotificationPanel::mouseReleaseEvent(QMouseEvent* event) { QWidget::mouseR
 
 bool TNotificationPanel::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // Moved onto another screen (dragged, or its screen gone): fitted to that one now.
+  if (watched == this && type == QEvent::ScreenChangeInternal)
+    QTimer::singleShot(0, this, &TNotificationPanel::refitToScreen);
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint global = mouse->globalPosition().toPoint();

@@ -182,6 +182,9 @@ class TNotificationPanel : public QWidget {
   // Shortens a session list that would make the panel taller than its screen, so it scrolls within it and the
   // parts below it (the count of sessions not listed) stay in sight.
   void fitListToScreen();
+  // The screen the panel is on changed, or its size did: the list, fitted to the old one, takes its full height
+  // again and is fitted to this one.
+  void refitToScreen();
   // Close and the close button: hides the panel where the tray icon can bring it back; without a system tray
   // nothing could, so the panel only minimises and the host stays in sight.
   void putAway();

@@ -1,10 +1,12 @@
 #include "ui/text_message_dialog.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPushButton>
 
 #include "foundation/peer_text.h"
+#include "ui/bidi_text.h"
 #include "ui_text_message_dialog.h"
 
 QString TTextMessageDialog::shownText(const QString& text) {
@@ -24,6 +26,9 @@ TTextMessageDialog::TTextMessageDialog(const QString& text, const QString& sende
   QString shownSender = peerTextForWindow(sender);
   // A title holding "[*]" would lose it to the modified-marker: the doubled form shows it as sent.
   shownSender.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+  // In a right-to-left language a Latin sender would take the title's direction, its stops and brackets moving to
+  // the other end: it is set in its own. A left-to-right title keeps the plain text that window lists match.
+  if (QGuiApplication::isRightToLeft()) shownSender = ::ui::ownDirection(shownSender);
   setWindowTitle(tr("Message from %1").arg(shownSender));
   const QString shown = shownText(text);
   // The body keeps its lines; its direction marks and other control characters are replaced like the title's.

@@ -86,6 +86,12 @@ TEST(CommandLine, RejectedLines) {
       {"h", "-noremove"},
       {"h", "-daemon", "-stop"},
       {"h", "-session_agent", "--install"},
+      {"h", "-config", "-stop"},
+      {"h", "-tray", "-install"},
+      {"h", "-work", "-ipc", "w1", "-disable"},
+      {"h", "-stop", "-daemon"},
+      {"h", "-lang", "de", "-uninstall", "-agent"},
+      {"h", "--stop", "--start"},
   };
   for (const QStringList& args : kLines) {
     SCOPED_TRACE(qPrintable(args.join(' ')));

@@ -24,6 +24,7 @@
 #include "internetid/internet_id_ctrl_thread.h"
 #include "internetid/internet_id_work_thread.h"
 #include "internetid/internetid_module.h"
+#include "tests/common/listen_probe.h"
 #include "tests/common/test_support.h"
 #include "tests/internetid/fake_id_server.h"
 #include "tests/viewer/scripted_viewer.h"
@@ -210,9 +211,12 @@ TEST_F(InternetIdLink, RelayRequestHandsTheViewerOver) {
     EXPECT_EQ(relay.hello.message.string_param_2, pinHash(kPin));
     ASSERT_TRUE(relay.answered);
     EXPECT_EQ(relay.answer, utf16Le(c.storedValue));
+    // The server hands these to viewers as the host's direct addresses: each must take a connection on a listener
+    // made as the host's (an IPv6 one would send the viewer nowhere), and none be this machine's own loopback.
+    EXPECT_EQ(testsupport::addressesNobodyListensOn(relay.addresses), QStringList())
+        << relay.addresses.join(", ").toStdString();
     for (const QString& address : relay.addresses) {
       EXPECT_FALSE(address.startsWith(QStringLiteral("127.")) || address == QStringLiteral("::1")) << address.toStdString();
-      EXPECT_FALSE(address.contains(QLatin1Char('%'))) << address.toStdString();
     }
 
     // The viewer reaches the handler through the relay, which runs on the relay's thread.

@@ -4,7 +4,8 @@
 // reloaded by the desktop's own tool, a shared record another client wrote, Caps Lock, the keypad's digits
 // whatever Num Lock and Shift say, held or repeated, and wheel lines turned into X clicks; the keys of stock
 // layouts left as they were after a session with no record, accented letters under Caps Lock, modifiers held by
-// another source, and a sample of layouts typed whole with Caps Lock off and on.
+// another source, lock keys and a real AltGr the person holds, and a sample of layouts typed whole with Caps Lock
+// off and on.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -928,40 +929,78 @@ TEST_F(X11InputInjector, AModifierHeldByAnotherSourceLeavesTextAsSent) {
   }
 }
 
-// The person holds the Caps Lock key down (its real keycode) while a viewer types, with Caps Lock off or on
-// before: the text arrives as sent, no character in capitals, and when the person lets the key go the lock has
-// turned as the person's press and release turn it, with the other locks untouched.
-TEST_F(X11InputInjector, AHeldCapsLockKeyLeavesTextAsSentAndTurnsTheLockAsThePersonMeansIt) {
-  const QString text = QStringLiteral("hello World, caps 7 times");
-  const KeyCode capsKey = XKeysymToKeycode(fControl, XK_Caps_Lock);
-  ASSERT_NE(capsKey, 0);
-  for (const bool lockedBefore : {false, true}) {
-    SCOPED_TRACE(lockedBefore ? "Caps Lock on before the press" : "Caps Lock off before the press");
-    setLock(XK_Caps_Lock, lockedBefore);
-    setLock(XK_Num_Lock, true);
+// A key the person holds down while a viewer types: a lock key of any kind (Caps Lock, Shift Lock, Num Lock) with
+// its lock off or on before, or a real AltGr with Caps Lock locked. The text arrives as sent, capitals included,
+// and once the person lets the key go each lock stands as the person's own press and release leave it, the
+// others untouched.
+TEST_F(X11InputInjector, AKeyThePersonHoldsLeavesTextAsSentAndTheLocksAsThePersonLeavesThem) {
+  if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty()) GTEST_SKIP() << "no setxkbmap";
+  struct Case {
+    const char* name;
+    const char* layout;
+    const char* options;  // setxkbmap's -option, or empty
+    KeySym held;
+    int heldKeycode;       // 0: the first keycode with `held`
+    KeySym lockedBefore;   // the lock the desktop has on before the press, or NoSymbol
+    bool heldTurnsItsLock; // a lock key: its press and release turn its own lock
+  };
+  constexpr int kRightAlt = 108;
+  const Case cases[] = {
+      {"Caps Lock held, off before", "us", "", XK_Caps_Lock, 0, NoSymbol, true},
+      {"Caps Lock held, on before", "us", "", XK_Caps_Lock, 0, XK_Caps_Lock, true},
+      {"Shift Lock held, off before", "us", "caps:shiftlock", XK_Shift_Lock, 0, NoSymbol, true},
+      {"Shift Lock held, on before", "us", "caps:shiftlock", XK_Shift_Lock, 0, XK_Shift_Lock, true},
+      {"Num Lock held, off before", "us", "", XK_Num_Lock, 0, NoSymbol, true},
+      {"Num Lock held, on before", "us", "", XK_Num_Lock, 0, XK_Num_Lock, true},
+      {"right Alt on de with Caps Lock on", "de", "", XK_ISO_Level3_Shift, kRightAlt, XK_Caps_Lock, false},
+      {"right Alt on fr with Caps Lock on", "fr", "", XK_ISO_Level3_Shift, kRightAlt, XK_Caps_Lock, false},
+      {"right Alt on cz with Caps Lock on", "cz", "", XK_ISO_Level3_Shift, kRightAlt, XK_Caps_Lock, false},
+      {"right Alt on pl with Caps Lock on", "pl", "", XK_ISO_Level3_Shift, kRightAlt, XK_Caps_Lock, false},
+      {"right Alt on lv with Caps Lock on", "lv", "", XK_ISO_Level3_Shift, kRightAlt, XK_Caps_Lock, false},
+  };
+  const QString text = QStringLiteral("Hello World, QWERTY 7 times @ 5");
+  const auto lockMaskOf = [this](KeySym lock) {
+    if (lock == NoSymbol) return 0u;
+    return lock == XK_Caps_Lock ? unsigned(LockMask) : lock == XK_Shift_Lock ? unsigned(ShiftMask)
+                                                                             : XkbKeysymToModifiers(fControl, lock);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runTool(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QString::fromLatin1(c.layout),
+                                          QStringLiteral("-option"), QString(), QStringLiteral("-option"),
+                                          QString::fromLatin1(c.options)});
+    if (HasFatalFailure()) return;
+    // Num Lock on as well (but for its own key's rows): a lock the held key has nothing to do with stays as it is.
+    const unsigned otherLock = c.held == XK_Num_Lock ? 0u : numLockMask();
+    XkbLockModifiers(fControl, XkbUseCoreKbd, 0xff, lockMaskOf(c.lockedBefore) | otherLock);
+    XSync(fControl, False);
+    const KeyCode heldKey = c.heldKeycode ? KeyCode(c.heldKeycode) : XKeysymToKeycode(fControl, c.held);
+    ASSERT_NE(heldKey, 0);
+    ASSERT_EQ(XkbKeycodeToKeysym(fControl, heldKey, 0, 0), c.held);
+    const unsigned heldMask = c.held == XK_Shift_Lock ? unsigned(ShiftMask)
+                              : c.held == XK_Caps_Lock ? unsigned(LockMask)
+                                                       : XkbKeysymToModifiers(fControl, c.held);
+    ASSERT_NE(heldMask, 0u);
+    const unsigned lockedAtPress = keyboardState().locked_mods;
     TX11KeyReader reader(fServer.display());
     ASSERT_TRUE(reader.ok());
-    XTestFakeKeyEvent(fControl, capsKey, True, CurrentTime);
+    XTestFakeKeyEvent(fControl, heldKey, True, CurrentTime);
     XSync(fControl, False);
-    ASSERT_TRUE(testsupport::eventually([&] { return (keyboardState().base_mods & LockMask) != 0; }, kPatienceMs));
+    ASSERT_TRUE(testsupport::eventually([&] { return (keyboardState().mods & heldMask) != 0; }, kPatienceMs));
     TX11InputInjector typist;
     typeText(typist, text);
     testsupport::eventually([&] { return testsupport::characterPresses(reader) >= text.size(); }, kPatienceMs);
     EXPECT_EQ(testsupport::textOfPresses(reader.presses()), text);
-    for (const TX11KeyReader::TPress& press : reader.presses())
-      if (testsupport::codePointOfKeysym(press.keysym) != 0) {
-        EXPECT_EQ(press.state & LockMask, 0u) << "Lock on " << std::hex << press.keysym;
-      }
-    EXPECT_NE(keyboardState().base_mods & LockMask, 0u) << "the key is down still";
-    XTestFakeKeyEvent(fControl, capsKey, False, CurrentTime);
+    EXPECT_NE(keyboardState().mods & heldMask, 0u) << "the key is down still and in effect";
+    XTestFakeKeyEvent(fControl, heldKey, False, CurrentTime);
     XSync(fControl, False);
     EXPECT_TRUE(testsupport::eventually([&] { return !anyKeyDown(); }, kPatienceMs)) << "a key stays down";
-    EXPECT_EQ(keyboardState().locked_mods & LockMask, lockedBefore ? 0u : unsigned(LockMask))
-        << "the press and release turned the lock";
-    EXPECT_NE(keyboardState().locked_mods & numLockMask(), 0u) << "Num Lock is as the person left it";
+    const unsigned expected = c.heldTurnsItsLock ? lockedAtPress ^ heldMask : lockedAtPress;
+    EXPECT_EQ(keyboardState().locked_mods, expected) << "locked before the press: " << lockedAtPress;
+    EXPECT_EQ(keyboardState().latched_mods, 0u);
   }
-  setLock(XK_Caps_Lock, false);
-  setLock(XK_Num_Lock, false);
+  XkbLockModifiers(fControl, XkbUseCoreKbd, 0xff, 0);
+  XSync(fControl, False);
 }
 
 // A sample of layouts typed whole: every character of each group's first two levels, Caps Lock off and on, read

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGlyphRun>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -21,7 +20,6 @@
 #include <QDomDocument>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QThread>
 #include <QToolButton>
 #include <QToolTip>
@@ -47,6 +45,7 @@
 #include "platform/privileged_launch.h"
 #include "platform/sysroot.h"
 #include "tests/common/full_disk.h"
+#include "tests/common/listen_probe.h"
 #include "tests/common/test_support.h"
 #include "tests/macos/stub_tools.h"
 #include "tests/ui/widget_test_kit.h"
@@ -439,42 +438,11 @@ TEST_F(NotificationPanel, AViewersNameIsShownAsTextBesideTheAddressTheHostSaw) {
   }
 }
 
-// The characters of `text` in the order a row of `direction` draws them from left to right (as the item
-// delegate lays a row's text out); characters that draw nothing are left out.
-QString drawnLeftToRight(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setTextDirection(direction);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
-  QList<QPair<qreal, QChar>> drawn;
-  for (int i = 0; i < text.size(); ++i) {
-    if (text.at(i).category() == QChar::Other_Format) continue;  // marks such as isolates: nothing to see
-    const QList<QGlyphRun> runs = layout.lineAt(0).glyphRuns(i, 1);
-    if (runs.isEmpty() || runs.first().positions().isEmpty()) continue;
-    drawn.append({runs.first().positions().first().x(), text.at(i)});
-  }
-  std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  QString out;
-  for (const auto& [x, character] : drawn) out += character;
-  return out;
-}
-
 // With the panel in Arabic, right to left, a Latin device name keeps its own order in its row: its brackets,
 // marks and stops stay at the ends they were sent at.
 TEST_F(NotificationPanel, ALatinDeviceNameKeepsItsOrderInAnArabicPanel) {
-  QTranslator app;
-  QTranslator toolkit;
-  ASSERT_TRUE(app.load(TLanguageManager::qmResourcePath("host", "ar")));
-  ASSERT_TRUE(TLanguageManager::loadQtBaseTranslator(toolkit, "ar"));
-  QCoreApplication::installTranslator(&app);
-  QCoreApplication::installTranslator(&toolkit);
-  const auto english = qScopeGuard([&] {
-    QCoreApplication::removeTranslator(&toolkit);
-    QCoreApplication::removeTranslator(&app);
-  });
+  const uitest::TLanguageInstalled arabic(QStringLiteral("ar"));
+  ASSERT_TRUE(arabic.ok());
   ASSERT_TRUE(QApplication::isRightToLeft());
   const QStringList names = {"<b>Bob</b> (10.0.0.9)", "Bob's laptop.", "(office) pc-7", "-> kiosk <-"};
   QList<TSessionRow> rows;
@@ -491,7 +459,7 @@ TEST_F(NotificationPanel, ALatinDeviceNameKeepsItsOrderInAnArabicPanel) {
     const QString name = readable(item->text(TNotificationPanel::kColumnName));
     SCOPED_TRACE(name.toStdString());
     EXPECT_TRUE(names.contains(name));
-    EXPECT_EQ(drawnLeftToRight(item->text(TNotificationPanel::kColumnName), tree->font(), tree->layoutDirection()),
+    EXPECT_EQ(uitest::drawnLeftToRight(item->text(TNotificationPanel::kColumnName), tree->font(), tree->layoutDirection()),
               name);
   }
 }
@@ -603,7 +571,7 @@ TEST_F(NotificationPanel, OffersOnlyAddressesTheHostListensOn) {
   auto* shown = panel->findChild<QLabel*>("lbIpAddress");
   ASSERT_TRUE(shown);
   const QStringList offered = panel->ipAddressList();
-  EXPECT_EQ(uitest::addressesNobodyListensOn(offered), QStringList()) << offered.join(", ").toStdString();
+  EXPECT_EQ(testsupport::addressesNobodyListensOn(offered), QStringList()) << offered.join(", ").toStdString();
   for (const QString& item : shown->text().split(QStringLiteral(", "), Qt::SkipEmptyParts))
     EXPECT_TRUE(item == "..." || offered.contains(item)) << item.toStdString();
   panel->findChild<QToolButton*>("sbCopyIp")->click();
@@ -948,6 +916,60 @@ TEST_F(NotificationPanel, ACrowdOfLogonsLeavesTheControllingSessionAndTheCountOn
                                   << notListed->mapToGlobal(QPoint(0, notListed->height())).y()
                                   << "; the list scrolls by " << tree->verticalScrollBar()->maximum();
   }
+}
+
+// A panel fitted to a tall screen is dragged onto a short one beside it: there too the controlling session's row
+// and the panel stay on the screen, the list scrolling, without waiting for the next change of the sessions.
+TEST_F(NotificationPanel, APanelMovedOntoAShorterScreenFitsThatOne) {
+  const QRect tall(0, 0, 1280, 1600);
+  const QRect shortScreen(1280, 0, 1280, 600);
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const auto has = [&screens](const QRect& geometry) {
+    return std::any_of(screens.cbegin(), screens.cend(), [&](QScreen* s) { return s->geometry() == geometry; });
+  };
+  if (screens.size() != 2 || !has(tall) || !has(shortScreen)) {
+    // Already the child with its own screens: they are not the ones asked for, and a child of its own would start
+    // another, without end.
+    ASSERT_FALSE(qEnvironmentVariable("QT_QPA_PLATFORM").contains(QStringLiteral("configfile")))
+        << screens.size() << " screens, the last at " << screens.last()->geometry().x() << ","
+        << screens.last()->geometry().y() << " " << screens.last()->geometry().width() << "x"
+        << screens.last()->geometry().height();
+    runWithScreens(R"([{"name": "tall", "x": 0, "y": 0, "width": 1280, "height": 1600, "logicalDpi": 96,
+                        "logicalBaseDpi": 96, "dpr": 1},
+                       {"name": "short", "x": 1280, "y": 0, "width": 1280, "height": 600, "logicalDpi": 96,
+                        "logicalBaseDpi": 96, "dpr": 1}])",
+                   "NotificationPanel.APanelMovedOntoAShorterScreenFitsThatOne");
+    return;
+  }
+  auto panel = make(false);
+  panel->show();
+  TView ui(*panel);
+  panel->move(100, 50);
+  QList<TSessionRow> rows;
+  for (int i = 0; i < 30; ++i)
+    rows << TSessionRow{QStringLiteral("viewer-%1").arg(i), QStringLiteral("192.0.2.%1").arg(i + 1), true, {}, {}};
+  rows << TSessionRow{"controller", "198.51.100.7", true, {TNotificationPanel::kModeRemoteDesktop}, {}};
+  deliver(*panel, 20, statusReply(rows));
+  settle(*panel);
+  if (HasFatalFailure()) return;
+  TNotificationTreeWidget* tree = ui.twSessions;
+  ASSERT_EQ(panel->screen()->geometry(), tall);
+  ASSERT_TRUE(tall.contains(panel->frameGeometry()));
+  ASSERT_GT(panel->frameGeometry().height(), shortScreen.height()) << "the whole list shows on the tall screen";
+  const QList<QTreeWidgetItem*> found = tree->findItems("controller", Qt::MatchContains, TNotificationPanel::kColumnName);
+  ASSERT_EQ(found.size(), 1);
+  QTreeWidgetItem* controller = found.first();
+
+  panel->move(shortScreen.left() + 100, 0);
+  ASSERT_TRUE(waitFor([&] { return panel->screen()->geometry() == shortScreen; })) << "the panel is on the short screen";
+  const auto rowOnScreen = [&](QTreeWidgetItem* item) {
+    const QRect row = tree->visualItemRect(item);
+    return tree->viewport()->rect().contains(row) &&
+           shortScreen.contains(QRect(tree->viewport()->mapToGlobal(row.topLeft()), row.size()));
+  };
+  EXPECT_TRUE(waitFor([&] {
+    return shortScreen.contains(panel->frameGeometry()) && rowOnScreen(controller) && rowOnScreen(controller->child(0));
+  })) << "panel at " << panel->y() << " of height " << panel->frameGeometry().height();
 }
 
 TEST_F(NotificationPanel, DragsOnlyByTheHeader) {

@@ -36,6 +36,7 @@
 #include "macos/macos_module.h"
 #include "macos/service_manager.h"
 #include "platform/sysroot.h"
+#include "tests/common/listen_probe.h"
 #include "tests/macos/stub_tools.h"
 #include "tests/ui/settings_test_support.h"
 #include "tests/ui/widget_test_kit.h"
@@ -557,7 +558,7 @@ TEST_F(SettingsDialog, DirectConnectionRowsOfferOnlyAddressesTheHostListensOn) {
   EXPECT_EQ(child<QLabel>(&dialog, "lbDBPort")->text(), QStringLiteral("6200"));
   const QStringList offered =
       child<QLabel>(&dialog, "lbDBAddress")->text().split(QStringLiteral(", "), Qt::SkipEmptyParts);
-  EXPECT_EQ(uitest::addressesNobodyListensOn(offered), QStringList()) << offered.join(", ").toStdString();
+  EXPECT_EQ(testsupport::addressesNobodyListensOn(offered), QStringList()) << offered.join(", ").toStdString();
   for (const QString& item : offered) EXPECT_FALSE(QHostAddress(item).isLoopback()) << item.toStdString();
 }
 

@@ -20,6 +20,7 @@
 #include "host/host_work_module.h"
 #include "host/text_message.h"
 #include "tests/common/test_support.h"
+#include "tests/ui/widget_test_kit.h"
 #include "ui/interface_module.h"
 #include "ui/text_message_dialog.h"
 
@@ -106,6 +107,22 @@ TEST(TextMessageDialog, ShowsSenderTextAndTimeLiterally) {
 
     ok->click();  // closes, and so deletes
     ASSERT_TRUE(spinUntil([&] { return alive.isNull(); }));
+  }
+}
+
+// With the windows in Arabic, right to left, a Latin sender keeps its own order in the title: its brackets, marks
+// and stops stay at the ends they were sent at.
+TEST(TextMessageDialog, ALatinSenderKeepsItsOrderInAnArabicTitle) {
+  const uitest::TLanguageInstalled arabic(QStringLiteral("ar"));
+  ASSERT_TRUE(arabic.ok());
+  ASSERT_TRUE(QApplication::isRightToLeft());
+  for (const QString& sender : {QStringLiteral("Bob's laptop."), QStringLiteral("(office) pc-7"),
+                                QStringLiteral("-> kiosk <-"), QStringLiteral("Ann [admin]!")}) {
+    SCOPED_TRACE(sender.toStdString());
+    TTextMessageDialog dialog(QStringLiteral("hello"), sender);
+    // The title bar sets the title out in the direction of its first letter: the translation's, right to left.
+    const QString drawn = uitest::drawnLeftToRight(dialog.windowTitle(), dialog.font(), Qt::RightToLeft);
+    EXPECT_TRUE(drawn.contains(sender)) << drawn.toStdString();
   }
 }
 

@@ -8,16 +8,18 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardPaths>
-#include <QTcpSocket>
+#include <QTextLayout>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "foundation/global_const.h"
+#include "foundation/language_manager.h"
 #include "platform/system_info.h"
-#include "transport/listen_addresses.h"
-#include "transport/tcp_server.h"
 
 namespace uitest {
 
@@ -156,17 +158,37 @@ void typeInto(QLineEdit* field, const QString& text) {
   QApplication::sendEvent(field, &press);
 }
 
-QStringList addressesNobodyListensOn(const QStringList& offered) {
-  // The kernel completes a connection to a listening socket by itself: nothing needs to accept it.
-  constexpr int kConnectWaitMs = 20000;
-  network::TTcpServer listener(0, network::kListenOnIPv6);
-  QStringList nobody;
-  for (const QString& address : offered) {
-    QTcpSocket probe;
-    probe.connectToHost(address, listener.localPort());
-    if (!probe.waitForConnected(kConnectWaitMs)) nobody << address;
+TLanguageInstalled::TLanguageInstalled(const QString& language) {
+  fOk = fApp.load(TLanguageManager::qmResourcePath(QStringLiteral("host"), language)) &&
+        TLanguageManager::loadQtBaseTranslator(fToolkit, language);
+  QCoreApplication::installTranslator(&fApp);
+  QCoreApplication::installTranslator(&fToolkit);
+}
+
+TLanguageInstalled::~TLanguageInstalled() {
+  QCoreApplication::removeTranslator(&fToolkit);
+  QCoreApplication::removeTranslator(&fApp);
+}
+
+QString drawnLeftToRight(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setTextDirection(direction);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QList<QPair<qreal, QChar>> drawn;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text.at(i).category() == QChar::Other_Format) continue;  // marks such as isolates: nothing to see
+    const QList<QGlyphRun> runs = layout.lineAt(0).glyphRuns(i, 1);
+    if (runs.isEmpty() || runs.first().positions().isEmpty()) continue;
+    drawn.append({runs.first().positions().first().x(), text.at(i)});
   }
-  return nobody;
+  std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QString out;
+  for (const auto& [x, character] : drawn) out += character;
+  return out;
 }
 
 }  // namespace uitest

@@ -2,6 +2,7 @@
 // The desktop-interface test kit: what a widget test needs to drive windows offscreen without a person at the
 // screen. Modal dialogs are answered by a driver, links are recorded instead of opened, options live in a
 // temporary folder, and a window can be rendered to an image.
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <functional>
 
@@ -91,9 +93,24 @@ QImage renderWindow(QWidget* window);
 // an empty text is one Backspace.
 void typeInto(QLineEdit* field, const QString& text);
 
-// The addresses of `offered` (as a window offers them to be passed on to a viewer) on which a listener made as the
-// host makes its own does not take a connection. Each is one of this machine's own addresses, so the tries never
-// leave it.
-QStringList addressesNobodyListensOn(const QStringList& offered);
+// The host's and the toolkit's translations of `language` installed for as long as it lives (the windows made
+// meanwhile speak it, and a right-to-left one turns the application's direction).
+class TLanguageInstalled {
+ public:
+  explicit TLanguageInstalled(const QString& language);
+  ~TLanguageInstalled();
+  TLanguageInstalled(const TLanguageInstalled&) = delete;
+  TLanguageInstalled& operator=(const TLanguageInstalled&) = delete;
+  bool ok() const { return fOk; }
+
+ private:
+  QTranslator fApp;
+  QTranslator fToolkit;
+  bool fOk = false;
+};
+
+// The characters of `text` in the order a line of `direction` draws them from left to right (as an item delegate
+// or a title bar lays the text out); characters that draw nothing are left out.
+QString drawnLeftToRight(const QString& text, const QFont& font, Qt::LayoutDirection direction);
 
 }  // namespace uitest
