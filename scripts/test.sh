@@ -181,10 +181,13 @@ if [ "${KELVANE_SKIP_TSAN:-0}" != 1 ]; then
   # The panel's tests that start a program (the two-screen run of itself, the recording or refusing pkexec).
   tsan_exclude+='|NotificationPanelScreens\.StopsOnePixelShortWithTwoScreens|NotificationPanel\.TheDaemonsSettingsRunAsRoot'
   tsan_exclude+='|NotificationPanel\.TheDaemonsSettingsRefusedSayHowToOpenThem'
+  # The panel's screen-geometry tests run the panel in a program of its own on a screen of the size they set.
+  tsan_exclude+='|NotificationPanel\.ACrowdOfLogonsLeavesTheControllingSession|NotificationPanel\.APanelMovedOntoAShorterScreen'
   # The settings socket's tests whose other accounts' connections or sockets come from a program run through setpriv.
   tsan_exclude+='|SettingsIpc\.ConnectionsOf|SettingsIpc\.AnythingAtTheDaemonsSocketNameMakesWay'
   tsan_exclude+='|SettingsIpc\.RootAndTheConsoleUserFindAPlace|SettingsIpc\.RefusedConnectionsAreLoggedAsACount'
   tsan_exclude+='|SettingsIpc\.AnotherAccountRacingForTheDaemonsSocketName|SettingsIpc\.AFolderRefilledAfterItCameOut'
+  tsan_exclude+='|SettingsIpc\.RefusedFramesFromAnotherAccount'
   echo "==> Configuring the ThreadSanitizer build (clang) in $tsan_build"
   if CC=clang CXX=clang++ cmake -S "$top" -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$lean_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$lean_flags" "${launcher[@]}" \
