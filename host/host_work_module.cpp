@@ -386,12 +386,19 @@ void THostWorkModule::processIpcInput(TIpcChannel& channel) {
   unsigned int unsignedId = 0;
   if (!socket.readInt32(unsignedId, kBigEndian)) return;
   const int id = int(unsignedId);
-  // The screen request registers the session at about the same time.
+  // The screen request registers the session at about the same time, and starts its capture just after: an
+  // input thread started before the capture runs would end at once and leave the session without input.
+  // Called under the registry's lock; the capture goes under the session's.
+  const auto ready = [](TControlSession* session) {
+    if (!session) return false;
+    QMutexLocker sessionLock(&session->fLock);
+    return session->fCapture && session->fCapture->isRunning();
+  };
   bool found = false;
   for (int attempt = 0; attempt < kInputLookups && !found; ++attempt) {
     {
       QMutexLocker registryLock(&fControlSessions.fLock);
-      found = fControlSessions.getControlSession(id) != nullptr;
+      found = ready(fControlSessions.getControlSession(id));
     }
     if (!found) QThread::msleep(kInputLookupPauseMs);
   }
@@ -399,7 +406,7 @@ void THostWorkModule::processIpcInput(TIpcChannel& channel) {
   {
     QMutexLocker registryLock(&fControlSessions.fLock);
     TControlSession* session = fControlSessions.getControlSession(id);
-    if (!session || session->fStop.load() || !session->fCapture) return;
+    if (!ready(session) || session->fStop.load()) return;
     QMutexLocker sessionLock(&session->fLock);
     // Looked at again under the session's lock: a session that began to end meanwhile has taken its input
     // thread off already and would never stop a new one.

@@ -98,7 +98,8 @@ class THostWorkModule : public QObject {
   static constexpr int kFrameWaitMs = 500;
   // Lets the capture start before the loop looks at it.
   static constexpr int kCaptureStartPauseMs = 200;
-  // An input request looks for its screen session this many times, kInputLookupPauseMs apart.
+  // An input request looks for its screen session, registered and capturing, this many times, kInputLookupPauseMs
+  // apart.
   static constexpr int kInputLookups = 6;
   static constexpr int kInputLookupPauseMs = 500;
 

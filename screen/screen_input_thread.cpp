@@ -98,7 +98,7 @@ void TScreenInputThread::run() {
       if (!fPendingEvents.isEmpty()) {
         QByteArray events;
         events.swap(fPendingEvents);
-        if (!sendSub(*ipc, kSubEvents, events)) {
+        if (!sendEvents(ipc.get(), events)) {
           needConnect = true;
           continue;
         }
@@ -148,6 +148,13 @@ bool TScreenInputThread::sendSub(TIpcSocket& ipc, int kind, const QByteArray& by
     return false;
   int answer = 0;
   return THostWorkModule::readAnswer(ipc, bytes.size(), answer);
+}
+
+bool TScreenInputThread::sendEvents(TIpcSocket* ipc, const QByteArray& events) {
+  if (ipc && sendSub(*ipc, kSubEvents, events)) return true;
+  // The work process hands events on only once it has answered for them: without the answer they were not typed.
+  if (fPendingEvents.size() + events.size() <= kMaxEventBytes) fPendingEvents += events;
+  return false;
 }
 
 bool TScreenInputThread::keepAlive(TIpcSocket* ipc) {
@@ -250,12 +257,8 @@ TScreenInputThread::TStep TScreenInputThread::readViewerCommand(std::unique_ptr<
       if (!inflated) return TStep::End;
       const QByteArray filtered = processEventsPacket(events);
       if (filtered.isEmpty()) return after;
-      if (!linkAlive || !ipc) {
-        // Typing is not lost to a link that broke before it could go: it goes first on the next link.
-        if (fPendingEvents.size() + filtered.size() <= kMaxEventBytes) fPendingEvents += filtered;
-        return TStep::Reconnect;
-      }
-      return sendSub(*ipc, kSubEvents, filtered) ? TStep::Next : TStep::Reconnect;
+      // Typing is not lost to a link that broke before it or under it: it goes first on the next link.
+      return sendEvents(linkAlive ? ipc.get() : nullptr, filtered) ? TStep::Next : TStep::Reconnect;
     }
     case screenwire::kViewerStop:
       return TStep::End;

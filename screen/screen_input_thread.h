@@ -78,6 +78,8 @@ class TScreenInputThread : public QThread {
   static int viewerWaitMs(qint64 now, qint64 lastCommand, qint64 lastKeepAlive);
   TStep readViewerCommand(std::unique_ptr<TIpcSocket>& ipc, bool& paused);
   bool sendSub(TIpcSocket& ipc, int kind, const QByteArray& bytes);
+  // Sends input events; those the link broke under are kept for the next link. False when it broke.
+  bool sendEvents(TIpcSocket* ipc, const QByteArray& events);
 
   const QString fSessionId;
   workipc::TSharedText fIpcId;
@@ -94,6 +96,7 @@ class TScreenInputThread : public QThread {
   std::unique_ptr<TMyMessage> fUnsent;
   QByteArray fUnsentBytes;
   int fUnsentAttempts = 0;
-  // Input events read while the link to the work process was found broken; they go first on the next link.
+  // Input events the link to the work process broke under, or read while it was found broken; they go first on
+  // the next link.
   QByteArray fPendingEvents;
 };

@@ -437,6 +437,54 @@ TEST_F(WorkScreen, InputForASessionThatNeverComes) {
   EXPECT_EQ(gInputsAlive.load(), 0);
 }
 
+// Input that comes after the session is registered but before its capture has started (the screen request is
+// held there by the capture's configuration lock) still reaches the session's input thread.
+TEST_F(WorkScreen, InputBeforeTheCaptureStartsIsCarriedOut) {
+  std::promise<void> held;
+  std::shared_future<void> heldFuture = held.get_future().share();
+  TScreenCapture::setFactory([this, heldFuture] {
+    auto* capture = new TScriptedCapture();
+    fCapture.store(capture);
+    heldFuture.wait_for(std::chrono::seconds(10));
+    return capture;
+  });
+  // The input thread the work process really runs, which ends with its capture.
+  TScreenEvent::setFactory(nullptr);
+  asHostService([&] {
+    TLocalClient screen;
+    ASSERT_TRUE(sendHello(screen, 52, 69109));
+    ASSERT_TRUE(eventually([&] { return fCapture.load() != nullptr; }));
+    TScriptedCapture* capture = fCapture.load();
+    {
+      QMutexLocker configLock(&capture->fConfigLock);
+      held.set_value();
+      ASSERT_TRUE(eventually([&] { return session(52) != nullptr; }));
+      TLocalClient input;
+      ASSERT_TRUE(open(input, THostWorkModule::kRequestInput) && input.writeInt(52));
+      // Time for a wrongly started input thread to show, well inside the request's own wait for the capture.
+      eventually(
+          [&] {
+            TControlSession* s = session(52);
+            QMutexLocker sessionLock(&s->fLock);
+            return s->fScreenEvent != nullptr;
+          },
+          500);
+      base::TMyInputEvent refresh;
+      refresh.type = base::TMyInputEvent::Refresh;
+      ASSERT_TRUE(input.writeInt(THostWorkModule::kInputEvents) && input.writeBlob(refresh.toBytes()));
+      configLock.unlock();
+      qint32 word = -1;
+      ASSERT_TRUE(input.readInt(word));
+      EXPECT_EQ(word, base::TMyInputEvent::kSize);
+      EXPECT_TRUE(eventually([&] { return capture->fRefreshRequest.load() == 1; }));
+      ASSERT_TRUE(input.writeInt(THostWorkModule::kInputKeepAlive) && input.readInt(word));
+      EXPECT_EQ(word, THostWorkModule::kInputKeepAlive);
+    }
+    screen.close();
+    EXPECT_TRUE(eventually([&] { return session(52) == nullptr; }));
+  });
+}
+
 TEST_F(WorkScreen, ClipboardPollReportsOnlyChanges) {
   const QString folder = testsupport::sysroot() + "/log";
   {

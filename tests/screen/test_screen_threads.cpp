@@ -129,10 +129,9 @@ class TFakeWorkProcess {
   QList<QPair<int, QByteArray>> fSubMessages;  // kind and bytes of input sub-messages
   int fKeepAlives = 0;
   int fInputConnections = 0;
-  // The next input connection that gets a message ends there, without taking it (a link that breaks under it).
-  bool fBreakAtNextMessage = false;
-  // Likewise at the next keep-alive, without answering it.
-  bool fBreakAtNextKeepAlive = false;
+  // The next input connection that gets a sub-message of this kind (events 1, message 3, keep-alive 7) ends there,
+  // without taking or answering it: a link that breaks under it.
+  qint32 fBreakAtNextKind = 0;
 
  private:
   void acceptLoop() {
@@ -201,21 +200,14 @@ class TFakeWorkProcess {
     while (!fStop) {
       qint32 kind = 0;
       if (!readWord(fd, kind)) return;
-      if (kind == 3) {
+      {
         std::lock_guard<std::mutex> lock(fMutex);
-        if (fBreakAtNextMessage) {
-          fBreakAtNextMessage = false;
+        if (fBreakAtNextKind == kind) {
+          fBreakAtNextKind = 0;
           return;
         }
       }
       if (kind == 7) {
-        {
-          std::lock_guard<std::mutex> lock(fMutex);
-          if (fBreakAtNextKeepAlive) {
-            fBreakAtNextKeepAlive = false;
-            return;
-          }
-        }
         if (!writeFd(fd, be(7))) return;
         std::lock_guard<std::mutex> lock(fMutex);
         ++fKeepAlives;
@@ -604,7 +596,7 @@ TEST_F(ScreenThreads, TheWorkProcessLinkStaysAliveWhileALargeMessageTricklesIn) 
 TEST_F(ScreenThreads, AMessageWhoseLinkBreaksGoesOnTheNextLink) {
   {
     std::lock_guard<std::mutex> lock(fWork->fMutex);
-    fWork->fBreakAtNextMessage = true;
+    fWork->fBreakAtNextKind = TScreenInputThread::kSubMessage;
   }
   startInput();
   ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
@@ -626,6 +618,26 @@ TEST_F(ScreenThreads, AMessageWhoseLinkBreaksGoesOnTheNextLink) {
   EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
 }
 
+// Typing the link breaks under, as it goes, is not lost either: it goes first on the next link.
+TEST_F(ScreenThreads, EventsWhoseLinkBreaksGoOnTheNextLink) {
+  {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    fWork->fBreakAtNextKind = TScreenInputThread::kSubEvents;
+  }
+  startInput();
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
+  ASSERT_TRUE(sendViewer(eventsCommand(event(3))));
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fSubMessages.size() == 1; }));
+  {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    EXPECT_EQ(fWork->fInputConnections, 2);
+    EXPECT_EQ(fWork->fSubMessages.at(0).first, TScreenInputThread::kSubEvents);
+    EXPECT_EQ(fWork->fSubMessages.at(0).second, event(3));
+  }
+  fInput->requestInterruption();
+  EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
+}
+
 // Typing read while the work process's link is found broken (its keep-alive unanswered halfway through the viewer's
 // command) is not lost: it goes first on the next link.
 TEST_F(ScreenThreads, EventsReadWhileTheLinkBrokeGoOnTheNextLink) {
@@ -634,7 +646,7 @@ TEST_F(ScreenThreads, EventsReadWhileTheLinkBrokeGoOnTheNextLink) {
   const QByteArray command = eventsCommand(event(3));
   {
     std::lock_guard<std::mutex> lock(fWork->fMutex);
-    fWork->fBreakAtNextKeepAlive = true;
+    fWork->fBreakAtNextKind = TScreenInputThread::kSubKeepAlive;
   }
   // The command's code now, the rest once a keep-alive is due: the thread is inside the command when it finds
   // the link gone.
