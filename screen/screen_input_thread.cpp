@@ -151,7 +151,18 @@ bool TScreenInputThread::sendSub(TIpcSocket& ipc, int kind, const QByteArray& by
 }
 
 bool TScreenInputThread::sendEvents(TIpcSocket* ipc, const QByteArray& events) {
-  if (ipc && sendSub(*ipc, kSubEvents, events)) return true;
+  if (ipc && sendSub(*ipc, kSubEvents, events)) {
+    fPendingEventsAttempts = 0;
+    return true;
+  }
+  if (ipc && ++fPendingEventsAttempts >= kMessageSendAttempts) {
+    logTech(QStringLiteral("TScreenInputThread: %1 bytes of input events could not be handed to the work process and "
+                           "were dropped. IP: %2")
+                .arg(events.size())
+                .arg(fAddress));
+    fPendingEventsAttempts = 0;
+    return false;
+  }
   // The work process hands events on only once it has answered for them: without the answer they were not typed.
   if (fPendingEvents.size() + events.size() <= kMaxEventBytes) fPendingEvents += events;
   return false;

@@ -41,7 +41,8 @@ class TScreenInputThread : public QThread {
   static constexpr int kViewerReadPieceBytes = 64 << 10;
   // How often a large document being read or written on a helper thread lets this thread look at the keep-alive.
   static constexpr int kKeepAliveStepMs = 100;
-  // A message for the work process whose link broke under it goes again on the next link, this often at most.
+  // A message, or a batch of input events, for the work process whose link broke under it goes again on the next
+  // link, this often at most: a work process that takes none does not keep the thread from the viewer.
   static constexpr int kMessageSendAttempts = 2;
 
   TScreenInputThread(network::TIOHandlerQt& viewer, QString sessionId, TIOSynchronizer& sync,
@@ -78,7 +79,8 @@ class TScreenInputThread : public QThread {
   static int viewerWaitMs(qint64 now, qint64 lastCommand, qint64 lastKeepAlive);
   TStep readViewerCommand(std::unique_ptr<TIpcSocket>& ipc, bool& paused);
   bool sendSub(TIpcSocket& ipc, int kind, const QByteArray& bytes);
-  // Sends input events; those the link broke under are kept for the next link. False when it broke.
+  // Sends input events; those the link broke under are kept for the next link, unless they have already failed
+  // as often as a message may. False when it broke.
   bool sendEvents(TIpcSocket* ipc, const QByteArray& events);
 
   const QString fSessionId;
@@ -99,4 +101,5 @@ class TScreenInputThread : public QThread {
   // Input events the link to the work process broke under, or read while it was found broken; they go first on
   // the next link.
   QByteArray fPendingEvents;
+  int fPendingEventsAttempts = 0;
 };

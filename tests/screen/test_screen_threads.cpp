@@ -129,9 +129,10 @@ class TFakeWorkProcess {
   QList<QPair<int, QByteArray>> fSubMessages;  // kind and bytes of input sub-messages
   int fKeepAlives = 0;
   int fInputConnections = 0;
-  // The next input connection that gets a sub-message of this kind (events 1, message 3, keep-alive 7) ends there,
-  // without taking or answering it: a link that breaks under it.
-  qint32 fBreakAtNextKind = 0;
+  // The next fBreaks input connections that get a sub-message of this kind (events 1, message 3, keep-alive 7) end
+  // there, without taking or answering it: a link that breaks under it.
+  qint32 fBreakAtKind = 0;
+  int fBreaks = 0;
 
  private:
   void acceptLoop() {
@@ -202,8 +203,8 @@ class TFakeWorkProcess {
       if (!readWord(fd, kind)) return;
       {
         std::lock_guard<std::mutex> lock(fMutex);
-        if (fBreakAtNextKind == kind) {
-          fBreakAtNextKind = 0;
+        if (fBreaks > 0 && fBreakAtKind == kind) {
+          --fBreaks;
           return;
         }
       }
@@ -596,7 +597,8 @@ TEST_F(ScreenThreads, TheWorkProcessLinkStaysAliveWhileALargeMessageTricklesIn) 
 TEST_F(ScreenThreads, AMessageWhoseLinkBreaksGoesOnTheNextLink) {
   {
     std::lock_guard<std::mutex> lock(fWork->fMutex);
-    fWork->fBreakAtNextKind = TScreenInputThread::kSubMessage;
+    fWork->fBreakAtKind = TScreenInputThread::kSubMessage;
+    fWork->fBreaks = 1;
   }
   startInput();
   ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
@@ -622,7 +624,8 @@ TEST_F(ScreenThreads, AMessageWhoseLinkBreaksGoesOnTheNextLink) {
 TEST_F(ScreenThreads, EventsWhoseLinkBreaksGoOnTheNextLink) {
   {
     std::lock_guard<std::mutex> lock(fWork->fMutex);
-    fWork->fBreakAtNextKind = TScreenInputThread::kSubEvents;
+    fWork->fBreakAtKind = TScreenInputThread::kSubEvents;
+    fWork->fBreaks = 1;
   }
   startInput();
   ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
@@ -638,6 +641,26 @@ TEST_F(ScreenThreads, EventsWhoseLinkBreaksGoOnTheNextLink) {
   EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
 }
 
+// Typing that no link takes is dropped after as many links as a message gets, and the viewer is heard again
+// meanwhile: its stop ends the thread.
+TEST_F(ScreenThreads, EventsNoLinkTakesAreDroppedAndTheViewerIsStillHeard) {
+  {
+    std::lock_guard<std::mutex> lock(fWork->fMutex);
+    fWork->fBreakAtKind = TScreenInputThread::kSubEvents;
+    fWork->fBreaks = 1000;
+  }
+  startInput();
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
+  ASSERT_TRUE(sendViewer(eventsCommand(event(3))));
+  ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fInputConnections >= 3; }));
+  ASSERT_TRUE(sendViewer(be(screenwire::kViewerStop)));
+  EXPECT_TRUE(fInput->wait(QDeadlineTimer(kWaitMs)));
+  std::lock_guard<std::mutex> lock(fWork->fMutex);
+  EXPECT_EQ(fWork->fInputConnections, 3);
+  EXPECT_EQ(fWork->fBreaks, 1000 - TScreenInputThread::kMessageSendAttempts);
+  EXPECT_TRUE(fWork->fSubMessages.isEmpty());
+}
+
 // Typing read while the work process's link is found broken (its keep-alive unanswered halfway through the viewer's
 // command) is not lost: it goes first on the next link.
 TEST_F(ScreenThreads, EventsReadWhileTheLinkBrokeGoOnTheNextLink) {
@@ -646,7 +669,8 @@ TEST_F(ScreenThreads, EventsReadWhileTheLinkBrokeGoOnTheNextLink) {
   const QByteArray command = eventsCommand(event(3));
   {
     std::lock_guard<std::mutex> lock(fWork->fMutex);
-    fWork->fBreakAtNextKind = TScreenInputThread::kSubKeepAlive;
+    fWork->fBreakAtKind = TScreenInputThread::kSubKeepAlive;
+    fWork->fBreaks = 1;
   }
   // The command's code now, the rest once a keep-alive is due: the thread is inside the command when it finds
   // the link gone.
