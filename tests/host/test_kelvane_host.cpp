@@ -1791,8 +1791,9 @@ TEST(KelvaneHost, ABusyPortIsLoggedOnceAndTheDaemonRunsOnAndTakesItWhenFree) {
   THostProcess daemon({"-daemon"});
   const QString line =
       QStringLiteral("THostModule::initTcpServers: Failed to listen on TCP port %1: ").arg(occupant.serverPort());
+  // The user's log gets the line just after the technical one.
   ASSERT_TRUE(daemon.waitUntil([&] { return logHas(globalFolder(), "tech", line); }));
-  EXPECT_TRUE(logHas(globalFolder(), "user", line));
+  EXPECT_TRUE(daemon.waitUntil([&] { return logHas(globalFolder(), "user", line); }));
   const QString socket = TIpcChannel::prepareIpcName(TAppInstanceThread::Ipc_VYX_Host);
   EXPECT_TRUE(daemon.waitUntil([&] { return QFile::exists(socket); }));  // start-up went on past the server
   EXPECT_TRUE(daemon.running());

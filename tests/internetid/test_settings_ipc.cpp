@@ -154,6 +154,12 @@ class SettingsIpc : public ::testing::Test {
     ASSERT_TRUE(fClient->connectIpc(fServer->fIpcName));
   }
 
+  // The fixture's client has its place on the server, not only a connected socket: its request was answered. A
+  // crowd started after this cannot take that place first.
+  void clientPlaced() {
+    ASSERT_EQ(request(S::kMsgStatus).size(), 1);
+  }
+
   // Sends the requests and an end mark; returns every reply that came before the end mark's.
   QList<TReply> exchange(QList<TMyMessage*> requests) {
     TMyMessage end;
@@ -1027,6 +1033,7 @@ TEST_F(SettingsIpc, ConnectionsOfAllUsersAreCappedInTotal) {
     uid = nextUid.fetch_add(1);
     return true;
   });
+  ASSERT_NO_FATAL_FAILURE(clientPlaced());
   QProcess holder;
   holder.start(QString::fromUtf8(STRANGER_PROGRAM),
                {"connect", TIpcChannel::prepareIpcName(fServer->fIpcName), "60", "hello"});
@@ -1053,6 +1060,7 @@ TEST_F(SettingsIpc, RootAndTheConsoleUserFindAPlaceWhenOtherAccountsHoldTheirs) 
     uid = peer >= 0 ? quint32(peer) : freshUid.fetch_add(1);
     return true;
   });
+  ASSERT_NO_FATAL_FAILURE(clientPlaced());
   QProcess holder;
   holder.start(QString::fromUtf8(STRANGER_PROGRAM),
                {"connect", TIpcChannel::prepareIpcName(fServer->fIpcName), "100", "hello"});
@@ -1091,6 +1099,7 @@ TEST_F(SettingsIpc, RefusedConnectionsAreLoggedAsACount) {
     uid = 4321;
     return true;
   });
+  ASSERT_NO_FATAL_FAILURE(clientPlaced());
   QProcess holder;
   holder.start(QString::fromUtf8(STRANGER_PROGRAM), {"connect", TIpcChannel::prepareIpcName(fServer->fIpcName),
                                                      QString::number(kConnections), "hello"});
