@@ -113,6 +113,12 @@ class TFakeWorkProcess {
     fItems.push_back(bytes);
     fChanged.notify_all();
   }
+  // The next `times` input connections that get a sub-message of `kind` break there.
+  void breakAt(qint32 kind, int times) {
+    std::lock_guard<std::mutex> lock(fMutex);
+    fBreakAtKind = kind;
+    fBreaks = times;
+  }
   // Waits until `check` holds under the lock.
   bool waitUntil(const std::function<bool()>& check) {
     std::unique_lock<std::mutex> lock(fMutex);
@@ -595,11 +601,7 @@ TEST_F(ScreenThreads, TheWorkProcessLinkStaysAliveWhileALargeMessageTricklesIn) 
 
 // A message for the work process whose link breaks as it goes is not lost: it goes again on the next link.
 TEST_F(ScreenThreads, AMessageWhoseLinkBreaksGoesOnTheNextLink) {
-  {
-    std::lock_guard<std::mutex> lock(fWork->fMutex);
-    fWork->fBreakAtKind = TScreenInputThread::kSubMessage;
-    fWork->fBreaks = 1;
-  }
+  fWork->breakAt(TScreenInputThread::kSubMessage, 1);
   startInput();
   ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
   auto* queued = new TMyMessage();
@@ -622,11 +624,7 @@ TEST_F(ScreenThreads, AMessageWhoseLinkBreaksGoesOnTheNextLink) {
 
 // Typing the link breaks under, as it goes, is not lost either: it goes first on the next link.
 TEST_F(ScreenThreads, EventsWhoseLinkBreaksGoOnTheNextLink) {
-  {
-    std::lock_guard<std::mutex> lock(fWork->fMutex);
-    fWork->fBreakAtKind = TScreenInputThread::kSubEvents;
-    fWork->fBreaks = 1;
-  }
+  fWork->breakAt(TScreenInputThread::kSubEvents, 1);
   startInput();
   ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
   ASSERT_TRUE(sendViewer(eventsCommand(event(3))));
@@ -644,11 +642,7 @@ TEST_F(ScreenThreads, EventsWhoseLinkBreaksGoOnTheNextLink) {
 // Typing that no link takes is dropped after as many links as a message gets, and the viewer is heard again
 // meanwhile: its stop ends the thread.
 TEST_F(ScreenThreads, EventsNoLinkTakesAreDroppedAndTheViewerIsStillHeard) {
-  {
-    std::lock_guard<std::mutex> lock(fWork->fMutex);
-    fWork->fBreakAtKind = TScreenInputThread::kSubEvents;
-    fWork->fBreaks = 1000;
-  }
+  fWork->breakAt(TScreenInputThread::kSubEvents, 1000);
   startInput();
   ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
   ASSERT_TRUE(sendViewer(eventsCommand(event(3))));
@@ -667,11 +661,7 @@ TEST_F(ScreenThreads, EventsReadWhileTheLinkBrokeGoOnTheNextLink) {
   startInput();
   ASSERT_TRUE(fWork->waitUntil([this] { return fWork->fKeepAlives >= 1; }));
   const QByteArray command = eventsCommand(event(3));
-  {
-    std::lock_guard<std::mutex> lock(fWork->fMutex);
-    fWork->fBreakAtKind = TScreenInputThread::kSubKeepAlive;
-    fWork->fBreaks = 1;
-  }
+  fWork->breakAt(TScreenInputThread::kSubKeepAlive, 1);
   // The command's code now, the rest once a keep-alive is due: the thread is inside the command when it finds
   // the link gone.
   ASSERT_TRUE(sendViewer(command.left(4)));
